@@ -1,0 +1,72 @@
+# Helpers shared by every subsystem folder.
+#
+#   vyr_add_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
+#     A static library of every .cpp/.c below the calling folder, leaving out
+#     tests/, benchmarks/, fuzz/ and tools/ folders. Headers are reached from the
+#     repository root: #include "<folder>/<sub>/<file>.h".
+#
+#   vyr_add_tests(<library> [LIBS <targets>...])
+#     One GoogleTest executable, <library>_tests, of every .cpp in a tests/ folder
+#     below the calling folder; each test is registered with CTest.
+#
+#   vyr_add_benchmarks(<library> [LIBS <targets>...])
+#     One Google Benchmark executable, <library>_benchmarks, of every .cpp in a
+#     benchmarks/ folder below the calling folder; built, never run by CTest.
+
+set(VYR_WARNINGS -Wall -Wextra)
+
+function(_vyr_glob out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(vyr_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  _vyr_glob(all "${CMAKE_CURRENT_SOURCE_DIR}")
+  list(FILTER all EXCLUDE REGEX "/(tests|benchmarks|fuzz|tools|testdata)/")
+  if(NOT all)
+    # A folder without code yet: an interface target keeps its dependants linking.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${all})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${VYR_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+function(vyr_add_tests lib)
+  if(NOT VYR_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  _vyr_glob(all "${CMAKE_CURRENT_SOURCE_DIR}")
+  list(FILTER all INCLUDE REGEX "/tests/")
+  if(NOT all)
+    return()
+  endif()
+  add_executable(${lib}_tests ${all})
+  target_compile_options(${lib}_tests PRIVATE ${VYR_WARNINGS})
+  target_compile_definitions(${lib}_tests PRIVATE
+    VYR_TESTDATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${lib}_tests PRIVATE ${lib} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${lib}_tests DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" PROPERTIES TIMEOUT 300)
+endfunction()
+
+function(vyr_add_benchmarks lib)
+  if(NOT VYR_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  _vyr_glob(all "${CMAKE_CURRENT_SOURCE_DIR}")
+  list(FILTER all INCLUDE REGEX "/benchmarks/")
+  if(NOT all)
+    return()
+  endif()
+  add_executable(${lib}_benchmarks ${all})
+  target_compile_options(${lib}_benchmarks PRIVATE ${VYR_WARNINGS})
+  target_link_libraries(${lib}_benchmarks PRIVATE ${lib} ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
