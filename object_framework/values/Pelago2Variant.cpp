@@ -502,6 +502,11 @@ Pelago2Variant::Pelago2Variant(const TypeKey& key, const void* value) {
         return;  // nothing to read: stays empty
     }
     const int alternative = RuleOneAlternative(key);
+    if (alternative == kLongDouble) {
+        // The field holds a real long double; only the variant narrows it to a double.
+        Construct(kLongDouble, static_cast<double>(*static_cast<const long double*>(value)));
+        return;
+    }
     if (alternative != kEmpty) {
         Dispatch(alternative, [&](auto tag) {
             using T = AltT<decltype(tag)::value>;
