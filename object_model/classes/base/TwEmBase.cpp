@@ -44,11 +44,7 @@ Pelago2Object* TwEmBase::CreateCopy() const {
 }
 
 bool TwEmBase::CopyValuesFrom(const Pelago2Object* other) {
-    if (other == nullptr || other->GetTypeKey() != GetTypeKey()) {
-        return false;
-    }
-    *this = static_cast<const TwEmBase&>(*other);
-    return true;
+    return CopyValuesOfSameClass(*this, other);
 }
 
 const TypeKey& TwEmBase::GetTypeKey() const {

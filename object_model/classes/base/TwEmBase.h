@@ -98,6 +98,17 @@ public:
     static Pelago2Object* Create();
 
 protected:
+    // The value copy every class shares: false (nothing changes) for a null source or one whose exact
+    // class differs from the target's; otherwise the class's copy assignment, true.
+    template <class T>
+    static bool CopyValuesOfSameClass(T& target, const Pelago2Object* other) {
+        if (other == nullptr || other->GetTypeKey() != target.GetTypeKey()) {
+            return false;
+        }
+        target = static_cast<const T&>(*other);
+        return true;
+    }
+
     // Lets classes that are path roots set the flag their copies carry (TwEmBase itself never sets it).
     void SetToolPathRootFlag(bool root) { toolPathRoot_ = root; }
 

@@ -129,11 +129,7 @@ Pelago2Object* TwEmVoiceParam::CreateCopy() const {
 }
 
 bool TwEmVoiceParam::CopyValuesFrom(const Pelago2Object* other) {
-    if (other == nullptr || other->GetTypeKey() != GetTypeKey()) {
-        return false;
-    }
-    *this = static_cast<const TwEmVoiceParam&>(*other);
-    return true;
+    return CopyValuesOfSameClass(*this, other);
 }
 
 const TypeKey& TwEmVoiceParam::GetTypeKey() const {
