@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "object_model/classes/base/TwEmBase.h"
-#include "object_model/enumerations/CurveType.h"
+#include "object_model/enumerations/SharedEnumerations.h"
 
 class TwEmCategory;
 class TwEmTriskControl;
@@ -14,6 +14,8 @@ class TwEmTriskControl;
 // views offer the ranges). Category and control references are non-owning.
 class TwEmDucko : public TwEmBase {
 public:
+    using CurveType = Vyrco::Zqv2::VyrTonweave::TwObjects::CurveType;
+
     enum class DuckoType : std::int32_t { Dacker = 0, Trigger = 1 };
     enum class DuckoHoldType : std::int32_t { WhilePlaying = 0, FixedTime = 1 };
     enum class UsePauseFlag : std::int32_t { Off = 0, On = 1 };

@@ -609,7 +609,7 @@ const float& TwEmVoiceParam::GetEgReleaseTimeMs() const {
 void TwEmVoiceParam::SetEgReleaseTimeMs(float value) {
     egReleaseTimeMs_ = value;
 }
-const CurveType& TwEmVoiceParam::GetEgAttackCurveType() const {
+const TwEmVoiceParam::CurveType& TwEmVoiceParam::GetEgAttackCurveType() const {
     return egAttackCurveType_;
 }
 void TwEmVoiceParam::SetEgAttackCurveType(CurveType value) {
@@ -621,7 +621,7 @@ const float& TwEmVoiceParam::GetEgAttackCurveStrength() const {
 void TwEmVoiceParam::SetEgAttackCurveStrength(float value) {
     egAttackCurveStrength_ = value;
 }
-const CurveType& TwEmVoiceParam::GetEgDecayCurveType() const {
+const TwEmVoiceParam::CurveType& TwEmVoiceParam::GetEgDecayCurveType() const {
     return egDecayCurveType_;
 }
 void TwEmVoiceParam::SetEgDecayCurveType(CurveType value) {
@@ -633,7 +633,7 @@ const float& TwEmVoiceParam::GetEgDecayCurveStrength() const {
 void TwEmVoiceParam::SetEgDecayCurveStrength(float value) {
     egDecayCurveStrength_ = value;
 }
-const CurveType& TwEmVoiceParam::GetEgReleaseCurveType() const {
+const TwEmVoiceParam::CurveType& TwEmVoiceParam::GetEgReleaseCurveType() const {
     return egReleaseCurveType_;
 }
 void TwEmVoiceParam::SetEgReleaseCurveType(CurveType value) {

@@ -6,7 +6,7 @@
 
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
-#include "object_model/enumerations/CurveType.h"
+#include "object_model/enumerations/SharedEnumerations.h"
 
 class TwEmSwitchVariable;
 class TwEmSelectorLabel;
@@ -27,6 +27,8 @@ class TwEmVoiceLimitGroup;
 // build workers may read an unchanging project from several threads.
 class TwEmVoiceParam : public TwEmCategoryHolder, public ITwEmBusMapReferenceObject {
 public:
+    using CurveType = Vyrco::Zqv2::VyrTonweave::TwObjects::CurveType;
+
     enum class PanType : std::int32_t { Default = 0, Pan3D = 1, Position3d = 2, Auto = 3 };
     enum class VoicePriorityType : std::int32_t {};
     enum class BiquadType : std::int32_t {
@@ -350,10 +352,10 @@ private:
     float egDecayTimeMs_ = 0.0f;
     float egSustainLevel_ = 1.0f;
     float egReleaseTimeMs_ = 0.0f;
-    CurveType egAttackCurveType_ = CurveType{};
+    CurveType egAttackCurveType_ = CurveType::Linear;
     float egAttackCurveStrength_ = 1.0f;
-    CurveType egDecayCurveType_ = CurveType{};
+    CurveType egDecayCurveType_ = CurveType::Linear;
     float egDecayCurveStrength_ = 1.0f;
-    CurveType egReleaseCurveType_ = CurveType{};
+    CurveType egReleaseCurveType_ = CurveType::Linear;
     float egReleaseCurveStrength_ = 1.0f;
 };
