@@ -6,6 +6,7 @@
 #include <string>
 
 #include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/categories/TwEmCategoryGroup.h"
 #include "object_model/classes/ducko/TwEmDucko.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTnwvUserPelagoGroup>("TwEmTnwvUserPelagoGroup", "TnwvUserPelagoGroup", true, false, false,
                                      false),
         Row<TwEmLanguageSetting>("TwEmLanguageSetting", "LanguageSetting", true, true, true, true),
-        Row<TwEmDucko>("TwEmDucko", "DUCKO", true, true, true, true)),
+        Row<TwEmDucko>("TwEmDucko", "DUCKO", true, true, true, true),
+                      Row<TwEmCategoryGroup>("TwEmCategoryGroup", "CategoryGroup", true, true, true, true)),
     [](const ::testing::TestParamInfo<ClassRow>& info) { return std::string(info.param.className); });
 
 }  // namespace
