@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      false),
         Row<TwEmLanguageSetting>("TwEmLanguageSetting", "LanguageSetting", true, true, true, true),
         Row<TwEmDucko>("TwEmDucko", "DUCKO", true, true, true, true),
-                      Row<TwEmCategoryGroup>("TwEmCategoryGroup", "CategoryGroup", true, true, true, true)),
+        Row<TwEmCategoryGroup>("TwEmCategoryGroup", "CategoryGroup", true, true, true, true)),
     [](const ::testing::TestParamInfo<ClassRow>& info) { return std::string(info.param.className); });
 
 }  // namespace

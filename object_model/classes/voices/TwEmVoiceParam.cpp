@@ -2,18 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
+#include <string>
 
-namespace {
-
-// Guards the writes of the computed caches of every voice parameter; writes happen only when a value
-// changes, so readers of an unchanging project never wait long.
-std::mutex& CacheMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-}  // namespace
+#include "object_model/classes/base/CacheStore.h"
 
 TwEmVoiceParam::TwEmVoiceParam() {
     SetBusMap(nullptr);
@@ -647,22 +638,12 @@ void TwEmVoiceParam::SetEgReleaseCurveStrength(float value) {
 }
 
 const float& TwEmVoiceParam::GetBiquadFreq() const {
-    const float frequency = BiquadFrequencyFromCoefficient(biquadCof_);
-    std::lock_guard<std::mutex> lock(CacheMutex());
-    if (biquadFreq_ != frequency) {
-        biquadFreq_ = frequency;
-    }
-    return biquadFreq_;
+    return StoreIfChanged(biquadFreq_, BiquadFrequencyFromCoefficient(biquadCof_));
 }
 
 const std::string& TwEmVoiceParam::BusSendExName(int n) const {
-    std::string name = MapBusKey("DspBusName" + std::to_string(n));
-    std::string& cache = busSendExNames_[static_cast<std::size_t>(n)];
-    std::lock_guard<std::mutex> lock(CacheMutex());
-    if (cache != name) {
-        cache.swap(name);
-    }
-    return cache;
+    return StoreIfChanged(busSendExNames_[static_cast<std::size_t>(n)],
+                          MapBusKey("DspBusName" + std::to_string(n)));
 }
 
 float TwEmVoiceParam::BiquadFrequencyFromCoefficient(float coefficient) {
