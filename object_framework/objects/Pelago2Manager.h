@@ -123,13 +123,6 @@ public:
     void RecordFieldUpdate(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value);
     void EndUpdateField(Pelago2Object* object);
 
-    // Forwarders to the tree utilities.
-    static bool IsSameName(const std::string& a, const std::string& b, bool exact);
-    static Pelago2Object* FindPlainObjectByName(Pelago2Object* start, const std::string& name, bool recursive,
-                                                bool exact);
-    static Pelago2Object* FindPlainObjectByName(Pelago2Object* start, const std::string& name,
-                                                bool recursive);
-
 private:
     bool IsRecording() const;
     // The owner test: the object that decides the place belongs to this manager.

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "object_framework/objects/Pelago2Manager.h"
+#include "object_framework/undo/Pelago2UndoCommands.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/undo/tests/TestItems.h"
+#include "object_framework/values/Pelago2Variant.h"
 
 namespace {
 
@@ -348,6 +350,120 @@ TEST_F(ManagerTest, ClearEmptiesTreeAndHistory) {
     EXPECT_EQ(manager.GetRoot(), nullptr);
     EXPECT_EQ(HistorySize(), 0u);
     EXPECT_FALSE(manager.CanUndo());
+}
+
+}  // namespace
+
+namespace {
+
+Pelago2UndoCommandUpdate* OnlyUpdateIn(IPelago2UndoCommand* group) {
+    if (group == nullptr || group->GetFirstChild() == nullptr) {
+        return nullptr;
+    }
+    return static_cast<Pelago2UndoCommandUpdate*>(group->GetFirstChild());
+}
+
+TEST_F(ManagerTest, FieldUpdateInAGroupIsOneUndoStep) {
+    manager.BeginUpdateField(a, "Level");
+    manager.UpdateField(a, "Level", Pelago2Variant(5));
+    manager.UpdateField(a, "Level", Pelago2Variant(6));
+    manager.UpdateField(a, "Label", Pelago2Variant(std::string("text")));
+    manager.EndUpdateField(a);
+    EXPECT_EQ(a->GetLevel(), 6);
+    EXPECT_EQ(a->GetLabel(), "text");
+    ASSERT_EQ(HistorySize(), 1u);
+    IPelago2UndoCommand* group = manager.GetUndoManager()->GetCurrentCommand();
+    EXPECT_EQ(group->GetName(), "Level");
+    Pelago2UndoCommandUpdate* update = OnlyUpdateIn(group);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetNext(), nullptr);  // one Update command for the object
+    EXPECT_EQ(update->GetFieldNames(), (std::vector<std::string>{"Level", "Level", "Label"}));
+    manager.Undo();
+    EXPECT_EQ(a->GetLevel(), 0);
+    EXPECT_EQ(a->GetLabel(), "");
+    manager.Redo();
+    EXPECT_EQ(a->GetLevel(), 6);
+}
+
+TEST_F(ManagerTest, RecordFieldUpdateNeedsAGroupWhileRecording) {
+    a->SetLevel(3);
+    try {
+        manager.RecordFieldUpdate(a, "Level", Pelago2Variant(3));
+        FAIL() << "no throw";
+    } catch (const char* text) {
+        EXPECT_STREQ(text, "UndoCommandGroup is null error.call to Pelago2Manager::BeginUpdateField");
+    }
+    // UpdateField sets the value before it finds no group.
+    EXPECT_THROW(manager.UpdateField(a, "Level", Pelago2Variant(4)), const char*);
+    EXPECT_EQ(a->GetLevel(), 4);
+    EXPECT_EQ(HistorySize(), 0u);
+    manager.SuspendUndo();
+    EXPECT_NO_THROW(manager.RecordFieldUpdate(a, "Level", Pelago2Variant(3)));
+    manager.UpdateField(a, "Level", Pelago2Variant(8));
+    EXPECT_EQ(a->GetLevel(), 8);
+    manager.ResumeUndo();
+    EXPECT_EQ(HistorySize(), 0u);
+}
+
+TEST_F(ManagerTest, RecordFieldUpdateAfterDirectWrite) {
+    manager.BeginUndoGroup("edit");
+    a->SetLevel(9);
+    manager.RecordFieldUpdate(a, "Level", Pelago2Variant(9));
+    manager.EndUndoGroup();
+    // The Update command was built after the write: its before snapshot
+    // already holds 9, so the undo step restores 9.
+    manager.Undo();
+    EXPECT_EQ(a->GetLevel(), 9);
+    Pelago2UndoCommandUpdate* update = OnlyUpdateIn(manager.GetUndoManager()->GetRedoCommand());
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->GetFieldNames(), (std::vector<std::string>{"Level"}));
+}
+
+TEST_F(ManagerTest, FieldWritesOfTheWrongTypeAreRefused) {
+    const std::vector<std::pair<std::string, Pelago2Variant>> table = {
+        {"Level", Pelago2Variant(std::string("12"))},
+        {"Level", Pelago2Variant(int64_t{12})},
+        {"Level", Pelago2Variant(1.5)},
+        {"Label", Pelago2Variant(12)},
+        {"Label", Pelago2Variant("literal")},
+        {"Level", Pelago2Variant()},
+        {"ReadOnly", Pelago2Variant(1)},
+    };
+    manager.BeginUndoGroup("g");
+    for (const auto& [field, value] : table) {
+        manager.UpdateField(a, field, value);
+        EXPECT_EQ(a->GetLevel(), 0) << field << " " << value.index();
+        EXPECT_EQ(a->GetLabel(), "") << field << " " << value.index();
+    }
+    manager.EndUndoGroup();
+    EXPECT_EQ(HistorySize(), 0u);
+    EXPECT_THROW(manager.UpdateField(a, "NoSuchField", Pelago2Variant(1)), const char*);
+}
+
+TEST_F(ManagerTest, RenameThroughUpdateFieldChecksTheName) {
+    manager.BeginUpdateField(a, "PelagoName");
+    testing::internal::CaptureStdout();
+    manager.UpdateField(a, "PelagoName", Pelago2Variant(std::string("x/y")));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Vyrco::Pelago::Pelago2Manager::UpdateField("), std::string::npos) << out;
+    EXPECT_NE(out.find("value:x/y\n"), std::string::npos) << out;
+    EXPECT_EQ(a->GetName(), "A");
+    manager.UpdateField(a, "PelagoName", Pelago2Variant(std::string("Renamed")));
+    manager.EndUpdateField(a);
+    EXPECT_EQ(a->GetPath(), "/Root/Renamed");
+    manager.Undo();
+    EXPECT_EQ(a->GetPath(), "/Root/A");
+    EXPECT_EQ(ChildNames(root), "A,B,C");
+}
+
+TEST_F(ManagerTest, RefusedSnapshotLeavesNoGroupOpen) {
+    auto* odd = new TestItemWithoutCopy();
+    manager.SuspendUndo();
+    manager.AddObject(root, odd);
+    manager.ResumeUndo();
+    EXPECT_THROW(manager.BeginUpdateField(odd, "Level"), const char*);
+    EXPECT_FALSE(manager.GetUndoManager()->IsGroupOpen());
+    EXPECT_EQ(manager.GetUndoManager()->GetGroupDepth(), 0);
 }
 
 }  // namespace
