@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ public:
     const std::string& GetLabel() const { return label_; }
     void SetLabel(const std::string& label) { label_ = label; }
     const int& GetReadOnly() const { return level_; }
+    // A setter that refuses negative values by throwing, as validating setters do.
+    void SetChecked(int level) {
+        if (level < 0) {
+            throw std::invalid_argument("negative level");
+        }
+        level_ = level;
+    }
 
 private:
     int level_ = 0;
@@ -106,6 +114,8 @@ inline void EnsureTestItemsRegistered() {
                        make_accessor_field<&TestItem::GetLevel, &TestItem::SetLevel>("Level", true, {}));
         fields.emplace("Label",
                        make_accessor_field<&TestItem::GetLabel, &TestItem::SetLabel>("Label", true, {}));
+        fields.emplace("Checked",
+                       make_accessor_field<&TestItem::GetLevel, &TestItem::SetChecked>("Checked", true, {}));
         fields.emplace("ReadOnly", make_accessor_field_getter<&TestItem::GetReadOnly>("ReadOnly"));
         RegisterClassTypeInfo(TypeKeyOf<TestItem>(), TestItem::StaticTypeName(), std::move(fields),
                               {Pelago2Object::StaticTypeKey()}, {}, false);
