@@ -164,14 +164,16 @@ public:
     bool InsertMoveObject(Pelago2Object* parent, int index, Pelago2Object* object, ComponentBase* sender);
     bool InsertMoveObjects(Pelago2Object* before, const std::vector<Pelago2Object*>& objects,
                            ComponentBase* sender);
-    // Applies one change record and notifies it. False for an empty new value;
-    // true without change for a read-only field. Throws the C string "type
+    // Applies one change record and notifies it. False for an empty new value
+    // and for a new "PelagoName" that breaks the name rule (reported like the
+    // object manager does); true without change for a read-only field. Throws the C string "type
     // error" (nothing changed) when the new value does not hold the field's
     // value type, and the registry's errors for an unknown class or field.
     bool UpdateField(const UpdateObjectData& change, ComponentBase* sender);
     // Applies a list (each applied record is its own undo step unless the
     // caller groups them) and notifies it in one notification. False, with
-    // nothing applied, when any record has an empty new value; a mismatched
+    // nothing applied, when any record has an empty new value or an invalid
+    // new name; a mismatched
     // record throws "type error" before anything is applied.
     bool UpdateFields(std::vector<UpdateObjectData> changes, ComponentBase* sender);
 

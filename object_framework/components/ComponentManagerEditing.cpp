@@ -124,22 +124,29 @@ const Field& FieldOf(const UpdateObjectData& change) {
     return GetClassTypeInfo(change.object->GetTypeKey()).GetField(change.fieldName);
 }
 
-// Refuses a record whose value is not of the field's type (the setter would
-// read it as the field's type) and a new name that breaks the name rule.
-void CheckRecord(const UpdateObjectData& change, const Field& field) {
+// Refuses a record whose value is not of the field's type: the setter would
+// read the held value as the field's type.
+void CheckValueType(const UpdateObjectData& change, const Field& field) {
     if (Pelago2Variant::AlternativeOf(field.GetType()) != change.newValue.index()) {
         throw ComponentMessages::kTypeError;
     }
-    if (change.fieldName == ObjectManagerMessages::kNameField) {
-        const std::string text = change.newValue.ToString();
-        if (!Pelago2Manager::IsValidName(text)) {
-            std::printf(UndoMessages::kErrorLineFormat, ObjectManagerMessages::kSource,
-                        ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
-                        text.c_str());
-            std::fflush(stdout);
-            throw ComponentMessages::kTypeError;
-        }
+}
+
+// False (after the object manager's report line) for a new name that breaks
+// the name rule.
+bool IsAcceptableName(const UpdateObjectData& change) {
+    if (change.fieldName != ObjectManagerMessages::kNameField) {
+        return true;
     }
+    const std::string text = change.newValue.ToString();
+    if (Pelago2Manager::IsValidName(text)) {
+        return true;
+    }
+    std::printf(UndoMessages::kErrorLineFormat, ObjectManagerMessages::kSource,
+                ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
+                text.c_str());
+    std::fflush(stdout);
+    return false;
 }
 
 }  // namespace
@@ -442,7 +449,10 @@ bool ComponentManager::UpdateField(const UpdateObjectData& change, ComponentBase
     if (!field.HasSetter()) {
         return true;
     }
-    CheckRecord(change, field);
+    CheckValueType(change, field);
+    if (!IsAcceptableName(change)) {
+        return false;
+    }
     UpdatingScope updating(pelagoManager_);
     ApplyFieldChange(change);
     if (suspendCount_ == 0) {
@@ -466,7 +476,10 @@ bool ComponentManager::UpdateFields(std::vector<UpdateObjectData> changes, Compo
     for (const UpdateObjectData& change : changes) {
         const Field& field = FieldOf(change);
         if (field.HasSetter()) {
-            CheckRecord(change, field);
+            CheckValueType(change, field);
+            if (!IsAcceptableName(change)) {
+                return false;
+            }
             fields.push_back(&field);
         } else {
             fields.push_back(nullptr);

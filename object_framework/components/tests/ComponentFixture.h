@@ -36,11 +36,22 @@ protected:
         return item;
     }
     size_t HistorySize() { return manager.GetPelagoManager()->GetUndoManager()->GetHistory().size(); }
-    // Log lines of component P only.
+    // Log lines of one component.
     std::vector<std::string> LogOf(const std::string& name) const {
         std::vector<std::string> lines;
         for (const std::string& line : log) {
             if (line.rfind(name + " ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    // Log lines of one component without the undo-history lines.
+    std::vector<std::string> EditsOf(const std::string& name) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : LogOf(name)) {
+            if (line != name + " History -") {
                 lines.push_back(line);
             }
         }
