@@ -70,8 +70,9 @@ public:
     void BeginUndoGroup(const char* name);
     void EndUndoGroup();
 
-    // Appends child (detached, valid name) under parent (the root or a linked
-    // object). False and nothing changed when refused.
+    // Appends child (detached, valid name, not held by the undo history) under
+    // parent (the root or a linked object). False and nothing changed when
+    // refused.
     bool AddObject(Pelago2Object* parent, Pelago2Object* child);
     // Declared batch check: true when parent and every child would pass
     // AddObject's checks; links and records nothing.
@@ -125,6 +126,9 @@ public:
 
 private:
     bool IsRecording() const;
+    // The history holds object outside the tree (a recorded deletion, an
+    // undone creation) and will free it: linking it again is refused.
+    bool HeldByHistory(const Pelago2Object* object) const;
     // The owner test: the object that decides the place belongs to this manager.
     bool Owns(const Pelago2Object* placeObject) const;
     // Hands command to the undo manager; releases it (without touching its

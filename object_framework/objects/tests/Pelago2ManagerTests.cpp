@@ -467,3 +467,32 @@ TEST_F(ManagerTest, RefusedSnapshotLeavesNoGroupOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, ObjectsHeldByTheHistoryCannotBeLinkedAgain) {
+    ASSERT_TRUE(manager.DeleteObject(c));
+    Pelago2UndoManager* undo = manager.GetUndoManager();
+    EXPECT_TRUE(undo->OwnsObject(c));
+    EXPECT_FALSE(manager.AddObject(a, c));
+    EXPECT_FALSE(manager.InsertObject(b, c));
+    EXPECT_FALSE(manager.MoveObject(a, c));
+    EXPECT_FALSE(manager.InsertMoveObject(b, c));
+    EXPECT_EQ(ChildNames(root), "A,B");
+    manager.Undo();
+    EXPECT_FALSE(undo->OwnsObject(c));
+    EXPECT_EQ(ChildNames(root), "A,B,C");
+    manager.Redo();
+    EXPECT_TRUE(undo->OwnsObject(c));
+
+    TestItem* created = Create(a, "Created");
+    EXPECT_FALSE(undo->OwnsObject(created));
+    manager.Undo();
+    EXPECT_TRUE(undo->OwnsObject(created));
+    EXPECT_FALSE(manager.AddObject(b, created));
+    // Clearing frees both; nothing is held any more.
+    manager.GetUndoManager()->Clear(false);
+    EXPECT_FALSE(undo->OwnsObject(c));
+}
+
+}  // namespace
