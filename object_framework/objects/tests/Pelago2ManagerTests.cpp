@@ -496,3 +496,27 @@ TEST_F(ManagerTest, ObjectsHeldByTheHistoryCannotBeLinkedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, AddObjectsOnlyChecks) {
+    TestItem d;
+    d.SetName("D");
+    TestItem bad;
+    bad.SetName("x:y");
+    EXPECT_TRUE(manager.AddObjects(b, {&d}));
+    EXPECT_FALSE(manager.AddObjects(b, {&d, a}));        // A is linked
+    EXPECT_FALSE(manager.AddObjects(b, {&d, nullptr}));  // a null element
+    TestItem loose;
+    EXPECT_FALSE(manager.AddObjects(&loose, {&d}));  // parent neither root nor linked
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(manager.AddObjects(b, {&d, &bad}));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Vyrco::Pelago::Pelago2Manager::AddObjects("), std::string::npos) << out;
+    EXPECT_NE(out.find("value:/x:y\n"), std::string::npos) << out;
+    // Nothing is linked or recorded.
+    EXPECT_EQ(ChildNames(b), "B1");
+    EXPECT_EQ(HistorySize(), 0u);
+}
+
+}  // namespace
