@@ -520,3 +520,40 @@ TEST_F(ManagerTest, AddObjectsOnlyChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, RecordingDuringUndoIsRefusedWithoutChangeOrLeak) {
+    ASSERT_TRUE(manager.DeleteObject(c));
+    const int live = TestItem::LiveCount();
+    std::vector<std::string> thrown;
+    manager.GetUndoManager()->SetListener([&](Pelago2UndoRedoNotifyArgs* args) {
+        if (args->GetKind() != Pelago2UndoRedoNotifyArgs::kCreate) {
+            return;
+        }
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            try {
+                if (attempt == 0) {
+                    manager.DuplicateObject(a, b);
+                } else if (attempt == 1) {
+                    manager.CreateObject(a, "X", TestItem::StaticTypeName());
+                } else {
+                    manager.MoveObject(a, b1);
+                }
+            } catch (const char* text) {
+                thrown.push_back(text);
+            }
+        }
+    });
+    testing::internal::CaptureStderr();
+    manager.Undo();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(thrown.size(), 3u);
+    EXPECT_EQ(TestItem::LiveCount(), live);
+    EXPECT_EQ(ChildNames(a), "");
+    EXPECT_EQ(ChildNames(b), "B1");
+    EXPECT_EQ(ChildNames(root), "A,B,C");
+    EXPECT_FALSE(manager.IsUpdating());
+}
+
+}  // namespace
