@@ -420,24 +420,42 @@ TEST_F(ManagerTest, RecordFieldUpdateAfterDirectWrite) {
 }
 
 TEST_F(ManagerTest, FieldWritesOfTheWrongTypeAreRefused) {
-    const std::vector<std::pair<std::string, Pelago2Variant>> table = {
+    const std::vector<std::pair<std::string, Pelago2Variant>> mismatched = {
         {"Level", Pelago2Variant(std::string("12"))},
         {"Level", Pelago2Variant(int64_t{12})},
         {"Level", Pelago2Variant(1.5)},
         {"Label", Pelago2Variant(12)},
         {"Label", Pelago2Variant("literal")},
-        {"Level", Pelago2Variant()},
-        {"ReadOnly", Pelago2Variant(1)},
     };
     manager.BeginUndoGroup("g");
-    for (const auto& [field, value] : table) {
-        manager.UpdateField(a, field, value);
+    for (const auto& [field, value] : mismatched) {
+        try {
+            manager.UpdateField(a, field, value);
+            ADD_FAILURE() << field << " " << value.index();
+        } catch (const char* text) {
+            EXPECT_STREQ(text, "type error");
+        }
         EXPECT_EQ(a->GetLevel(), 0) << field << " " << value.index();
         EXPECT_EQ(a->GetLabel(), "") << field << " " << value.index();
     }
+    // An empty value and a read-only field change nothing, silently.
+    manager.UpdateField(a, "Level", Pelago2Variant());
+    manager.UpdateField(a, "ReadOnly", Pelago2Variant(1));
+    EXPECT_EQ(a->GetLevel(), 0);
     manager.EndUndoGroup();
     EXPECT_EQ(HistorySize(), 0u);
     EXPECT_THROW(manager.UpdateField(a, "NoSuchField", Pelago2Variant(1)), const char*);
+}
+
+TEST_F(ManagerTest, ForwardedNameHelpers) {
+    EXPECT_TRUE(Pelago2Manager::IsSameName("voice", "VOICE", false));
+    EXPECT_FALSE(Pelago2Manager::IsSameName("voice", "VOICE", true));
+    Pelago2Object* plain = manager.CreateObject(b1, "Plain", "Pelago2Object");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "Plain", true), plain);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "Plain", false), nullptr);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "plain", true, false), plain);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "A", true), nullptr);  // not of the plain class
 }
 
 TEST_F(ManagerTest, RenameThroughUpdateFieldChecksTheName) {
