@@ -7,7 +7,7 @@
 #include "object_framework/components/ComponentBase.h"
 #include "object_framework/components/ComponentManager.h"
 #include "object_framework/messages/ComponentMessages.h"
-#include "object_framework/messages/ObjectManagerMessages.h"
+#include "object_framework/messages/ObjectMessages.h"
 #include "object_framework/messages/UndoMessages.h"
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
@@ -135,16 +135,15 @@ void CheckValueType(const UpdateObjectData& change, const Field& field) {
 // False (after the object manager's report line) for a new name that breaks
 // the name rule.
 bool IsAcceptableName(const UpdateObjectData& change) {
-    if (change.fieldName != ObjectManagerMessages::kNameField) {
+    if (change.fieldName != ObjectMessages::kNameField) {
         return true;
     }
     const std::string text = change.newValue.ToString();
     if (Pelago2Manager::IsValidName(text)) {
         return true;
     }
-    std::printf(UndoMessages::kErrorLineFormat, ObjectManagerMessages::kSource,
-                ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
-                text.c_str());
+    std::printf(UndoMessages::kErrorLineFormat, ObjectMessages::kSource, ObjectMessages::kOpUpdateField,
+                __LINE__, ObjectMessages::kInvalidName, text.c_str());
     std::fflush(stdout);
     return false;
 }
