@@ -16,18 +16,20 @@
 
 namespace {
 
-// Sets the object manager's updating flag for a scope; clears it on every
-// path, exceptions included.
+// Sets the object manager's updating flag for a scope and puts back the value
+// it had on every path, exceptions included: an edit made by a handler while
+// an outer edit notifies must not clear the outer edit's flag.
 class UpdatingScope {
 public:
     explicit UpdatingScope(Pelago2Manager* manager) : manager_(manager) {
         if (manager_ != nullptr) {
+            previous_ = manager_->IsUpdating();
             manager_->SetUpdating(true);
         }
     }
     ~UpdatingScope() {
         if (manager_ != nullptr) {
-            manager_->SetUpdating(false);
+            manager_->SetUpdating(previous_);
         }
     }
     UpdatingScope(const UpdatingScope&) = delete;
@@ -35,6 +37,7 @@ public:
 
 private:
     Pelago2Manager* manager_;
+    bool previous_ = false;
 };
 
 // Opens an unnamed undo group for a multi-object operation and closes it on

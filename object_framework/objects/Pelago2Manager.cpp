@@ -13,16 +13,20 @@
 
 namespace {
 
-// Clears the updating flag however Undo/Redo leave.
+// Sets the updating flag around Undo/Redo and puts back the value it had,
+// however they leave.
 class UpdatingGuard {
 public:
-    explicit UpdatingGuard(Pelago2Manager& manager) : manager_(manager) { manager_.SetUpdating(true); }
-    ~UpdatingGuard() { manager_.SetUpdating(false); }
+    explicit UpdatingGuard(Pelago2Manager& manager) : manager_(manager), previous_(manager.IsUpdating()) {
+        manager_.SetUpdating(true);
+    }
+    ~UpdatingGuard() { manager_.SetUpdating(previous_); }
     UpdatingGuard(const UpdatingGuard&) = delete;
     UpdatingGuard& operator=(const UpdatingGuard&) = delete;
 
 private:
     Pelago2Manager& manager_;
+    bool previous_;
 };
 
 // True when candidate is object itself or lies in object's subtree.
