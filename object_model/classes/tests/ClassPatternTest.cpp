@@ -11,6 +11,7 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
+#include "object_model/classes/voices/TwEmVoiceParam.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Classes, ClassPatternTest,
     ::testing::Values(
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
+        Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),
         Row<TwEmTnwvUserPelagoGroup>("TwEmTnwvUserPelagoGroup", "TnwvUserPelagoGroup", true, false, false,
                                      false),
