@@ -12,6 +12,7 @@
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/trisk/TwEmTriskLink.h"
 
 namespace {
 
