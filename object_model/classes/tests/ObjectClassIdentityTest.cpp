@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTriskControl>("TwEmTriskControl", "TRISK-Control", false, true, false, true),
         Row<TwEmMixerTrisk>("TwEmMixerTrisk", "MixerTrisk", true, false, false, true),
         Row<TwEmMixerTriskGraph>("TwEmMixerTriskGraph", "MixerTriskGraph", true, false, false, false),
+        Row<TwEmTriskLink>("TwEmTriskLink", "TriskLink", true, true, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
