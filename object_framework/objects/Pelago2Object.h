@@ -170,7 +170,6 @@ private:
     void MarkPathDirtyRecursive();
     void MarkIndexedPathDirtyRecursive();
     void MarkSubtreePathsDirty();
-    void RenumberChildrenIfDirty();
 
     Pelago2Manager* manager_ = nullptr;
     Pelago2Object* parent_ = nullptr;
