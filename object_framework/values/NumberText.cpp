@@ -165,43 +165,43 @@ NumberText::ReadStatus NumberText::ReadDouble(std::string_view text, double& val
 int32_t NumberText::Stoi(std::string_view text) {
     int32_t value = 0;
     const ReadStatus status = ReadInt32(text, value);
-    return OrThrow(status, value, kMsgInvalidStoi, kMsgStoiOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStoi, ValueMessages::kStoiOutOfRange);
 }
 
 int32_t NumberText::Stol(std::string_view text) {
     int32_t value = 0;
     const ReadStatus status = ReadInt32(text, value);
-    return OrThrow(status, value, kMsgInvalidStol, kMsgStolOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStol, ValueMessages::kStolOutOfRange);
 }
 
 uint32_t NumberText::Stoul(std::string_view text) {
     uint32_t value = 0;
     const ReadStatus status = ReadUInt32(text, value);
-    return OrThrow(status, value, kMsgInvalidStoul, kMsgStoulOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStoul, ValueMessages::kStoulOutOfRange);
 }
 
 int64_t NumberText::Stoll(std::string_view text) {
     int64_t value = 0;
     const ReadStatus status = ReadInt64(text, value);
-    return OrThrow(status, value, kMsgInvalidStoll, kMsgStollOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStoll, ValueMessages::kStollOutOfRange);
 }
 
 uint64_t NumberText::Stoull(std::string_view text) {
     uint64_t value = 0;
     const ReadStatus status = ReadUInt64(text, value);
-    return OrThrow(status, value, kMsgInvalidStoull, kMsgStoullOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStoull, ValueMessages::kStoullOutOfRange);
 }
 
 float NumberText::Stof(std::string_view text) {
     float value = 0;
     const ReadStatus status = ReadFloat(text, value);
-    return OrThrow(status, value, kMsgInvalidStof, kMsgStofOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStof, ValueMessages::kStofOutOfRange);
 }
 
 double NumberText::Stod(std::string_view text) {
     double value = 0;
     const ReadStatus status = ReadDouble(text, value);
-    return OrThrow(status, value, kMsgInvalidStod, kMsgStodOutOfRange);
+    return OrThrow(status, value, ValueMessages::kInvalidStod, ValueMessages::kStodOutOfRange);
 }
 
 void NumberText::AppendDecimal(std::string& out, int64_t value) {

@@ -1,5 +1,6 @@
 #include "object_framework/values/VyrColor.h"
 
+#include "object_framework/reflection/TypeKey.h"
 #include "object_framework/values/ColorNames.h"
 #include "object_framework/values/NumberText.h"
 
@@ -10,6 +11,10 @@ bool InByteRange(int32_t component) {
 }
 
 }  // namespace
+
+const TypeKey& VyrColor::StaticTypeKey() noexcept {
+    return TypeKeyOf<VyrColor>();
+}
 
 VyrColor::VyrColor(std::string_view text) {
     TryParse(text, *this);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class TypeKey;
+
 /// A colour of four 32-bit components (red, green, blue, alpha), the value type of colour fields.
 ///
 /// The range 0-255 is the meaning of a component, not a check: nothing clamps or rejects other values, so
@@ -29,6 +31,9 @@ public:
 
     /// The colour with all four components 0; views use it for objects that have no colour.
     static const VyrColor Empty;
+
+    /// The predefined key of the colour type (TypeKeyOf<VyrColor>(), a class key). Any thread.
+    static const TypeKey& StaticTypeKey() noexcept;
 
     constexpr int32_t GetR() const { return red_; }
     constexpr int32_t GetG() const { return green_; }
@@ -78,7 +83,3 @@ private:
 };
 
 inline constexpr VyrColor VyrColor::Empty{0, 0, 0, 0};
-
-namespace Vyrco::Graphics {
-using ::VyrColor;
-}  // namespace Vyrco::Graphics

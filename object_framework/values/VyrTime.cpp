@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "object_framework/messages/ValueMessages.h"
+#include "object_framework/reflection/TypeKey.h"
 #include "object_framework/values/NumberText.h"
 #include "object_framework/values/PlatformTime.h"
 #include "object_framework/values/Utf8Text.h"
@@ -31,6 +32,11 @@ bool NextPiece(std::string_view& rest, char separator, bool required, std::strin
 
 }  // namespace
 
+// Declared with the other predefined keys; defined here, where the type is complete.
+const TypeKey& TypeKey::Time() noexcept {
+    return TypeKeyOf<vyr_time>();
+}
+
 int64_t vyr_time::Now() {
     seconds_ = PlatformTimeNow();
     return seconds_;
@@ -42,7 +48,7 @@ double vyr_time::Difference(const vyr_time& a, const vyr_time& b) {
 
 bool vyr_time::GetFileModifiedTime(const std::string& path, vyr_time& time) {
     if (!Utf8Text::IsValid(path)) {
-        throw std::range_error(kMsgBadUtf8Conversion);
+        throw std::range_error(ValueMessages::kBadUtf8Conversion);
     }
     int64_t seconds = 0;
     if (!PlatformFileModifiedTime(path, seconds)) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "object_framework/reflection/TypeKey.h"
 #include "object_framework/values/PlatformUuid.h"
 
 namespace {
@@ -15,6 +16,11 @@ const Bytes& AsBytes(const vyr_uuid& id) {
 }
 
 }  // namespace
+
+// Declared with the other predefined keys; defined here, where the type is complete.
+const TypeKey& TypeKey::Uuid() noexcept {
+    return TypeKeyOf<vyr_uuid>();
+}
 
 void vyr_uuid::Create() {
     Bytes bytes;
