@@ -322,6 +322,12 @@ XmlAttribute* XmlNode::SetAttribute(const std::string& name, const std::string& 
     return attributes_.back().get();
 }
 
+bool XmlNode::SetAttributeValue(const std::string& name, const std::string& value) {
+    if (node_ == nullptr)
+        return false;
+    return xmlSetProp(node_, X(name), X(value)) != nullptr;
+}
+
 XmlAttribute* XmlNode::CopyAttribute(XmlAttribute* attribute) {
     if (attribute == nullptr)
         return nullptr;

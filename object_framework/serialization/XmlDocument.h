@@ -140,6 +140,10 @@ public:
     /// by this node; null when this wrapper has no node.
     XmlAttribute* SetAttribute(const std::string& name, const std::string& value);
 
+    /// Like SetAttribute without creating a wrapper; the fast path of writers.
+    /// Returns false when this wrapper has no node or libxml2 fails.
+    bool SetAttributeValue(const std::string& name, const std::string& value);
+
     /// Sets an attribute of the same name and value as `attribute`.
     XmlAttribute* CopyAttribute(XmlAttribute* attribute);
 
