@@ -390,7 +390,9 @@ bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const 
         }
         case Kind::Time: {
             vyr_time time;
-            if (!time.FromString(text)) {
+            // The zero time is written as the empty text; reading it back is
+            // no failure.
+            if (!text.empty() && !time.FromString(text)) {
                 Fail(failure, ConverterMessages::kFailedTime, text);
                 return false;
             }
@@ -507,7 +509,7 @@ Pelago2Variant Pelago2Converter::Convert(const Field& field, const std::string& 
         }
         case Kind::Time: {
             vyr_time time;
-            if (!time.FromString(text)) {
+            if (!text.empty() && !time.FromString(text)) {
                 Fail(nullptr, ConverterMessages::kFailedTime, text);
                 return Pelago2Variant();
             }

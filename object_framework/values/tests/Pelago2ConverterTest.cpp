@@ -90,6 +90,11 @@ TEST_F(Pelago2ConverterTest, TimeTextRoundTripsAndZeroIsEmpty) {
     EXPECT_EQ(RoundText("Stamp", "2019/03/07 21:05:03"), "2019/03/07 21:05:03");
     SampleObject object;
     EXPECT_EQ(Pelago2Converter::ToString(&object, F("Stamp")), "");
+    object.SetStamp(vyr_time(77));
+    std::string failure;
+    EXPECT_TRUE(Pelago2Converter::Convert(&object, F("Stamp"), "", &failure));
+    EXPECT_TRUE(object.GetStamp().IsZero());
+    EXPECT_EQ(failure, "");
 }
 
 TEST_F(Pelago2ConverterTest, NamedFailuresKeepTheOldValueAndReturnFalse) {
