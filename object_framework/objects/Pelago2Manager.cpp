@@ -169,6 +169,10 @@ void Pelago2Manager::EndUndoGroup() {
 
 // ---------------------------------------------------------------- helpers
 
+bool Pelago2Manager::HeldByHistory(const Pelago2Object* object) const {
+    return undoManager_ != nullptr && undoManager_->OwnsObject(object);
+}
+
 bool Pelago2Manager::Owns(const Pelago2Object* placeObject) const {
     return placeObject != nullptr && placeObject->GetManager() == this;
 }
@@ -200,7 +204,8 @@ bool Pelago2Manager::AddObject(Pelago2Object* parent, Pelago2Object* child) {
     if (parent != root_ && !Pelago2Object::IsLinked(parent)) {
         return false;
     }
-    if (Pelago2Object::IsLinked(child) || child == parent || IsSelfOrDescendant(parent, child)) {
+    if (Pelago2Object::IsLinked(child) || child == parent || IsSelfOrDescendant(parent, child) ||
+        HeldByHistory(child)) {
         return false;
     }
     if (!IsValidName(child->GetName())) {
@@ -297,7 +302,7 @@ bool Pelago2Manager::InsertObject(Pelago2Object* before, Pelago2Object* object) 
     if (before == nullptr || object == nullptr || before == root_ || !Pelago2Object::IsLinked(before)) {
         return false;
     }
-    if (Pelago2Object::IsLinked(object) || IsSelfOrDescendant(before, object)) {
+    if (Pelago2Object::IsLinked(object) || IsSelfOrDescendant(before, object) || HeldByHistory(object)) {
         return false;
     }
     if (!IsValidName(object->GetName())) {
@@ -390,7 +395,7 @@ bool Pelago2Manager::MoveObject(Pelago2Object* parent, Pelago2Object* object) {
     }
     // A move into the object's own subtree would cut that subtree off the tree
     // and make it its own ancestor.
-    if (IsSelfOrDescendant(parent, object)) {
+    if (IsSelfOrDescendant(parent, object) || HeldByHistory(object)) {
         return false;
     }
     if (IsRecording()) {
@@ -416,7 +421,7 @@ bool Pelago2Manager::InsertMoveObject(Pelago2Object* before, Pelago2Object* obje
     if (before == object) {
         return true;
     }
-    if (before->GetParent() == nullptr || IsSelfOrDescendant(before, object)) {
+    if (before->GetParent() == nullptr || IsSelfOrDescendant(before, object) || HeldByHistory(object)) {
         return false;
     }
     if (IsRecording()) {

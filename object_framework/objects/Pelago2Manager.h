@@ -70,8 +70,9 @@ public:
     void BeginUndoGroup(const char* name);
     void EndUndoGroup();
 
-    // Appends child (detached, valid name) under parent (the root or a linked
-    // object). False and nothing changed when refused.
+    // Appends child (detached, valid name, not held by the undo history) under
+    // parent (the root or a linked object). False and nothing changed when
+    // refused.
     bool AddObject(Pelago2Object* parent, Pelago2Object* child);
     // Declared batch check: true when parent and every child would pass
     // AddObject's checks; links and records nothing.
@@ -123,15 +124,11 @@ public:
     void RecordFieldUpdate(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value);
     void EndUpdateField(Pelago2Object* object);
 
-    // Forwarders to the tree utilities.
-    static bool IsSameName(const std::string& a, const std::string& b, bool exact);
-    static Pelago2Object* FindPlainObjectByName(Pelago2Object* start, const std::string& name, bool recursive,
-                                                bool exact);
-    static Pelago2Object* FindPlainObjectByName(Pelago2Object* start, const std::string& name,
-                                                bool recursive);
-
 private:
     bool IsRecording() const;
+    // The history holds object outside the tree (a recorded deletion, an
+    // undone creation) and will free it: linking it again is refused.
+    bool HeldByHistory(const Pelago2Object* object) const;
     // The owner test: the object that decides the place belongs to this manager.
     bool Owns(const Pelago2Object* placeObject) const;
     // Hands command to the undo manager; releases it (without touching its

@@ -88,9 +88,11 @@ void CollectAttributes(const MetaInfo& meta, std::unordered_set<const Attribute*
     }
 }
 
-void DeleteUnsharedAttributes(const MetaInfo& kept, FieldMap fields, std::vector<Attribute*> attributes) {
+void DeleteUnsharedAttributes(FieldMap fields, std::vector<Attribute*> attributes) {
     std::unordered_set<const Attribute*> keep;
-    CollectAttributes(kept, keep);
+    for (const auto& entry : TheRegistry().classes) {
+        CollectAttributes(entry.second->meta, keep);
+    }
     std::unordered_set<const Attribute*> deleted;
     const auto release = [&](Attribute* attribute) {
         if (attribute != nullptr && keep.count(attribute) == 0 && deleted.insert(attribute).second) {
@@ -119,10 +121,9 @@ void RegisterClassTypeInfo(const TypeKey& key, const char* typeName, FieldMap fi
                                                        std::move(fields), std::move(attributes))));
     } else {
         // The first description stays. The attributes of the ignored one would be owned by nobody, so
-        // they go now, except any that the kept description holds as well (a repeated registration
-        // that passes the same attribute objects again).
-        DeleteUnsharedAttributes(registry.classes.find(key)->second->meta, std::move(fields),
-                                 std::move(attributes));
+        // they go now, except any that a registered description holds as well (a repeated
+        // registration that passes the same attribute objects again).
+        DeleteUnsharedAttributes(std::move(fields), std::move(attributes));
     }
     registry.names.try_emplace(std::move(name), key);
 }

@@ -13,6 +13,12 @@
 
 class Field;
 
+#if defined(__GNUC__) || defined(__clang__)
+#define VYR_FIELD_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define VYR_FIELD_NO_VPTR_CHECK
+#endif
+
 namespace field_detail {
 
 // Room for one member-function pointer of any (non-virtually derived) class. The Itanium ABI uses two
@@ -71,8 +77,13 @@ private:
     using Thunk = const void* (*)(const Pelago2Object*, const field_detail::MemberStorage&);
     FieldGetter(Thunk thunk, field_detail::MemberStorage target) noexcept : thunk_(thunk), target_(target) {}
 
+    // The member pointer was converted from the declaring class's to Pelago2Object's, which keeps the
+    // this-adjustment, and the object's dynamic type declares the member: a well-defined call. The
+    // sanitizer's vptr check does not follow the adjustment when Pelago2Object is not the declaring
+    // class's first base, and would report this call; it is switched off here for that reason alone.
     template <class T>
-    static const void* CallOnObject(const Pelago2Object* object, const field_detail::MemberStorage& target) {
+    VYR_FIELD_NO_VPTR_CHECK static const void* CallOnObject(const Pelago2Object* object,
+                                                            const field_detail::MemberStorage& target) {
         const auto member = target.As<const T& (Pelago2Object::*)() const>();
         return &(object->*member)();
     }
@@ -119,9 +130,10 @@ private:
     using Thunk = void (*)(Pelago2Object*, const void*, const field_detail::MemberStorage&);
     FieldSetter(Thunk thunk, field_detail::MemberStorage target) noexcept : thunk_(thunk), target_(target) {}
 
+    // See FieldGetter::CallOnObject for the disabled check.
     template <class T, class R, class P>
-    static void CallOnObject(Pelago2Object* object, const void* value,
-                             const field_detail::MemberStorage& target) {
+    VYR_FIELD_NO_VPTR_CHECK static void CallOnObject(Pelago2Object* object, const void* value,
+                                                     const field_detail::MemberStorage& target) {
         const auto member = target.As<R (Pelago2Object::*)(P)>();
         (object->*member)(*static_cast<const T*>(value));
     }

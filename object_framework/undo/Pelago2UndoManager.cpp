@@ -63,6 +63,7 @@ void Pelago2UndoManager::AddCommand(IPelago2UndoCommand* command, bool closingGr
         std::cerr << UndoMessages::kWarningPrefix << UndoMessages::kUndoManagerSource
                   << UndoMessages::kLinePrefix << __LINE__ << UndoMessages::kUngroupedWhileUpdating << '\n';
     }
+    TrackOwnership(command);
     if (IsGroupOpen()) {
         openGroup_->AddChild(command);
         return;
@@ -168,6 +169,7 @@ void Pelago2UndoManager::EndGroup() {
             // A refused or failed close must not leave a group open or leak it.
             // Its commands are all done: they own only objects already outside
             // the tree (deleted ones), which go with them.
+            UntrackOwnership(group);
             group->Release();
             throw;
         }
@@ -241,6 +243,7 @@ void Pelago2UndoManager::Clear(bool keepGroupDepth) {
         openGroup_->Release();
         openGroup_ = nullptr;
     }
+    ownedObjects_.clear();
     currentCommand_ = nullptr;
     redoCommand_ = nullptr;
     groupDepth_ = 0;
@@ -262,6 +265,55 @@ void Pelago2UndoManager::Resume() {
     --suspendCounter_;
 }
 
+void Pelago2UndoManager::TrackOwnership(IPelago2UndoCommand* command) {
+    if (command == nullptr) {
+        return;
+    }
+    switch (command->GetType()) {
+        case IPelago2UndoCommand::kCreate:
+            // An undone creation holds its object outside the tree.
+            if (command->GetTarget() != nullptr) {
+                if (command->IsDone()) {
+                    ownedObjects_.erase(command->GetTarget());
+                } else {
+                    ownedObjects_.insert(command->GetTarget());
+                }
+            }
+            break;
+        case IPelago2UndoCommand::kDelete:
+            // A done deletion holds its object outside the tree.
+            if (command->GetTarget() != nullptr) {
+                if (command->IsDone()) {
+                    ownedObjects_.insert(command->GetTarget());
+                } else {
+                    ownedObjects_.erase(command->GetTarget());
+                }
+            }
+            break;
+        default:
+            // Groups: their children report their own steps.
+            break;
+    }
+}
+
+void Pelago2UndoManager::UntrackOwnership(IPelago2UndoCommand* command) {
+    if (command == nullptr) {
+        return;
+    }
+    const int type = command->GetType();
+    if ((type == IPelago2UndoCommand::kCreate || type == IPelago2UndoCommand::kDelete) &&
+        command->GetTarget() != nullptr) {
+        ownedObjects_.erase(command->GetTarget());
+    }
+    for (IPelago2UndoCommand* child = command->firstChild_; child != nullptr; child = child->next_) {
+        UntrackOwnership(child);
+    }
+}
+
+bool Pelago2UndoManager::OwnsObject(const Pelago2Object* object) const {
+    return object != nullptr && ownedObjects_.count(object) != 0;
+}
+
 void Pelago2UndoManager::SetListener(Listener&& listener) {
     listener_ = std::move(listener);
 }
@@ -280,6 +332,7 @@ void Pelago2UndoManager::SendChangeHistory() {
 }
 
 void Pelago2UndoManager::NotifyRedone(IPelago2UndoCommand* command) {
+    TrackOwnership(command);
     if (!listener_ || command == nullptr) {
         return;
     }
@@ -314,6 +367,7 @@ void Pelago2UndoManager::NotifyRedone(IPelago2UndoCommand* command) {
 }
 
 void Pelago2UndoManager::NotifyUndone(IPelago2UndoCommand* command) {
+    TrackOwnership(command);
     if (!listener_ || command == nullptr) {
         return;
     }

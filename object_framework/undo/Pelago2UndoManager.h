@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "object_framework/undo/IPelago2UndoCommand.h"
@@ -89,6 +90,12 @@ public:
     // Commands cut off the redo end, kept alive until Clear.
     const std::deque<IPelago2UndoCommand*>& GetDiscardList() const { return discardList_; }
 
+    // True while the history holds object outside the tree (the target of a
+    // done deletion or of an undone creation) and will destroy it. Such an
+    // object must not be linked again by other means: the history would free
+    // it while it sits in the tree.
+    bool OwnsObject(const Pelago2Object* object) const;
+
     // Replaces the listener (moved in); the old one is destroyed.
     void SetListener(Listener&& listener);
 
@@ -118,6 +125,8 @@ private:
     void Send(Pelago2UndoRedoNotifyArgs& args);
     void SendChangeHistory();
     static void BindManager(IPelago2UndoCommand* command, Pelago2UndoManager* manager);
+    void TrackOwnership(IPelago2UndoCommand* command);
+    void UntrackOwnership(IPelago2UndoCommand* command);
 
     Listener listener_;
     std::deque<IPelago2UndoCommand*> history_;
@@ -130,4 +139,6 @@ private:
     Pelago2Manager* owner_ = nullptr;
     int runningState_ = kIdle;
     int suspendCounter_ = 0;
+    // Objects the history holds outside the tree; see OwnsObject.
+    std::unordered_set<const Pelago2Object*> ownedObjects_;
 };

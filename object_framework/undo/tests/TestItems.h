@@ -1,9 +1,13 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/reflection/Field.h"
 #include "object_framework/reflection/TypeKey.h"
 
 // Small object classes for the undo, manager and component tests.
@@ -44,6 +48,13 @@ public:
     const std::string& GetLabel() const { return label_; }
     void SetLabel(const std::string& label) { label_ = label; }
     const int& GetReadOnly() const { return level_; }
+    // A setter that refuses negative values by throwing, as validating setters do.
+    void SetChecked(int level) {
+        if (level < 0) {
+            throw std::invalid_argument("negative level");
+        }
+        level_ = level;
+    }
 
 private:
     int level_ = 0;
@@ -86,4 +97,27 @@ inline TestItem* MakeItem(const char* name, int level = 0) {
     item->SetName(name);
     item->SetLevel(level);
     return item;
+}
+
+// Registers TestItem with the factory ("Test.TestItem") and the class registry
+// (fields Level, Label and the read-only ReadOnly). Safe to call repeatedly,
+// also after another test has cleared the registry.
+inline void EnsureTestItemsRegistered() {
+    Pelago2ObjectFactory::EnsureBaseTypeRegistered();
+    if (!IsClassRegistered(Pelago2Object::StaticTypeKey())) {
+        RegisterMetaPelago2Object();
+    }
+    Pelago2ObjectFactory::Register(TestItem::StaticTypeName(), &TestItem::CreateInstance);
+    if (!IsClassRegistered(TypeKeyOf<TestItem>())) {
+        FieldMap fields;
+        fields.emplace("Level",
+                       make_accessor_field<&TestItem::GetLevel, &TestItem::SetLevel>("Level", true, {}));
+        fields.emplace("Label",
+                       make_accessor_field<&TestItem::GetLabel, &TestItem::SetLabel>("Label", true, {}));
+        fields.emplace("Checked",
+                       make_accessor_field<&TestItem::GetLevel, &TestItem::SetChecked>("Checked", true, {}));
+        fields.emplace("ReadOnly", make_accessor_field_getter<&TestItem::GetReadOnly>("ReadOnly"));
+        RegisterClassTypeInfo(TypeKeyOf<TestItem>(), TestItem::StaticTypeName(), std::move(fields),
+                              {Pelago2Object::StaticTypeKey()}, {}, false);
+    }
 }
