@@ -1,29 +1,39 @@
 #include "object_framework/benchmarks/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> g_allocations{0};
+
+thread_local std::size_t tCount = 0;
+
+void* Allocate(std::size_t size) {
+    ++tCount;
+    return std::malloc(size == 0 ? 1 : size);
 }
 
-std::uint64_t benchmark_support::AllocationCount() noexcept {
-    return g_allocations.load(std::memory_order_relaxed);
+}  // namespace
+
+std::size_t BenchmarkAllocationCount() {
+    return tCount;
 }
 
 void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
+    void* p = Allocate(size);
+    if (p == nullptr) {
+        throw std::bad_alloc();
     }
-    throw std::bad_alloc();
+    return p;
 }
-
 void* operator new[](std::size_t size) {
-    return operator new(size);
+    return ::operator new(size);
 }
-
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
@@ -34,5 +44,11 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }

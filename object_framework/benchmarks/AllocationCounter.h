@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
-// Counts the global operator new calls of the benchmark program, so that benchmarks can prove that a
-// hot path allocates nothing. The replacement operators live in AllocationCounter.cpp; a benchmark
-// program must define them only once.
-namespace benchmark_support {
+// Counts the operator new calls of the benchmark executable (the plain and nothrow forms are replaced in
+// AllocationCounter.cpp), so that benchmarks of look-ups can prove they allocate nothing.
 
-// Number of operator new calls so far on any thread.
-std::uint64_t AllocationCount() noexcept;
-
-}  // namespace benchmark_support
+/// Number of operator new calls made by the calling thread so far.
+std::size_t BenchmarkAllocationCount();

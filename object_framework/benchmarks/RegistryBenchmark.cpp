@@ -75,7 +75,7 @@ void BM_RegistryLookUps(benchmark::State& state) {
     const std::size_t count = registered.keys.size();
     std::size_t i = 0;
     std::size_t hits = 0;
-    const std::uint64_t before = benchmark_support::AllocationCount();
+    const std::size_t before = BenchmarkAllocationCount();
     for (auto _ : state) {
         const TypeKey& key = registered.keys[i];
         const ClassTypeInfo& info = GetClassTypeInfo(key);
@@ -86,7 +86,7 @@ void BM_RegistryLookUps(benchmark::State& state) {
         hits += &GetField(key, "Gain") != nullptr;
         i = (i + 1) % count;
     }
-    const std::uint64_t allocations = benchmark_support::AllocationCount() - before;
+    const std::size_t allocations = BenchmarkAllocationCount() - before;
     benchmark::DoNotOptimize(hits);
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) {
@@ -101,12 +101,12 @@ void BM_FieldReadThroughRegistry(benchmark::State& state) {
     object.SetLabel("a label long enough to live on the heap");
     const ClassTypeInfo& info = GetClassTypeInfo(Model<7>::StaticTypeKey());
     std::size_t total = 0;
-    const std::uint64_t before = benchmark_support::AllocationCount();
+    const std::size_t before = BenchmarkAllocationCount();
     for (auto _ : state) {
         const Field& field = info.GetField("Label");
         total += field.GetValueAs<std::string>(&object).size();
     }
-    const std::uint64_t allocations = benchmark_support::AllocationCount() - before;
+    const std::size_t allocations = BenchmarkAllocationCount() - before;
     benchmark::DoNotOptimize(total);
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0) {

@@ -6,11 +6,27 @@
 
 namespace {
 
-// Node-based, so references to a description stay valid while other enumerations are registered.
-// Written only at start-up and shut-down; read-only in between.
+void DeleteAttributes(std::vector<Attribute*>& attributes);
+
+// The table owns the members' attributes. Node-based, so references to a description stay valid while
+// other enumerations are registered. Written only at start-up and shut-down; read-only in between.
+struct EnumTableHolder {
+    std::unordered_map<TypeKey, EnumTypeInfo> table;
+
+    // A process that ends without ClearEnumTypeInfos still frees what the registry owns.
+    ~EnumTableHolder() {
+        for (auto& [key, info] : table) {
+            for (const auto& [value, member] : info.GetMembers()) {
+                // The members are not const objects; only the public view of them is.
+                DeleteAttributes(const_cast<std::vector<Attribute*>&>(member.attributes));
+            }
+        }
+    }
+};
+
 std::unordered_map<TypeKey, EnumTypeInfo>& EnumTable() {
-    static std::unordered_map<TypeKey, EnumTypeInfo> table;
-    return table;
+    static EnumTableHolder holder;
+    return holder.table;
 }
 
 const std::string& EmptyName() {

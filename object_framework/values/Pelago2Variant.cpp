@@ -388,7 +388,38 @@ const std::unordered_map<TypeKey, int>& KeyAlternatives() {
 // Built with the other start-up statics, so that worker threads only ever read it.
 const bool kKeyAlternativesBuilt = (KeyAlternatives(), true);
 
+// The same keys by the address of their type identity: within one program image every type has one
+// std::type_info object, so a pointer scan finds the common keys without hashing the type's name.
+struct KeyAddress {
+    const std::type_info* type;
+    int alternative;
+};
+
+const std::vector<KeyAddress>& KeyAddresses() {
+    static const std::vector<KeyAddress> addresses = [] {
+        std::vector<KeyAddress> list;
+        for (const auto& [key, alternative] : KeyAlternatives()) {
+            list.push_back({&key.GetType(), alternative});
+        }
+        return list;
+    }();
+    return addresses;
+}
+
+const bool kKeyAddressesBuilt = (KeyAddresses(), true);
+
 int RuleOneAlternative(const TypeKey& key) {
+    const std::type_info* type = &key.GetType();
+    for (const KeyAddress& entry : KeyAddresses()) {
+        if (entry.type == type) {
+            return entry.alternative;
+        }
+    }
+    // None of these types is a reflected enumeration.
+    if (key.IsEnum()) {
+        return Pelago2Variant::kEmpty;
+    }
+    // A type identity from another image (a plug-in) can have its own object: compare by identity.
     const auto& table = KeyAlternatives();
     const auto found = table.find(key);
     return found == table.end() ? Pelago2Variant::kEmpty : found->second;
@@ -502,6 +533,11 @@ Pelago2Variant::Pelago2Variant(const TypeKey& key, const void* value) {
         return;  // nothing to read: stays empty
     }
     const int alternative = RuleOneAlternative(key);
+    if (alternative == kLongDouble) {
+        // The field holds a real long double; only the variant narrows it to a double.
+        Construct(kLongDouble, static_cast<double>(*static_cast<const long double*>(value)));
+        return;
+    }
     if (alternative != kEmpty) {
         Dispatch(alternative, [&](auto tag) {
             using T = AltT<decltype(tag)::value>;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "object_framework/values/ColorNames.h"
@@ -123,6 +124,35 @@ TEST(ColorNames, TablesHoldEveryNameAndTheFirstNameOfEachValue) {
     EXPECT_EQ(byValue.at(0xFF000000u), "Black");
     EXPECT_EQ(byValue.at(0xFFFFFFFFu), "White");
     EXPECT_EQ(byValue.at(0xFFF4F7FCu), "InactiveBorder");
+}
+
+}  // namespace
+
+namespace {
+
+// Any text: a failed read leaves all zeros, and every colour read writes a text that reads back to it.
+TEST(VyrColor, ArbitraryTextsReadSafelyAndRoundTrip) {
+    std::mt19937 random(20261217);
+    const std::string alphabet = "0123456789 ,-+\tRedCyanx";
+    std::uniform_int_distribution<size_t> length(0, 24);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    int accepted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(length(random), ' ');
+        for (char& c : text) {
+            c = alphabet[pick(random)];
+        }
+        VyrColor color(9, 9, 9, 9);
+        if (!VyrColor::TryParse(text, color)) {
+            EXPECT_TRUE(color.IsEmpty()) << text;
+            continue;
+        }
+        ++accepted;
+        VyrColor back;
+        ASSERT_TRUE(VyrColor::TryParse(color.ToString(), back)) << text << " -> " << color.ToString();
+        EXPECT_EQ(back, color) << text;
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 }  // namespace
