@@ -57,6 +57,7 @@ inline constexpr const char* kXmlException = "EXCEPTION: ";
 inline constexpr const char* kXmlFieldFailed = "Deserialize::ReadXmlNode : Failed to set the field. key:";
 inline constexpr const char* kXmlDroppedUnknown =
     "Deserialize::ReadXmlNode : Dropped unknown attributes of the object. path: ";
+inline constexpr const char* kXmlTooDeep = "Deserialize::ReadXmlNode : The XML tree is nested too deeply.";
 inline constexpr const char* kInvalidName = "The name includes an invalid character.'/' ':'";
 inline constexpr const char* kValueSep = " val:";
 inline constexpr const char* kPathSep = " path:";

@@ -105,6 +105,9 @@ bool Pelago2CsvDeSerializer::ReadText(const std::string& text, const std::string
 Pelago2Object* Pelago2CsvDeSerializer::DeSerialize(const std::string& rootPath) {
     pendingReferences_.clear();
     pendingOrder_.clear();
+    // Objects of an earlier run belong to its caller now; a second run binds
+    // nothing to them.
+    pathTable_.clear();
     UndoSuspension suspension(manager_);
     Pelago2Object* root = Pelago2ObjectFactory::Create(std::string(N::kBaseTypeName));
     if (root == nullptr)

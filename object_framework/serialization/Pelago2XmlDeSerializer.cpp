@@ -23,8 +23,6 @@ namespace {
 // shallow enough that the recursive reading cannot exhaust the stack.
 constexpr int kMaxDepth = 4096;
 
-inline constexpr const char* kTooDeep = "Deserialize::ReadXmlNode : The XML tree is nested too deeply.";
-
 const std::string* FindValue(const std::vector<std::pair<std::string, std::string>>& attributes,
                              const char* name) {
     for (const auto& attribute : attributes) {
@@ -170,7 +168,7 @@ std::string Pelago2XmlDeSerializer::CheckedName(const std::string& name, bool& a
 bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNode* node, int depth) {
     bool abort = false;
     if (depth > kMaxDepth) {
-        ReportError(Pelago2ErrorType::Error, kTooDeep, abort);
+        ReportError(Pelago2ErrorType::Error, M::kXmlTooDeep, abort);
         return false;
     }
     std::vector<std::pair<XmlNode*, Pelago2Object*>> created;

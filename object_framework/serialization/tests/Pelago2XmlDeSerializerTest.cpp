@@ -211,6 +211,20 @@ TEST_F(Pelago2XmlDeSerializerTest, DeepTreesLoad) {
     EXPECT_EQ(root->GetChildCount(true), static_cast<uint32_t>(depth + 1));
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, TreesTooDeepForTheStackAreRefused) {
+    const int depth = 5000;
+    std::string body;
+    for (int i = 0; i < depth; ++i)
+        body += "<Pelago PelagoName=\"n\" PelagoType=\"Pelago2Object\">";
+    for (int i = 0; i < depth; ++i)
+        body += "</Pelago>";
+    Tree root = Load(Document(body));
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_,
+              std::vector<std::string>{"Deserialize::ReadXmlNode : The XML tree is nested too deeply."});
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, FilesThatCannotBeReadGiveNull) {
     const auto dir = std::filesystem::temp_directory_path() / ("xmlde_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
