@@ -23,13 +23,13 @@ namespace {
 // shallow enough that the recursive reading cannot exhaust the stack.
 constexpr int kMaxDepth = 4096;
 
-const std::string* FindValue(const std::vector<std::pair<std::string, std::string>>& attributes,
-                             const char* name) {
+std::string_view FindValue(const std::vector<std::pair<std::string_view, std::string_view>>& attributes,
+                           std::string_view name) {
     for (const auto& attribute : attributes) {
         if (attribute.first == name)
-            return &attribute.second;
+            return attribute.second;
     }
-    return nullptr;
+    return std::string_view();
 }
 
 // Resumes undo recording on every way out of a load.
@@ -109,18 +109,18 @@ Pelago2Object* Pelago2XmlDeSerializer::LoadFromMemory(const std::string& text) {
 Pelago2Object* Pelago2XmlDeSerializer::LoadDocument(XmlDocument& document) {
     ReportMessage(M::kAnalyzing);
     XmlNode* top = document.GetRootElement();
-    XmlNode* first = top == nullptr ? nullptr : top->FirstChild();
+    XmlNodeView first = top == nullptr ? XmlNodeView() : top->View().FirstChild();
     // Comments, processing instructions and CDATA before the first element
     // are not trees.
-    while (first != nullptr && first->GetType() != kXmlNodeElement)
-        first = first->NextSibling();
-    if (first == nullptr) {
+    while (first && first.GetType() != kXmlNodeElement)
+        first = first.NextSibling();
+    if (!first) {
         bool ignored = false;
         ReportError(Pelago2ErrorType::Error, M::kNoRootNode, ignored);
         return nullptr;
     }
     ReportMessage(M::kCounting);
-    total_ = first->CountElements(true) + 1;
+    total_ = first.CountElements(true) + 1;
     current_ = 1;
     placeholders_.clear();
 
@@ -166,29 +166,33 @@ std::string Pelago2XmlDeSerializer::CheckedName(const std::string& name, bool& a
 }
 
 bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNode* node, int depth) {
+    return ReadXmlNode(parent, node == nullptr ? XmlNodeView() : node->View(), depth);
+}
+
+bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth) {
     bool abort = false;
     if (depth > kMaxDepth) {
         ReportError(Pelago2ErrorType::Error, M::kXmlTooDeep, abort);
         return false;
     }
-    std::vector<std::pair<XmlNode*, Pelago2Object*>> created;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    for (XmlNode* element = node; element != nullptr; element = element->NextSibling()) {
+    std::vector<std::pair<XmlNodeView, Pelago2Object*>> created;
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    std::deque<std::string> storage;
+    for (XmlNodeView element = node; element; element = element.NextSibling()) {
         // Only elements are objects: comments, processing instructions and
         // CDATA sections are skipped.
-        if (element->GetType() != kXmlNodeElement)
+        if (element.GetType() != kXmlNodeElement)
             continue;
-        element->GetAttributes(attributes);
+        storage.clear();
+        element.GetAttributes(attributes, storage);
         // Ascending by name; of repeated names the first occurrence counts.
         std::stable_sort(attributes.begin(), attributes.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         attributes.erase(std::unique(attributes.begin(), attributes.end(),
                                      [](const auto& a, const auto& b) { return a.first == b.first; }),
                          attributes.end());
-        const std::string* typeValue = FindValue(attributes, N::kPelagoType);
-        const std::string* nameValue = FindValue(attributes, N::kPelagoName);
-        const std::string type = typeValue == nullptr ? std::string() : *typeValue;
-        const std::string name = nameValue == nullptr ? std::string() : *nameValue;
+        const std::string type(FindValue(attributes, N::kPelagoType));
+        const std::string name(FindValue(attributes, N::kPelagoName));
 
         Pelago2Object* object = nullptr;
         if (!type.empty()) {
@@ -199,15 +203,15 @@ bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNode* node, i
                 ReportError(Pelago2ErrorType::Error, M::kXmlCreateFailed + type, abort);
             }
         } else {
-            if (element->GetName() != N::kTreeElement) {
+            const std::string elementName(element.GetName());
+            if (elementName != N::kTreeElement) {
                 ReportError(Pelago2ErrorType::Error, M::kXmlNoType + type, abort);
             }
             if (!abort) {
                 object = Pelago2ObjectFactory::Create(std::string(N::kBaseTypeName));
                 if (object == nullptr)
                     object = Pelago2Object::CreateInstance();
-                object->SetName(name.empty() ? CheckedName(element->GetName(), abort)
-                                             : CheckedName(name, abort));
+                object->SetName(name.empty() ? CheckedName(elementName, abort) : CheckedName(name, abort));
             }
         }
         if (object != nullptr) {
@@ -235,16 +239,16 @@ bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNode* node, i
         objects.push_back(entry.second);
     Pelago2Object::AppendChildLinks(parent, objects);
     for (auto& entry : created) {
-        XmlNode* child = entry.first->FirstChild();
-        if (child != nullptr && !ReadXmlNode(entry.second, child, depth + 1))
+        XmlNodeView child = entry.first.FirstChild();
+        if (child && !ReadXmlNode(entry.second, child, depth + 1))
             return false;
     }
     return true;
 }
 
-void Pelago2XmlDeSerializer::ApplyAttributes(Pelago2Object* object, const std::string& type,
-                                             std::vector<std::pair<std::string, std::string>>& attributes,
-                                             bool& abort) {
+void Pelago2XmlDeSerializer::ApplyAttributes(
+    Pelago2Object* object, const std::string& type,
+    const std::vector<std::pair<std::string_view, std::string_view>>& attributes, bool& abort) {
     const ClassTypeInfo* info = nullptr;
     try {
         info = &GetClassTypeInfo(object->GetTypeKey());
@@ -271,7 +275,8 @@ void Pelago2XmlDeSerializer::ApplyAttributes(Pelago2Object* object, const std::s
 
     Pelago2Object::UnknownAttributes unknown;
     std::string failure;
-    for (auto& [name, text] : attributes) {
+    std::string text;
+    for (const auto& [name, value] : attributes) {
         // The name was set, and checked, when the object was made.
         if (name == N::kPelagoType || name == N::kPelagoName)
             continue;
@@ -279,14 +284,15 @@ void Pelago2XmlDeSerializer::ApplyAttributes(Pelago2Object* object, const std::s
             continue;
         const Field* field = info == nullptr ? nullptr : info->FindFieldPtr(name);
         if (field == nullptr && renames != nullptr) {
-            auto it = renames->find(name);
+            auto it = renames->find(std::string(name));
             if (it != renames->end())
                 field = info->FindFieldPtr(it->second);
         }
         if (field == nullptr) {
-            unknown.emplace_back(name, text);
+            unknown.emplace_back(std::string(name), std::string(value));
             continue;
         }
+        text.assign(value);
         try {
             const bool stored = Pelago2Converter::Convert(object, *field, text, &failure);
             if (field->GetType().IsPointer() && field->HasGetter()) {
@@ -296,16 +302,16 @@ void Pelago2XmlDeSerializer::ApplyAttributes(Pelago2Object* object, const std::s
                     placeholders_.push_back(placeholder);
             }
             if (!stored || !failure.empty()) {
-                std::string message = M::kXmlFieldFailed + name;
+                std::string message = M::kXmlFieldFailed + std::string(name);
                 message += failure.empty() ? M::kValueSep + text : " " + failure;
                 ReportError(Pelago2ErrorType::Error, message, abort);
             }
         } catch (const char* thrown) {
-            ReportError(Pelago2ErrorType::Error, std::string(M::kXmlException) + thrown + " key:" + name,
-                        abort);
+            ReportError(Pelago2ErrorType::Error,
+                        std::string(M::kXmlException) + thrown + " key:" + std::string(name), abort);
         } catch (const std::exception& e) {
-            ReportError(Pelago2ErrorType::Error, std::string(M::kXmlException) + e.what() + " key:" + name,
-                        abort);
+            ReportError(Pelago2ErrorType::Error,
+                        std::string(M::kXmlException) + e.what() + " key:" + std::string(name), abort);
         }
         if (abort)
             return;

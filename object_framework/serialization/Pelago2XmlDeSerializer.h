@@ -6,16 +6,16 @@
 // attributes come back as unknown attributes of their object.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
+#include "object_framework/serialization/XmlDocument.h"
 
 class Pelago2Manager;
 class Pelago2Object;
-class XmlNode;
-class XmlDocument;
 
 class Pelago2XmlDeSerializer {
 public:
@@ -61,9 +61,11 @@ public:
     /// everything as stored.
     int GetErrorCount() const { return errorCount_; }
 
-    /// Reads the sibling chain starting at `node` below `parent`. False when
-    /// the reading was aborted. Internal to Load.
+    /// Reads the sibling chain starting at `node` below `parent`, `depth`
+    /// levels below the document's root element. False when the reading was
+    /// aborted. Internal to Load.
     bool ReadXmlNode(Pelago2Object* parent, XmlNode* node, int depth);
+    bool ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth);
 
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
     void ReportMessage(const std::string& text);
@@ -73,7 +75,8 @@ private:
     Pelago2Object* LoadDocument(XmlDocument& document);
     void DiscardPlaceholders();
     void ApplyAttributes(Pelago2Object* object, const std::string& type,
-                         std::vector<std::pair<std::string, std::string>>& attributes, bool& abort);
+                         const std::vector<std::pair<std::string_view, std::string_view>>& attributes,
+                         bool& abort);
     std::string CheckedName(const std::string& name, bool& abort);
 
     Pelago2Manager* manager_ = nullptr;

@@ -444,3 +444,52 @@ void XmlAttribute::Free() {
     attr_ = nullptr;
     freed_ = true;
 }
+
+// --------------------------------------------------------------- XmlNodeView
+
+int XmlNodeView::GetType() const {
+    if (node_ == nullptr)
+        return kXmlNodeNone;
+    if (node_->type == XML_ELEMENT_NODE)
+        return kXmlNodeElement;
+    if (node_->type == XML_COMMENT_NODE)
+        return kXmlNodeComment;
+    return kXmlNodeNone;
+}
+
+std::string_view XmlNodeView::GetName() const {
+    if (node_ == nullptr || node_->name == nullptr || IsTextNode(node_))
+        return std::string_view();
+    return std::string_view(reinterpret_cast<const char*>(node_->name));
+}
+
+XmlNodeView XmlNodeView::FirstChild() const {
+    return XmlNodeView(node_ == nullptr ? nullptr : SkipText(node_->children));
+}
+
+XmlNodeView XmlNodeView::NextSibling() const {
+    return XmlNodeView(node_ == nullptr ? nullptr : SkipText(node_->next));
+}
+
+void XmlNodeView::GetAttributes(std::vector<std::pair<std::string_view, std::string_view>>& out,
+                                std::deque<std::string>& storage) const {
+    out.clear();
+    if (node_ == nullptr || node_->type != XML_ELEMENT_NODE)
+        return;
+    for (const xmlAttr* a = node_->properties; a != nullptr; a = a->next) {
+        std::string_view name(reinterpret_cast<const char*>(a->name));
+        const xmlNode* c = a->children;
+        if (c == nullptr) {
+            out.emplace_back(name, std::string_view());
+        } else if (c->next == nullptr && c->type == XML_TEXT_NODE && c->content != nullptr) {
+            out.emplace_back(name, std::string_view(reinterpret_cast<const char*>(c->content)));
+        } else {
+            storage.push_back(AttrValue(a));
+            out.emplace_back(name, std::string_view(storage.back()));
+        }
+    }
+}
+
+int XmlNodeView::CountElements(bool withDescendants) const {
+    return node_ == nullptr ? 0 : Count(node_, withDescendants, true);
+}

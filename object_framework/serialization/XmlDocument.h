@@ -7,8 +7,10 @@
 // libxml2's own headers stay out of this header: the libxml2 structures are
 // only forward-declared here.
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _xmlDoc;
@@ -23,6 +25,35 @@ enum XmlNodeKind : int {
     kXmlNodeNone = 0,
     kXmlNodeElement = 1,
     kXmlNodeComment = 8,
+};
+
+/// A non-owning handle of one node for fast read-only walks: copying it,
+/// navigating and reading allocate nothing (except what GetAttributes must
+/// decode). Valid while its document lives; a default handle is null.
+class XmlNodeView {
+public:
+    XmlNodeView() = default;
+    explicit operator bool() const { return node_ != nullptr; }
+    /// As XmlNode::GetType.
+    int GetType() const;
+    /// The node's name; empty for text nodes and nodes without a name.
+    std::string_view GetName() const;
+    /// The first child that is not a text node, or a null handle.
+    XmlNodeView FirstChild() const;
+    /// The next sibling that is not a text node, or a null handle.
+    XmlNodeView NextSibling() const;
+    /// Fills `out` with (name, value) of every attribute in document order.
+    /// The views point into the document, or into `storage` for values
+    /// libxml2 keeps in several pieces; both must outlive their use.
+    void GetAttributes(std::vector<std::pair<std::string_view, std::string_view>>& out,
+                       std::deque<std::string>& storage) const;
+    /// As XmlNode::CountElements.
+    int CountElements(bool withDescendants) const;
+
+private:
+    friend class XmlNode;
+    explicit XmlNodeView(_xmlNode* node) : node_(node) {}
+    _xmlNode* node_ = nullptr;
 };
 
 /// One XML document. Not copyable. One thread at a time.
@@ -161,6 +192,9 @@ public:
 
     /// Like CountNodes, but counting element nodes only (what a reader visits).
     int CountElements(bool withDescendants) const;
+
+    /// A non-owning handle of this node for fast walks.
+    XmlNodeView View() const { return XmlNodeView(node_); }
 
     /// Frees owned wrappers (last first), then the libxml2 node when it is not
     /// linked into a tree; at most once.
