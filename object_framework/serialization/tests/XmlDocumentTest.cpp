@@ -210,3 +210,32 @@ TEST(XmlDocumentTest, AppendCopyCopyAttributeAndAddText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XmlNodeViewTest, WalksAndReadsWithoutWrappers) {
+    XmlDocument doc;
+    const std::string text =
+        "<!DOCTYPE R [<!ENTITY e \"mid\">]>\n<R>\n  <!-- c -->\n  <A x=\"1\" y=\"a&amp;b\" z=\"1&e;2\"/>\n  "
+        "<B/>\n</R>\n";
+    ASSERT_EQ(doc.LoadMemory(text.data(), static_cast<int>(text.size())), 0);
+    XmlNodeView root = doc.GetRootElement()->View();
+    EXPECT_EQ(root.GetName(), "R");
+    XmlNodeView comment = root.FirstChild();
+    EXPECT_EQ(comment.GetType(), kXmlNodeComment);
+    XmlNodeView a = comment.NextSibling();
+    EXPECT_EQ(a.GetName(), "A");
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    std::deque<std::string> storage;
+    a.GetAttributes(attributes, storage);
+    ASSERT_EQ(attributes.size(), 3u);
+    EXPECT_EQ(attributes[0], (std::pair<std::string_view, std::string_view>("x", "1")));
+    EXPECT_EQ(attributes[1].second, "a&b");
+    EXPECT_EQ(attributes[2].second, "1mid2");  // an entity keeps the value in pieces
+    EXPECT_EQ(a.NextSibling().GetName(), "B");
+    EXPECT_FALSE(a.NextSibling().NextSibling());
+    EXPECT_EQ(root.CountElements(true), 3);
+    EXPECT_FALSE(XmlNodeView().FirstChild());
+}
+
+}  // namespace
