@@ -44,11 +44,21 @@ public:
         : TypeKey(type, isClass, isPointer, false) {}
     // raw type = type.
     TypeKey(const std::type_info& type, bool isClass, bool isPointer, bool isEnum) noexcept
-        : type_(&type), isClass_(isClass), isPointer_(isPointer), isEnum_(isEnum), rawType_(&type) {}
+        : type_(&type),
+          isClass_(isClass),
+          isPointer_(isPointer),
+          isEnum_(isEnum),
+          rawType_(&type),
+          hash_(type.hash_code()) {}
     // A key whose raw type is the pointee class of a reference (isEnum false).
     TypeKey(const std::type_info& type, bool isClass, bool isPointer,
             const std::type_info& pointeeType) noexcept
-        : type_(&type), isClass_(isClass), isPointer_(isPointer), isEnum_(false), rawType_(&pointeeType) {}
+        : type_(&type),
+          isClass_(isClass),
+          isPointer_(isPointer),
+          isEnum_(false),
+          rawType_(&pointeeType),
+          hash_(type.hash_code()) {}
 
     const std::type_info& GetType() const noexcept { return *type_; }
     // For a pointer key the pointee class; for every other key the type itself.
@@ -63,8 +73,11 @@ public:
     // For any other key: a copy.
     static TypeKey Decay(const TypeKey& key) noexcept;
 
-    std::size_t Hash() const noexcept { return type_->hash_code(); }
-    friend bool operator==(const TypeKey& a, const TypeKey& b) noexcept { return *a.type_ == *b.type_; }
+    std::size_t Hash() const noexcept { return hash_; }
+    // The same std::type_info object is the common case and needs no name comparison.
+    friend bool operator==(const TypeKey& a, const TypeKey& b) noexcept {
+        return a.type_ == b.type_ || (a.hash_ == b.hash_ && *a.type_ == *b.type_);
+    }
     friend bool operator!=(const TypeKey& a, const TypeKey& b) noexcept { return !(a == b); }
 
     // Predefined keys of the value types that fields and variants use. Each returns the one key of its
@@ -97,6 +110,8 @@ private:
     bool isPointer_;
     bool isEnum_;
     const std::type_info* rawType_;
+    // type_->hash_code(), which hashes the type's name, computed once per key instead of per look-up.
+    std::size_t hash_;
 };
 
 template <>

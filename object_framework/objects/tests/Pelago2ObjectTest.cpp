@@ -43,6 +43,14 @@ public:
     Pelago2Object* root;
 };
 
+// "prefix" followed by the decimal number (appended rather than concatenated with operator+, which
+// g++ 12 misreports under -Wrestrict).
+std::string Numbered(const char* prefix, std::size_t number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
 std::vector<std::string> NamesOf(Pelago2Object* parent) {
     std::vector<std::string> names;
     for (Pelago2Object* child = parent->GetFirstChild(); child != nullptr; child = child->GetNext()) {
@@ -408,16 +416,17 @@ TEST(Pelago2ObjectTest, DeepChainsKeepWorking) {
     EXPECT_EQ(node->GetDepth(), static_cast<std::uint32_t>(kDepth));
     EXPECT_EQ(tree.root->GetChildCount(true), static_cast<std::uint32_t>(kDepth));
     tree.root->SetName("S");
-    EXPECT_EQ(node->GetPath(), "/S" + expected.substr(2));
+    expected[1] = 'S';
+    EXPECT_EQ(node->GetPath(), expected);
 }
 
 TEST(Pelago2ObjectTest, PathReadsFromSeveralThreadsAgree) {
     Tree tree("Root");
     std::vector<Pelago2Object*> leaves;
-    for (int i = 0; i < 50; ++i) {
-        Pelago2Object* folder = tree.Make(tree.root, "F" + std::to_string(i));
-        for (int j = 0; j < 20; ++j) {
-            leaves.push_back(tree.Make(folder, "L" + std::to_string(j)));
+    for (std::size_t i = 0; i < 50; ++i) {
+        Pelago2Object* folder = tree.Make(tree.root, Numbered("F", i));
+        for (std::size_t j = 0; j < 20; ++j) {
+            leaves.push_back(tree.Make(folder, Numbered("L", j)));
         }
     }
     std::vector<std::thread> threads;
@@ -425,8 +434,8 @@ TEST(Pelago2ObjectTest, PathReadsFromSeveralThreadsAgree) {
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (std::size_t k = 0; k < leaves.size(); ++k) {
-                const std::string expected =
-                    "/Root/F" + std::to_string(k / 20) + "/L" + std::to_string(k % 20);
+                std::string expected = Numbered("/Root/F", k / 20);
+                expected += Numbered("/L", k % 20);
                 if (leaves[k]->GetPath() != expected) {
                     ++mismatches;
                 }

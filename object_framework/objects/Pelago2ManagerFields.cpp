@@ -1,0 +1,108 @@
+#include "object_framework/objects/Pelago2Manager.h"
+
+#include "object_framework/messages/ObjectManagerMessages.h"
+#include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/undo/Pelago2UndoCommands.h"
+#include "object_framework/undo/Pelago2UndoManager.h"
+#include "object_framework/values/Pelago2Variant.h"
+
+// Field updates of Pelago2Manager: they need the variant and the reflection
+// write path, which the tree changes do not.
+
+namespace {
+
+// Hands value to the field's setter when the field has one and value holds
+// exactly the field's value type. A variant of another alternative is refused
+// (false): the setter would read its bytes as the field's type.
+bool WriteField(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value) {
+    const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField(fieldName);
+    if (!field.HasSetter() || value.index() == 0) {
+        return false;
+    }
+    if (Pelago2Variant::AlternativeOf(field.GetType()) != value.index()) {
+        return false;
+    }
+    field.SetValue(object, value.Data(), field.GetType());
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- field updates
+
+void Pelago2Manager::BeginUpdateField(Pelago2Object* object, const char* fieldName) {
+    if (!IsRecording()) {
+        return;
+    }
+    undoManager_->BeginGroup(fieldName);
+    if (object == nullptr) {
+        return;
+    }
+    IPelago2UndoCommand* group = undoManager_->GetOpenGroup();
+    if (group != nullptr && group->FindChild(IPelago2UndoCommand::kUpdate, object) != nullptr) {
+        return;
+    }
+    try {
+        Record(new Pelago2UndoCommandUpdate(object), fieldName);
+    } catch (...) {
+        // The snapshot was refused: close the level opened above, so that no
+        // group stays open behind the caller's back.
+        undoManager_->EndGroup();
+        throw;
+    }
+}
+
+void Pelago2Manager::RecordFieldName(Pelago2Object* object, const std::string& fieldName) {
+    IPelago2UndoCommand* group = undoManager_->IsGroupOpen() ? undoManager_->GetOpenGroup() : nullptr;
+    if (group == nullptr) {
+        throw ObjectManagerMessages::kNoOpenGroup;
+    }
+    if (auto* existing =
+            static_cast<Pelago2UndoCommandUpdate*>(group->FindChild(IPelago2UndoCommand::kUpdate, object))) {
+        existing->AddFieldName(fieldName);
+        return;
+    }
+    if (object == nullptr) {
+        return;
+    }
+    auto* command = new Pelago2UndoCommandUpdate(object);
+    command->AddFieldName(fieldName);
+    Record(command, nullptr);
+}
+
+void Pelago2Manager::RecordFieldUpdate(Pelago2Object* object, const std::string& fieldName,
+                                       const Pelago2Variant& /*value*/) {
+    if (!IsRecording()) {
+        return;
+    }
+    RecordFieldName(object, fieldName);
+}
+
+void Pelago2Manager::UpdateField(Pelago2Object* object, const std::string& fieldName,
+                                 const Pelago2Variant& value) {
+    if (object == nullptr) {
+        return;
+    }
+    if (fieldName == ObjectManagerMessages::kNameField) {
+        const std::string text = value.ToString();
+        if (!IsValidName(text)) {
+            Report(ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
+                   text);
+            return;
+        }
+    }
+    if (!WriteField(object, fieldName, value)) {
+        return;
+    }
+    if (!IsRecording()) {
+        return;
+    }
+    RecordFieldName(object, fieldName);
+}
+
+void Pelago2Manager::EndUpdateField(Pelago2Object* /*object*/) {
+    if (IsRecording()) {
+        undoManager_->EndGroup();
+    }
+}
