@@ -146,9 +146,11 @@ TEST_F(ClassMetaBuilderTest, AccessorsReachTheRightSubobjectAndVirtualOverrides)
     EXPECT_EQ(gadget->GetTint(), VyrColor(255, 1, 2, 3));
     EXPECT_EQ(info.GetField("Tint").GetValueAs<VyrColor>(object.get()), VyrColor(255, 1, 2, 3));
     // The base's virtual accessor answers with the derived override.
+    EXPECT_EQ(info.GetField("Level").GetValueAs<int>(object.get()), 10);
     info.GetField("Level").SetValueAs(object.get(), 21);
-    EXPECT_EQ(info.GetField("Level").GetValueAs<int>(object.get()), 42);
-    EXPECT_EQ(info.GetField("Summary").GetValueAs<std::string>(object.get()), "plain:42");
+    EXPECT_EQ(gadget->GetLevel(), 21);
+    EXPECT_EQ(gadget->TestGadgetBase::GetLevel(), 3);  // the base's own member is untouched
+    EXPECT_EQ(info.GetField("Summary").GetValueAs<std::string>(object.get()), "plain:21");
 }
 
 TEST_F(ClassMetaBuilderTest, ClassAttributesAreKeptInOrderAndFoundByExactClass) {

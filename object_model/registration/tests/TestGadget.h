@@ -48,8 +48,9 @@ class TestGadget : public TestGadgetBase, public ITestTint {
     VYR_TW_OBJECT_TYPE_NAMED(TestGadget, "Vyrco.VyrTonweave.TwCore.TestGadgetStored")
 
 public:
-    const int& GetLevel() const override { return doubledLevel_; }
-    void SetLevel(int level) override { doubledLevel_ = level * 2; }
+    // Overrides with a member of its own, so a call that missed the override would show.
+    const int& GetLevel() const override { return ownLevel_; }
+    void SetLevel(int level) override { ownLevel_ = level; }
     const CurveType& GetCurve() const { return curve_; }
     void SetCurve(CurveType curve) { curve_ = curve; }
     const float& GetGain() const { return gain_; }
@@ -58,7 +59,7 @@ public:
     void SetTint(VyrColor tint) override { tint_ = tint; }
 
 private:
-    int doubledLevel_ = 10;
+    int ownLevel_ = 10;
     CurveType curve_ = CurveType::SCurve;
     float gain_ = 1.0f;
     VyrColor tint_{255, 10, 20, 30};
