@@ -20,6 +20,10 @@ namespace {
 using TwAttributes::TwCategoryDisplayAttribute;
 using TwAttributes::TwFieldDisplayAttribute;
 
+// Taken during static initialisation of this test program, before main: the class key must already
+// be right then, whatever the order in which the program's statics are built.
+const TypeKey kKeyTakenBeforeMain = TestGadget::StaticType();
+
 class ClassMetaBuilderTest : public MetaFixture {
 protected:
     void SetUp() override {
@@ -43,6 +47,24 @@ TEST_F(ClassMetaBuilderTest, FactoryCreatesByStoredTypeNameAndTypeIdentityMatche
     EXPECT_EQ(FindTypeKeyByName("Vyrco.VyrTonweave.TwCore.TestGadgetStored"), TestGadget::StaticType());
     // The default name rule: the class name behind the common prefix.
     EXPECT_STREQ(TestGadgetBase::StaticTypeName(), "Vyrco.VyrTonweave.TwCore.TestGadgetBase");
+}
+
+TEST_F(ClassMetaBuilderTest, TypeKeysAndDefaultObjectDoNotDependOnInitialisationOrder) {
+    EXPECT_EQ(kKeyTakenBeforeMain, TestGadget::StaticType());
+    EXPECT_TRUE(kKeyTakenBeforeMain.IsClass());
+    EXPECT_FALSE(kKeyTakenBeforeMain.IsPointer());
+    EXPECT_FALSE(kKeyTakenBeforeMain.IsEnum());
+    // The default object is built once and kept, however often registration runs again.
+    const int constructions = TestGadgetBase::constructions;
+    const TestGadget* first = &DefaultValueObject<TestGadget>();
+    MetaFixture::TearDown();
+    MetaFixture::SetUp();
+    RegisterMetaITestTint();
+    RegisterMetaTestGadgetBase();
+    RegisterMetaTestGadget();
+    EXPECT_EQ(&DefaultValueObject<TestGadget>(), first);
+    EXPECT_EQ(FindDefaultValueObject(TestGadget::StaticType()), first);
+    EXPECT_EQ(TestGadgetBase::constructions, constructions);
 }
 
 TEST_F(ClassMetaBuilderTest, InterfaceHasNoFactoryAndNoDefaultObject) {
