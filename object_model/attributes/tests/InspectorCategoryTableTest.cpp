@@ -83,6 +83,11 @@ TEST_F(TranslatedCategoryTest, TextsAreTranslatedInThePlainContextAndNamesAreNot
     EXPECT_EQ(GetCategoryText(0), QString("QObject|Basic Info"));
     EXPECT_EQ(GetCategoryName(0), "BasicInfo");
     EXPECT_EQ(FindCategoryByKey("Trim"), 53);
+    // A later change of language leaves the registered texts as they were.
+    RemoveTranslator();
+    EXPECT_EQ(GetCategoryText(0), QString("QObject|Basic Info"));
+    BuildCategoryTable();
+    EXPECT_EQ(GetCategoryText(0), QString("QObject|Basic Info"));
 }
 
 }  // namespace

@@ -61,9 +61,11 @@ protected:
         InitializeMeta();
     }
     void TearDown() override {
-        QCoreApplication::removeTranslator(translator_.get());
+        RemoveTranslator();
         ShutdownMeta();
     }
+    // Switches the interface language back to the source texts.
+    void RemoveTranslator() { QCoreApplication::removeTranslator(translator_.get()); }
 
 private:
     std::unique_ptr<ContextMarkingTranslator> translator_;
