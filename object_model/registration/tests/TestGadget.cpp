@@ -25,7 +25,10 @@ void RegisterMetaTestGadgetBase() {
     meta.AddField(make_accessor_field<&TestGadgetBase::GetLevel, &TestGadgetBase::SetLevel>(
         "Level", true, true, meta.Attrs().Category(13).Display(2, 60, 25, "Level", "")));
     meta.AddField(make_accessor_field_getter<&TestGadgetBase::GetSummary>(
-        "Summary", meta.Attrs().Category(113).Display(3, 100, 3, "Summary", "")));
+        "Summary", meta.Attrs().Category(12).Display(3, 100, 3, "Summary", "")));
+    // Kept out of the property grid and the list columns by preset 0, in a category without name.
+    meta.AddField(make_accessor_field_getter<&TestGadgetBase::GetLabel>(
+        "Hidden", meta.Attrs().Category(5).Display(0, 50, 0, "Hidden", "")));
     meta.AddClassAttribute(meta.DisplayText("Gadget base"));
     meta.Register();
 }
