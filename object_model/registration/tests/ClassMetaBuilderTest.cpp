@@ -178,9 +178,9 @@ TEST_F(ClassMetaBuilderTest, AccessorsReachTheRightSubobjectAndVirtualOverrides)
 TEST_F(ClassMetaBuilderTest, ClassAttributesAreKeptInOrderAndFoundByExactClass) {
     const ClassTypeInfo& info = GetClassTypeInfo(TestGadget::StaticType());
     const auto all = info.GetClassAttributes(false);
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(all[0]->GetTypeKey(), Vyrco::KoggQt::Attributes::LocalizeTextAttribute::StaticTypeKey());
-    EXPECT_EQ(all[1]->GetTypeKey(), TwAttributes::TwDragDropAttribute::StaticTypeKey());
+    EXPECT_EQ(all[2]->GetTypeKey(), TwAttributes::TwDragDropAttribute::StaticTypeKey());
     const auto* category = static_cast<const TwCategoryDisplayAttribute*>(
         info.GetClassAttribute(TwCategoryDisplayAttribute::StaticTypeKey(), false));
     ASSERT_NE(category, nullptr);

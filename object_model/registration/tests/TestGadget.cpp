@@ -4,6 +4,8 @@
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwDragDropAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -53,8 +55,11 @@ void RegisterMetaTestGadget() {
     meta.AddBase(TestGadgetBase::StaticType());
     meta.AddBase(ITestTint::StaticType());
     meta.AddClassAttribute(meta.DisplayText("Gadget"));
+    meta.AddClassAttribute(
+        new TwAttributes::TwObjectDisplayAttribute(7, 100, meta.Context().Tr("Gadget"), ""));
     meta.AddClassAttribute(new TwAttributes::TwDragDropAttribute(12));
     meta.AddClassAttribute(new TwAttributes::TwCategoryDisplayAttribute(31));
+    meta.AddClassAttribute(new TwAttributes::TwPreviewUpdateObjectParameChangeProcessingAttribute(128 | 8));
     meta.Register();
 }
 
