@@ -36,7 +36,8 @@ public:
 
     // The attributes in order; this object is empty afterwards.
     std::vector<Attribute*> Take();
-    operator std::vector<Attribute*>() && { return Take(); }
+    // Implicit so that a chained row converts where a field builder expects the list.
+    operator std::vector<Attribute*>() { return Take(); }
 
 private:
     const MetaContext* context_;

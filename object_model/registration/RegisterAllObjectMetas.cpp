@@ -3,8 +3,9 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterAllObjectMetas() {
-    // The per-class registrations are added here, in their fixed order, as their classes are built.
-    // None of the project model's classes exists yet, so none is registered.
+    // One call per entry of GetObjectMetaOrder, in that order, is added here as each class's
+    // registration is built; FindUnregisteredObjectMetas lists the entries still missing. None of the
+    // project model's classes exists yet, so none is registered.
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,0 +1,304 @@
+#include "object_framework/serialization/Pelago2XmlDeSerializer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "object_framework/objects/Pelago2Manager.h"
+#include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/serialization/Pelago2XmlSerializer.h"
+#include "object_framework/serialization/tests/SerializationTestClasses.h"
+
+namespace {
+
+struct TreeDeleter {
+    void operator()(Pelago2Object* object) const {
+        if (object != nullptr)
+            object->DeleteWithChildren();
+    }
+};
+using Tree = std::unique_ptr<Pelago2Object, TreeDeleter>;
+
+std::string Document(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PelagoTrees>\n  <PelagoTree PelagoName=\"(no "
+           "name)\">\n" +
+           body + "\n  </PelagoTree>\n</PelagoTrees>\n";
+}
+
+std::string Element(const std::string& type, const std::string& name, const std::string& attributes = "",
+                    const std::string& children = "") {
+    std::string text = "<Pelago PelagoName=\"" + name + "\" " + attributes + " PelagoType=\"" + type + "\"";
+    return children.empty() ? text + "/>" : text + ">" + children + "</Pelago>";
+}
+
+const std::string kSample = SampleObject::kTypeName;
+const std::string kOther = OtherObject::kTypeName;
+
+class Pelago2XmlDeSerializerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureSerializationTestClasses();
+        manager_ = std::make_unique<Pelago2Manager>();
+        reader_ = std::make_unique<Pelago2XmlDeSerializer>(manager_.get());
+        reader_->SetErrorHandler(
+            [this](const Pelago2ErrorType& kind, const std::string& message, bool& abort) {
+                EXPECT_EQ(kind, Pelago2ErrorType::Error);
+                errors_.push_back(message);
+                if (abortOnError_)
+                    abort = true;
+            });
+    }
+
+    Tree Load(const std::string& text) { return Tree(reader_->LoadFromMemory(text)); }
+
+    // The object that a file of one tree holds: Root / (no name) / object.
+    static Pelago2Object* Top(const Tree& root) {
+        return root && root->GetFirstChild() ? root->GetFirstChild()->GetFirstChild() : nullptr;
+    }
+
+    std::unique_ptr<Pelago2Manager> manager_;
+    std::unique_ptr<Pelago2XmlDeSerializer> reader_;
+    std::vector<std::string> errors_;
+    bool abortOnError_ = false;
+};
+
+TEST_F(Pelago2XmlDeSerializerTest, BuildsRootTreeAndObjectWithFields) {
+    Tree root = Load(Document(Element(kSample, "Cue", "Count=\"7\" Text=\"a&quot;b\" Mode=\"Fast\"")));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->GetName(), "Root");
+    EXPECT_STREQ(root->GetTypeName(), "Pelago2Object");
+    Pelago2Object* tree = root->GetFirstChild();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->GetName(), "(no name)");
+    EXPECT_STREQ(tree->GetTypeName(), "Pelago2Object");
+    auto* cue = dynamic_cast<SampleObject*>(tree->GetFirstChild());
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->GetName(), "Cue");
+    EXPECT_EQ(cue->GetCount(), 7);
+    EXPECT_EQ(cue->GetText(), "a\"b");
+    EXPECT_EQ(cue->GetMode(), SampleMode::Fast);
+    EXPECT_EQ(cue->GetLevel(), 5);  // not in the file: the constructor's value
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(reader_->GetErrorCount(), 0);
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, UnknownTypeDropsItsSubtreeAndIsReported) {
+    const std::string body = Element(kSample, "Top", "",
+                                     Element("Vyrco.Gone", "Old", "", Element(kSample, "Below")) +
+                                         Element(kOther, "Sibling", "Alpha=\"2\""));
+    Tree root = Load(Document(body));
+    ASSERT_TRUE(root);
+    Pelago2Object* top = Top(root);
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->GetChildCount(false), 1u);
+    EXPECT_EQ(top->GetFirstChild()->GetName(), "Sibling");
+    EXPECT_EQ(errors_, std::vector<std::string>{
+                           "Deserialize::ReadXmlNode : Failed to generate the object.Vyrco.Gone"});
+    EXPECT_EQ(reader_->GetErrorCount(), 1);
+
+    errors_.clear();
+    reader_->SetSkippedTypeNames({"Vyrco.Gone"});
+    root = Load(Document(body));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Top(root)->GetChildCount(false), 1u);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, AbortOnTheFirstErrorReturnsNullAndResumesUndo) {
+    abortOnError_ = true;
+    Tree root =
+        Load(Document(Element(kSample, "Top", "Target=\"/Root/X\"",
+                              Element(kSample, "Kid", "Target=\"/Root/Y\"") + Element("Vyrco.Gone", "x"))));
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(manager_->IsUndoActive());
+    // The sanitizer checks that objects and placeholders were all freed.
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, UnknownAttributesAreKeptAndFieldRenamesApplyToTheExactClass) {
+    Pelago2XmlDeSerializer::FieldRenames renames;
+    renames[TypeKeyOf<OtherObject>()]["OldAlpha"] = "Alpha";
+    reader_->SetFieldRenames(std::move(renames));
+    reader_->SetIgnoredAttributes({{kOther, {"Noise"}}});
+    Tree root = Load(Document(Element(kSample, "Top", "OldAlpha=\"1\" Removed=\"keep me\"",
+                                      Element(kOther, "O", "OldAlpha=\"4\" Noise=\"x\" Zeta=\"z\""))));
+    ASSERT_TRUE(root);
+    Pelago2Object* top = Top(root);
+    EXPECT_EQ(top->GetUnknownAttributes(),
+              (Pelago2Object::UnknownAttributes{{"OldAlpha", "1"}, {"Removed", "keep me"}}));
+    auto* other = dynamic_cast<OtherObject*>(top->GetFirstChild());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GetAlpha(), 4);
+    EXPECT_EQ(other->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Zeta", "z"}}));
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
+    Tree root = Load(Document(Element(kSample, "User", "Target=\"/Root/Folder/Cue\"")));
+    ASSERT_TRUE(root);
+    auto* user = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(user, nullptr);
+    std::unique_ptr<SampleObject> placeholder(user->GetTarget());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetName(), "/Root/Folder/Cue");
+    EXPECT_FALSE(placeholder->HasParent());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, FailedFieldsAndBadNumbersAreReported) {
+    Tree root = Load(Document(
+        Element(kSample, "Top", "Count=\"x1\" Id=\"short\" Mode=\"Warp\" Ints=\"1,q\" Small=\"5\"")));
+    ASSERT_TRUE(root);
+    auto* top = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->GetCount(), 0);
+    EXPECT_EQ(top->GetSmall(), 5);  // fields after a failure are still set
+    EXPECT_EQ(errors_.size(), 4u);
+    EXPECT_EQ(reader_->GetErrorCount(), 4);
+    const std::string all = ::testing::PrintToString(errors_);
+    EXPECT_NE(all.find("key:Count Pelago2Converter::Convert: Failed number conversion. x1"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("uuid text size differentshort"), std::string::npos) << all;
+    EXPECT_NE(all.find("Failed enum conversion. Warp"), std::string::npos) << all;
+    EXPECT_NE(all.find("EXCEPTION: invalid stoi argument key:Ints"), std::string::npos) << all;
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, NamesWithSlashOrColonAreReportedAndMadeUsable) {
+    Tree root = Load(Document(Element(kSample, "a/b:c")));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Top(root)->GetName(), "a_b_c");
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], "The name includes an invalid character.'/' ':' val:a/b:c");
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, CommentsCdataAndProcessingInstructionsAreNotObjects) {
+    const std::string body = "<!-- c --><?pi x?>" +
+                             Element(kSample, "A", "", "<![CDATA[data]]><!-- inner -->") + "<![CDATA[x]]>" +
+                             Element(kOther, "B");
+    Tree root = Load(Document(body));
+    ASSERT_TRUE(root);
+    Pelago2Object* tree = root->GetFirstChild();
+    ASSERT_EQ(tree->GetChildCount(true), 2u);
+    EXPECT_EQ(tree->GetFirstChild()->GetName(), "A");
+    EXPECT_EQ(tree->GetLastChild()->GetName(), "B");
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, ElementsWithoutTypeBecomePlainObjects) {
+    Tree root = Load(Document("<Thing PelagoName=\"\"/><Other/>"));
+    ASSERT_TRUE(root);
+    Pelago2Object* tree = root->GetFirstChild();
+    ASSERT_EQ(tree->GetChildCount(false), 2u);
+    EXPECT_EQ(tree->GetFirstChild()->GetName(), "Thing");
+    EXPECT_STREQ(tree->GetFirstChild()->GetTypeName(), "Pelago2Object");
+    ASSERT_EQ(errors_.size(), 2u);
+    EXPECT_EQ(errors_[0], "Detected unidentifiable type information. Read the type as PelagoObject.");
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, DeepTreesLoad) {
+    const int depth = 1000;
+    std::string body;
+    for (int i = 0; i < depth; ++i)
+        body += "<Pelago PelagoName=\"n\" PelagoType=\"Pelago2Object\">";
+    for (int i = 0; i < depth; ++i)
+        body += "</Pelago>";
+    Tree root = Load(Document(body));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->GetChildCount(true), static_cast<uint32_t>(depth + 1));
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, TreesTooDeepForTheStackAreRefused) {
+    const int depth = 5000;
+    std::string body;
+    for (int i = 0; i < depth; ++i)
+        body += "<Pelago PelagoName=\"n\" PelagoType=\"Pelago2Object\">";
+    for (int i = 0; i < depth; ++i)
+        body += "</Pelago>";
+    Tree root = Load(Document(body));
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_,
+              std::vector<std::string>{"Deserialize::ReadXmlNode : The XML tree is nested too deeply."});
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, FilesThatCannotBeReadGiveNull) {
+    const auto dir = std::filesystem::temp_directory_path() / ("xmlde_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "empty.xml").close();
+    std::ofstream(dir / "text.xml") << "this is not xml";
+    std::ofstream(dir / "bare.xml") << "<PelagoTrees>\n</PelagoTrees>\n";
+    for (const char* name : {"empty.xml", "text.xml", "missing.xml"}) {
+        errors_.clear();
+        const std::string path = (dir / name).string();
+        EXPECT_EQ(reader_->Load(path.c_str()), nullptr);
+        EXPECT_EQ(errors_, std::vector<std::string>{"Failed to load the XML file. path: " + path});
+    }
+    errors_.clear();
+    EXPECT_EQ(reader_->Load((dir / "bare.xml").string().c_str()), nullptr);
+    EXPECT_EQ(errors_, std::vector<std::string>{"Not found XML root node."});
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, MessagesAndProgress) {
+    std::vector<std::string> messages;
+    std::vector<std::pair<int, int>> progress;
+    reader_->SetMessageCallback([&messages](const std::string& m) { messages.push_back(m); });
+    reader_->SetProgressCallback(
+        [&progress](const int& c, const int& t, bool&) { progress.emplace_back(c, t); });
+    const auto path =
+        std::filesystem::temp_directory_path() / ("xmlde_msg_" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(path) << Document(Element(kSample, "A", "", Element(kSample, "B") + Element(kSample, "C")));
+    Tree root(reader_->Load(path.string().c_str()));
+    std::filesystem::remove(path);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Star loading the XML file. path: " + path.string(),
+                                        "Analyzing XML file ...", "Checking the number of XML nodes ...",
+                                        "Generating Pelago information from XML ..."}));
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, WriteReadWriteGivesIdenticalBytes) {
+    Tree source(new SampleObject);
+    auto* top = static_cast<SampleObject*>(source.get());
+    top->SetName("Top");
+    top->SetText("multi\nline \"quoted\" <x>");
+    top->SetRatio(0.1f);
+    top->SetPrecise(1.0 / 3.0);
+    top->SetInts({1, -2});
+    top->SetStrings({"a", " b"});
+    top->SetGains({Pelago2FieldValue<float>("Vol", 0.5f)});
+    top->SetTint(VyrColor(1, 2, 3));
+    top->SetMode(SampleMode::Slow);
+    top->SetStamp(vyr_time(1552000000));
+    top->SetUnknownAttributes({{"Legacy", "kept"}});
+    auto* kid = new OtherObject;
+    kid->SetName("Kid");
+    kid->SetGamma(-9);
+    Pelago2Object::AppendChildLink(top, kid);
+    auto* other = new SampleObject;
+    other->SetName("Kid");
+    other->SetTarget(top);
+    Pelago2Object::AppendChildLink(top, other);
+
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    std::string first;
+    ASSERT_TRUE(writer->WriteToString(first, top));
+    Tree root = Load(first);
+    ASSERT_TRUE(root);
+    std::string second;
+    ASSERT_TRUE(writer->WriteToString(second, Top(root)));
+    writer->Release();
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+    auto* readOther = dynamic_cast<SampleObject*>(Top(root)->GetLastChild());
+    ASSERT_NE(readOther, nullptr);
+    delete readOther->GetTarget();  // the placeholder; binding it is the caller's business
+}
+
+}  // namespace

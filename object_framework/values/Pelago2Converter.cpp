@@ -1,0 +1,693 @@
+#include "object_framework/values/Pelago2Converter.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "object_framework/messages/ConverterMessages.h"
+#include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/reflection/ClassTypeInfo.h"
+#include "object_framework/reflection/EnumTypeInfo.h"
+#include "object_framework/reflection/Field.h"
+#include "object_framework/values/NumberText.h"
+#include "object_framework/values/Pelago2FieldValue.h"
+#include "object_framework/values/Pelago2Variant.h"
+#include "object_framework/values/VyrColor.h"
+#include "object_framework/values/VyrTime.h"
+#include "object_framework/values/VyrUuid.h"
+
+namespace {
+
+using Kind = Pelago2Converter::ValueKind;
+using FloatEntries = std::vector<Pelago2FieldValue<float>>;
+using UShortEntries = std::vector<Pelago2FieldValue<unsigned short>>;
+using BoolEntries = std::vector<Pelago2FieldValue<bool>>;
+
+// Enumeration fields are read and written as their 32-bit value: the
+// project's enumerations all have int as underlying type.
+using EnumValue = int32_t;
+
+template <class T>
+const T& Read(const Pelago2Object* object, const Field& field) {
+    return *static_cast<const T*>(field.GetValue(object, field.GetType()));
+}
+
+template <class T>
+void Write(Pelago2Object* object, const Field& field, const T& value) {
+    field.SetValue(object, &value, field.GetType());
+}
+
+// Where a failure text goes: to the caller that asked for it, or to
+// standard error for the three failures that are always visible.
+void Fail(std::string* failure, const char* message, const std::string& text) {
+    if (failure != nullptr) {
+        *failure = message;
+        *failure += text;
+    } else {
+        std::cerr << message << text << std::endl;
+    }
+}
+
+// A scalar reading that fails gives 0; only a caller that asked hears of it.
+void NumberFailed(std::string* failure, const std::string& text) {
+    if (failure != nullptr) {
+        *failure = ConverterMessages::kFailedNumber;
+        *failure += text;
+    }
+}
+
+template <class T, class Reader>
+T ReadScalar(Reader reader, const std::string& text, std::string* failure) {
+    T value{};
+    if (reader(text, value) != NumberText::ReadStatus::Ok) {
+        value = T{};
+        NumberFailed(failure, text);
+    }
+    return value;
+}
+
+// Every piece between commas, empty pieces dropped.
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos)
+            comma = text.size();
+        if (comma > start)
+            pieces.emplace_back(text, start, comma - start);
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+// Entry texts: commas inside double quotes belong to the entry.
+std::vector<std::string> SplitEntries(const std::string& text) {
+    std::vector<std::string> entries;
+    std::string current;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted) {
+            if (!current.empty())
+                entries.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty())
+        entries.push_back(std::move(current));
+    return entries;
+}
+
+void TrimChar(std::string& text, char c) {
+    size_t begin = text.find_first_not_of(c);
+    if (begin == std::string::npos) {
+        text.clear();
+        return;
+    }
+    size_t end = text.find_last_not_of(c);
+    text = text.substr(begin, end - begin + 1);
+}
+
+// Splits one entry text into name and value as the list text form gives
+// them: {"Name"=value}, "Name"=value, or value alone.
+// False for an entry of blanks only, which makes no entry.
+bool SplitEntry(std::string entry, std::string& name, std::string& value) {
+    name.clear();
+    value.clear();
+    TrimChar(entry, ' ');
+    if (entry.empty())
+        return false;
+    if (!entry.empty() && entry.front() == '{')
+        entry.erase(0, 1);
+    if (!entry.empty() && entry.back() == '}')
+        entry.pop_back();
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t eq = entry.find('=', start);
+        if (eq == std::string::npos) {
+            parts.emplace_back(entry, start);
+            break;
+        }
+        parts.emplace_back(entry, start, eq - start);
+        start = eq + 1;
+    }
+    if (parts.size() == 2) {
+        name = parts[0];
+        value = parts[1];
+    } else if (parts.size() == 1) {
+        value = parts[0];
+    }
+    TrimChar(name, ' ');
+    TrimChar(name, '"');
+    TrimChar(value, ' ');
+    return true;
+}
+
+template <class T, class ReadValue>
+std::vector<Pelago2FieldValue<T>> ParseEntries(const std::string& text, ReadValue readValue) {
+    std::vector<Pelago2FieldValue<T>> list;
+    std::string name;
+    std::string value;
+    for (const std::string& entry : SplitEntries(text)) {
+        if (!SplitEntry(entry, name, value))
+            continue;
+        if (value.empty()) {
+            list.emplace_back(std::string(), T{});
+        } else {
+            list.emplace_back(name, readValue(value));
+        }
+    }
+    return list;
+}
+
+bool ReadBool(const std::string& text) {
+    return text == "True" || text == "true" || text == "TRUE";
+}
+
+unsigned short ReadUShortEntry(const std::string& text) {
+    return static_cast<unsigned short>(NumberText::Stoul(text) & 0xFFFFu);
+}
+
+float ReadFloatEntry(const std::string& text) {
+    return NumberText::Stof(text);
+}
+
+template <class T, class Format>
+std::string Join(const std::vector<T>& list, Format format) {
+    std::string text;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i != 0)
+            text += ',';
+        text += format(list[i]);
+    }
+    return text;
+}
+
+std::string FormatFloat(float v) {
+    return NumberText::General(v, 7);
+}
+
+// Both NaN, or equal as floating-point numbers.
+bool FloatEqual(float a, float b) {
+    return a == b;
+}
+
+bool EntryFloatEqual(float a, float b) {
+    if (std::isnan(a) && std::isnan(b))
+        return true;
+    return std::fabs(a - b) <= 1.1920929e-7f;
+}
+
+template <class T, class Eq>
+bool EntriesEqual(const std::vector<Pelago2FieldValue<T>>& a, const std::vector<Pelago2FieldValue<T>>& b,
+                  Eq eq) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || !eq(a[i].value, b[i].value))
+            return false;
+    }
+    return true;
+}
+
+const Pelago2Object* ReferenceOf(const Pelago2Object* object, const Field& field) {
+    // Reference fields hold pointers to object classes whose Pelago2Object
+    // base sits at offset 0 (single inheritance below Pelago2Object).
+    return *static_cast<Pelago2Object* const*>(field.GetValue(object, field.GetType()));
+}
+
+const Pelago2Object* DefaultObject(const ClassTypeInfo& info) {
+    return info.GetDefaultValueObject(info.GetTypeKey());
+}
+
+}  // namespace
+
+Pelago2Converter::ValueKind Pelago2Converter::Classify(const TypeKey& key) noexcept {
+    if (key == TypeKey::String())
+        return Kind::String;
+    if (key == TypeKey::Bool())
+        return Kind::Bool;
+    if (key == TypeKey::Short())
+        return Kind::Short;
+    if (key == TypeKey::Int())
+        return Kind::Int;
+    if (key == TypeKey::Long())
+        return Kind::Long;
+    if (key == TypeKey::UShort())
+        return Kind::UShort;
+    if (key == TypeKey::UInt())
+        return Kind::UInt;
+    if (key == TypeKey::ULong())
+        return Kind::ULong;
+    if (key == TypeKey::Int64())
+        return Kind::Int64;
+    if (key == TypeKey::UInt64())
+        return Kind::UInt64;
+    if (key == TypeKey::Float())
+        return Kind::Float;
+    if (key == TypeKey::Double())
+        return Kind::Double;
+    if (key == TypeKey::IntList())
+        return Kind::IntList;
+    if (key == TypeKey::FloatList())
+        return Kind::FloatList;
+    if (key == TypeKey::StringList())
+        return Kind::StringList;
+    if (key == TypeKeyOf<FloatEntries>())
+        return Kind::FloatEntries;
+    if (key == TypeKeyOf<UShortEntries>())
+        return Kind::UShortEntries;
+    if (key == TypeKeyOf<BoolEntries>())
+        return Kind::BoolEntries;
+    if (key == TypeKeyOf<VyrColor>())
+        return Kind::Color;
+    if (key == TypeKey::Uuid())
+        return Kind::Uuid;
+    if (key == TypeKey::Time())
+        return Kind::Time;
+    if (key.IsEnum())
+        return Kind::Enum;
+    if (key.IsPointer())
+        return Kind::Reference;
+    return Kind::None;
+}
+
+bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const std::string& text) {
+    return Convert(object, field, text, nullptr);
+}
+
+bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const std::string& text,
+                               std::string* failure) {
+    if (failure != nullptr)
+        failure->clear();
+    if (!field.HasSetter())
+        return true;
+    switch (Classify(field.GetType())) {
+        case Kind::String:
+            Write(object, field, text);
+            return true;
+        case Kind::Bool:
+            Write(object, field, ReadBool(text));
+            return true;
+        case Kind::Short: {
+            const int32_t v = ReadScalar<int32_t>(NumberText::ReadInt32, text, failure);
+            Write(object, field, static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)));
+            return true;
+        }
+        case Kind::Int:
+            Write(object, field, static_cast<int>(ReadScalar<int32_t>(NumberText::ReadInt32, text, failure)));
+            return true;
+        case Kind::Long:
+            Write(object, field,
+                  static_cast<vyr_long>(ReadScalar<int32_t>(NumberText::ReadInt32, text, failure)));
+            return true;
+        case Kind::UShort: {
+            const uint32_t v = ReadScalar<uint32_t>(NumberText::ReadUInt32, text, failure);
+            Write(object, field, static_cast<uint16_t>(v & 0xFFFFu));
+            return true;
+        }
+        case Kind::UInt:
+            Write(object, field,
+                  static_cast<unsigned int>(ReadScalar<uint32_t>(NumberText::ReadUInt32, text, failure)));
+            return true;
+        case Kind::ULong:
+            Write(object, field,
+                  static_cast<vyr_ulong>(ReadScalar<uint32_t>(NumberText::ReadUInt32, text, failure)));
+            return true;
+        case Kind::Int64:
+            Write(object, field, ReadScalar<int64_t>(NumberText::ReadInt64, text, failure));
+            return true;
+        case Kind::UInt64:
+            Write(object, field, ReadScalar<uint64_t>(NumberText::ReadUInt64, text, failure));
+            return true;
+        case Kind::Float:
+            Write(object, field, ReadScalar<float>(NumberText::ReadFloat, text, failure));
+            return true;
+        case Kind::Double:
+            Write(object, field, ReadScalar<double>(NumberText::ReadDouble, text, failure));
+            return true;
+        case Kind::IntList: {
+            std::vector<int> list;
+            for (const std::string& piece : SplitList(text))
+                list.push_back(NumberText::Stoi(piece));
+            Write(object, field, list);
+            return true;
+        }
+        case Kind::FloatList: {
+            std::vector<float> list;
+            for (const std::string& piece : SplitList(text))
+                list.push_back(NumberText::Stof(piece));
+            Write(object, field, list);
+            return true;
+        }
+        case Kind::StringList:
+            Write(object, field, SplitList(text));
+            return true;
+        case Kind::FloatEntries: {
+            FloatEntries list = ParseEntries<float>(text, ReadFloatEntry);
+            if (!list.empty())
+                Write(object, field, list);
+            return true;
+        }
+        case Kind::UShortEntries: {
+            UShortEntries list = ParseEntries<unsigned short>(text, ReadUShortEntry);
+            if (!list.empty())
+                Write(object, field, list);
+            return true;
+        }
+        case Kind::BoolEntries: {
+            BoolEntries list = ParseEntries<bool>(text, ReadBool);
+            if (!list.empty())
+                Write(object, field, list);
+            return true;
+        }
+        case Kind::Color: {
+            VyrColor color;
+            VyrColor::TryParse(text, color);  // a text that is no colour stores all zeros
+            Write(object, field, color);
+            return true;
+        }
+        case Kind::Uuid: {
+            if (text.size() != 36) {
+                Fail(failure, ConverterMessages::kUuidTextSize, text);
+                return false;
+            }
+            vyr_uuid id;
+            id.CreateNil();
+            // A 36-character text the platform rejects leaves the nil id.
+            id.FromString(text);
+            Write(object, field, id);
+            return true;
+        }
+        case Kind::Time: {
+            vyr_time time;
+            // The zero time is written as the empty text; reading it back is
+            // no failure.
+            if (!text.empty() && !time.FromString(text)) {
+                Fail(failure, ConverterMessages::kFailedTime, text);
+                return false;
+            }
+            Write(object, field, time);
+            return true;
+        }
+        case Kind::Enum: {
+            int value = 0;
+            if (!EnumTypeInfo::TryGetValue(field.GetType(), text, value)) {
+                Fail(failure, ConverterMessages::kFailedEnum, text);
+                return false;
+            }
+            const EnumValue stored = value;
+            field.SetValue(object, &stored, field.GetType());
+            return true;
+        }
+        case Kind::Reference: {
+            const std::string typeName = GetTypeName(TypeKey::Decay(field.GetType()));
+            if (typeName.empty())
+                return true;
+            std::unique_ptr<Pelago2Object> placeholder(Pelago2ObjectFactory::Create(typeName));
+            if (!placeholder)
+                return true;
+            placeholder->SetName(text);
+            Pelago2Object* pointer = placeholder.get();
+            field.SetValue(object, &pointer, field.GetType());
+            placeholder.release();  // the field holds it now; binding it is the caller's business
+            return true;
+        }
+        case Kind::None:
+            break;
+    }
+    return false;
+}
+
+bool Pelago2Converter::Convert(Pelago2Object* object, const ClassTypeInfo& info, const std::string& fieldName,
+                               const std::string& text) {
+    return Convert(object, info.GetField(fieldName), text);
+}
+
+Pelago2Variant Pelago2Converter::Convert(const Field& field, const std::string& text) {
+    switch (Classify(field.GetType())) {
+        case Kind::String:
+            return Pelago2Variant(text);
+        case Kind::Bool:
+            return Pelago2Variant(ReadBool(text));
+        case Kind::Short: {
+            const int32_t v = ReadScalar<int32_t>(NumberText::ReadInt32, text, nullptr);
+            return Pelago2Variant(static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)));
+        }
+        case Kind::Int:
+            return Pelago2Variant(
+                static_cast<int>(ReadScalar<int32_t>(NumberText::ReadInt32, text, nullptr)));
+        case Kind::Long:
+            return Pelago2Variant(
+                static_cast<vyr_long>(ReadScalar<int32_t>(NumberText::ReadInt32, text, nullptr)));
+        case Kind::UShort:
+            return Pelago2Variant(
+                static_cast<uint16_t>(ReadScalar<uint32_t>(NumberText::ReadUInt32, text, nullptr) & 0xFFFFu));
+        case Kind::UInt:
+            return Pelago2Variant(
+                static_cast<unsigned int>(ReadScalar<uint32_t>(NumberText::ReadUInt32, text, nullptr)));
+        case Kind::ULong:
+            return Pelago2Variant(
+                static_cast<vyr_ulong>(ReadScalar<uint32_t>(NumberText::ReadUInt32, text, nullptr)));
+        case Kind::Int64:
+            return Pelago2Variant(ReadScalar<int64_t>(NumberText::ReadInt64, text, nullptr));
+        case Kind::UInt64:
+            return Pelago2Variant(ReadScalar<uint64_t>(NumberText::ReadUInt64, text, nullptr));
+        case Kind::Float:
+            return Pelago2Variant(ReadScalar<float>(NumberText::ReadFloat, text, nullptr));
+        case Kind::Double:
+            return Pelago2Variant(ReadScalar<double>(NumberText::ReadDouble, text, nullptr));
+        case Kind::IntList: {
+            std::vector<int> list;
+            for (const std::string& piece : SplitList(text))
+                list.push_back(NumberText::Stoi(piece));
+            return Pelago2Variant(std::move(list));
+        }
+        case Kind::FloatList: {
+            std::vector<float> list;
+            for (const std::string& piece : SplitList(text))
+                list.push_back(NumberText::Stof(piece));
+            return Pelago2Variant(std::move(list));
+        }
+        case Kind::StringList:
+            return Pelago2Variant(SplitList(text));
+        case Kind::FloatEntries: {
+            FloatEntries list = ParseEntries<float>(text, ReadFloatEntry);
+            return list.empty() ? Pelago2Variant() : Pelago2Variant(std::move(list));
+        }
+        case Kind::UShortEntries: {
+            UShortEntries list = ParseEntries<unsigned short>(text, ReadUShortEntry);
+            return list.empty() ? Pelago2Variant() : Pelago2Variant(std::move(list));
+        }
+        case Kind::BoolEntries: {
+            BoolEntries list = ParseEntries<bool>(text, ReadBool);
+            return list.empty() ? Pelago2Variant() : Pelago2Variant(std::move(list));
+        }
+        case Kind::Color: {
+            VyrColor color;
+            VyrColor::TryParse(text, color);
+            return Pelago2Variant(color);
+        }
+        case Kind::Uuid: {
+            if (text.size() != 36) {
+                Fail(nullptr, ConverterMessages::kUuidTextSize, text);
+                return Pelago2Variant();
+            }
+            vyr_uuid id;
+            id.CreateNil();
+            id.FromString(text);
+            return Pelago2Variant(id);
+        }
+        case Kind::Time: {
+            vyr_time time;
+            if (!text.empty() && !time.FromString(text)) {
+                Fail(nullptr, ConverterMessages::kFailedTime, text);
+                return Pelago2Variant();
+            }
+            return Pelago2Variant(time);
+        }
+        case Kind::Enum: {
+            int value = 0;
+            if (!EnumTypeInfo::TryGetValue(field.GetType(), text, value)) {
+                Fail(nullptr, ConverterMessages::kFailedEnum, text);
+                return Pelago2Variant();
+            }
+            return Pelago2Variant(value);
+        }
+        case Kind::Reference:
+        case Kind::None:
+            break;
+    }
+    return Pelago2Variant();
+}
+
+std::string Pelago2Converter::ToString(const Pelago2Object* object, const Field& field) {
+    switch (Classify(field.GetType())) {
+        case Kind::String:
+            return Read<std::string>(object, field);
+        case Kind::Bool:
+            return Read<bool>(object, field) ? "True" : "False";
+        case Kind::Short:
+            return NumberText::Decimal(static_cast<int64_t>(Read<int16_t>(object, field)));
+        case Kind::Int:
+            return NumberText::Decimal(static_cast<int64_t>(Read<int>(object, field)));
+        case Kind::Long:
+            return NumberText::Decimal(
+                static_cast<int64_t>(static_cast<int32_t>(Read<vyr_long>(object, field))));
+        case Kind::UShort:
+            return NumberText::Decimal(static_cast<uint64_t>(Read<uint16_t>(object, field)));
+        case Kind::UInt:
+            return NumberText::Decimal(static_cast<uint64_t>(Read<unsigned int>(object, field)));
+        case Kind::ULong:
+            return NumberText::Decimal(
+                static_cast<uint64_t>(static_cast<uint32_t>(Read<vyr_ulong>(object, field))));
+        case Kind::Int64:
+            return NumberText::Decimal(static_cast<int64_t>(Read<int64_t>(object, field)));
+        case Kind::UInt64:
+            return NumberText::Decimal(static_cast<uint64_t>(Read<uint64_t>(object, field)));
+        case Kind::Float:
+            return FormatFloat(Read<float>(object, field));
+        case Kind::Double:
+            return NumberText::General(Read<double>(object, field), 15);
+        case Kind::IntList:
+            return Join(Read<std::vector<int>>(object, field),
+                        [](int v) { return NumberText::Decimal(static_cast<int64_t>(v)); });
+        case Kind::FloatList:
+            return Join(Read<std::vector<float>>(object, field), FormatFloat);
+        case Kind::StringList:
+            return Join(Read<std::vector<std::string>>(object, field),
+                        [](const std::string& s) { return s; });
+        case Kind::FloatEntries:
+            return Pelago2FieldValuesToString(Read<FloatEntries>(object, field));
+        case Kind::UShortEntries:
+            return Pelago2FieldValuesToString(Read<UShortEntries>(object, field));
+        case Kind::BoolEntries:
+            return Pelago2FieldValuesToString(Read<BoolEntries>(object, field));
+        case Kind::Color:
+            return Read<VyrColor>(object, field).ToString();
+        case Kind::Uuid:
+            return Read<vyr_uuid>(object, field).ToString();
+        case Kind::Time:
+            return Read<vyr_time>(object, field).ToString();
+        case Kind::Enum:
+            return EnumTypeInfo::GetString(field.GetType(), Read<EnumValue>(object, field));
+        case Kind::Reference: {
+            if (!IsClassRegistered(TypeKey::Decay(field.GetType())))
+                return std::string();
+            const Pelago2Object* target = ReferenceOf(object, field);
+            return target == nullptr ? std::string() : target->GetPath();
+        }
+        case Kind::None:
+            break;
+    }
+    return std::string();
+}
+
+std::string Pelago2Converter::ToString(const Pelago2Object* object, const ClassTypeInfo& info,
+                                       const std::string& fieldName) {
+    return ToString(object, info.GetField(fieldName));
+}
+
+std::string Pelago2Converter::DefaultValueToString(const ClassTypeInfo& info, const Field& field) {
+    const Pelago2Object* defaults = DefaultObject(info);
+    switch (Classify(field.GetType())) {
+        case Kind::Color:
+        case Kind::Time:
+        case Kind::Reference:
+            return std::string();
+        case Kind::Uuid: {
+            vyr_uuid nil;
+            nil.CreateNil();
+            return nil.ToString();
+        }
+        default:
+            return ToString(defaults, field);
+    }
+}
+
+std::string Pelago2Converter::DefaultValueToString(const ClassTypeInfo& info, const std::string& fieldName) {
+    return DefaultValueToString(info, info.GetField(fieldName));
+}
+
+bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info,
+                                      const Field& field) {
+    const Pelago2Object* defaults = DefaultObject(info);
+    const Pelago2Object* o = object;
+    const Pelago2Object* d = defaults;
+    switch (Classify(field.GetType())) {
+        case Kind::String:
+            return Read<std::string>(o, field) == Read<std::string>(d, field);
+        case Kind::StringList:
+            return Read<std::vector<std::string>>(o, field) == Read<std::vector<std::string>>(d, field);
+        case Kind::Bool:
+            return Read<bool>(o, field) == Read<bool>(d, field);
+        case Kind::Short:
+            return Read<int16_t>(o, field) == Read<int16_t>(d, field);
+        case Kind::Int:
+            return Read<int>(o, field) == Read<int>(d, field);
+        case Kind::Long:
+            return Read<vyr_long>(o, field) == Read<vyr_long>(d, field);
+        case Kind::UShort:
+            return Read<uint16_t>(o, field) == Read<uint16_t>(d, field);
+        case Kind::UInt:
+            return Read<unsigned int>(o, field) == Read<unsigned int>(d, field);
+        case Kind::ULong:
+            return Read<vyr_ulong>(o, field) == Read<vyr_ulong>(d, field);
+        case Kind::Int64:
+            return Read<int64_t>(o, field) == Read<int64_t>(d, field);
+        case Kind::UInt64:
+            return Read<uint64_t>(o, field) == Read<uint64_t>(d, field);
+        case Kind::Float:
+            return Read<float>(o, field) == Read<float>(d, field);
+        case Kind::Double:
+            return Read<double>(o, field) == Read<double>(d, field);
+        case Kind::IntList:
+            return Read<std::vector<int>>(o, field) == Read<std::vector<int>>(d, field);
+        case Kind::FloatList: {
+            const auto& a = Read<std::vector<float>>(o, field);
+            const auto& b = Read<std::vector<float>>(d, field);
+            if (a.size() != b.size())
+                return false;
+            for (size_t i = 0; i < a.size(); ++i) {
+                if (!FloatEqual(a[i], b[i]))
+                    return false;
+            }
+            return true;
+        }
+        case Kind::FloatEntries:
+            return EntriesEqual(Read<FloatEntries>(o, field), Read<FloatEntries>(d, field), EntryFloatEqual);
+        case Kind::UShortEntries:
+            return EntriesEqual(Read<UShortEntries>(o, field), Read<UShortEntries>(d, field),
+                                [](unsigned short a, unsigned short b) { return a == b; });
+        case Kind::BoolEntries:
+            return EntriesEqual(Read<BoolEntries>(o, field), Read<BoolEntries>(d, field),
+                                [](bool a, bool b) { return a == b; });
+        case Kind::Color:
+            return Read<VyrColor>(o, field) == Read<VyrColor>(d, field);
+        case Kind::Uuid:
+            return false;
+        case Kind::Time:
+            return Read<vyr_time>(o, field).IsZero();
+        case Kind::Enum:
+            return Read<EnumValue>(o, field) == Read<EnumValue>(d, field);
+        case Kind::Reference:
+            return ReferenceOf(o, field) == ReferenceOf(d, field);
+        case Kind::None:
+            break;
+    }
+    return false;
+}
+
+bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info,
+                                      const std::string& fieldName) {
+    return IsDefaultValue(object, info, info.GetField(fieldName));
+}
