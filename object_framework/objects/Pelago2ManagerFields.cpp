@@ -1,33 +1,14 @@
 #include "object_framework/objects/Pelago2Manager.h"
 
-#include "object_framework/messages/ObjectManagerMessages.h"
+#include "object_framework/messages/ObjectMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
-#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/undo/Pelago2UndoCommands.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/values/Pelago2Variant.h"
 
 // Field updates of Pelago2Manager: they need the variant and the reflection
 // write path, which the tree changes do not.
-
-namespace {
-
-// Hands value to the field's setter when the field has one and value holds
-// exactly the field's value type. A variant of another alternative is refused
-// (false): the setter would read its bytes as the field's type.
-bool WriteField(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value) {
-    const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField(fieldName);
-    if (!field.HasSetter() || value.index() == 0) {
-        return false;
-    }
-    if (Pelago2Variant::AlternativeOf(field.GetType()) != value.index()) {
-        return false;
-    }
-    field.SetValue(object, value.Data(), field.GetType());
-    return true;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- field updates
 
@@ -56,7 +37,7 @@ void Pelago2Manager::BeginUpdateField(Pelago2Object* object, const char* fieldNa
 void Pelago2Manager::RecordFieldName(Pelago2Object* object, const std::string& fieldName) {
     IPelago2UndoCommand* group = undoManager_->IsGroupOpen() ? undoManager_->GetOpenGroup() : nullptr;
     if (group == nullptr) {
-        throw ObjectManagerMessages::kNoOpenGroup;
+        throw ObjectMessages::kNoOpenGroup;
     }
     if (auto* existing =
             static_cast<Pelago2UndoCommandUpdate*>(group->FindChild(IPelago2UndoCommand::kUpdate, object))) {
@@ -84,15 +65,14 @@ void Pelago2Manager::UpdateField(Pelago2Object* object, const std::string& field
     if (object == nullptr) {
         return;
     }
-    if (fieldName == ObjectManagerMessages::kNameField) {
+    if (fieldName == ObjectMessages::kNameField) {
         const std::string text = value.ToString();
         if (!IsValidName(text)) {
-            Report(ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
-                   text);
+            Report(ObjectMessages::kOpUpdateField, __LINE__, ObjectMessages::kInvalidName, text);
             return;
         }
     }
-    if (!WriteField(object, fieldName, value)) {
+    if (!Pelago2Utility::SetFieldValue(object, fieldName, value)) {
         return;
     }
     if (!IsRecording()) {
@@ -105,4 +85,18 @@ void Pelago2Manager::EndUpdateField(Pelago2Object* /*object*/) {
     if (IsRecording()) {
         undoManager_->EndGroup();
     }
+}
+
+bool Pelago2Manager::IsSameName(const std::string& a, const std::string& b, bool exact) {
+    return Pelago2Utility::IsSameName(a, b, exact);
+}
+
+Pelago2Object* Pelago2Manager::FindPlainObjectByName(Pelago2Object* start, const std::string& name,
+                                                     bool recursive, bool exact) {
+    return Pelago2Utility::FindPlainObjectByName(nullptr, start, name, recursive, exact);
+}
+
+Pelago2Object* Pelago2Manager::FindPlainObjectByName(Pelago2Object* start, const std::string& name,
+                                                     bool recursive) {
+    return FindPlainObjectByName(start, name, recursive, true);
 }
