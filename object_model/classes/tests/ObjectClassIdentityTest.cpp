@@ -9,6 +9,7 @@
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
@@ -116,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         true, false),
         Row<TwEmCueSynth>("TwEmCueSynth", "CueSynth", true, true, true, true),
         Row<TwEmActionPlaybackParam>("TwEmActionPlaybackParam", "PlaybackParameter", true, false, true, true),
+        Row<TwEmCueSynthCue>("TwEmCueSynthCue", "Cue", true, true, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
