@@ -11,6 +11,8 @@
 #include "object_model/classes/categories/TwEmCategory.h"
 #include "object_model/classes/categories/TwEmCategoryFolder.h"
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
+#include "object_model/classes/cues/TwEmCueSynthLinkBase.h"
+#include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
 #include "object_model/classes/dsp/TwEmDspBusMaster.h"
 #include "object_model/classes/ducko/TwEmDucko.h"
@@ -26,6 +28,10 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
+#include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 
 namespace {
@@ -110,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmProjectV2>("TwEmProjectV2", "ProjectV2", false, false, false, false),
         Row<TwEmWorkUnit>("TwEmWorkUnit", "WorkUnit", false, false, false, false),
         Row<TwEmWorkUnitFolder>("TwEmWorkUnitFolder", "WorkUnits", false, false, false, false),
+        Row<TwEmCueSynthTrack>("TwEmCueSynthTrack", "Track", true, true, true, true),
+        Row<TwEmCueSynthInstrumentPluginTrack>("TwEmCueSynthInstrumentPluginTrack", "InstrumentPluginTrack",
+                                               true, true, true, true),
+        Row<TwEmCueSynthActionTrackBase>("TwEmCueSynthActionTrackBase", "CueSynthActionTrackBase", true, true,
+                                         true, true),
+        Row<TwEmCueSynthLinkBase>("TwEmCueSynthLinkBase", "CueSynthLinkBase", true, true, true, true),
+        Row<TwEmCueSynthSubSynth>("TwEmCueSynthSubSynth", "SubSequence", true, true, true, true),
+        Row<TwEmUserSettings>("TwEmUserSettings", "UserSettings", false, false, false, false),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),
