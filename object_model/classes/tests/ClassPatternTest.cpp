@@ -29,6 +29,7 @@
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
@@ -124,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSynthLinkBase>("TwEmCueSynthLinkBase", "CueSynthLinkBase", true, true, true, true),
         Row<TwEmCueSynthSubSynth>("TwEmCueSynthSubSynth", "SubSequence", true, true, true, true),
         Row<TwEmUserSettings>("TwEmUserSettings", "UserSettings", false, false, false, false),
+        Row<TwEmCueSynthActionTrack>("TwEmCueSynthActionTrack", "ActionTrack", true, true, true, true),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),
