@@ -9,7 +9,7 @@ using TwAttributes::TwCategoryDisplayAttribute;
 using TwAttributes::TwFieldDisplayAttribute;
 
 FieldAttributes::FieldAttributes(FieldAttributes&& other) noexcept
-    : context_(other.context_), attributes_(std::move(other.attributes_)) {
+    : context_(std::move(other.context_)), attributes_(std::move(other.attributes_)) {
     other.attributes_.clear();
 }
 
@@ -27,7 +27,7 @@ FieldAttributes& FieldAttributes::Category(int32_t category) {
 FieldAttributes& FieldAttributes::Display(int32_t order, int32_t width, int32_t preset,
                                           const char* displayName, const char* toolTip) {
     attributes_.push_back(
-        new TwFieldDisplayAttribute(order, width, preset, context_->Tr(displayName), context_->Tr(toolTip)));
+        new TwFieldDisplayAttribute(order, width, preset, context_.Tr(displayName), context_.Tr(toolTip)));
     return *this;
 }
 

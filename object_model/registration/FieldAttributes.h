@@ -18,7 +18,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // holds when destroyed. Main thread, during registration.
 class FieldAttributes {
 public:
-    explicit FieldAttributes(const MetaContext& context) : context_(&context) {}
+    explicit FieldAttributes(MetaContext context) : context_(std::move(context)) {}
     FieldAttributes(FieldAttributes&& other) noexcept;
     FieldAttributes(const FieldAttributes&) = delete;
     FieldAttributes& operator=(const FieldAttributes&) = delete;
@@ -40,7 +40,7 @@ public:
     operator std::vector<Attribute*>() { return Take(); }
 
 private:
-    const MetaContext* context_;
+    MetaContext context_;
     std::vector<Attribute*> attributes_;
 };
 

@@ -36,6 +36,10 @@ TEST_F(FieldEditorPresetsTest, HundredFortyMembersSixWithoutEditor) {
     EXPECT_EQ(unused, (std::set<int32_t>{20, 24, 92, 110, 113, 114}));
     EXPECT_EQ(withoutEditor, (std::set<std::string>{"None", "ToolPath", "Float", "FilePath_PopOnly",
                                                     "LinkTRISK", "LinkObjectState"}));
+    for (const auto& [value, member] : presets.GetMembers()) {
+        EXPECT_EQ(presets.GetValue(member.name), value) << member.name;  // names are unique
+        EXPECT_LE(member.attributes.size(), 1u);
+    }
     EXPECT_EQ(presets.GetName(139), "MIDI Channel");
     EXPECT_EQ(presets.GetValue("MIDI Channel"), static_cast<int32_t>(TwAttributeFieldType::MIDI_Channel));
 }

@@ -57,6 +57,23 @@ TEST_F(InspectorCategoryTableTest, EntriesKeepKeyNameAndTextApart) {
     }
 }
 
+TEST_F(InspectorCategoryTableTest, EveryKeyFindsItsOwnNumber) {
+    std::size_t checked = 0;
+    for (int32_t number = 0; number <= 114; ++number) {
+        const CategoryEntry* entry = FindCategory(number);
+        if (entry == nullptr) {
+            continue;
+        }
+        ++checked;
+        EXPECT_EQ(entry->number, number);
+        EXPECT_EQ(FindCategoryByKey(entry->key), number) << entry->key;  // keys are unique
+        EXPECT_EQ(entry->key.find(' '), std::string::npos) << entry->key;
+        EXPECT_FALSE(entry->name.empty());
+        EXPECT_FALSE(entry->text.isEmpty());
+    }
+    EXPECT_EQ(checked, GetCategoryCount());
+}
+
 TEST_F(InspectorCategoryTableTest, FindByKeyMatchesKeysOnly) {
     EXPECT_EQ(FindCategoryByKey("Trim"), 53);
     EXPECT_EQ(FindCategoryByKey("Trimming"), -1);
