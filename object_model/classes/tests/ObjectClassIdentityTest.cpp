@@ -20,6 +20,8 @@
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
 #include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthPlayerActionTrack.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
@@ -140,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTargetConfigMacOSX>("TwEmTargetConfigMacOSX", "MacOSX", true, true, true, true),
         Row<TwEmTargetConfigWebGl>("TwEmTargetConfigWebGl", "WebGL", true, true, true, true),
         Row<TwEmTargetConfigPublic>("TwEmTargetConfigPublic", "Public", true, true, true, true),
+        Row<TwEmTargetPreviewSettingDefault>("TwEmTargetPreviewSettingDefault", "Default", true, false, false,
+                                             true),
+        Row<TwEmTargetPreviewSettingPc>("TwEmTargetPreviewSettingPc", "PC", true, false, false, true),
+        Row<TwEmTargetPreviewSettingPublic>("TwEmTargetPreviewSettingPublic", "Public", true, false, false,
+                                            true),
+        Row<TwEmTargetPreviewSettingMap>("TwEmTargetPreviewSettingMap", "TargetPreviewSettingMap", true,
+                                         false, false, true),
+        Row<TwEmTargetPreviewSettingMapFolder>("TwEmTargetPreviewSettingMapFolder",
+                                               "TargetPreviewSettingMapFolder", false, false, false, false),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
