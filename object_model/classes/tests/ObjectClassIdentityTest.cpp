@@ -12,6 +12,7 @@
 #include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
@@ -161,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmActionQuarnEffectBase>("TwEmActionQuarnEffectBase", "ActionQuarnEffectBase", true, false,
                                        true, true),
         Row<TwEmWaveformFolder>("TwEmWaveformFolder", "MaterialRootFolder", false, true, false, false),
+        Row<TwEmCueSheet>("TwEmCueSheet", "CueSheet", true, true, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
