@@ -19,6 +19,7 @@
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/classes/events/TwEmEventMarkers.h"
+#include "object_model/classes/midi/TwEmMIDI.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        true, true),
         Row<TwEmWaveformFolder>("TwEmWaveformFolder", "MaterialRootFolder", false, true, false, false),
         Row<TwEmCueSheet>("TwEmCueSheet", "CueSheet", true, true, true, true),
+        Row<TwEmMIDI>("TwEmMIDI", "MIDI", true, false, false, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
