@@ -23,6 +23,7 @@
 #include "object_model/classes/midi/TwEmMIDI.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
+#include "object_model/classes/soundprograms/TwEmSoundProgramKeyGroup.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
@@ -167,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSheet>("TwEmCueSheet", "CueSheet", true, true, true, true),
         Row<TwEmMIDI>("TwEmMIDI", "MIDI", true, false, false, true),
         Row<TwEmCueSynthWaveform>("TwEmCueSynthWaveform", "Waveform", true, true, true, true),
+        Row<TwEmSoundProgramKeyGroup>("TwEmSoundProgramKeyGroup", "SoundProgram", true, true, true, false),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
