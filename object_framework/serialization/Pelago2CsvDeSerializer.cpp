@@ -185,13 +185,17 @@ bool Pelago2CsvDeSerializer::ReadCsvNode(Pelago2CsvNode node, Pelago2Object* roo
         object->SetName(name);
         pathTable_[path + "/" + rawName] = object;
 
-        const ClassTypeInfo* info = FindClassTypeInfoPtr(object->GetTypeKey());
+        const ClassTypeInfo* info = nullptr;
         for (const auto& [column, cell] : node.Fields) {
-            if (column == N::kPelagoName || cell.empty() || info == nullptr)
+            if (column == N::kPelagoName || cell.empty())
                 continue;
             std::string text = cell;
             try {
                 bool found = false;
+                // Throws for a class the registry does not know: the row's
+                // cells cannot be read, which fails the run.
+                if (info == nullptr)
+                    info = &GetClassTypeInfo(object->GetTypeKey());
                 const Field& field = FindField(*info, object->GetTypeKey(), column, found);
                 if (!found)
                     continue;

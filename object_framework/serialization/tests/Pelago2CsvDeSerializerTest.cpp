@@ -158,6 +158,13 @@ TEST_F(Pelago2CsvDeSerializerTest, UnknownTypeFailsTheRunWithItsLine) {
     // The sanitizer checks that the objects and placeholders were freed.
 }
 
+TEST_F(Pelago2CsvDeSerializerTest, ClassUnknownToTheRegistryFailsTheRun) {
+    Tree root = Import("Path,Type,PelagoName,Count,", "/Project,UnregisteredObject,\"U\",1\n");
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_,
+              std::vector<std::string>{"EXCEPTION: unknown type~!!!! GetClassTypeInfo key:Count val:1"});
+}
+
 TEST_F(Pelago2CsvDeSerializerTest, RemoveSiblingIndexSuffixes) {
     EXPECT_EQ(Pelago2CsvDeSerializer::RemoveSiblingIndexSuffixes("/Root/Folder:12/Voice:1"),
               "/Root/Folder/Voice");

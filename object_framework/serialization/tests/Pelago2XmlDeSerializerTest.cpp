@@ -137,6 +137,13 @@ TEST_F(Pelago2XmlDeSerializerTest, UnknownAttributesAreKeptAndFieldRenamesApplyT
     EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, ClassUnknownToTheRegistryKeepsItsAttributes) {
+    Tree root = Load(Document(Element(UnregisteredObject::kTypeName, "U", "Count=\"1\"")));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Top(root)->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Count", "1"}}));
+    EXPECT_EQ(errors_, std::vector<std::string>{"EXCEPTION: unknown type~!!!! GetClassTypeInfo"});
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
     Tree root = Load(Document(Element(kSample, "User", "Target=\"/Root/Folder/Cue\"")));
     ASSERT_TRUE(root);

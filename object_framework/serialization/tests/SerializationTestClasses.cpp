@@ -7,6 +7,7 @@
 
 void EnsureSerializationTestClasses() {
     Pelago2ObjectFactory::EnsureBaseTypeRegistered();
+    Pelago2ObjectFactory::Register(UnregisteredObject::kTypeName, &UnregisteredObject::Create);
     if (EnumTypeInfo::FindEnumTypeInfo(TypeKeyOf<SampleMode>()) == nullptr) {
         EnumMemberMap members;
         members.emplace(0, EnumMember(0, "Off"));
