@@ -154,6 +154,11 @@ void ComponentManager::ForEachComponent(F&& visit) {
     }
 }
 
+void ComponentManager::ForEachRegisteredComponent(const std::function<void(ComponentBase*)>& visit) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    ForEachComponent(visit);
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void ComponentManager::SetNotifyEventHook(std::function<void(INotifyEventArgs*)> hook) {

@@ -178,7 +178,12 @@ public:
     bool UpdateFields(std::vector<UpdateObjectData> changes, ComponentBase* sender);
 
 protected:
+    // For derived managers: the mutex to hold (recursively) for a dispatch of
+    // their own notification classes.
     std::recursive_mutex& GetMutex() { return mutex_; }
+    // For derived managers: visits the registered components in registration
+    // order, skipping any that leave the list during the walk. Hold GetMutex().
+    void ForEachRegisteredComponent(const std::function<void(ComponentBase*)>& visit);
 
 private:
     template <class F>

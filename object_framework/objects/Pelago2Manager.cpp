@@ -375,7 +375,14 @@ Pelago2Object* Pelago2Manager::DuplicateObject(Pelago2Object* dstParent, Pelago2
         return nullptr;
     }
     if (Owns(dstParent)) {
-        if (!AddObject(dstParent, copy)) {
+        bool added = false;
+        try {
+            added = AddObject(dstParent, copy);
+        } catch (...) {
+            copy->DeleteWithChildren();
+            throw;
+        }
+        if (!added) {
             // Refused (dstParent has left the tree, or a name copied from a
             // loaded file is invalid): a copy handed back as if it were in the
             // tree would never be freed.

@@ -116,13 +116,22 @@ public:
     // UpdateField throw the C string ObjectManagerMessages::kNoOpenGroup when no
     // group is open.
     void BeginUpdateField(Pelago2Object* object, const char* fieldName);
-    // Sets the field from value through reflection (refused, with nothing
-    // changed, when value holds another type than the field's) and records
-    // the field name. An invalid new name for "PelagoName" is reported and
+    // Sets the field from value through reflection and records the field
+    // name. An empty value or a field without setter changes nothing; a value
+    // of another type than the field's throws the C string "type error" with
+    // nothing changed; an invalid new name for "PelagoName" is reported and
     // refused.
     void UpdateField(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value);
     void RecordFieldUpdate(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value);
     void EndUpdateField(Pelago2Object* object);
+
+    // Forwarders to the tree utilities (Pelago2Utility).
+    static bool IsSameName(const std::string& a, const std::string& b, bool exact);
+    static Pelago2Object* FindPlainObjectByName(Pelago2Object* start, const std::string& name, bool recursive,
+                                                bool exact);
+    // The same with exact name comparison.
+    static Pelago2Object* FindPlainObjectByName(Pelago2Object* start, const std::string& name,
+                                                bool recursive);
 
 private:
     bool IsRecording() const;

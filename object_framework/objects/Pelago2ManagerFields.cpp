@@ -2,32 +2,13 @@
 
 #include "object_framework/messages/ObjectManagerMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
-#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/undo/Pelago2UndoCommands.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/values/Pelago2Variant.h"
 
 // Field updates of Pelago2Manager: they need the variant and the reflection
 // write path, which the tree changes do not.
-
-namespace {
-
-// Hands value to the field's setter when the field has one and value holds
-// exactly the field's value type. A variant of another alternative is refused
-// (false): the setter would read its bytes as the field's type.
-bool WriteField(Pelago2Object* object, const std::string& fieldName, const Pelago2Variant& value) {
-    const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField(fieldName);
-    if (!field.HasSetter() || value.index() == 0) {
-        return false;
-    }
-    if (Pelago2Variant::AlternativeOf(field.GetType()) != value.index()) {
-        return false;
-    }
-    field.SetValue(object, value.Data(), field.GetType());
-    return true;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- field updates
 
@@ -92,7 +73,7 @@ void Pelago2Manager::UpdateField(Pelago2Object* object, const std::string& field
             return;
         }
     }
-    if (!WriteField(object, fieldName, value)) {
+    if (!Pelago2Utility::SetFieldValue(object, fieldName, value)) {
         return;
     }
     if (!IsRecording()) {
@@ -105,4 +86,18 @@ void Pelago2Manager::EndUpdateField(Pelago2Object* /*object*/) {
     if (IsRecording()) {
         undoManager_->EndGroup();
     }
+}
+
+bool Pelago2Manager::IsSameName(const std::string& a, const std::string& b, bool exact) {
+    return Pelago2Utility::IsSameName(a, b, exact);
+}
+
+Pelago2Object* Pelago2Manager::FindPlainObjectByName(Pelago2Object* start, const std::string& name,
+                                                     bool recursive, bool exact) {
+    return Pelago2Utility::FindPlainObjectByName(nullptr, start, name, recursive, exact);
+}
+
+Pelago2Object* Pelago2Manager::FindPlainObjectByName(Pelago2Object* start, const std::string& name,
+                                                     bool recursive) {
+    return FindPlainObjectByName(start, name, recursive, true);
 }

@@ -331,17 +331,24 @@ void Pelago2UndoCommandUpdate::Undo() {
 
 Pelago2UndoCommandGroup::Pelago2UndoCommandGroup() : IPelago2UndoCommand(nullptr) {}
 
+// A child already in the wanted state is skipped: after a step that failed
+// half way (a throwing listener), the next Redo or Undo of the group completes
+// it instead of applying a change twice.
 void Pelago2UndoCommandGroup::Redo() {
     MarkDone();
     for (IPelago2UndoCommand* child = GetFirstChild(); child != nullptr; child = child->GetNext()) {
-        child->Redo();
+        if (!child->IsDone()) {
+            child->Redo();
+        }
     }
 }
 
 void Pelago2UndoCommandGroup::Undo() {
     MarkUndone();
     for (IPelago2UndoCommand* child = GetLastChild(); child != nullptr; child = child->GetPrevious()) {
-        child->Undo();
+        if (child->IsDone()) {
+            child->Undo();
+        }
     }
 }
 

@@ -199,9 +199,19 @@ void Pelago2UndoManager::Undo() {
         return;
     }
     IPelago2UndoCommand* command = currentCommand_;
-    {
+    try {
         RunningStateGuard guard(runningState_, kUndoing);
         command->Undo();
+    } catch (...) {
+        // A listener or command failed after the step had begun. Once the
+        // command reports itself undone, the cursor follows, so that the done
+        // flags before and after the cursor stay true to the tree (a group
+        // left half undone is completed by the next Redo or Undo of it).
+        if (!command->IsDone()) {
+            redoCommand_ = command;
+            currentCommand_ = command->previous_;
+        }
+        throw;
     }
     redoCommand_ = command;
     currentCommand_ = command->previous_;
@@ -213,9 +223,15 @@ void Pelago2UndoManager::Redo() {
         return;
     }
     IPelago2UndoCommand* command = redoCommand_;
-    {
+    try {
         RunningStateGuard guard(runningState_, kRedoing);
         command->Redo();
+    } catch (...) {
+        if (command->IsDone()) {
+            currentCommand_ = command;
+            redoCommand_ = command->next_;
+        }
+        throw;
     }
     currentCommand_ = command;
     redoCommand_ = command->next_;

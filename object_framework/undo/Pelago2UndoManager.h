@@ -53,9 +53,10 @@ public:
     void EndGroup();
 
     // Reverts the current command / applies the redo command. No effect when
-    // nothing is available or an undo/redo runs. When the command throws, the
-    // running state is reset and the exception reaches the caller with the
-    // cursors unchanged.
+    // nothing is available or an undo/redo runs. When the command (or the
+    // listener it notifies) throws, the running state is reset and the
+    // exception reaches the caller; the cursor moves only when the command had
+    // already flipped its done flag, so the flags always match the cursor.
     void Undo();
     void Redo();
     bool CanUndo() const;

@@ -262,3 +262,65 @@ TEST(ComponentManagerLifetime, InitializeAgainStartsOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A notification class of a derived manager, and that manager.
+class LogEventArgs : public INotifyEventArgs {
+public:
+    explicit LogEventArgs(std::string text) : text(std::move(text)) {}
+    std::string text;
+};
+
+class ToolManager : public ComponentManager {
+public:
+    std::vector<std::string> heard;
+    void NotifyLog(ComponentBase* sender, std::string text) {
+        if (!IsNotifyEventEnabled()) {
+            return;
+        }
+        if (IsNotifyEventDeferred()) {
+            QueueNotifyEvent(sender, new LogEventArgs(std::move(text)));
+            return;
+        }
+        LogEventArgs args(std::move(text));
+        Notify(sender, &args);
+    }
+    void Notify(ComponentBase* sender, INotifyEventArgs* args) override {
+        auto* log = dynamic_cast<LogEventArgs*>(args);
+        if (log == nullptr) {
+            ComponentManager::Notify(sender, args);
+            return;
+        }
+        std::lock_guard<std::recursive_mutex> lock(GetMutex());
+        if (!IsNotifyEventEnabled()) {
+            return;
+        }
+        ForEachRegisteredComponent(
+            [&](ComponentBase* c) { heard.push_back(c->GetObjectName() + ":" + log->text); });
+        InvokeNotifyEventHook(args);
+    }
+};
+
+TEST(DerivedComponentManager, OwnClassesAreDispatchedAlsoWhenDeferred) {
+    EnsureTestItemsRegistered();
+    std::vector<std::string> log;
+    ToolManager manager;
+    manager.Initialize();
+    RecordingComponent c1("C1", &log);
+    RecordingComponent c2("C2", &log);
+    manager.RegisterComponent(&c1);
+    manager.RegisterComponent(&c2);
+    int hook = 0;
+    manager.SetNotifyEventHook([&](INotifyEventArgs*) { ++hook; });
+    manager.BeginDeferNotifyEvent();
+    manager.NotifyLog(&c1, "queued");
+    manager.NotifyCreateObjects(&c1, {});
+    EXPECT_TRUE(manager.heard.empty());
+    manager.EndDeferNotifyEvent();
+    EXPECT_EQ(manager.heard, (std::vector<std::string>{"C1:queued", "C2:queued"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"C1 Create C1", "C2 Create C1"}));
+    EXPECT_EQ(hook, 2);
+}
+
+}  // namespace

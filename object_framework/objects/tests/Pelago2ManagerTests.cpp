@@ -420,24 +420,42 @@ TEST_F(ManagerTest, RecordFieldUpdateAfterDirectWrite) {
 }
 
 TEST_F(ManagerTest, FieldWritesOfTheWrongTypeAreRefused) {
-    const std::vector<std::pair<std::string, Pelago2Variant>> table = {
+    const std::vector<std::pair<std::string, Pelago2Variant>> mismatched = {
         {"Level", Pelago2Variant(std::string("12"))},
         {"Level", Pelago2Variant(int64_t{12})},
         {"Level", Pelago2Variant(1.5)},
         {"Label", Pelago2Variant(12)},
         {"Label", Pelago2Variant("literal")},
-        {"Level", Pelago2Variant()},
-        {"ReadOnly", Pelago2Variant(1)},
     };
     manager.BeginUndoGroup("g");
-    for (const auto& [field, value] : table) {
-        manager.UpdateField(a, field, value);
+    for (const auto& [field, value] : mismatched) {
+        try {
+            manager.UpdateField(a, field, value);
+            ADD_FAILURE() << field << " " << value.index();
+        } catch (const char* text) {
+            EXPECT_STREQ(text, "type error");
+        }
         EXPECT_EQ(a->GetLevel(), 0) << field << " " << value.index();
         EXPECT_EQ(a->GetLabel(), "") << field << " " << value.index();
     }
+    // An empty value and a read-only field change nothing, silently.
+    manager.UpdateField(a, "Level", Pelago2Variant());
+    manager.UpdateField(a, "ReadOnly", Pelago2Variant(1));
+    EXPECT_EQ(a->GetLevel(), 0);
     manager.EndUndoGroup();
     EXPECT_EQ(HistorySize(), 0u);
     EXPECT_THROW(manager.UpdateField(a, "NoSuchField", Pelago2Variant(1)), const char*);
+}
+
+TEST_F(ManagerTest, ForwardedNameHelpers) {
+    EXPECT_TRUE(Pelago2Manager::IsSameName("voice", "VOICE", false));
+    EXPECT_FALSE(Pelago2Manager::IsSameName("voice", "VOICE", true));
+    Pelago2Object* plain = manager.CreateObject(b1, "Plain", "Pelago2Object");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "Plain", true), plain);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "Plain", false), nullptr);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "plain", true, false), plain);
+    EXPECT_EQ(Pelago2Manager::FindPlainObjectByName(root, "A", true), nullptr);  // not of the plain class
 }
 
 TEST_F(ManagerTest, RenameThroughUpdateFieldChecksTheName) {
@@ -517,6 +535,43 @@ TEST_F(ManagerTest, AddObjectsOnlyChecks) {
     // Nothing is linked or recorded.
     EXPECT_EQ(ChildNames(b), "B1");
     EXPECT_EQ(HistorySize(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, RecordingDuringUndoIsRefusedWithoutChangeOrLeak) {
+    ASSERT_TRUE(manager.DeleteObject(c));
+    const int live = TestItem::LiveCount();
+    std::vector<std::string> thrown;
+    manager.GetUndoManager()->SetListener([&](Pelago2UndoRedoNotifyArgs* args) {
+        if (args->GetKind() != Pelago2UndoRedoNotifyArgs::kCreate) {
+            return;
+        }
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            try {
+                if (attempt == 0) {
+                    manager.DuplicateObject(a, b);
+                } else if (attempt == 1) {
+                    manager.CreateObject(a, "X", TestItem::StaticTypeName());
+                } else {
+                    manager.MoveObject(a, b1);
+                }
+            } catch (const char* text) {
+                thrown.push_back(text);
+            }
+        }
+    });
+    testing::internal::CaptureStderr();
+    manager.Undo();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(thrown.size(), 3u);
+    EXPECT_EQ(TestItem::LiveCount(), live);
+    EXPECT_EQ(ChildNames(a), "");
+    EXPECT_EQ(ChildNames(b), "B1");
+    EXPECT_EQ(ChildNames(root), "A,B,C");
+    EXPECT_FALSE(manager.IsUpdating());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,39 @@ TEST(UndoCommandTypeName, NamesEveryTypeAndNoneOutside) {
     for (const auto& [type, name] : table) {
         EXPECT_EQ(IPelago2UndoCommand::TypeName(type), name) << type;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UndoCommandsTest, GroupHalfUndoneByAThrowingListenerCanBeCompleted) {
+    undo.BeginGroup("pair");
+    RecordedDelete(a);
+    RecordedDelete(b);
+    undo.EndGroup();
+    IPelago2UndoCommand* group = undo.GetCurrentCommand();
+    // The listener fails at the first step of the undo (B comes back first).
+    bool fail = true;
+    undo.SetListener([&](Pelago2UndoRedoNotifyArgs* args) {
+        if (fail && args->GetKind() == Pelago2UndoRedoNotifyArgs::kCreate) {
+            fail = false;
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(undo.Undo(), std::runtime_error);
+    EXPECT_FALSE(undo.IsRunning());
+    EXPECT_EQ(ChildNames(root), "B,C,P");  // half undone
+    EXPECT_TRUE(ChainIsConsistent(root));
+    // The flags follow the cursor: the group is now the one to redo.
+    EXPECT_EQ(undo.GetRedoCommand(), group);
+    ASSERT_TRUE(undo.CanRedo());
+    undo.Redo();  // re-deletes B only; A was never restored
+    EXPECT_EQ(ChildNames(root), "C,P");
+    EXPECT_TRUE(ChainIsConsistent(root));
+    undo.Undo();
+    EXPECT_EQ(ChildNames(root), "A,B,C,P");
+    EXPECT_TRUE(ChainIsConsistent(root));
 }
 
 }  // namespace
