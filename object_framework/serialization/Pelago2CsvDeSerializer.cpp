@@ -8,6 +8,7 @@
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
@@ -95,7 +96,7 @@ bool Pelago2CsvDeSerializer::ReadText(const std::string& text, const std::string
             }
         }
         node.Index = static_cast<int32_t>(Nodes.size());
-        node.Depth = Pelago2CsvText::CountPathSeparators(node.Path);
+        node.Depth = Pelago2Utility::CountPathSeparators(node.Path);
         Nodes.push_back(std::move(node));
     }
     lineOffset_ = 3;
