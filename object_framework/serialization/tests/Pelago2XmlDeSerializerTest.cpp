@@ -309,3 +309,79 @@ TEST_F(Pelago2XmlDeSerializerTest, WriteReadWriteGivesIdenticalBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged files must never crash the reader or leak: every outcome is either
+// a tree or null, with undo recording resumed.
+TEST(Pelago2XmlDeSerializerRobustnessTest, DamagedDocumentsAreReadOrRefused) {
+    EnsureSerializationTestClasses();
+    Tree source(new SampleObject);
+    auto* top = static_cast<SampleObject*>(source.get());
+    top->SetName("Top");
+    top->SetInts({1, 2});
+    top->SetGains({Pelago2FieldValue<float>("G", 0.5f)});
+    top->SetUnknownAttributes({{"Extra", "x"}});
+    auto* kid = new SampleObject;
+    kid->SetName("Kid");
+    Pelago2Object::AppendChildLink(top, kid);
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    std::string text;
+    ASSERT_TRUE(writer->WriteToString(text, top));
+    writer->Release();
+
+    Pelago2Manager manager;
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char pieces[] = {'<', '>', '"', '/', '=', ' ', '&', 'x', '\0', '\xff', ':', '-', '!', '?', '['};
+    int trees = 0;
+    // libxml2 prints every parse error; keep them out of the test log.
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 1000; ++round) {
+        std::string damaged = text;
+        const int edits = 1 + static_cast<int>(next() % 4);
+        for (int e = 0; e < edits && !damaged.empty(); ++e) {
+            const size_t at = next() % damaged.size();
+            switch (next() % 3) {
+                case 0:
+                    damaged[at] = pieces[next() % sizeof pieces];
+                    break;
+                case 1:
+                    damaged.erase(at, 1 + next() % 8);
+                    break;
+                default:
+                    damaged.insert(at, 1, pieces[next() % sizeof pieces]);
+                    break;
+            }
+        }
+        Pelago2XmlDeSerializer reader(&manager);
+        reader.SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {});
+        Tree root(reader.LoadFromMemory(damaged));
+        if (root) {
+            ++trees;
+            // Placeholders of damaged references are the caller's to free.
+            for (Pelago2Object* o = root.get(); o != nullptr;) {
+                if (auto* s = dynamic_cast<SampleObject*>(o); s != nullptr && s->GetTarget() != nullptr) {
+                    delete s->GetTarget();
+                    s->SetTarget(nullptr);
+                }
+                if (o->HasChildren()) {
+                    o = o->GetFirstChild();
+                    continue;
+                }
+                while (o != nullptr && !o->HasNext())
+                    o = o->GetParent();
+                if (o != nullptr)
+                    o = o->GetNext();
+            }
+        }
+        EXPECT_TRUE(manager.IsUndoActive()) << round;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(trees, 0);  // some damage leaves the document readable
+}
+
+}  // namespace
