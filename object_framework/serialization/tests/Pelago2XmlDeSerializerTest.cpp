@@ -142,6 +142,21 @@ TEST_F(Pelago2XmlDeSerializerTest, ClassUnknownToTheRegistryKeepsItsAttributes) 
     ASSERT_TRUE(root);
     EXPECT_EQ(Top(root)->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Count", "1"}}));
     EXPECT_EQ(errors_, std::vector<std::string>{"EXCEPTION: unknown type~!!!! GetClassTypeInfo"});
+    // Written back, the kept attributes are not lost.
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    std::vector<std::string> writeErrors;
+    writer->SetErrorHandler(
+        [&writeErrors](const Pelago2ErrorType&, const std::string& m, bool&) { writeErrors.push_back(m); });
+    std::string text;
+    EXPECT_TRUE(writer->WriteToString(text, Top(root)));
+    writer->Release();
+    EXPECT_NE(text.find("<Pelago PelagoName=\"U\" Count=\"1\" "
+                        "PelagoType=\"Vyrco.Test.Serialization.UnregisteredObject\"/>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(writeErrors,
+              std::vector<std::string>{
+                  "EXCEPTION:VyrNodeXmlDeserializer::SetProperty unknown type~!!!! GetClassTypeInfo"});
 }
 
 TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
