@@ -215,3 +215,62 @@ TEST_F(Pelago2CsvDeSerializerTest, WrittenTreesReadBackWithEveryField) {
 }
 
 }  // namespace
+
+namespace {
+
+void FreeTargets(Pelago2Object* object) {
+    for (Pelago2Object* child = object->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        FreeTargets(child);
+    }
+    auto* sample = dynamic_cast<SampleObject*>(object);
+    if (sample != nullptr && sample->GetTarget() != nullptr && !sample->GetTarget()->HasParent()) {
+        delete sample->GetTarget();
+        sample->SetTarget(nullptr);
+    }
+}
+
+// Damaged rows must never crash the reader or leak.
+TEST(Pelago2CsvDeSerializerRobustnessTest, DamagedTextIsReadOrRefused) {
+    EnsureSerializationTestClasses();
+    const std::string text =
+        "Fmt,1\nPath,Type,Count,Ints,PelagoName,Target,Text,\n"
+        ",SampleObject,1,\"1,2\",\"A\",/A/B:1,\"x \"\"y\"\"\"\n"
+        "/A,SampleObject,2,,\"B\",/A,\n"
+        "/A,SampleObject,3,,\"B\",,\"z\"\n"
+        "/A/B:1,OtherObject,,,\"C\",,\n";
+    Pelago2Manager manager;
+    uint32_t seed = 777;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char pieces[] = {',', '"', '/', ':', '\n', 'x', '1', '-', ' '};
+    int trees = 0;
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 1000; ++round) {
+        std::string damaged = text;
+        for (int e = 0; e < 1 + static_cast<int>(next() % 3); ++e) {
+            const size_t at = next() % damaged.size();
+            if (next() % 2 == 0) {
+                damaged[at] = pieces[next() % sizeof pieces];
+            } else {
+                damaged.erase(at, 1 + next() % 4);
+            }
+        }
+        auto* reader = new Pelago2CsvDeSerializer(&manager);
+        reader->SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {});
+        Tree root;
+        if (reader->ReadText(damaged, "Fmt", "1", kPrefix))
+            root.reset(reader->DeSerialize("/Project"));
+        reader->Release();
+        if (root) {
+            ++trees;
+            FreeTargets(root.get());
+        }
+        EXPECT_TRUE(manager.IsUndoActive()) << round;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(trees, 0);
+}
+
+}  // namespace
