@@ -52,6 +52,10 @@ void EnsureSerializationTestClasses() {
         RegisterClassTypeInfo(TypeKeyOf<SampleObject>(), SampleObject::kTypeName, std::move(fields),
                               {TypeKeyOf<Pelago2Object>()}, {}, false);
     }
+    if (!IsClassRegistered(TypeKeyOf<AbstractSample>())) {
+        RegisterClassTypeInfo(TypeKeyOf<AbstractSample>(), AbstractSample::kTypeName, {},
+                              {TypeKeyOf<Pelago2Object>()}, {}, false);
+    }
     if (!IsClassRegistered(TypeKeyOf<OtherObject>())) {
         Pelago2ObjectFactory::Register(OtherObject::kTypeName, &OtherObject::Create);
         static const OtherObject defaults;

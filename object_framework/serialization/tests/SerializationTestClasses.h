@@ -104,6 +104,13 @@ public:
     static Pelago2Object* Create() { return new UnregisteredObject; }
 };
 
+/// Described to the class registry but not known to the type factory, like
+/// an abstract base class.
+class AbstractSample : public Pelago2Object {
+public:
+    static constexpr const char* kTypeName = "Vyrco.Test.Serialization.AbstractSample";
+};
+
 /// Registers the base type, SampleMode, SampleObject and OtherObject with
 /// the registries and the factory (UnregisteredObject with the factory
 /// only), unless they are registered already.
