@@ -165,6 +165,24 @@ TEST_F(Pelago2CsvDeSerializerTest, ClassUnknownToTheRegistryFailsTheRun) {
               std::vector<std::string>{"EXCEPTION: unknown type~!!!! GetClassTypeInfo key:Count val:1"});
 }
 
+TEST_F(Pelago2CsvDeSerializerTest, ProgressStopFailsTheRunSilently) {
+    auto* reader = new Pelago2CsvDeSerializer(manager_.get());
+    reader->SetErrorHandler(
+        [this](const Pelago2ErrorType&, const std::string& m, bool&) { errors_.push_back(m); });
+    int calls = 0;
+    reader->SetProgressCallback([&calls](const int&, const int&, bool& stop) { stop = ++calls == 2; });
+    ASSERT_TRUE(
+        reader->ReadText("Fmt,1\nPath,Type,PelagoName,Target,\n,SampleObject,\"A\",/Elsewhere\n"
+                         "/A,SampleObject,\"B\",/A\n/A,SampleObject,\"C\",\n",
+                         "Fmt", "1", kPrefix));
+    Tree root(reader->DeSerialize(""));
+    reader->Release();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
 TEST_F(Pelago2CsvDeSerializerTest, RemoveSiblingIndexSuffixes) {
     EXPECT_EQ(Pelago2CsvDeSerializer::RemoveSiblingIndexSuffixes("/Root/Folder:12/Voice:1"),
               "/Root/Folder/Voice");

@@ -119,6 +119,20 @@ TEST_F(Pelago2XmlDeSerializerTest, AbortOnTheFirstErrorReturnsNullAndResumesUndo
     // The sanitizer checks that objects and placeholders were all freed.
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, ProgressAbortReturnsNull) {
+    int calls = 0;
+    reader_->SetProgressCallback([&calls](const int& current, const int&, bool& abort) {
+        ++calls;
+        abort = current == 3;
+    });
+    Tree root =
+        Load(Document(Element(kSample, "A", "Target=\"/X\"", Element(kSample, "B") + Element(kSample, "C"))));
+    EXPECT_FALSE(root);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, UnknownAttributesAreKeptAndFieldRenamesApplyToTheExactClass) {
     Pelago2XmlDeSerializer::FieldRenames renames;
     renames[TypeKeyOf<OtherObject>()]["OldAlpha"] = "Alpha";
