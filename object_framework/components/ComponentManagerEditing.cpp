@@ -7,7 +7,7 @@
 #include "object_framework/components/ComponentBase.h"
 #include "object_framework/components/ComponentManager.h"
 #include "object_framework/messages/ComponentMessages.h"
-#include "object_framework/messages/ObjectManagerMessages.h"
+#include "object_framework/messages/ObjectMessages.h"
 #include "object_framework/messages/UndoMessages.h"
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
@@ -16,18 +16,20 @@
 
 namespace {
 
-// Sets the object manager's updating flag for a scope; clears it on every
-// path, exceptions included.
+// Sets the object manager's updating flag for a scope and puts back the value
+// it had on every path, exceptions included: an edit made by a handler while
+// an outer edit notifies must not clear the outer edit's flag.
 class UpdatingScope {
 public:
     explicit UpdatingScope(Pelago2Manager* manager) : manager_(manager) {
         if (manager_ != nullptr) {
+            previous_ = manager_->IsUpdating();
             manager_->SetUpdating(true);
         }
     }
     ~UpdatingScope() {
         if (manager_ != nullptr) {
-            manager_->SetUpdating(false);
+            manager_->SetUpdating(previous_);
         }
     }
     UpdatingScope(const UpdatingScope&) = delete;
@@ -35,6 +37,7 @@ public:
 
 private:
     Pelago2Manager* manager_;
+    bool previous_ = false;
 };
 
 // Opens an unnamed undo group for a multi-object operation and closes it on
@@ -135,16 +138,15 @@ void CheckValueType(const UpdateObjectData& change, const Field& field) {
 // False (after the object manager's report line) for a new name that breaks
 // the name rule.
 bool IsAcceptableName(const UpdateObjectData& change) {
-    if (change.fieldName != ObjectManagerMessages::kNameField) {
+    if (change.fieldName != ObjectMessages::kNameField) {
         return true;
     }
     const std::string text = change.newValue.ToString();
     if (Pelago2Manager::IsValidName(text)) {
         return true;
     }
-    std::printf(UndoMessages::kErrorLineFormat, ObjectManagerMessages::kSource,
-                ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
-                text.c_str());
+    std::printf(UndoMessages::kErrorLineFormat, ObjectMessages::kSource, ObjectMessages::kOpUpdateField,
+                __LINE__, ObjectMessages::kInvalidName, text.c_str());
     std::fflush(stdout);
     return false;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "object_framework/messages/ObjectManagerMessages.h"
+#include "object_framework/messages/ObjectMessages.h"
 #include "object_framework/messages/UndoMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/objects/Pelago2ObjectFactory.h"
@@ -13,16 +13,20 @@
 
 namespace {
 
-// Clears the updating flag however Undo/Redo leave.
+// Sets the updating flag around Undo/Redo and puts back the value it had,
+// however they leave.
 class UpdatingGuard {
 public:
-    explicit UpdatingGuard(Pelago2Manager& manager) : manager_(manager) { manager_.SetUpdating(true); }
-    ~UpdatingGuard() { manager_.SetUpdating(false); }
+    explicit UpdatingGuard(Pelago2Manager& manager) : manager_(manager), previous_(manager.IsUpdating()) {
+        manager_.SetUpdating(true);
+    }
+    ~UpdatingGuard() { manager_.SetUpdating(previous_); }
     UpdatingGuard(const UpdatingGuard&) = delete;
     UpdatingGuard& operator=(const UpdatingGuard&) = delete;
 
 private:
     Pelago2Manager& manager_;
+    bool previous_;
 };
 
 // True when candidate is object itself or lies in object's subtree.
@@ -99,8 +103,8 @@ bool Pelago2Manager::IsInTree(const Pelago2Object* object) const {
 }
 
 const std::string* Pelago2Manager::GetInvalidNameTexts() {
-    static const std::string texts[2] = {ObjectManagerMessages::kInvalidNameColon,
-                                         ObjectManagerMessages::kInvalidNameSlash};
+    static const std::string texts[2] = {ObjectMessages::kInvalidNameColon,
+                                         ObjectMessages::kInvalidNameSlash};
     return texts;
 }
 
@@ -190,7 +194,7 @@ void Pelago2Manager::Record(IPelago2UndoCommand* command, const char* name) {
 }
 
 void Pelago2Manager::Report(const char* operation, int line, const char* message, const std::string& value) {
-    std::printf(UndoMessages::kErrorLineFormat, ObjectManagerMessages::kSource, operation, line, message,
+    std::printf(UndoMessages::kErrorLineFormat, ObjectMessages::kSource, operation, line, message,
                 value.c_str());
     std::fflush(stdout);
 }
@@ -209,15 +213,14 @@ bool Pelago2Manager::AddObject(Pelago2Object* parent, Pelago2Object* child) {
         return false;
     }
     if (!IsValidName(child->GetName())) {
-        Report(ObjectManagerMessages::kOpAddObject, __LINE__, ObjectManagerMessages::kInvalidName,
-               child->GetName());
+        Report(ObjectMessages::kOpAddObject, __LINE__, ObjectMessages::kInvalidName, child->GetName());
         return false;
     }
     if (IsRecording()) {
         if (Owns(parent)) {
-            Record(new Pelago2UndoCommandCreate(child, parent), ObjectManagerMessages::kCommandCreate);
+            Record(new Pelago2UndoCommandCreate(child, parent), ObjectMessages::kCommandCreate);
         } else {
-            Report(ObjectManagerMessages::kOpAddObject, __LINE__, ObjectManagerMessages::kOtherManagerAdd,
+            Report(ObjectMessages::kOpAddObject, __LINE__, ObjectMessages::kOtherManagerAdd,
                    child->GetPath());
         }
     }
@@ -238,8 +241,7 @@ bool Pelago2Manager::AddObjects(Pelago2Object* parent, const std::vector<Pelago2
             return false;
         }
         if (!IsValidName(child->GetName())) {
-            Report(ObjectManagerMessages::kOpAddObjects, __LINE__, ObjectManagerMessages::kInvalidName,
-                   child->GetPath());
+            Report(ObjectMessages::kOpAddObjects, __LINE__, ObjectMessages::kInvalidName, child->GetPath());
             ok = false;
         }
     }
@@ -249,7 +251,7 @@ bool Pelago2Manager::AddObjects(Pelago2Object* parent, const std::vector<Pelago2
 Pelago2Object* Pelago2Manager::CreateObject(Pelago2Object* parent, const std::string& name,
                                             const char* typeName) {
     if (!IsValidName(name)) {
-        Report(ObjectManagerMessages::kOpCreateObject, __LINE__, ObjectManagerMessages::kInvalidName, name);
+        Report(ObjectMessages::kOpCreateObject, __LINE__, ObjectMessages::kInvalidName, name);
         return nullptr;
     }
     if (typeName == nullptr) {
@@ -268,14 +270,14 @@ Pelago2Object* Pelago2Manager::CreateObject(Pelago2Object* parent, const std::st
     if (IsRecording()) {
         if (Owns(parent)) {
             try {
-                Record(new Pelago2UndoCommandCreate(object, parent), ObjectManagerMessages::kCommandCreate);
+                Record(new Pelago2UndoCommandCreate(object, parent), ObjectMessages::kCommandCreate);
             } catch (...) {
                 object->DeleteWithChildren();
                 throw;
             }
         } else {
-            Report(ObjectManagerMessages::kOpCreateObject, __LINE__,
-                   ObjectManagerMessages::kOtherManagerCreate, object->GetPath());
+            Report(ObjectMessages::kOpCreateObject, __LINE__, ObjectMessages::kOtherManagerCreate,
+                   object->GetPath());
         }
     }
     Pelago2Object::AppendChildLink(parent, object);
@@ -306,8 +308,7 @@ bool Pelago2Manager::InsertObject(Pelago2Object* before, Pelago2Object* object) 
         return false;
     }
     if (!IsValidName(object->GetName())) {
-        Report(ObjectManagerMessages::kOpInsertObject, __LINE__, ObjectManagerMessages::kInvalidName,
-               object->GetPath());
+        Report(ObjectMessages::kOpInsertObject, __LINE__, ObjectMessages::kInvalidName, object->GetPath());
         return false;
     }
     Pelago2Object* parent = before->GetParent();
@@ -315,10 +316,10 @@ bool Pelago2Manager::InsertObject(Pelago2Object* before, Pelago2Object* object) 
     if (IsRecording()) {
         if (Owns(parent)) {
             Record(new Pelago2UndoCommandCreate(object, parent, previous, before),
-                   ObjectManagerMessages::kCommandCreate);
+                   ObjectMessages::kCommandCreate);
         } else {
-            Report(ObjectManagerMessages::kOpInsertObject, __LINE__,
-                   ObjectManagerMessages::kOtherManagerInsert, object->GetPath());
+            Report(ObjectMessages::kOpInsertObject, __LINE__, ObjectMessages::kOtherManagerInsert,
+                   object->GetPath());
         }
     }
     Pelago2Object::InsertBeforeLink(before, object, previous);
@@ -342,10 +343,10 @@ bool Pelago2Manager::DeleteObject(Pelago2Object* object) {
     }
     if (IsRecording()) {
         if (Owns(object)) {
-            Record(new Pelago2UndoCommandDelete(object), ObjectManagerMessages::kCommandDelete);
+            Record(new Pelago2UndoCommandDelete(object), ObjectMessages::kCommandDelete);
         } else {
-            Report(ObjectManagerMessages::kOpDeleteObject, __LINE__,
-                   ObjectManagerMessages::kOtherManagerDelete, object->GetPath());
+            Report(ObjectMessages::kOpDeleteObject, __LINE__, ObjectMessages::kOtherManagerDelete,
+                   object->GetPath());
         }
     }
     Pelago2Object::Unlink(object);
@@ -364,7 +365,7 @@ void Pelago2Manager::RemoveObject(Pelago2Object* object) {
 
 Pelago2Object* Pelago2Manager::DuplicateObject(Pelago2Object* dstParent, Pelago2Object* source) {
     if (dstParent == nullptr) {
-        std::cerr << ObjectManagerMessages::kDuplicateWithoutParent;
+        std::cerr << ObjectMessages::kDuplicateWithoutParent;
         return nullptr;
     }
     if (source == nullptr) {
@@ -391,7 +392,7 @@ Pelago2Object* Pelago2Manager::DuplicateObject(Pelago2Object* dstParent, Pelago2
         }
         return copy;
     }
-    Report(ObjectManagerMessages::kOpDuplicateObject, __LINE__, ObjectManagerMessages::kOtherManagerDuplicate,
+    Report(ObjectMessages::kOpDuplicateObject, __LINE__, ObjectMessages::kOtherManagerDuplicate,
            source->GetPath());
     return copy;
 }
@@ -407,9 +408,9 @@ bool Pelago2Manager::MoveObject(Pelago2Object* parent, Pelago2Object* object) {
     }
     if (IsRecording()) {
         if (Owns(parent)) {
-            Record(new Pelago2UndoCommandMove(parent, object), ObjectManagerMessages::kCommandMove);
+            Record(new Pelago2UndoCommandMove(parent, object), ObjectMessages::kCommandMove);
         } else {
-            Report(ObjectManagerMessages::kOpMoveObject, __LINE__, ObjectManagerMessages::kOtherManagerMove,
+            Report(ObjectMessages::kOpMoveObject, __LINE__, ObjectMessages::kOtherManagerMove,
                    object->GetPath());
         }
     }
@@ -434,10 +435,10 @@ bool Pelago2Manager::InsertMoveObject(Pelago2Object* before, Pelago2Object* obje
     if (IsRecording()) {
         if (Owns(before)) {
             Record(new Pelago2UndoCommandMove(before->GetParent(), before, object),
-                   ObjectManagerMessages::kCommandMove);
+                   ObjectMessages::kCommandMove);
         } else {
-            Report(ObjectManagerMessages::kOpInsertMoveObject, __LINE__,
-                   ObjectManagerMessages::kOtherManagerInsertMove, object->GetPath());
+            Report(ObjectMessages::kOpInsertMoveObject, __LINE__, ObjectMessages::kOtherManagerInsertMove,
+                   object->GetPath());
         }
     }
     if (object == root_) {

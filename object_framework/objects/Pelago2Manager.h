@@ -113,7 +113,7 @@ public:
 
     // Field updates. The usual sequence: BeginUpdateField, set the field,
     // RecordFieldUpdate, EndUpdateField. While recording, RecordFieldUpdate and
-    // UpdateField throw the C string ObjectManagerMessages::kNoOpenGroup when no
+    // UpdateField throw the C string ObjectMessages::kNoOpenGroup when no
     // group is open.
     void BeginUpdateField(Pelago2Object* object, const char* fieldName);
     // Sets the field from value through reflection and records the field

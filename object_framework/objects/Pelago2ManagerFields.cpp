@@ -1,6 +1,6 @@
 #include "object_framework/objects/Pelago2Manager.h"
 
-#include "object_framework/messages/ObjectManagerMessages.h"
+#include "object_framework/messages/ObjectMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/undo/Pelago2UndoCommands.h"
@@ -37,7 +37,7 @@ void Pelago2Manager::BeginUpdateField(Pelago2Object* object, const char* fieldNa
 void Pelago2Manager::RecordFieldName(Pelago2Object* object, const std::string& fieldName) {
     IPelago2UndoCommand* group = undoManager_->IsGroupOpen() ? undoManager_->GetOpenGroup() : nullptr;
     if (group == nullptr) {
-        throw ObjectManagerMessages::kNoOpenGroup;
+        throw ObjectMessages::kNoOpenGroup;
     }
     if (auto* existing =
             static_cast<Pelago2UndoCommandUpdate*>(group->FindChild(IPelago2UndoCommand::kUpdate, object))) {
@@ -65,11 +65,10 @@ void Pelago2Manager::UpdateField(Pelago2Object* object, const std::string& field
     if (object == nullptr) {
         return;
     }
-    if (fieldName == ObjectManagerMessages::kNameField) {
+    if (fieldName == ObjectMessages::kNameField) {
         const std::string text = value.ToString();
         if (!IsValidName(text)) {
-            Report(ObjectManagerMessages::kOpUpdateField, __LINE__, ObjectManagerMessages::kInvalidName,
-                   text);
+            Report(ObjectMessages::kOpUpdateField, __LINE__, ObjectMessages::kInvalidName, text);
             return;
         }
     }

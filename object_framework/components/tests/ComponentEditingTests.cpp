@@ -269,3 +269,54 @@ TEST_F(ComponentEditingTest, HandlerEditingDuringNotificationGroupsItsChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComponentEditingTest, NestedEditKeepsTheOuterUpdatingFlag) {
+    // P reacts to the first creation with an edit of its own; Q, notified
+    // after P, looks at the flag of the outer edit.
+    bool reacted = false;
+    bool flagSeenByQ = false;
+    p->ToggleNotifyMask(NotifyMask::kUndoHistoryPositionChanged);
+    q->ToggleNotifyMask(NotifyMask::kUndoHistoryPositionChanged);
+    p->onHandle = [&] {
+        if (!reacted) {
+            reacted = true;
+            manager.BeginUndoGroup("reaction");
+            manager.UpdateField(Change(a, "Level", Pelago2Variant(1)), p.get());
+            manager.EndUndoGroup();
+        }
+    };
+    q->onHandle = [&] { flagSeenByQ = manager.GetPelagoManager()->IsUpdating(); };
+    manager.CreateObject(root, TestItem::StaticTypeName(), "D", nullptr);
+    EXPECT_TRUE(reacted);
+    EXPECT_TRUE(flagSeenByQ);
+    EXPECT_FALSE(manager.GetPelagoManager()->IsUpdating());
+}
+
+TEST_F(ComponentEditingTest, FailedStepOfAGroupedEditClosesItsGroup) {
+    // An edit attempted while an undo runs is refused; the operation's own
+    // group and flag are unwound.
+    ASSERT_TRUE(manager.DeleteObject(c, nullptr));
+    std::string refused;
+    bool attempted = false;
+    q->onHandle = [&] {
+        if (!attempted && manager.IsUndoRedoRunning()) {
+            attempted = true;
+            try {
+                manager.DeleteObjects({a}, q.get());
+            } catch (const char* text) {
+                refused = text;
+            }
+        }
+    };
+    testing::internal::CaptureStderr();
+    manager.Undo();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(refused.empty());
+    EXPECT_FALSE(manager.IsUndoGroupOpen());
+    EXPECT_FALSE(manager.GetPelagoManager()->IsUpdating());
+    EXPECT_EQ(ChildNames(root), "A,B,C");
+}
+
+}  // namespace

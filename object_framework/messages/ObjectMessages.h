@@ -1,9 +1,9 @@
 #pragma once
 
-// Texts written by the object manager. Diagnostic lines use
+// Texts written by the object manager (the objects area). Diagnostic lines use
 // UndoMessages::kErrorLineFormat: source, operation, line, message, value.
 
-namespace ObjectManagerMessages {
+namespace ObjectMessages {
 
 inline constexpr const char* kSource = "Pelago2/Pelago2Manager";
 
@@ -49,4 +49,4 @@ inline constexpr const char* kNameField = "PelagoName";
 inline constexpr const char* kInvalidNameColon = ":";
 inline constexpr const char* kInvalidNameSlash = "/";
 
-}  // namespace ObjectManagerMessages
+}  // namespace ObjectMessages
