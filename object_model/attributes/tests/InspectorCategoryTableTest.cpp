@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "object_model/attributes/InspectorCategoryTable.h"
+#include "object_model/registration/tests/MetaFixture.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
+namespace {
+
+using TwObjects::Testing::MetaFixture;
+using TwObjects::Testing::TranslatedMetaFixture;
+
+using InspectorCategoryTableTest = MetaFixture;
+
+TEST_F(InspectorCategoryTableTest, HoldsZeroAndTenToOneHundredFourteen) {
+    EXPECT_EQ(GetCategoryCount(), 106u);
+    EXPECT_NE(FindCategory(0), nullptr);
+    for (int32_t number = 1; number <= 9; ++number) {
+        EXPECT_EQ(FindCategory(number), nullptr) << number;
+        EXPECT_TRUE(GetCategoryName(number).empty());
+        EXPECT_TRUE(GetCategoryKey(number).empty());
+        EXPECT_TRUE(GetCategoryText(number).isEmpty());
+        EXPECT_EQ(GetPropertyGridCategory(number), kOtherCategory);
+    }
+    for (int32_t number = 10; number <= 114; ++number) {
+        EXPECT_NE(FindCategory(number), nullptr) << number;
+    }
+    EXPECT_EQ(FindCategory(115), nullptr);
+    EXPECT_EQ(FindCategory(-1), nullptr);
+}
+
+TEST_F(InspectorCategoryTableTest, EntriesKeepKeyNameAndTextApart) {
+    struct Case {
+        int32_t number;
+        const char* key;
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "BasicInfo", "BasicInfo", "Basic Info"},
+        {14, "InGamePreview", "In-Game Preview", "In-Game Preview"},
+        {27, "Pan51", "Pan", "Pan"},
+        {28, "_3DPositioning", "3D Positioning", "3D Positioning"},
+        {45, "ParameterPallet", "Parameter Pallet", "Parameter Pallet"},
+        {53, "Trim", "Trimming", "Trimming"},
+        {60, "ParameterAction", "ParameterTriggeredAction", "Parameter-triggered Action"},
+        {73, "EarlyRefleotionPattern", "Early Reflection Pattern", "Early Reflection Pattern"},
+        {105, "Filter32", "Filter 32", "Filter 32"},
+        {114, "Other", "Other", "Other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(GetCategoryKey(c.number), c.key);
+        EXPECT_EQ(GetCategoryName(c.number), c.name);
+        EXPECT_EQ(GetCategoryText(c.number), QString(c.text));
+        EXPECT_TRUE(GetCategorySubText(c.number).isEmpty());
+        EXPECT_EQ(GetPropertyGridCategory(c.number), c.number);
+    }
+}
+
+TEST_F(InspectorCategoryTableTest, EveryKeyFindsItsOwnNumber) {
+    std::size_t checked = 0;
+    for (int32_t number = 0; number <= 114; ++number) {
+        const CategoryEntry* entry = FindCategory(number);
+        if (entry == nullptr) {
+            continue;
+        }
+        ++checked;
+        EXPECT_EQ(entry->number, number);
+        EXPECT_EQ(FindCategoryByKey(entry->key), number) << entry->key;  // keys are unique
+        EXPECT_EQ(entry->key.find(' '), std::string::npos) << entry->key;
+        EXPECT_FALSE(entry->name.empty());
+        EXPECT_FALSE(entry->text.isEmpty());
+    }
+    EXPECT_EQ(checked, GetCategoryCount());
+}
+
+TEST_F(InspectorCategoryTableTest, FindByKeyMatchesKeysOnly) {
+    EXPECT_EQ(FindCategoryByKey("Trim"), 53);
+    EXPECT_EQ(FindCategoryByKey("Trimming"), -1);
+    EXPECT_EQ(FindCategoryByKey("BasicInfo"), 0);
+    EXPECT_EQ(FindCategoryByKey("basicinfo"), -1);
+    EXPECT_EQ(FindCategoryByKey(""), -1);
+    EXPECT_EQ(GetCategoryIconPath(31), QString(":listeditor/images/listeditor/TRISK.png"));
+}
+
+TEST_F(InspectorCategoryTableTest, BuildingAgainChangesNothingAndClearEmpties) {
+    const CategoryEntry* before = FindCategory(31);
+    BuildCategoryTable();
+    EXPECT_EQ(GetCategoryCount(), 106u);
+    EXPECT_EQ(FindCategory(31), before);
+    ClearCategoryTable();
+    EXPECT_EQ(GetCategoryCount(), 0u);
+    EXPECT_TRUE(GetCategoryText(31).isEmpty());
+    EXPECT_EQ(FindCategoryByKey("TRISK"), -1);
+}
+
+using TranslatedCategoryTest = TranslatedMetaFixture;
+
+TEST_F(TranslatedCategoryTest, TextsAreTranslatedInThePlainContextAndNamesAreNot) {
+    EXPECT_EQ(GetCategoryText(0), QString("QObject|Basic Info"));
+    EXPECT_EQ(GetCategoryName(0), "BasicInfo");
+    EXPECT_EQ(FindCategoryByKey("Trim"), 53);
+    // A later change of language leaves the registered texts as they were.
+    RemoveTranslator();
+    EXPECT_EQ(GetCategoryText(0), QString("QObject|Basic Info"));
+    BuildCategoryTable();
+    EXPECT_EQ(GetCategoryText(0), QString("QObject|Basic Info"));
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwAttributes
