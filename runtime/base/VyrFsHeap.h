@@ -24,7 +24,8 @@ VyrAllocator* vyrFs_GetAllocator();
 /// Sets the binder heap's functions. Before the binder module is attached (initialised):
 /// "E2009072410:VyrFsBinder module is not initialized.\n" and -1. Otherwise, under the binder lock: a
 /// null function clears the heap, else the heap's allocator is reset and set to (alloc, free, user).
-/// Returns 0.
+/// Returns 0. While blocks of the current heap are live, any change is refused with
+/// "E2009072402:Can not change allocator. Allocated memory is still active." and -1.
 int32_t vyrFsBinder_SetUserHeapFunctions(VyrAllocFunc alloc_func, VyrFreeFunc free_func, void* user);
 /// Allocates from the binder heap. No heap: "E2009072320:The work is NULL, and user-heap API is unset."
 /// and null; a null result: "E2009072321:Cannot allocate memory.".
