@@ -1,4 +1,4 @@
-#include "runtime/base/Plazo.h"
+#include "runtime/base/VyrPlazo.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "runtime/base/Fft.h"
+#include "runtime/base/VyrFft.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Our transform overwrites its source, so every iteration of ours also refills the source from a pristine
 // copy; FFTW's out-of-place plan keeps its input and runs bare. The comparison therefore counts the refill
 // against us. Each benchmark of ours reports "rel_err", the norm-wise relative difference from FFTW's result.
-#include "runtime/base/Fft.h"
+#include "runtime/base/VyrFft.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>

@@ -2,7 +2,7 @@
 // over whole data (to round-trip realistic content).
 #pragma once
 
-#include "runtime/base/Plazo.h"
+#include "runtime/base/VyrPlazo.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "runtime/base/Plazo.h"
+#include "runtime/base/VyrPlazo.h"
 
-#include "runtime/base/tests/PlazoTestEncoder.h"
+#include "runtime/base/tests/VyrPlazoTestEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // generated per pass by a rotation recurrence kept in registers; the recurrence runs in double precision,
 // because a single-precision recurrence drifts by about 1e-7 per step, which at 16 thousand steps (64 Ki
 // points) would already cost the transform more than 1e-4 of relative accuracy.
-#include "runtime/base/Fft.h"
+#include "runtime/base/VyrFft.h"
 
 #include <emmintrin.h>
 #include <xmmintrin.h>
