@@ -1,0 +1,314 @@
+#include "runtime/fs/VyrFsDevice.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <thread>
+
+#include "runtime/fs/VyrFsReport.h"
+#include "runtime/fs/VyrFsSync.h"
+
+using namespace vyrfs;
+
+namespace {
+constexpr size_t kMaxThreadName = 31;
+}
+
+struct VyrFsDevice {
+    std::mutex lock;  // queue, tail and current request
+    VyrFsRequest* head = nullptr;
+    VyrFsRequest* tail = nullptr;
+    VyrFsRequest* current = nullptr;
+    int32_t threadFlag = 0;
+    char threadName[32] = {};
+    int32_t stackSize = 0;
+    std::atomic<int32_t> priority{0};
+    std::atomic<uint64_t> affinity{0};
+    AutoEvent wake;
+    AutoEvent resume;
+    std::atomic<int32_t> pauseRequest{0};
+    std::atomic<int32_t> paused{0};
+    std::atomic<int32_t> stopRequest{0};
+    std::atomic<int32_t> ended{0};
+    std::atomic<int32_t> schedulingMode{0};
+    std::thread thread;
+};
+
+namespace {
+
+void appendLocked(VyrFsDevice* device, VyrFsRequest* request) {
+    request->next = nullptr;
+    if (device->tail == nullptr) {
+        device->head = request;
+    } else {
+        device->tail->next = request;
+    }
+    device->tail = request;
+}
+
+void pushFrontLocked(VyrFsDevice* device, VyrFsRequest* request) {
+    request->next = device->head;
+    device->head = request;
+    if (device->tail == nullptr) {
+        device->tail = request;
+    }
+}
+
+// Highest priority, the earliest among equals.
+VyrFsRequest* takeBestLocked(VyrFsDevice* device) {
+    VyrFsRequest* best = nullptr;
+    VyrFsRequest* bestPrev = nullptr;
+    VyrFsRequest* prev = nullptr;
+    for (VyrFsRequest* r = device->head; r != nullptr; prev = r, r = r->next) {
+        if (best == nullptr || r->priority > best->priority) {
+            best = r;
+            bestPrev = prev;
+        }
+    }
+    if (best == nullptr) {
+        return nullptr;
+    }
+    if (bestPrev == nullptr) {
+        device->head = best->next;
+    } else {
+        bestPrev->next = best->next;
+    }
+    if (device->tail == best) {
+        device->tail = bestPrev;
+    }
+    best->next = nullptr;
+    return best;
+}
+
+void threadMain(VyrFsDevice* device) {
+    nameCurrentThread(device->threadName);
+    int32_t last = 0;
+    while (device->stopRequest.load() == 0) {
+        if (last == 0) {
+            device->wake.wait();
+            if (device->stopRequest.load() != 0) {
+                break;
+            }
+        }
+        last = vyrFsDevice_ExecuteStep(device);
+    }
+    device->ended.store(1);
+}
+
+}  // namespace
+
+int32_t vyrFsDevice_CalculateWorkSize() {
+    return static_cast<int32_t>(sizeof(VyrFsDevice) + alignof(VyrFsDevice));
+}
+
+VyrFsDevice* vyrFsDevice_Create(const VyrFsDeviceConfig* config, void* work, int32_t workSize) {
+    if (config == nullptr) {
+        reportGeneric("E2012042051", kInvalidParameter);
+        return nullptr;
+    }
+    const char* name = config->thread_name != nullptr ? config->thread_name : "";
+    if (std::strlen(name) > kMaxThreadName) {
+        reportError("E2012042052:device thread name is too long.(length must be under %d.)",
+                    intArg(static_cast<int64_t>(kMaxThreadName)));
+        return nullptr;
+    }
+    if (work == nullptr || workSize < vyrFsDevice_CalculateWorkSize()) {
+        reportGeneric("E2012042053", kInvalidParameter);
+        return nullptr;
+    }
+    const uintptr_t aligned = (reinterpret_cast<uintptr_t>(work) + alignof(VyrFsDevice) - 1) &
+                              ~static_cast<uintptr_t>(alignof(VyrFsDevice) - 1);
+    auto* device = new (reinterpret_cast<void*>(aligned)) VyrFsDevice();
+    std::strncpy(device->threadName, name, sizeof(device->threadName) - 1);
+    device->threadFlag = config->thread_flag != 0 ? 1 : 0;
+    device->stackSize = config->stack_size;
+    device->priority.store(config->priority);
+    device->affinity.store(config->affinity_mask);
+    if (device->threadFlag != 0) {
+        try {
+            device->thread = std::thread(threadMain, device);
+        } catch (...) {
+            reportError("E20231204207:Failed to create thread.");
+            device->~VyrFsDevice();
+            return nullptr;
+        }
+    }
+    return device;
+}
+
+void vyrFsDevice_Destroy(VyrFsDevice* device) {
+    if (device == nullptr) {
+        return;
+    }
+    device->pauseRequest.store(0);
+    device->resume.signal();
+    while (device->paused.load() != 0) {
+        sleepMilliseconds(1);
+    }
+    if (device->thread.joinable()) {
+        device->stopRequest.store(1);
+        while (device->ended.load() == 0) {
+            device->wake.signal();
+            if (device->ended.load() != 0) {
+                break;
+            }
+            sleepMilliseconds(10);
+        }
+        device->thread.join();
+    }
+    device->~VyrFsDevice();
+}
+
+void vyrFsDevice_AddRequest(VyrFsDevice* device, VyrFsRequest* request) {
+    if (device == nullptr || request == nullptr) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(device->lock);
+        appendLocked(device, request);
+    }
+    if (device->threadFlag != 0) {
+        device->wake.signal();
+    }
+}
+
+int32_t vyrFsDevice_RemoveRequest(VyrFsDevice* device, VyrFsRequest* request) {
+    if (device == nullptr || request == nullptr) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> guard(device->lock);
+    VyrFsRequest* prev = nullptr;
+    for (VyrFsRequest* r = device->head; r != nullptr; prev = r, r = r->next) {
+        if (r == request) {
+            if (prev == nullptr) {
+                device->head = r->next;
+            } else {
+                prev->next = r->next;
+            }
+            if (device->tail == r) {
+                device->tail = prev;
+            }
+            r->next = nullptr;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void vyrFsDevice_Execute(VyrFsDevice* device) {
+    if (device == nullptr) {
+        return;
+    }
+    if (device->threadFlag != 0) {
+        device->wake.signal();
+    } else {
+        vyrFsDevice_ExecuteStep(device);
+    }
+}
+
+int32_t vyrFsDevice_ExecuteStep(VyrFsDevice* device) {
+    if (device == nullptr) {
+        return 0;
+    }
+    if (device->pauseRequest.load() != 0) {
+        if (device->threadFlag == 0) {
+            // Blocking here would hang the application thread that drives the device: a paused
+            // device without a thread just stays idle until resumed.
+            device->paused.store(1);
+            return 0;
+        }
+        device->paused.store(1);
+        device->resume.wait();
+        device->paused.store(0);
+    }
+    VyrFsRequest* request = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(device->lock);
+        if (device->current != nullptr && device->schedulingMode.load() == 0) {
+            request = device->current;
+        } else {
+            if (device->current != nullptr) {
+                appendLocked(device, device->current);
+            }
+            request = takeBestLocked(device);
+        }
+        device->current = nullptr;
+    }
+    if (request == nullptr) {
+        return 0;
+    }
+    const int32_t result = request->step(request->argument);
+    {
+        std::lock_guard<std::mutex> guard(device->lock);
+        if (result == VYRFS_STEP_AGAIN) {
+            pushFrontLocked(device, request);
+        } else if (result == VYRFS_STEP_KEEP) {
+            if (device->current == nullptr) {
+                device->current = request;
+            } else {
+                pushFrontLocked(device, request);
+            }
+        }
+    }
+    return 1;
+}
+
+void vyrFsDevice_Suspend(VyrFsDevice* device) {
+    if (device == nullptr) {
+        return;
+    }
+    device->pauseRequest.store(1);
+    device->wake.signal();
+}
+
+void vyrFsDevice_Resume(VyrFsDevice* device) {
+    if (device == nullptr) {
+        return;
+    }
+    device->pauseRequest.store(0);
+    if (device->threadFlag == 0) {
+        device->paused.store(0);
+    }
+    device->resume.signal();
+}
+
+int32_t vyrFsDevice_IsPaused(const VyrFsDevice* device) {
+    return device != nullptr ? device->paused.load() : 0;
+}
+int32_t vyrFsDevice_HasThread(const VyrFsDevice* device) {
+    return device != nullptr ? device->threadFlag : 0;
+}
+
+void vyrFsDevice_SetThreadAffinity(VyrFsDevice* device, uint64_t mask) {
+    if (device != nullptr && device->threadFlag != 0) {
+        device->affinity.store(mask);
+    }
+}
+
+void vyrFsDevice_SetThreadPriority(VyrFsDevice* device, int32_t priority) {
+    if (device != nullptr && device->threadFlag != 0) {
+        device->priority.store(priority);
+    }
+}
+
+int32_t vyrFsDevice_GetThreadPriority(const VyrFsDevice* device) {
+    return device != nullptr ? device->priority.load() : 0;
+}
+
+void vyrFsDevice_SetSchedulingMode(VyrFsDevice* device, int32_t mode) {
+    if (device != nullptr) {
+        device->schedulingMode.store(mode != 0 ? 1 : 0);
+    }
+}
+
+void vyrFsRequest_Initialize(VyrFsRequest* request, int32_t priority, VyrFsRequestStepFunc step,
+                             void* argument) {
+    if (request == nullptr) {
+        return;
+    }
+    request->step = step;
+    request->argument = argument;
+    request->priority = priority;
+    request->next = nullptr;
+}
