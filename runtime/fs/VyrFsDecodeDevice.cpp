@@ -51,7 +51,8 @@ void vyrFsDecodeDevice_SetDecoderFactory129(VyrFsDecoderFactoryFunc factory) {
 }
 
 int32_t vyrFsDecodeDevice_Initialize(int32_t threadFlag) {
-    VyrFsDecoderFactoryFunc plazoFactory = g_plazoFactory;
+    VyrFsDecoderFactoryFunc plazoFactory =
+        g_plazoFactory != nullptr ? g_plazoFactory : vyrfsdecompplazo_Create;
     g_initialized = true;
     std::memset(&g_storage, 0, sizeof(g_storage));
     char name[32];
