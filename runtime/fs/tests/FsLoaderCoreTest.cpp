@@ -70,8 +70,8 @@ protected:
     int32_t start(const std::string& path, int32_t closeAfter, int64_t position, int32_t size, void* buffer,
                   int32_t bufferSize, VyrFsIoFileHn file = nullptr, const VyrFsIoInterface* io = nullptr) {
         return vyrFsLoaderCore_Start(&core_, io != nullptr ? io : vyrFsIoWin_GetInterface(), file, closeAfter,
-                                     0, 0, 0, nullptr, (pathStorage_ = path).c_str(), 0, position, size, buffer, bufferSize,
-                                     -1);
+                                     0, 0, 0, nullptr, (pathStorage_ = path).c_str(), 0, position, size,
+                                     buffer, bufferSize, -1);
     }
 
     std::vector<unsigned char> work_;
