@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 #include <new>
-#include <thread>
+
+#include "runtime/base/VyrCs.h"
+#include "runtime/base/VyrEvent.h"
+#include "runtime/base/VyrServerThread.h"
+#include "runtime/base/VyrThread.h"
 
 #include "runtime/fs/VyrFsReport.h"
-#include "runtime/fs/VyrFsSync.h"
 
 using namespace vyrfs;
 
@@ -16,7 +18,7 @@ constexpr size_t kMaxThreadName = 31;
 }
 
 struct VyrFsDevice {
-    std::mutex lock;  // queue, tail and current request
+    VyrCsHn lock = nullptr;  // queue, tail and current request
     VyrFsRequest* head = nullptr;
     VyrFsRequest* tail = nullptr;
     VyrFsRequest* current = nullptr;
@@ -25,15 +27,30 @@ struct VyrFsDevice {
     int32_t stackSize = 0;
     std::atomic<int32_t> priority{0};
     std::atomic<uint64_t> affinity{0};
-    AutoEvent wake;
-    AutoEvent resume;
+    VyrEventHn wake = nullptr;
+    VyrEventHn resume = nullptr;
+    VyrServerThreadHn thread = nullptr;
     std::atomic<int32_t> pauseRequest{0};
     std::atomic<int32_t> paused{0};
-    std::atomic<int32_t> stopRequest{0};
-    std::atomic<int32_t> ended{0};
     std::atomic<int32_t> schedulingMode{0};
-    std::thread thread;
+    alignas(8) unsigned char lockWork[VYRCS_WORK_SIZE];
+    alignas(8) unsigned char wakeWork[VYREVENT_WORK_SIZE];
+    alignas(8) unsigned char resumeWork[VYREVENT_WORK_SIZE];
+    alignas(8) unsigned char threadWork[VYRSERVERTHREAD_WORK_SIZE];
 };
+
+namespace {
+
+class Guard {
+public:
+    explicit Guard(VyrCsHn cs) : cs_(cs) { vyrCs_Enter(cs_); }
+    ~Guard() { vyrCs_Leave(cs_); }
+
+private:
+    VyrCsHn cs_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -81,19 +98,33 @@ VyrFsRequest* takeBestLocked(VyrFsDevice* device) {
     return best;
 }
 
-void threadMain(VyrFsDevice* device) {
-    nameCurrentThread(device->threadName);
-    int32_t last = 0;
-    while (device->stopRequest.load() == 0) {
-        if (last == 0) {
-            device->wake.wait();
-            if (device->stopRequest.load() != 0) {
-                break;
-            }
-        }
-        last = vyrFsDevice_ExecuteStep(device);
+int32_t threadExecute(void* argument) {
+    return vyrFsDevice_ExecuteStep(static_cast<VyrFsDevice*>(argument));
+}
+
+void threadWait(void* argument) {
+    vyrEvent_WaitInfinite(static_cast<VyrFsDevice*>(argument)->wake);
+}
+
+int32_t threadWake(void* argument) {
+    return vyrEvent_Signal(static_cast<VyrFsDevice*>(argument)->wake);
+}
+
+void destroyParts(VyrFsDevice* device) {
+    if (device->thread != nullptr) {
+        vyrServerThread_Destroy(device->thread);
+        device->thread = nullptr;
     }
-    device->ended.store(1);
+    if (device->wake != nullptr) {
+        vyrEvent_Destroy(device->wake);
+    }
+    if (device->resume != nullptr) {
+        vyrEvent_Destroy(device->resume);
+    }
+    if (device->lock != nullptr) {
+        vyrCs_Destroy(device->lock);
+    }
+    device->~VyrFsDevice();
 }
 
 }  // namespace
@@ -125,12 +156,32 @@ VyrFsDevice* vyrFsDevice_Create(const VyrFsDeviceConfig* config, void* work, int
     device->stackSize = config->stack_size;
     device->priority.store(config->priority);
     device->affinity.store(config->affinity_mask);
+    device->lock = vyrCs_Create(device->lockWork, sizeof(device->lockWork));
+    device->resume = vyrEvent_Create(device->resumeWork, sizeof(device->resumeWork));
+    if (device->lock == nullptr || device->resume == nullptr) {
+        destroyParts(device);
+        return nullptr;
+    }
     if (device->threadFlag != 0) {
-        try {
-            device->thread = std::thread(threadMain, device);
-        } catch (...) {
-            reportError("E20231204207:Failed to create thread.");
-            device->~VyrFsDevice();
+        device->wake = vyrEvent_Create(device->wakeWork, sizeof(device->wakeWork));
+        if (device->wake == nullptr) {
+            destroyParts(device);
+            return nullptr;
+        }
+        VyrServerThreadConfig thread{};
+        thread.execute_func = threadExecute;
+        thread.execute_arg = device;
+        thread.wait_func = threadWait;
+        thread.wait_arg = device;
+        thread.wake_func = threadWake;
+        thread.wake_arg = device;
+        thread.name = device->threadName;
+        thread.stack_size = static_cast<uint32_t>(config->stack_size < 0 ? 0 : config->stack_size);
+        thread.priority = config->priority;
+        thread.affinity_mask = static_cast<uint32_t>(config->affinity_mask);
+        device->thread = vyrServerThread_Create(device->threadWork, sizeof(device->threadWork), &thread);
+        if (device->thread == nullptr) {
+            destroyParts(device);
             return nullptr;
         }
     }
@@ -142,22 +193,11 @@ void vyrFsDevice_Destroy(VyrFsDevice* device) {
         return;
     }
     device->pauseRequest.store(0);
-    device->resume.signal();
+    vyrEvent_Signal(device->resume);
     while (device->paused.load() != 0) {
-        sleepMilliseconds(1);
+        vyrThread_Sleep(1);
     }
-    if (device->thread.joinable()) {
-        device->stopRequest.store(1);
-        while (device->ended.load() == 0) {
-            device->wake.signal();
-            if (device->ended.load() != 0) {
-                break;
-            }
-            sleepMilliseconds(10);
-        }
-        device->thread.join();
-    }
-    device->~VyrFsDevice();
+    destroyParts(device);
 }
 
 void vyrFsDevice_AddRequest(VyrFsDevice* device, VyrFsRequest* request) {
@@ -165,11 +205,11 @@ void vyrFsDevice_AddRequest(VyrFsDevice* device, VyrFsRequest* request) {
         return;
     }
     {
-        std::lock_guard<std::mutex> guard(device->lock);
+        Guard guard(device->lock);
         appendLocked(device, request);
     }
     if (device->threadFlag != 0) {
-        device->wake.signal();
+        vyrEvent_Signal(device->wake);
     }
 }
 
@@ -177,7 +217,7 @@ int32_t vyrFsDevice_RemoveRequest(VyrFsDevice* device, VyrFsRequest* request) {
     if (device == nullptr || request == nullptr) {
         return 0;
     }
-    std::lock_guard<std::mutex> guard(device->lock);
+    Guard guard(device->lock);
     VyrFsRequest* prev = nullptr;
     for (VyrFsRequest* r = device->head; r != nullptr; prev = r, r = r->next) {
         if (r == request) {
@@ -201,7 +241,7 @@ void vyrFsDevice_Execute(VyrFsDevice* device) {
         return;
     }
     if (device->threadFlag != 0) {
-        device->wake.signal();
+        vyrEvent_Signal(device->wake);
     } else {
         vyrFsDevice_ExecuteStep(device);
     }
@@ -219,12 +259,12 @@ int32_t vyrFsDevice_ExecuteStep(VyrFsDevice* device) {
             return 0;
         }
         device->paused.store(1);
-        device->resume.wait();
+        vyrEvent_WaitInfinite(device->resume);
         device->paused.store(0);
     }
     VyrFsRequest* request = nullptr;
     {
-        std::lock_guard<std::mutex> guard(device->lock);
+        Guard guard(device->lock);
         if (device->current != nullptr && device->schedulingMode.load() == 0) {
             request = device->current;
         } else {
@@ -240,7 +280,7 @@ int32_t vyrFsDevice_ExecuteStep(VyrFsDevice* device) {
     }
     const int32_t result = request->step(request->argument);
     {
-        std::lock_guard<std::mutex> guard(device->lock);
+        Guard guard(device->lock);
         if (result == VYRFS_STEP_AGAIN) {
             pushFrontLocked(device, request);
         } else if (result == VYRFS_STEP_KEEP) {
@@ -259,7 +299,9 @@ void vyrFsDevice_Suspend(VyrFsDevice* device) {
         return;
     }
     device->pauseRequest.store(1);
-    device->wake.signal();
+    if (device->wake != nullptr) {
+        vyrEvent_Signal(device->wake);
+    }
 }
 
 void vyrFsDevice_Resume(VyrFsDevice* device) {
@@ -270,7 +312,7 @@ void vyrFsDevice_Resume(VyrFsDevice* device) {
     if (device->threadFlag == 0) {
         device->paused.store(0);
     }
-    device->resume.signal();
+    vyrEvent_Signal(device->resume);
 }
 
 int32_t vyrFsDevice_IsPaused(const VyrFsDevice* device) {
@@ -281,14 +323,16 @@ int32_t vyrFsDevice_HasThread(const VyrFsDevice* device) {
 }
 
 void vyrFsDevice_SetThreadAffinity(VyrFsDevice* device, uint64_t mask) {
-    if (device != nullptr && device->threadFlag != 0) {
+    if (device != nullptr && device->thread != nullptr) {
+        vyrServerThread_SetAffinityMask(device->thread, mask);
         device->affinity.store(mask);
     }
 }
 
 void vyrFsDevice_SetThreadPriority(VyrFsDevice* device, int32_t priority) {
-    if (device != nullptr && device->threadFlag != 0) {
-        device->priority.store(priority);
+    if (device != nullptr && device->thread != nullptr) {
+        vyrServerThread_SetPriority(device->thread, priority);
+        device->priority.store(vyrServerThread_GetPriority(device->thread));
     }
 }
 
