@@ -783,3 +783,7 @@ int32_t vyrFsInstaller_ExecuteMain() {
     trigger();
     return kOk;
 }
+
+int32_t vyrFsInstaller_IsInitialized() {
+    return g_initialized ? 1 : 0;
+}

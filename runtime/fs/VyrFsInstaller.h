@@ -34,6 +34,7 @@ int32_t vyrFsInstaller_CalculateWorkSize(const VyrFsInstallerConfiguration* conf
 int32_t vyrFsInstaller_Initialize(const VyrFsInstallerConfiguration* config, void* work, int32_t workSize);
 /// Destroys every installer and the thread. 0, or -1 (E2008091251).
 int32_t vyrFsInstaller_Finalize();
+int32_t vyrFsInstaller_IsInitialized();
 
 /// An installer with its internal loader and writer. `reserved` must be 0.
 int32_t vyrFsInstaller_Create(VyrFsInstallerHn* installer, int32_t reserved);

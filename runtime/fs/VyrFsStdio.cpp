@@ -446,3 +446,7 @@ int32_t vyrFsStdio_RemoveFile(VyrFsBinderHn binder, const char* path, int32_t* r
     }
     return outcome == 1 ? kOk : kError;
 }
+
+int32_t vyrFsStdio_IsInitialized() {
+    return g_initialized ? 1 : 0;
+}

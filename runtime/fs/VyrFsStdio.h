@@ -16,6 +16,7 @@ int32_t vyrFsStdio_CalculateWorkSize(int32_t count, int32_t* size);
 int32_t vyrFsStdio_Initialize(int32_t count, void* work, int32_t workSize);
 /// 0, or -1 before initialisation (E2008071745).
 int32_t vyrFsStdio_Finalize();
+int32_t vyrFsStdio_IsInitialized();
 /// Closes every open handle.
 void vyrFsStdio_CloseAll();
 void vyrFsStdio_GetNumUsedHandles(int32_t* used, int32_t* peak, int32_t* capacity);

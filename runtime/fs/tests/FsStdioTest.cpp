@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/fs/VyrFsBinder.h"
@@ -145,6 +146,9 @@ TEST_P(FsStdio, WritesThenReadsBack) {
     for (int i = 0; i < 1000 && status == 1; ++i) {
         vyrFsLoader_ExecuteMain();
         vyrFsStdio_GetReadStatus(in, &status, &size);
+        if (status == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a device thread is reading
+        }
     }
     EXPECT_EQ(status, 2);
     EXPECT_EQ(size, 11);
