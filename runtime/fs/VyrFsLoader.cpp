@@ -64,6 +64,7 @@ struct VyrFsLoader {
     int64_t loadOffset;
     int32_t retryCount;
     int32_t hasFile;
+    int32_t ownsMemoryHandle;  // a memory file opened at set-file time, not yet closed
 };
 static_assert(sizeof(VyrFsLoader) <= kLoaderObjectSize, "loader object must fit its 512 bytes");
 
@@ -236,6 +237,7 @@ int32_t selectDevice(VyrFsLoader* loader) {
             return kMemory;
         }
         loader->fileHandle = file;
+        loader->ownsMemoryHandle = 1;
     }
     if (deviceId < 0 || deviceId >= VYRFS_MAX_READ_DEVICES) {
         loader->status.store(VYRFS_LOADER_STATUS_ERROR);
@@ -252,13 +254,16 @@ int32_t clearFile(VyrFsLoader* loader) {
         reportError("E2017100627:Can not execute this function while loading.");
         return kError;
     }
-    // A file the loader kept open for the next load is its own to close when the file changes.
+    // A file the loader opened itself and still keeps for the next load is closed when the file
+    // changes; handles given by the caller or the binder stay theirs.
     if (loader->binderHandle == 0) {
         VyrFsIoFileHn open = loader->core.file != nullptr ? loader->core.file : loader->fileHandle;
-        if (open != nullptr && loader->io != nullptr && loader->core.openedByCore != 0) {
+        if (open != nullptr && loader->io != nullptr &&
+            (loader->core.openedByCore != 0 || loader->ownsMemoryHandle != 0)) {
             vyrFsIo_CallClose(loader->io, open);
         }
     }
+    loader->ownsMemoryHandle = 0;
     loader->core.file = nullptr;
     loader->core.openedByCore = 0;
     clearFileFields(loader);
@@ -853,6 +858,10 @@ int32_t vyrFsLoader_Destroy(VyrFsLoaderHn loader) {
                                   loader->pathBuffer, 0, 0, 0, &dummy, 0, -1) == kOk) {
             loader->core.file = nullptr;
         }
+    }
+    if (loader->ownsMemoryHandle != 0 && loader->core.file == nullptr && loader->fileHandle != nullptr) {
+        vyrFsIo_CallClose(loader->io, loader->fileHandle);  // opened at set-file time, never loaded
+        loader->fileHandle = nullptr;
     }
     vyrFsLoaderCore_Destroy(&loader->core);
     const int32_t owner = loader->owner;

@@ -136,7 +136,20 @@ TEST_P(FsLoaderBothModels, LoadsMemoryFiles) {
     int64_t size = 0;
     vyrFsLoader_GetFileSize(loader, &size);
     EXPECT_EQ(size, -1);  // the memory file was closed after the load
+    int32_t used = -1;
+    vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
+    EXPECT_EQ(used, 0);
+    // A memory file is opened when it is set; changing the file or destroying the loader closes it.
+    ASSERT_EQ(vyrFsLoader_SetFile(loader, nullptr, path), 0);
+    vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
+    EXPECT_EQ(used, 1);
+    ASSERT_EQ(vyrFsLoader_ClearFile(loader), 0);
+    vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
+    EXPECT_EQ(used, 0);
+    ASSERT_EQ(vyrFsLoader_SetFile(loader, nullptr, path), 0);
     vyrFsLoader_Destroy(loader);
+    vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
+    EXPECT_EQ(used, 0);
 }
 
 TEST_P(FsLoaderBothModels, LoadsThroughABinder) {
@@ -203,6 +216,29 @@ TEST_F(FsLoader, OpenRetryKeepsTryingUntilStopped) {
     vyrFsLoader_ExecuteMain();
     ASSERT_EQ(vyrFsLoader_Stop(loader), 0);
     EXPECT_EQ(waitFor(loader), VYRFS_LOADER_STATUS_STOP);
+    vyrFsLoader_Destroy(loader);
+}
+
+TEST_F(FsLoader, SmallMemoryLoadsRunOnTheCallingThread) {
+    std::vector<unsigned char> block = fstest::patternBytes(300, 6);
+    char path[64];
+    std::snprintf(path, sizeof(path), "VYRFSMEM:/%016llX.%016llX",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(block.data())), 300ull);
+    VyrFsLoaderHn loader = nullptr;
+    ASSERT_EQ(vyrFsLoader_Create(&loader), 0);
+    std::vector<unsigned char> buffer(300);
+    VyrFsLoaderStatus status = -1;
+    vyrFsLoader_SetMemoryLoadSyncThreshold(299);
+    ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path, 0, 300, buffer.data(), 300), 0);
+    vyrFsLoader_GetStatus(loader, &status);
+    EXPECT_EQ(status, VYRFS_LOADER_STATUS_LOADING);  // above the threshold: queued on device 7
+    EXPECT_EQ(waitFor(loader), VYRFS_LOADER_STATUS_COMPLETE);
+    vyrFsLoader_SetMemoryLoadSyncThreshold(300);
+    std::fill(buffer.begin(), buffer.end(), 0);
+    ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path, 0, 300, buffer.data(), 300), 0);
+    vyrFsLoader_GetStatus(loader, &status);
+    EXPECT_EQ(status, VYRFS_LOADER_STATUS_COMPLETE);  // done before the call returned
+    EXPECT_EQ(buffer, block);
     vyrFsLoader_Destroy(loader);
 }
 
