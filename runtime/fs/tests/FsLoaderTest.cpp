@@ -242,6 +242,36 @@ TEST_F(FsLoader, SmallMemoryLoadsRunOnTheCallingThread) {
     vyrFsLoader_Destroy(loader);
 }
 
+TEST_F(FsLoader, ReadsPerServerIntervalAreCapped) {
+    const auto bytes = fstest::patternBytes(1000, 14);
+    const std::string path = dir_.write("f.bin", bytes);
+    VyrFsLoaderHn loader = nullptr;
+    ASSERT_EQ(vyrFsLoader_Create(&loader), 0);
+    ASSERT_EQ(vyrFsLoader_SetReadUnitSize(loader, 100), 0);
+    EXPECT_EQ(vyrFsLoader_SetMaxReadsPerServer(-1), -1);
+    ASSERT_EQ(vyrFsLoader_SetMaxReadsPerServer(2), 0);
+    vyrFsLoader_ResetReadCount();
+    std::vector<unsigned char> buffer(1000);
+    ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path.c_str(), 0, 1000, buffer.data(), 1000), 0);
+    for (int i = 0; i < 20; ++i) {
+        vyrFsLoader_ExecuteMain();  // steps the device; nothing resets the interval here
+    }
+    int32_t progress = 0;
+    vyrFsLoader_GetProgress(loader, &progress, nullptr);
+    EXPECT_EQ(progress, 200);
+    VyrFsLoaderStatus status = VYRFS_LOADER_STATUS_LOADING;
+    for (int i = 0; i < 100 && status == VYRFS_LOADER_STATUS_LOADING; ++i) {
+        vyrFsLoader_ResetReadCount();
+        vyrFsLoader_ExecuteMain();
+        vyrFsLoader_ExecuteMain();
+        vyrFsLoader_GetStatus(loader, &status);
+    }
+    EXPECT_EQ(status, VYRFS_LOADER_STATUS_COMPLETE);
+    EXPECT_EQ(buffer, bytes);
+    vyrFsLoader_SetMaxReadsPerServer(2147483647);
+    vyrFsLoader_Destroy(loader);
+}
+
 TEST_F(FsLoader, StopOnACompleteLoaderTurnsItsStatusToStop) {
     const std::string path = dir_.write("f.bin", fstest::patternBytes(32));
     VyrFsLoaderHn loader = nullptr;
