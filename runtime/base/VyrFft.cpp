@@ -74,15 +74,29 @@ inline Rotation times(Rotation a, Rotation b) {
     return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c};
 }
 
-// exp(i * pi / 2^m) for m >= 1 by repeated half-angle steps from pi/2: no trigonometric call, and every
-// step is exact to a few units of the double's last place.
+constexpr int kMaxLog2 = 31;
+
+// exp(i * pi / 2^m) for m = 1 to 31, the unit rotation of each pass, made once per process: a pass's
+// set-up must not cost a chain of square roots, which at 256 points would weigh as much as a pass.
+// The cosine comes as 1 - 2 sin^2(a/2) from the library's sine, exact where the cosine itself would
+// lose the small angle's digits.
+const Rotation* unitRotations() {
+    static const auto table = [] {
+        struct Table {
+            Rotation r[kMaxLog2 + 1];
+        } t{};
+        for (int m = 1; m <= kMaxLog2; ++m) {
+            const double a = std::numbers::pi / static_cast<double>(int64_t{1} << m);
+            const double h = std::sin(0.5 * a);
+            t.r[m] = {1.0 - 2.0 * h * h, std::sin(a)};
+        }
+        return t;
+    }();
+    return table.r;
+}
+
 Rotation piOverPowerOfTwo(int m) {
-    Rotation r{0.0, 1.0};
-    for (int i = 1; i < m; ++i) {
-        const double c = std::sqrt(0.5 * (1.0 + r.c));
-        r = {c, r.s / (2.0 * c)};
-    }
-    return r;
+    return unitRotations()[m];
 }
 
 // Twiddles exp(sign * i * phi * k) for four consecutive k starting at 0, advanced by four steps at a time.
@@ -123,7 +137,7 @@ private:
 // First pass (sub-transform size 1 -> 4): no twiddles; the four results of a butterfly land in one block,
 // so the lanes are transposed on the way out.
 template <int Sign>
-void firstRadix4(const float* in, float* out, int64_t n) {
+void firstRadix4(const float* __restrict in, float* __restrict out, int64_t n) {
     const int64_t qb = n / 16;  // one quarter of the vector, in blocks
     for (int64_t jb = 0; jb < qb; ++jb) {
         Cplx4 x0 = load(in + 8 * jb);
@@ -143,7 +157,8 @@ void firstRadix4(const float* in, float* out, int64_t n) {
 
 // One radix-4 pass from sub-transforms of size ns (ns >= 4) to size 4 * ns.
 template <int Sign>
-void radix4(const float* in, float* out, int64_t n, int64_t ns, int log2ns) {
+inline __attribute__((always_inline)) void radix4(const float* in, float* out, int64_t n, int64_t ns,
+                                                  int log2ns) {
     const int64_t qb = n / 16;
     const int64_t nsb = ns / 4;
     const int64_t reps = n / (4 * ns);
@@ -172,9 +187,16 @@ void radix4(const float* in, float* out, int64_t n, int64_t ns, int log2ns) {
     }
 }
 
+// The same pass between two distinct buffers: the promise that they do not overlap lets the compiler
+// move the next butterfly's loads ahead of this one's stores.
+template <int Sign>
+void radix4Apart(const float* __restrict in, float* __restrict out, int64_t n, int64_t ns, int log2ns) {
+    radix4<Sign>(in, out, n, ns, log2ns);
+}
+
 // Last pass when log2(n) is odd: sub-transforms of size n/2 -> n.
 template <int Sign>
-void lastRadix2(const float* in, float* out, int64_t n, int log2n) {
+inline __attribute__((always_inline)) void lastRadix2(const float* in, float* out, int64_t n, int log2n) {
     const int64_t hb = n / 8;  // half of the vector, in blocks
     // phi = pi / (n / 2)
     LaneTwiddles tw(piOverPowerOfTwo(log2n - 1), Sign);
@@ -186,6 +208,11 @@ void lastRadix2(const float* in, float* out, int64_t n, int log2n) {
         store(out + 8 * kb, add(a, t));
         store(out + 8 * (kb + hb), sub(a, t));
     }
+}
+
+template <int Sign>
+void lastRadix2Apart(const float* __restrict in, float* __restrict out, int64_t n, int log2n) {
+    lastRadix2<Sign>(in, out, n, log2n);
 }
 
 // Vectors too short for whole blocks per quarter (n = 8): plain radix-2 Stockham on scalars.
@@ -222,24 +249,44 @@ void smallScalar(float* dst, float* src, int64_t n, int sign) {
 
 template <int Sign>
 void execute(float* dst, float* src, int64_t n) {
+    int log2n = 0;
+    while ((int64_t{1} << log2n) < n) {
+        ++log2n;
+    }
+    // Passes: the first radix-4, then radix-4 while two stages remain, then a radix-2 for an odd log2(n).
+    const int passes = 1 + (log2n - 2) / 2 + (log2n % 2);
+    // The last pass reads and writes the same blocks, so it can run in place. With an even number of
+    // passes it does, on dst, which saves copying the result over from src at the end; from 64 points on
+    // src has still served as a buffer by then.
+    const bool last_in_place = passes % 2 == 0 && passes > 2;
     float* in = src;
     float* out = dst;
-    auto flip = [&] {
+    int pass = 0;
+    auto next = [&] {
+        ++pass;
         float* t = in;
         in = out;
-        out = t;
+        out = (last_in_place && pass == passes - 1) ? in : t;
     };
     firstRadix4<Sign>(in, out, n);
-    flip();
+    next();
     int64_t ns = 4;
     int log2ns = 2;
     for (; ns * 4 <= n; ns *= 4, log2ns += 2) {
-        radix4<Sign>(in, out, n, ns, log2ns);
-        flip();
+        if (in == out) {
+            radix4<Sign>(in, out, n, ns, log2ns);
+        } else {
+            radix4Apart<Sign>(in, out, n, ns, log2ns);
+        }
+        next();
     }
     if (ns < n) {
-        lastRadix2<Sign>(in, out, n, log2ns + 1);
-        flip();
+        if (in == out) {
+            lastRadix2<Sign>(in, out, n, log2n);
+        } else {
+            lastRadix2Apart<Sign>(in, out, n, log2n);
+        }
+        next();
     }
     if (in != dst) {
         std::memcpy(dst, in, static_cast<size_t>(n) * 8);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -89,5 +90,10 @@ void BM_FftwForward(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_VyrFftForward)->RangeMultiplier(2)->Range(256, 65536);
-BENCHMARK(BM_FftwForward)->RangeMultiplier(2)->Range(256, 65536);
+// The machine is shared: the minimum over repetitions is the figure least disturbed by other load.
+static double minimum(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+
+BENCHMARK(BM_VyrFftForward)->RangeMultiplier(2)->Range(256, 65536)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_FftwForward)->RangeMultiplier(2)->Range(256, 65536)->ComputeStatistics("min", minimum);

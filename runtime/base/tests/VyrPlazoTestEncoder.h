@@ -4,6 +4,7 @@
 
 #include "runtime/base/VyrPlazo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -66,13 +67,14 @@ private:
 // A whole file: header announcing decoded_tail_size, the stream, then the 256 raw prefix bytes.
 inline std::vector<uint8_t> makeFile(const std::vector<uint8_t>& stream, const std::vector<uint8_t>& prefix,
                                      uint32_t decoded_tail_size) {
-    std::vector<uint8_t> file(kVyrPlazoHeaderSize, 0);
+    std::vector<uint8_t> file(kVyrPlazoHeaderSize + stream.size() + prefix.size(), 0);
     std::memcpy(file.data(), kVyrPlazoMagic, kVyrPlazoMagicSize);
     for (int i = 0; i < 4; ++i) {
         file[8 + i] = static_cast<uint8_t>(decoded_tail_size >> (8 * i));
     }
-    file.insert(file.end(), stream.begin(), stream.end());
-    file.insert(file.end(), prefix.begin(), prefix.end());
+    std::copy(stream.begin(), stream.end(), file.begin() + kVyrPlazoHeaderSize);
+    std::copy(prefix.begin(), prefix.end(),
+              file.begin() + kVyrPlazoHeaderSize + static_cast<std::ptrdiff_t>(stream.size()));
     return file;
 }
 
