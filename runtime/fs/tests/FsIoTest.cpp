@@ -108,6 +108,19 @@ TEST_F(FsIoNative, WritingCreatesMissingFoldersAndTracksTheSize) {
     EXPECT_TRUE(std::equal(back.begin(), back.end(), bytes.begin()));
 }
 
+TEST_F(FsIoNative, FolderCreationRefusesPathsLongerThanItsCopy) {
+    ErrorCapture errors;
+    std::string path = dir_.path().string();
+    while (path.size() < 1100) {
+        path += "/abcdefghij";
+    }
+    path += "/f.bin";
+    VyrFsIoFileHn file = nullptr;
+    EXPECT_EQ(native()->Open(path.c_str(), VYRFSIO_CREATE_ALWAYS, VYRFSIO_ACCESS_WRITE, &file), -1);
+    EXPECT_EQ(errors.count("W2007060101:"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "abcdefghij"));  // nothing half-created
+}
+
 TEST_F(FsIoNative, OpenModesFollowTheirDispositions) {
     const std::string present = dir_.write("present.bin", fstest::patternBytes(10));
     const std::string absent = dir_.file("absent.bin");

@@ -272,6 +272,28 @@ TEST_F(FsLoader, ReadsPerServerIntervalAreCapped) {
     vyrFsLoader_Destroy(loader);
 }
 
+VyrFsLoaderHn g_reentered = nullptr;
+int32_t g_reentryResult = 0;
+
+TEST_F(FsLoader, SecondCallOnTheSameLoaderIsRefusedNotSerialised) {
+    // The selector runs inside the loader's set-file call, so a call made from it finds the try-lock
+    // taken exactly as a second thread would.
+    ErrorCapture errors;
+    ASSERT_EQ(vyrFsLoader_Create(&g_reentered), 0);
+    vyrFsIo_SetSelectIoCallback([](const char*, int32_t* id, const VyrFsIoInterface** io) -> int32_t {
+        g_reentryResult = vyrFsLoader_Stop(g_reentered);
+        *id = 0;
+        *io = vyrFsIoWin_GetInterface();
+        return 0;
+    });
+    EXPECT_EQ(vyrFsLoader_SetFile(g_reentered, nullptr, "any.bin"), 0);
+    vyrFsIo_SetSelectIoCallback(nullptr);
+    EXPECT_EQ(g_reentryResult, -4);
+    EXPECT_TRUE(errors.has("E2008071736:Thread-unsafe function has been executed in parallel."));
+    EXPECT_EQ(vyrFsLoader_Stop(g_reentered), 0);  // released again afterwards
+    vyrFsLoader_Destroy(g_reentered);
+}
+
 TEST_F(FsLoader, StopOnACompleteLoaderTurnsItsStatusToStop) {
     const std::string path = dir_.write("f.bin", fstest::patternBytes(32));
     VyrFsLoaderHn loader = nullptr;
