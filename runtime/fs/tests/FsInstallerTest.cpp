@@ -166,6 +166,7 @@ TEST_P(FsInstaller, MissingSourceFailsOnTheLoaderSideAndLeavesTheDestination) {
         vyrFsInstaller_ExecuteMain();
         vyrFsLoader_ExecuteMain();
         vyrFsInstaller_GetStatus(installer_, &status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the installer thread closes the files
     }
     EXPECT_EQ(status, VYRFS_INSTALLER_STATUS_STOP);
 }

@@ -132,6 +132,8 @@ TEST_P(FsStdio, WritesThenReadsBack) {
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(vyrFsStdio_WriteFile(out, 5, "hello", 5), 5);
     EXPECT_EQ(vyrFsStdio_WriteFile(out, 6, " world", 6), 6);
+    char scratch[4];
+    EXPECT_EQ(vyrFsStdio_ReadFile(out, 4, scratch, 4), -1);  // a write handle cannot read
     EXPECT_EQ(vyrFsStdio_GetFileSize(out), 11);
     ASSERT_EQ(vyrFsStdio_CloseFile(out), 0);
     const auto back = fstest::readAll(path);
@@ -154,6 +156,7 @@ TEST_P(FsStdio, WritesThenReadsBack) {
     EXPECT_EQ(size, 11);
     EXPECT_STREQ(text, "hello world");
     EXPECT_EQ(vyrFsStdio_TellFile(in), 11);
+    EXPECT_EQ(vyrFsStdio_WriteFile(in, 1, "x", 1), -1);  // a read handle cannot write
     vyrFsStdio_CloseFile(in);
 
     int32_t result = 0;
