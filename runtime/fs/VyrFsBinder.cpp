@@ -25,7 +25,7 @@ constexpr int32_t kMaxSeparators = 7;
 struct FileEntry {
     char name[VYRFS_BINDER_PATH_LENGTH];
     uint32_t hash;
-    int32_t status;  // 0 size known, -1 could not be opened
+    int32_t status;  // 0 size known, -1 could not be opened, 1 size being learned
     int64_t size;
     int64_t offset;
 };
@@ -47,9 +47,11 @@ struct VyrFsBindNode {
     int32_t resourceInUse;  // a resource node of a work-created binder that holds a bind
     VyrFsBindNode* owner;   // work-created binder a resource belongs to
     VyrFsBindNode* nextResource;
-    VyrFsBindNode* source;  // source binder of a directory bind
-    void* data;             // bind data (directory record or file entries)
-    void* heapWork;         // work the binder allocated for this bind, freed at unbind
+    VyrFsBindNode* source;     // source binder of a directory bind
+    void* data;                // bind data (directory record or file entries)
+    void* heapWork;            // work the binder allocated for this bind, freed at unbind
+    VyrFsLoaderHn sizeLoader;  // learns the sizes of a file-list bind (bind file mode 1)
+    int32_t pendingEntry;      // next entry whose size the loader learns
     int32_t entryCount;
     char* currentDirectory;
     int32_t currentDirectoryAllocated;
@@ -201,6 +203,11 @@ VyrFsBindNode* takePoolNode() {
 }
 
 void releaseNodeMemory(VyrFsBindNode* node) {
+    if (node->sizeLoader != nullptr) {
+        vyrFsLoader_SetCloseFile(node->sizeLoader, 1);
+        vyrFsLoader_Destroy(node->sizeLoader);
+        node->sizeLoader = nullptr;
+    }
     if (node->heapWork != nullptr) {
         vyrFsBinder_Free(node->heapWork);
         node->heapWork = nullptr;
@@ -520,6 +527,58 @@ void vyrFsBinder_GetUsage(int32_t* usedBinders, int32_t* peakBinders, int32_t* m
         *maxBinds = g_maxBinds;
 }
 
+// Moves a file-list bind of bind file mode 1 on: each entry's file is opened by the bind's loader
+// on its device, its size taken, and the file closed; the bind completes after the last entry.
+static void advanceSizes(VyrFsBindNode* node) {
+    auto* entries = static_cast<FileEntry*>(node->data);
+    while (node->sizeLoader != nullptr && node->pendingEntry < node->entryCount) {
+        FileEntry& entry = entries[node->pendingEntry];
+        VyrFsLoaderStatus status = VYRFS_LOADER_STATUS_ERROR;
+        vyrFsLoader_GetStatus(node->sizeLoader, &status);
+        if (status == VYRFS_LOADER_STATUS_LOADING) {
+            return;
+        }
+        char dummy = 0;
+        if (status == VYRFS_LOADER_STATUS_STOP) {
+            vyrFsLoader_SetCloseFile(node->sizeLoader, 0);
+            if (vyrFsLoader_Load(node->sizeLoader, nullptr, entry.name, 0, 0, &dummy, 0) == 0) {
+                continue;  // opening (or ended at once)
+            }
+            status = VYRFS_LOADER_STATUS_ERROR;
+        }
+        if (status == VYRFS_LOADER_STATUS_COMPLETE) {
+            int64_t size = -1;
+            vyrFsLoader_GetFileSize(node->sizeLoader, &size);
+            entry.size = size;
+            entry.status = size < 0 ? -1 : 0;
+            vyrFsLoader_SetCloseFile(node->sizeLoader, 1);
+            vyrFsLoader_LoadRange(node->sizeLoader, 0, 0, &dummy, 0);  // closes it at once
+        } else {
+            entry.status = -1;
+        }
+        vyrFsLoader_Stop(node->sizeLoader);  // back to status 0 for the next entry
+        ++node->pendingEntry;
+    }
+    if (node->sizeLoader != nullptr) {
+        vyrFsLoader_Destroy(node->sizeLoader);
+        node->sizeLoader = nullptr;
+        bool failed = false;
+        for (int32_t i = 0; i < node->entryCount; ++i) {
+            failed = failed || entries[i].status != 0;
+        }
+        node->status = failed ? VYRFS_BIND_STATUS_ERROR : VYRFS_BIND_STATUS_COMPLETE;
+    }
+}
+
+static void advanceBinds(VyrFsBindNode* parent) {
+    for (VyrFsBindNode* n = parent->firstChild; n != nullptr; n = n->nextSibling) {
+        if (n->sizeLoader != nullptr && n->status == VYRFS_BIND_STATUS_BINDING) {
+            advanceSizes(n);
+        }
+        advanceBinds(n);
+    }
+}
+
 static void cleanupNode(VyrFsBindNode* parent) {
     VyrFsBindNode* n = parent->firstChild;
     while (n != nullptr) {
@@ -538,9 +597,16 @@ void vyrFsBinder_ExecuteCleanup() {
     if (!g_initialized || g_cleaning.exchange(1) != 0) {
         return;
     }
+    // Not from inside a binder call of this thread (a loader destroyed under the lock runs the
+    // server, which comes back here): the tree is being changed.
+    if (g_lock != nullptr && vyrCs_IsOwnedByCurrentThread(g_lock) != 0) {
+        g_cleaning.store(0);
+        return;
+    }
     {
         Locked lock;
         cleanupNode(&g_base);
+        advanceBinds(&g_base);
     }
     g_cleaning.store(0);
 }
@@ -866,10 +932,33 @@ static int32_t bindFiles(VyrFsBinderHn binder, VyrFsBinderHn source, const char*
         }
         entry.hash = vyrFsPath_CalculateHash(name);
         entry.offset = 0;
-        entry.size = fileSizeOf(entry.name);
-        entry.status = entry.size < 0 ? -1 : 0;
-        failed = failed || entry.status != 0;
+        if (g_bindFileMode == 2) {
+            entry.size = fileSizeOf(entry.name);
+            entry.status = entry.size < 0 ? -1 : 0;
+        } else {
+            entry.size = -1;
+            entry.status = 1;
+        }
+        failed = failed || entry.status < 0;
         ++node->entryCount;
+    }
+    if (g_bindFileMode != 2 && !failed && node->entryCount > 0) {
+        // The loader lives in the bind's work behind the entries.
+        unsigned char* loaderWork = reinterpret_cast<unsigned char*>(entries) +
+                                    static_cast<int64_t>(node->entryCount) * VYRFS_BIND_FILE_ENTRY_SIZE;
+        int32_t loaderSize = 0;
+        vyrFsLoader_CalculateWorkSize(&loaderSize);
+        const int64_t room = static_cast<unsigned char*>(work) + workSize - loaderWork;
+        if (room < loaderSize || vyrFsLoader_CreateWithWork(&node->sizeLoader, loaderWork, loaderSize) != 0) {
+            node->sizeLoader = nullptr;
+            failed = true;
+        } else {
+            node->pendingEntry = 0;
+            node->status = VYRFS_BIND_STATUS_BINDING;
+            advanceSizes(node);
+            *bindId = node->bindId;
+            return kOk;
+        }
     }
     node->status = failed ? VYRFS_BIND_STATUS_ERROR : VYRFS_BIND_STATUS_COMPLETE;
     *bindId = node->bindId;

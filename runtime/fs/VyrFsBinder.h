@@ -60,12 +60,15 @@ int32_t vyrFsBinder_FinalizeModule();
 int32_t vyrFsBinder_IsModuleInitialized();
 /// Before initialisation only (E2024091201 and -1 afterwards).
 int32_t vyrFsBinder_SetMaxPath(int32_t length);
-/// 1: file sizes of file binds are learned through a loader; 2: through the I/O interface on the
-/// calling thread. Both read the size through the file's I/O interface here.
+/// 1 (default): a file-list bind learns its sizes through a loader on the device of each file and
+/// stays "binding" until the periodic cleanup (`vyrFsBinder_ExecuteCleanup`, run by the server step
+/// and by `vyrFsBinder_GetStatus`) has seen every size; 2: the sizes are read through the I/O
+/// interface on the calling thread and the bind is complete when the call returns.
 void vyrFsBinder_SetBindFileMode(int32_t mode);
 void vyrFsBinder_GetUsage(int32_t* usedBinders, int32_t* peakBinders, int32_t* maxBinders, int32_t* usedBinds,
                           int32_t* peakBinds, int32_t* maxBinds);
-/// Frees binds marked unbinding (skipped while another thread cleans up).
+/// Frees binds marked unbinding and moves file-list binds of mode 1 on (skipped while another thread
+/// cleans up, and from inside a binder call of the calling thread).
 void vyrFsBinder_ExecuteCleanup();
 
 // ---- binder handles ----

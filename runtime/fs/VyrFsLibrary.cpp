@@ -779,6 +779,8 @@ void vyrFs_SetEndGroupCallback(VyrFsGroupCbFunc callback) {
 void vyrFs_ExecuteMain() {
     const uint32_t count = g_state.counter.fetch_add(1) + 1;
     vyrFsGroupLoader_ResetPreparingCount(nullptr);
+    // The periodic binder work: frees binds unbound asynchronously and moves file-list binds on.
+    vyrFsBinder_ExecuteCleanup();
     if (!hasThreads(g_state.threadModel)) {
         if (g_state.devicesBusy.exchange(1) == 0) {
             vyrFsReadLimiter_Update();

@@ -26,12 +26,15 @@ protected:
         ASSERT_EQ(vyrFsBinder_InitializeModule(numBinders, maxBinds, 256, work_.data(),
                                                static_cast<int32_t>(work_.size())),
                   0);
+        vyrFsBinder_SetBindFileMode(
+            2);  // sizes on the calling thread; the loader mode is tested with loaders
         ASSERT_EQ(vyrFsBinder_SetUserHeapFunctions([](void*, uint32_t size) { return std::malloc(size); },
                                                    [](void*, void* p) { std::free(p); }, nullptr),
                   0);
         started_ = true;
     }
     void TearDown() override {
+        vyrFsBinder_SetBindFileMode(1);
         if (started_) {
             vyrFsBinder_FinalizeModule();
             vyrFsReadDevice_Finalize();

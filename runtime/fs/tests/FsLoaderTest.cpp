@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,6 +174,48 @@ TEST_P(FsLoaderBothModels, LoadsThroughABinder) {
     vyrFsLoader_GetIoError(loader, &kind, &ioError);
     EXPECT_EQ(kind, VYRFS_CORE_ERROR_OPEN);
     vyrFsLoader_Destroy(loader);
+}
+
+TEST_P(FsLoaderBothModels, FileListBindLearnsSizesThroughALoader) {
+    dir_.write("a.qsk", std::vector<unsigned char>(10));
+    dir_.write("b.qdp", std::vector<unsigned char>(20));
+    VyrFsBinderHn binder = nullptr;
+    ASSERT_EQ(vyrFsBinder_Create(&binder), 0);
+    const std::string list = dir_.file("a.qsk") + "\n" + dir_.file("b.qdp");
+    uint32_t id = 0;
+    ASSERT_EQ(vyrFsBinder_BindFiles(binder, nullptr, list.c_str(), nullptr, 0, &id), 0);
+    int32_t status = VYRFS_BIND_STATUS_BINDING;
+    for (int i = 0; i < 2000 && status == VYRFS_BIND_STATUS_BINDING; ++i) {
+        vyrFsLoader_ExecuteMain();
+        vyrFsBinder_GetStatus(id, &status);
+        if (status == VYRFS_BIND_STATUS_BINDING) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    ASSERT_EQ(status, VYRFS_BIND_STATUS_COMPLETE);
+    int64_t size = 0;
+    ASSERT_EQ(vyrFsBinder_GetFileSize(binder, dir_.file("b.qdp").c_str(), &size), 0);
+    EXPECT_EQ(size, 20);
+    int32_t used = -1;
+    vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
+    EXPECT_EQ(used, 0);  // every file was closed again
+
+    const std::string bad = dir_.file("a.qsk") + "," + dir_.file("missing.qsk");
+    ASSERT_EQ(vyrFsBinder_BindFiles(binder, nullptr, bad.c_str(), nullptr, 0, &id), 0);
+    status = VYRFS_BIND_STATUS_BINDING;
+    for (int i = 0; i < 2000 && status == VYRFS_BIND_STATUS_BINDING; ++i) {
+        vyrFsLoader_ExecuteMain();
+        vyrFsBinder_GetStatus(id, &status);
+        if (status == VYRFS_BIND_STATUS_BINDING) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    EXPECT_EQ(status, VYRFS_BIND_STATUS_ERROR);
+    // Unbinding while sizes are still being learned stops the loader first.
+    ASSERT_EQ(vyrFsBinder_BindFiles(binder, nullptr, list.c_str(), nullptr, 0, &id), 0);
+    EXPECT_EQ(vyrFsBinder_Unbind(id), 0);
+    vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
+    EXPECT_EQ(used, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadModels, FsLoaderBothModels, ::testing::Values(0, 1));
