@@ -406,6 +406,12 @@ int32_t startLoadLocked(VyrFsLoader* loader, int64_t offset, int64_t size, void*
         if (size != 0 && bufferSize != 0) {
             decompress = 1;
             decoder = vyrFsDecodeDevice_GetDecoder(0, loader->decoderKind);
+            if (decoder == nullptr) {
+                // Nothing could decode what would be read: stop before reading.
+                reportError("E2009102210:Target device is NULL.");
+                loader->status.store(VYRFS_LOADER_STATUS_ERROR);
+                return kError;
+            }
         }
     }
     if (loader->fileDevice == nullptr || (decompress != 0 && loader->decodeDevice == nullptr)) {

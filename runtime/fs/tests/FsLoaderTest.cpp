@@ -449,6 +449,14 @@ TEST_F(FsLoader, ArgumentErrorsAndBusyStateAreReported) {
     EXPECT_EQ(vyrFsLoader_SetReadChannel(loader, 2), -2);
     EXPECT_TRUE(errors.has("E2012030211:Invalid parameter."));
     EXPECT_EQ(vyrFsLoader_SetReadUnitSize(loader, 0), -2);
+    VyrFsBinderHn binder = nullptr;
+    ASSERT_EQ(vyrFsBinder_Create(&binder), 0);
+    EXPECT_EQ(vyrFsLoader_LoadById(loader, binder, 7, 0, 8, buffer, 8), -1);  // content ids need an archive
+    EXPECT_TRUE(errors.has("E2008082702:Specified file ID was not found in the binder. (ID = 7)"));
+    VyrFsLoaderStatus failed = 0;
+    vyrFsLoader_GetStatus(loader, &failed);
+    EXPECT_EQ(failed, VYRFS_LOADER_STATUS_ERROR);
+    vyrFsBinder_Destroy(binder);
     const std::string path = dir_.write("f.bin", fstest::patternBytes(8));
     ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path.c_str(), 0, 8, buffer, 8), 0);
     EXPECT_EQ(vyrFsLoader_Load(loader, nullptr, path.c_str(), 0, 8, buffer, 8), -1);
