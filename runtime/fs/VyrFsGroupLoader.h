@@ -43,6 +43,8 @@ int32_t vyrFsGroupLoader_IsInitialized();
 void vyrFsGroupLoader_DestroyAll();
 int32_t vyrFsGroupLoader_GetNumUsedGroupLoaders(int32_t* used, int32_t* peak, int32_t* capacity);
 
+/// Handle functions: an argument that is not a group loader of the pool gives -2 with the call's
+/// own code. Creation fails as the header comment says.
 int32_t vyrFsGroupLoader_Create(VyrFsBinderHn binder, const char* groupName, void* ignored,
                                 VyrFsGroupLoaderHn* out);
 int32_t vyrFsGroupLoader_CreateFromBinderHn(VyrFsBinderHn binder, const char* groupName, void* ignored,

@@ -56,6 +56,8 @@ const char* vyrFs_GetIdentificationText();
 void vyrFs_AddLibraryReference();
 void vyrFs_RemoveLibraryReference();
 
+/// Settings. Those that shape initialisation (bind file mode, stack size, max path) are refused with
+/// -1 after `vyrFs_InitializeLibrary`; bad values give -2 with their code. Main thread, before use.
 int32_t vyrFs_SetBindFileMode(int32_t mode);
 int32_t vyrFs_GetBindFileMode();
 int32_t vyrFs_SetMaxPath(const VyrFsConfig* config);
@@ -70,6 +72,7 @@ int32_t vyrFs_SetFileAccessThreadStackSize(int32_t size);
 int32_t vyrFs_SetMemoryFileSyncLoadSize(int64_t size);
 int32_t vyrFs_SetStdioPreloadMode(int32_t flag);
 
+/// Current, peak and limit of a resource (each output may be null). Always 0.
 int32_t vyrFs_GetNumUsedBinders(int32_t* used, int32_t* peak, int32_t* limit);
 int32_t vyrFs_GetNumUsedBinds(int32_t* used, int32_t* peak, int32_t* limit);
 int32_t vyrFs_GetNumUsedLoaders(int32_t* used, int32_t* peak, int32_t* limit);
@@ -79,6 +82,8 @@ int32_t vyrFs_GetNumUsedInstallers(int32_t* used, int32_t* peak, int32_t* limit)
 int32_t vyrFs_GetNumUsedFiles(int32_t* used, int32_t* peak, int32_t* limit);
 int32_t vyrFs_NotImplemented();
 
+/// Thread settings: -6 before initialisation, -1 (with "...only on multithread framework.") when
+/// the thread does not exist in the thread model, -2 for a null output; else 0.
 int32_t vyrFs_GetServerThreadPriority(int32_t* priority);
 int32_t vyrFs_SetServerThreadPriority(int32_t priority);
 int32_t vyrFs_SetServerThreadAffinityMask(uint32_t mask);
@@ -92,6 +97,8 @@ int32_t vyrFs_GetDataDecompressionThreadPriority(int32_t* priority);
 int32_t vyrFs_SetDataDecompressionThreadPriority(int32_t priority);
 int32_t vyrFs_SetDataDecompressionThreadAffinityMask(uint32_t mask);
 
+/// Groups of loads, one level deep: begin reports E2008092501 inside a group, end E2008092502
+/// outside one (both -1); the callbacks get the group and attribute names. Any thread.
 int32_t vyrFs_BeginGroup(const char* groupName, const char* attributeName);
 int32_t vyrFs_EndGroup();
 void vyrFs_SetBeginGroupCallback(VyrFsGroupCbFunc callback);

@@ -81,6 +81,8 @@ void vyrFsLoader_DestroyAll();
 void vyrFsLoader_DestroyAllInternal();
 
 // ---- file ----
+// Each first forgets the previous file (refused with -1 while loading), then looks the path up in
+// the binder (null: the path as given) and chooses the device; 0, or negative with status 3.
 
 int32_t vyrFsLoader_SetFile(VyrFsLoaderHn loader, VyrFsBinderHn binder, const char* path);
 int32_t vyrFsLoader_SetFileWithHandle(VyrFsLoaderHn loader, const char* path, VyrFsIoFileHn file);
@@ -111,6 +113,8 @@ int32_t vyrFsLoader_StopSync(VyrFsLoaderHn loader);
 int32_t vyrFsLoader_WaitForEnd(VyrFsLoaderHn loader, VyrFsLoaderStatus* status);
 
 // ---- settings ----
+// Each returns 0, or -2 for a null loader (with the call's own code). They take effect at the next
+// load (the priority also re-orders a queued load at once). Any thread, one call per loader at a time.
 
 int32_t vyrFsLoader_SetPriority(VyrFsLoaderHn loader, int32_t priority);
 int32_t vyrFsLoader_SetReadUnitSize(VyrFsLoaderHn loader, int64_t size);
@@ -126,6 +130,7 @@ int32_t vyrFsLoader_SetLoadEndCallback(VyrFsLoaderHn loader, VyrFsLoaderLoadEndC
 int32_t vyrFsLoader_SetFileHandleStorage(VyrFsLoaderHn loader, void* storage);
 
 // ---- queries ----
+// Each returns 0, or -2 for a null loader or output; outputs belong to the caller. Any thread.
 
 int32_t vyrFsLoader_GetStatus(VyrFsLoaderHn loader, VyrFsLoaderStatus* status);
 int32_t vyrFsLoader_GetLoadSize(VyrFsLoaderHn loader, int64_t* size);

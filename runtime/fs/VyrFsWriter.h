@@ -48,6 +48,7 @@ int32_t vyrFsWriter_Stop(VyrFsWriterHn writer);
 /// Polls every 1 ms (running the devices between polls) until the status is not 1.
 int32_t vyrFsWriter_WaitForEnd(VyrFsWriterHn writer, VyrFsWriterStatus* status);
 
+/// Settings: 0, or -2 for a null writer; they take effect at the next write. Any thread.
 int32_t vyrFsWriter_SetRequireExisting(VyrFsWriterHn writer, int32_t flag);
 int32_t vyrFsWriter_SetDeleteMode(VyrFsWriterHn writer, int32_t flag);
 int32_t vyrFsWriter_SetFlush(VyrFsWriterHn writer, int32_t flag);
@@ -59,6 +60,7 @@ int32_t vyrFsWriter_SetRenameTarget(VyrFsWriterHn writer, char* target, int32_t 
 int32_t vyrFsWriter_SetWriteEndCallback(VyrFsWriterHn writer, VyrFsWriterWriteEndCbFunc callback, void* user);
 int32_t vyrFsWriter_SetWriteUnitSize(VyrFsWriterHn writer, int64_t size);
 
+/// Queries: 0, or -2 for a null writer or output (the status then reads 3). Any thread.
 int32_t vyrFsWriter_GetStatus(VyrFsWriterHn writer, VyrFsWriterStatus* status);
 /// 0 in status 0, else the size reported at completion.
 int32_t vyrFsWriter_GetWriteSize(VyrFsWriterHn writer, int64_t* size);
