@@ -449,6 +449,9 @@ TEST_F(FsLoader, ArgumentErrorsAndBusyStateAreReported) {
     EXPECT_EQ(vyrFsLoader_SetReadChannel(loader, 2), -2);
     EXPECT_TRUE(errors.has("E2012030211:Invalid parameter."));
     EXPECT_EQ(vyrFsLoader_SetReadUnitSize(loader, 0), -2);
+    const std::string tooLong(300, 'p');  // the loaders' paths hold 256 bytes here
+    EXPECT_EQ(vyrFsLoader_SetFile(loader, nullptr, tooLong.c_str()), -1);
+    EXPECT_TRUE(errors.has("E2008092451:Can not store path. (Increase max_path of VyrFsConfig.)"));
     VyrFsBinderHn binder = nullptr;
     ASSERT_EQ(vyrFsBinder_Create(&binder), 0);
     EXPECT_EQ(vyrFsLoader_LoadById(loader, binder, 7, 0, 8, buffer, 8), -1);  // content ids need an archive

@@ -173,6 +173,9 @@ TEST_P(FsWriter, ArgumentsAndStateAreChecked) {
     EXPECT_TRUE(errors.has("E2008090103:Buffer size is smaller than write size."));
     EXPECT_EQ(vyrFsWriter_Write(writer_, -1, 1, "a", 1), -1);
     EXPECT_TRUE(errors.has("E2008090315:Invalid parameter."));
+    const std::string tooLong(300, 'p');
+    EXPECT_EQ(vyrFsWriter_SetFile(writer_, nullptr, tooLong.c_str()), -1);
+    EXPECT_TRUE(errors.has("E2008092452:Can not store path. (Increase max_path of VyrFsConfig.)"));
     VyrFsWriterHn second = nullptr, third = nullptr;
     ASSERT_EQ(vyrFsWriter_Create(&second), 0);
     EXPECT_EQ(vyrFsWriter_Create(&third), -1);
