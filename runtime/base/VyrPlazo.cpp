@@ -1,6 +1,8 @@
 #include "runtime/base/VyrPlazo.h"
 
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -106,6 +108,18 @@ inline bool overtakes(const uint8_t* to, const uint8_t* from, const uint8_t* in_
     return lo < reinterpret_cast<uintptr_t>(read) && hi > reinterpret_cast<uintptr_t>(in_begin);
 }
 
+// The short copies, unrolled; byte by byte in the same order as the loop, so overlaps behave the same.
+template <size_t... I>
+inline void copyDownBytes(uint8_t* write, const uint8_t* source, std::index_sequence<I...>) {
+    ((write[-static_cast<std::ptrdiff_t>(I) - 1] = source[-static_cast<std::ptrdiff_t>(I) - 1]), ...);
+}
+
+template <size_t Length>
+inline uint8_t* copyDown(uint8_t* write, const uint8_t* source) {
+    copyDownBytes(write, source, std::make_index_sequence<Length>{});
+    return write - Length;
+}
+
 bool decodeStream(const uint8_t* in_begin, const uint8_t* in_end, uint8_t* out_begin, uint8_t* out_end) {
     BackwardBits bits(in_begin, in_end);
     uint8_t* write = out_end;
@@ -146,17 +160,19 @@ bool decodeStream(const uint8_t* in_begin, const uint8_t* in_end, uint8_t* out_b
         // Byte by byte, downwards: a copy that overlaps its own output repeats the pattern.
         switch (length) {
             case 3:
-                write[-1] = source[-1];
-                write[-2] = source[-2];
-                write[-3] = source[-3];
-                write -= 3;
+                write = copyDown<3>(write, source);
                 break;
             case 4:
-                write[-1] = source[-1];
-                write[-2] = source[-2];
-                write[-3] = source[-3];
-                write[-4] = source[-4];
-                write -= 4;
+                write = copyDown<4>(write, source);
+                break;
+            case 5:
+                write = copyDown<5>(write, source);
+                break;
+            case 6:
+                write = copyDown<6>(write, source);
+                break;
+            case 7:
+                write = copyDown<7>(write, source);
                 break;
             default:
                 for (uint32_t i = 0; i < length; ++i) {

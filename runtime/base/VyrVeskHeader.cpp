@@ -1,13 +1,16 @@
 #include "runtime/base/VyrVeskHeader.h"
 
 #include "runtime/base/VyrErr.h"
+#include "runtime/base/VyrWaveHeader.h"
 
 #include <atomic>
 #include <cstring>
 
 namespace {
 
-std::atomic<VyrVeskHeaderDecodeFunc> g_decoders[VYRVESKHEADER_NUM_KINDS];
+// The WAVE decoder is built in; the codec layer installs Zqv and Klq (and may replace WAVE).
+std::atomic<VyrVeskHeaderDecodeFunc> g_decoders[VYRVESKHEADER_NUM_KINDS] = {nullptr, nullptr,
+                                                                            vyrVeskWaveHeader_Decode};
 
 // Which decoder the first bytes ask for; -1 for none.
 int32_t kindOf(const uint8_t* p) {

@@ -2,8 +2,9 @@
 // decodes its header with the matching header decoder of the codec layer and answers format facts or the
 // byte position of a time (the authoring tool cuts encoded files at block boundaries with it).
 //
-// The codec layer installs its three header decoders with vyrVeskHeader_SetDecoder; a kind without a
-// decoder is not recognised.
+// The RIFF WAVE header decoder is built in (VyrWaveHeader.h); the codec layer installs the Zqv and Klq
+// header decoders with vyrVeskHeader_SetDecoder (and may replace the WAVE one). A kind without a decoder
+// is not recognised.
 #pragma once
 
 #include <cstdint>

@@ -201,3 +201,80 @@ TEST(Fft, MultiplySpectraTreatsElementZeroAsPackedRealPair) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AlignedFloats {
+    explicit AlignedFloats(size_t n)
+        : p(static_cast<float*>(std::aligned_alloc(32, (n * 4 + 31) / 32 * 32))) {
+        std::fill(p, p + n, 0.0f);
+    }
+    ~AlignedFloats() { std::free(p); }
+    AlignedFloats(const AlignedFloats&) = delete;
+    AlignedFloats& operator=(const AlignedFloats&) = delete;
+    float* p;
+};
+
+TEST(FftSplit, MatchesBlockLayoutTransform) {
+    for (int n : {8, 16, 32, 128, 1024}) {
+        for (int sign : {-1, 1}) {
+            const auto x = randomSignal(n, 7u + n);
+            AlignedFloats re(n), im(n), wr(n), wi(n);
+            for (int k = 0; k < n; ++k) {
+                re.p[k] = static_cast<float>(x[k].real());
+                im.p[k] = static_cast<float>(x[k].imag());
+            }
+            ASSERT_EQ(vyrFft_ExecuteComplexSplit(re.p, im.p, wr.p, wi.p, n, sign), 0);
+            const auto want = naiveDft(x, sign);
+            double num = 0, den = 0;
+            for (int k = 0; k < n; ++k) {
+                num += std::norm(std::complex<double>(re.p[k], im.p[k]) - want[k]);
+                den += std::norm(want[k]);
+            }
+            EXPECT_LT(std::sqrt(num / den), 2e-6) << n << " " << sign;
+        }
+    }
+    AlignedFloats a(16), b(16), c(16);
+    EXPECT_EQ(vyrFft_ExecuteComplexSplit(a.p, b.p, c.p, a.p, 16, -1), -2) << "work overlapping the data";
+    EXPECT_EQ(vyrFft_ExecuteComplexSplit(a.p, b.p, c.p, nullptr, 16, -1), -2);
+}
+
+TEST(FftReal, ForwardThroughHalfSizeTransformGivesPackedRealSpectrum) {
+    for (int n : {16, 32, 64, 256}) {
+        std::mt19937 rng(n);
+        std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+        std::vector<float> samples(n);
+        std::vector<std::complex<double>> x(n);
+        for (int t = 0; t < n; ++t) {
+            samples[t] = dist(rng);
+            x[t] = samples[t];
+        }
+        BlockVector a(n / 2), b(n / 2);
+        ASSERT_EQ(vyrFft_PackReal(a.data(), samples.data(), n), 0);
+        ASSERT_EQ(vyrFft_ExecuteComplex(b.data(), a.data(), n / 2, -1), 0);
+        ASSERT_EQ(vyrFft_RealFinish(b.data(), n, -1), 0);
+        const auto want = naiveDft(x, -1);
+        EXPECT_NEAR(b.get(0).real(), want[0].real(), 1e-4) << "DC";
+        EXPECT_NEAR(b.get(0).imag(), want[n / 2].real(), 1e-4) << "Nyquist";
+        for (int k = 1; k < n / 2; ++k) {
+            EXPECT_NEAR(b.get(k).real(), want[k].real(), 1e-4) << n << " k=" << k;
+            EXPECT_NEAR(b.get(k).imag(), want[k].imag(), 1e-4) << n << " k=" << k;
+        }
+
+        // Back: prepare, inverse half-size transform, unpack: the samples times n.
+        ASSERT_EQ(vyrFft_RealPrepare(b.data(), n, +1), 0);
+        ASSERT_EQ(vyrFft_ExecuteComplex(a.data(), b.data(), n / 2, +1), 0);
+        std::vector<float> back(n);
+        ASSERT_EQ(vyrFft_UnpackReal(back.data(), a.data(), n), 0);
+        for (int t = 0; t < n; ++t) {
+            EXPECT_NEAR(back[t], samples[t] * n, 1e-4 * n) << n << " t=" << t;
+        }
+    }
+    BlockVector v(8);
+    std::vector<float> s(16);
+    EXPECT_EQ(vyrFft_RealFinish(v.data(), 8, -1), -2);
+    EXPECT_EQ(vyrFft_RealPrepare(v.data(), 24, 1), -2);
+    EXPECT_EQ(vyrFft_PackReal(nullptr, s.data(), 16), -2);
+}
+
+}  // namespace

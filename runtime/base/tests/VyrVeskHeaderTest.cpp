@@ -1,5 +1,6 @@
 #include "runtime/base/VyrVeskHeader.h"
 
+#include "runtime/base/VyrWaveHeader.h"
 #include "runtime/base/tests/ErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,9 @@ protected:
         vyrVeskHeader_SetDecoder(VYRVESKHEADER_KIND_WAVE, fakeWave);
     }
     void TearDown() override {
-        for (auto kind : {VYRVESKHEADER_KIND_ZQV, VYRVESKHEADER_KIND_KLQ, VYRVESKHEADER_KIND_WAVE}) {
-            vyrVeskHeader_SetDecoder(kind, nullptr);
-        }
+        vyrVeskHeader_SetDecoder(VYRVESKHEADER_KIND_ZQV, nullptr);
+        vyrVeskHeader_SetDecoder(VYRVESKHEADER_KIND_KLQ, nullptr);
+        vyrVeskHeader_SetDecoder(VYRVESKHEADER_KIND_WAVE, vyrVeskWaveHeader_Decode);
         CapturingTest::TearDown();
     }
     static std::vector<uint8_t> image(std::initializer_list<uint8_t> start, size_t size = 64) {
