@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -173,6 +174,39 @@ TEST_P(FsLoaderBothModels, LoadsThroughABinder) {
     int32_t kind = 0, ioError = 0;
     vyrFsLoader_GetIoError(loader, &kind, &ioError);
     EXPECT_EQ(kind, VYRFS_CORE_ERROR_OPEN);
+    vyrFsLoader_Destroy(loader);
+}
+
+TEST_P(FsLoaderBothModels, DecryptionRunsOnTheDecodeDevice) {
+    const auto bytes = fstest::patternBytes(5000, 15);
+    const std::string path = dir_.write("enc.bin", bytes);
+    VyrFsLoaderHn loader = nullptr;
+    ASSERT_EQ(vyrFsLoader_Create(&loader), 0);
+    static std::atomic<int> decryptions{0};
+    static std::atomic<bool> onReadDevice{false};
+    decryptions = 0;
+    onReadDevice = false;
+    ASSERT_EQ(vyrFsLoader_SetDecryptCallback(
+                  loader,
+                  [](void*, void* data, int64_t size) -> int32_t {
+                      char name[16] = {};
+                      pthread_getname_np(pthread_self(), name, sizeof(name));
+                      onReadDevice = onReadDevice || std::strncmp(name, "VYR FS File", 11) == 0;
+                      for (int64_t i = 0; i < size; ++i)
+                          static_cast<unsigned char*>(data)[i] ^= 0x5A;
+                      ++decryptions;
+                      return 0;
+                  },
+                  nullptr),
+              0);
+    std::vector<unsigned char> buffer(5000);
+    ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path.c_str(), 0, 5000, buffer.data(), 5000), 0);
+    EXPECT_EQ(waitFor(loader), VYRFS_LOADER_STATUS_COMPLETE);
+    EXPECT_EQ(decryptions.load(), 1);
+    EXPECT_FALSE(onReadDevice.load());  // decryption never holds up file access
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        ASSERT_EQ(buffer[i], bytes[i] ^ 0x5A) << i;
+    }
     vyrFsLoader_Destroy(loader);
 }
 
