@@ -356,3 +356,20 @@ void vyrFsRequest_Initialize(VyrFsRequest* request, int32_t priority, VyrFsReque
     request->priority = priority;
     request->next = nullptr;
 }
+
+void vyrFsDevice_SetRequestPriority(VyrFsDevice* device, VyrFsDevice* other, VyrFsRequest* request,
+                                    int32_t priority) {
+    if (request == nullptr) {
+        return;
+    }
+    // Device locks are never held together elsewhere, so this fixed order cannot deadlock.
+    if (device != nullptr)
+        vyrCs_Enter(device->lock);
+    if (other != nullptr && other != device)
+        vyrCs_Enter(other->lock);
+    request->priority = priority;
+    if (other != nullptr && other != device)
+        vyrCs_Leave(other->lock);
+    if (device != nullptr)
+        vyrCs_Leave(device->lock);
+}

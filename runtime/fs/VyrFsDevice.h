@@ -57,6 +57,12 @@ int32_t vyrFsDevice_GetThreadPriority(const VyrFsDevice* device);
 /// 0: the current request keeps the device; 1: it is queued behind the others before every choice.
 void vyrFsDevice_SetSchedulingMode(VyrFsDevice* device, int32_t mode);
 
+/// Changes a request's priority while it may wait in the queue of `device` or of `other` (either may
+/// be null): written under both devices' locks, so a choice in progress sees the old or the new
+/// value, never a torn one. Any thread.
+void vyrFsDevice_SetRequestPriority(VyrFsDevice* device, VyrFsDevice* other, VyrFsRequest* request,
+                                    int32_t priority);
+
 /// Sets up a request record.
 void vyrFsRequest_Initialize(VyrFsRequest* request, int32_t priority, VyrFsRequestStepFunc step,
                              void* argument);

@@ -1031,7 +1031,7 @@ int32_t vyrFsLoader_Stop(VyrFsLoaderHn loader) {
     if (loader->status.load() == VYRFS_LOADER_STATUS_LOADING) {
         vyrFsLoaderCore_RequestStop(&loader->core);
         loader->stopFlag.store(1);
-        loader->request.priority = INT32_MAX;
+        vyrFsDevice_SetRequestPriority(loader->fileDevice, loader->decodeDevice, &loader->request, INT32_MAX);
     } else {
         loader->stopFlag.store(1);
         loader->status.store(VYRFS_LOADER_STATUS_STOP);
@@ -1078,7 +1078,7 @@ int32_t vyrFsLoader_SetPriority(VyrFsLoaderHn loader, int32_t priority) {
     }
     loader->priority = priority;
     if (loader->stopFlag.load() == 0) {
-        loader->request.priority = priority;
+        vyrFsDevice_SetRequestPriority(loader->fileDevice, loader->decodeDevice, &loader->request, priority);
     }
     return kOk;
 }

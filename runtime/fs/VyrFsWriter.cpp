@@ -609,7 +609,7 @@ int32_t vyrFsWriter_Stop(VyrFsWriterHn writer) {
     if (writer->status.load() == VYRFS_WRITER_STATUS_WRITING) {
         writer->core.stopRequest = 1;
         writer->stopFlag.store(1);
-        writer->request.priority = INT32_MAX;
+        vyrFsDevice_SetRequestPriority(writer->device, nullptr, &writer->request, INT32_MAX);
     } else {
         writer->stopFlag.store(1);
         writer->status.store(VYRFS_WRITER_STATUS_STOP);
@@ -651,7 +651,7 @@ int32_t vyrFsWriter_SetPriority(VyrFsWriterHn writer, int32_t priority) {
     }
     writer->priority = priority;
     if (writer->stopFlag.load() == 0) {
-        writer->request.priority = priority;
+        vyrFsDevice_SetRequestPriority(writer->device, nullptr, &writer->request, priority);
     }
     return kOk;
 }

@@ -444,6 +444,15 @@ TEST_F(FsLoader, HigherPriorityLoaderRunsFirst) {
     waitFor(low);
     waitFor(high);
     EXPECT_EQ(order, "HL");
+    // Raising the priority of a queued load re-orders it at once.
+    order.clear();
+    vyrFsLoader_SetPriority(high, 0);
+    ASSERT_EQ(vyrFsLoader_Load(high, nullptr, path.c_str(), 0, 64, b, 64), 0);
+    ASSERT_EQ(vyrFsLoader_Load(low, nullptr, path.c_str(), 0, 64, a, 64), 0);
+    vyrFsLoader_SetPriority(low, 9);
+    waitFor(low);
+    waitFor(high);
+    EXPECT_EQ(order, "LH");
     vyrFsLoader_Destroy(low);
     vyrFsLoader_Destroy(high);
 }
