@@ -339,3 +339,34 @@ void vyrFsGroupLoader_ResetPreparingCount(VyrFsGroupLoaderHn handle) {
 int32_t vyrFsGroupLoader_IsInitialized() {
     return g_initialized ? 1 : 0;
 }
+
+int32_t vyrFsGroupLoader_GetGroupFileInfos(VyrFsGroupLoaderHn handle, GroupFileInfo* buffer, int32_t count) {
+    if (!isHandle(handle) || buffer == nullptr || count < 0) {
+        return invalid("E2008072381");
+    }
+    return kError;
+}
+
+int32_t vyrFsGroupLoader_GetGroupFileInfoById(VyrFsGroupLoaderHn handle, int32_t id, GroupFileInfo* out) {
+    if (!isHandle(handle) || out == nullptr || id < 0) {
+        return invalid("E20080731f0");
+    }
+    reportError("E2009080411:No GroupFileInfo(s).");
+    return kError;
+}
+
+int32_t vyrFsGroupLoader_GetGroupFileInfoIndexById(VyrFsGroupLoaderHn handle, int32_t id, int32_t* index) {
+    if (!isHandle(handle) || index == nullptr || id < 0) {
+        return invalid("E2009080310");
+    }
+    *index = -1;
+    return kError;
+}
+
+int32_t vyrFsGroupLoader_GetGroupFileInfoByName(VyrFsGroupLoaderHn handle, const char* name,
+                                                GroupFileInfo* out) {
+    if (!isHandle(handle) || name == nullptr || out == nullptr) {
+        return invalid("E20080723e0");
+    }
+    return kError;
+}

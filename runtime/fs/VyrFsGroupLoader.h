@@ -67,6 +67,12 @@ int32_t vyrFsGroupLoader_SetUseLoadedFlag(int32_t flag);
 /// Whether a file record is marked loaded. -1 while the loaded flag is not used (E2014091701).
 int32_t vyrFsGroupLoader_IsLoaded(const GroupFileInfo* info, int32_t* loaded);
 int32_t vyrFsGroupLoader_IsWaitingToPrepare(VyrFsGroupLoaderHn handle, int32_t* waiting);
+int32_t vyrFsGroupLoader_GetGroupFileInfos(VyrFsGroupLoaderHn handle, GroupFileInfo* buffer, int32_t count);
+int32_t vyrFsGroupLoader_GetGroupFileInfoById(VyrFsGroupLoaderHn handle, int32_t id, GroupFileInfo* out);
+int32_t vyrFsGroupLoader_GetGroupFileInfoIndexById(VyrFsGroupLoaderHn handle, int32_t id, int32_t* index);
+/// Group files have no names without an archive table: -1 for valid arguments.
+int32_t vyrFsGroupLoader_GetGroupFileInfoByName(VyrFsGroupLoaderHn handle, const char* name,
+                                                GroupFileInfo* out);
 int32_t vyrFsGroupLoader_GetNumLoadedFiles(VyrFsGroupLoaderHn handle, int32_t* count);
 int32_t vyrFsGroupLoader_GetTotalGroupDataSize(VyrFsGroupLoaderHn handle, int64_t* size);
 VyrFsBinderHn vyrFsGroupLoader_GetBinder(VyrFsGroupLoaderHn handle);
