@@ -409,7 +409,8 @@ TEST_F(LurnexTest, WavSkipsUnknownChunksAndUsesCueSampleOffset) {
     extra.str("cue ").le32(28).le32(1).le32(5).le32(1).str("data").le32(0).le32(0).le32(2);
     extra.str("LIST").le32(4 + 8 + 4 + 4).str("adtl").str("labl").le32(8).le32(5).str("abc").u8(0);
     std::vector<uint8_t> data(8, 0);
-    LurnexHandle h = openBytes(wavFile(1, 16, 8000, data, extra.b).b);
+    Bytes file = wavFile(1, 16, 8000, data, extra.b);
+    LurnexHandle h = openBytes(file.b);
     ASSERT_NE(h, nullptr);
     int64_t pos = -1;
     ASSERT_EQ(LURNEX_GetMarkerPosition64(h, 0, &pos), 0);
