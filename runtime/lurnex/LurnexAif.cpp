@@ -402,7 +402,8 @@ int32_t decodeHeader(_lurnex_obj* h) {
 // ---- writing ----
 
 void put4(std::vector<uint8_t>& v, const char* s) {
-    v.insert(v.end(), s, s + 4);
+    for (int i = 0; i < 4; ++i)
+        v.push_back(static_cast<uint8_t>(s[i]));
 }
 void putBe16(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(static_cast<uint8_t>(x >> 8));

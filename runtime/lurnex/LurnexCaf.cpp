@@ -102,7 +102,7 @@ int32_t descChunk(_lurnex_obj* h, int64_t start, int64_t* next) {
     if (!readAt(h, start + 4, b + 4, 8))
         return -1;
     int64_t size = static_cast<int64_t>(vyrByteOrder_GetBeU64(b + 4));
-    if (size < 32 || start + 12 + size > h->file_size) {
+    if (size < 32 || size > h->file_size - start - 12) {
         lurnexReport("W2023011707 : The size written in 'desc' chunk is wrong.");
         return -1;
     }
@@ -523,7 +523,8 @@ int32_t decodeHeader(_lurnex_obj* h) {
 // ---- writing ----
 
 void put4(std::vector<uint8_t>& v, const char* s) {
-    v.insert(v.end(), s, s + 4);
+    for (int i = 0; i < 4; ++i)
+        v.push_back(static_cast<uint8_t>(s[i]));
 }
 void putBe32(std::vector<uint8_t>& v, uint32_t x) {
     for (int i = 0; i < 4; ++i)

@@ -215,8 +215,9 @@ int32_t LURNEX_Seek(LurnexHandle h, int64_t frames, int32_t origin) {
         default:
             return -1;
     }
-    int64_t target = base + frames * h->block_size;
-    if (target < 0)
+    int64_t offset, target;
+    if (__builtin_mul_overflow(frames, int64_t{h->block_size}, &offset) ||
+        __builtin_add_overflow(base, offset, &target) || target < 0)
         return -1;
     int64_t at = DRAVEL_Seek(h->stream, target, 0);
     if (at < 0)

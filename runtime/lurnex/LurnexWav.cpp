@@ -359,7 +359,7 @@ int32_t applyRule(Decoder& d, const ChunkRule* rule, const uint8_t* name, int64_
         uint64_t size = vyrByteOrder_GetLeU32(head + 4);
         if (size == kSize32Unknown)
             size = lookUpSize(h, name);
-        if (static_cast<int64_t>(size) < 0 || start + 8 + static_cast<int64_t>(size) > limit) {
+        if (static_cast<int64_t>(size) < 0 || static_cast<int64_t>(size) > limit - start - 8) {
             lurnexReport("W2006110767 : The size written in chunk is wrong.");
             return -1;
         }
@@ -406,7 +406,7 @@ int32_t applyRule(Decoder& d, const ChunkRule* rule, const uint8_t* name, int64_
     } else {
         size = static_cast<int32_t>(vyrByteOrder_GetLeU32(head + 4));
     }
-    bool fits = size >= rule->min_size && start + 8 + size <= limit;
+    bool fits = size >= rule->min_size && size <= limit - start - 8;
     if (!fits) {
         lurnexReportf("%s : The size written in '%s' chunk is wrong.", rule->size_code, rule->text);
         // Data that runs past the end (a file cut short, a streamed header) is kept up to the end
@@ -582,7 +582,8 @@ int32_t decodeHeader(_lurnex_obj* h) {
 // ---- writing ----
 
 void put4(std::vector<uint8_t>& v, const char* s) {
-    v.insert(v.end(), s, s + 4);
+    for (int i = 0; i < 4; ++i)
+        v.push_back(static_cast<uint8_t>(s[i]));
 }
 void putLe16(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(static_cast<uint8_t>(x));

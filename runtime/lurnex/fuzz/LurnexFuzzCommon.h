@@ -10,9 +10,13 @@
 #include "runtime/lurnex/Lurnex.h"
 
 inline int lurnexFuzzOne(const uint8_t* data, size_t size, const char magic[4]) {
-    if (size > (1u << 20)) return 0;
+    if (size > (1u << 20))
+        return 0;
     std::vector<uint8_t> image(data, data + size);
-    if (image.size() >= 4 && std::memcmp(image.data(), "RF64", 4) != 0 && std::memcmp(image.data(), "BW64", 4) != 0)
+    // The WAV reader also takes RF64 and BW64 files as they are.
+    bool wav64 = std::memcmp(magic, "RIFF", 4) == 0 && image.size() >= 4 &&
+                 (std::memcmp(image.data(), "RF64", 4) == 0 || std::memcmp(image.data(), "BW64", 4) == 0);
+    if (image.size() >= 4 && !wav64)
         std::memcpy(image.data(), magic, 4);
     LurnexConfig config{1, (size > 0 && (data[size - 1] & 1) != 0) ? 1 : 0};
     LURNEX_Initialize(&config);
@@ -34,7 +38,8 @@ inline int lurnexFuzzOne(const uint8_t* data, size_t size, const char magic[4]) 
             LURNEX_GetMarkerId(h, i, &id);
             LURNEX_GetMarkerPosition64(h, i, &pos);
             LURNEX_GetMarkerLabel(h, i, &text);
-            if (text != nullptr) (void)std::strlen(text);
+            if (text != nullptr)
+                (void)std::strlen(text);
             LURNEX_GetMarkerIndexById(h, id, &index);
         }
         for (int32_t i = 0; i < LURNEX_GetNumLoops(h); ++i) {

@@ -477,3 +477,32 @@ TEST_F(LurnexTest, WavLowBitDepthsKeepOnlyTheirTopBits) {
         LURNEX_Close(h);
     }
 }
+
+TEST_F(LurnexTest, Rf64SizesNearTheTopOfSixtyFourBitsAreBoundedByTheFile) {
+    std::vector<uint8_t> data = {1, 0, 2, 0};
+    Bytes f;
+    f.str("RF64").le32(0xFFFFFFFF).str("WAVE");
+    f.str("ds64")
+        .le32(28 + 12)
+        .le64(0)
+        .le64(0x7FFFFFFFFFFFFFFFull)
+        .le64(0)
+        .le32(1)
+        .str("junk")
+        .le64(0x7FFFFFFFFFFFFFF0ull);
+    f.str("junk").le32(0xFFFFFFFF).le32(0);  // its size comes from the ds64 table
+    Bytes g;
+    g.str("RF64").le32(0xFFFFFFFF).str("WAVE");
+    g.str("ds64").le32(28).le64(0).le64(0x7FFFFFFFFFFFFFFFull).le64(0).le32(0);
+    g.str("fmt ").le32(16).le16(1).le16(1).le32(8000).le32(16000).le16(2).le16(16);
+    g.str("data").le32(0xFFFFFFFF).raw(data);
+    EXPECT_EQ(openBytes(f.b), nullptr);
+    EXPECT_TRUE(reported("W2006110767 : The size written in chunk is wrong."));
+    LurnexHandle h = openBytes(g.b);
+    ASSERT_NE(h, nullptr);  // tolerant: the data runs to the end of the file
+    EXPECT_EQ(LURNEX_GetNumSamples(h), 2);
+    EXPECT_EQ(LURNEX_Seek(h, INT64_MAX / 2, 0), -1);
+    LURNEX_Close(h);
+    init(1);
+    EXPECT_EQ(openBytes(g.b), nullptr);
+}

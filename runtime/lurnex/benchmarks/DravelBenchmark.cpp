@@ -1,0 +1,136 @@
+// Dravel file streams against plain read/write with the same block size, over a 1 GiB file.
+// The file lives in the temporary folder (or $DRAVEL_BENCH_DIR) and is deleted at the end.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/lurnex/Dravel.h"
+
+namespace {
+
+constexpr int64_t kFileBytes = int64_t{1} << 30;
+
+std::string benchPath() {
+    const char* dir = std::getenv("DRAVEL_BENCH_DIR");
+    std::filesystem::path base =
+        dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    return (base / ("dravel_bench_" + std::to_string(getpid()) + ".bin")).string();
+}
+
+const std::string& path() {
+    static const std::string p = benchPath();
+    return p;
+}
+
+std::vector<char> block(size_t n) {
+    std::vector<char> b(n);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<char>(i * 31 + 7);
+    return b;
+}
+
+void plainWrite(const std::vector<char>& b) {
+    int fd = open(path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (int64_t done = 0; done < kFileBytes; done += static_cast<int64_t>(b.size()))
+        if (write(fd, b.data(), b.size()) != static_cast<ssize_t>(b.size()))
+            std::abort();
+    close(fd);
+}
+
+void ensureFile() {
+    std::error_code ec;
+    if (std::filesystem::file_size(path(), ec) != static_cast<uintmax_t>(kFileBytes))
+        plainWrite(block(1 << 20));
+}
+
+void BM_PlainWrite(benchmark::State& state) {
+    std::vector<char> b = block(static_cast<size_t>(state.range(0)));
+    for (auto _ : state)
+        plainWrite(b);
+    state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+
+void BM_DravelWrite(benchmark::State& state) {
+    std::vector<char> b = block(static_cast<size_t>(state.range(0)));
+    DRAVEL_Initialize(nullptr);
+    for (auto _ : state) {
+        DravelStream* s = DRAVEL_Create(path().c_str());
+        for (int64_t done = 0; done < kFileBytes; done += static_cast<int64_t>(b.size()))
+            DRAVEL_Write(s, b.data(), static_cast<int64_t>(b.size()));
+        if (DRAVEL_Close(s) != 0)
+            state.SkipWithError("write failed");
+    }
+    DRAVEL_Finalize(nullptr);
+    state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    ensureFile();
+    std::vector<char> b(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        int fd = open(path().c_str(), O_RDONLY);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        int64_t total = 0;
+        for (ssize_t n; (n = read(fd, b.data(), b.size())) > 0;)
+            total += n;
+        close(fd);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+
+void BM_DravelRead(benchmark::State& state) {
+    ensureFile();
+    std::vector<char> b(static_cast<size_t>(state.range(0)));
+    DRAVEL_Initialize(nullptr);
+    for (auto _ : state) {
+        DravelStream* s = DRAVEL_Open(path().c_str());
+        for (int64_t done = 0; done < kFileBytes; done += static_cast<int64_t>(b.size()))
+            DRAVEL_Read(s, b.data(), static_cast<int64_t>(b.size()));
+        DRAVEL_Close(s);
+        benchmark::DoNotOptimize(b.data());
+    }
+    DRAVEL_Finalize(nullptr);
+    state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+
+void BM_RemoveFile(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    std::error_code ec;
+    std::filesystem::remove(path(), ec);
+}
+
+}  // namespace
+
+// Interleaved so that both sides meet the same page-cache state.
+BENCHMARK(BM_PlainWrite)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DravelWrite)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PlainRead)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_DravelRead)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RemoveFile)->Iterations(1);
