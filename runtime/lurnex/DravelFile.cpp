@@ -1,11 +1,16 @@
 // The file implementation of the Dravel stream layer.
 //
 // Stands in for Windows file handles: POSIX descriptors with pread/pwrite and the sequential-scan
-// hint (posix_fadvise). Each stream owns two 1 MiB buffers and a delegate thread: while the caller
-// consumes (or fills) one buffer, the delegate reads the next block into (or writes the previous
-// block from) the other, so sequential access costs one system call per block and overlaps it with
-// the caller's work. At most one block job is outstanding; every operation that touches a buffer
-// the job owns waits for it first (running it itself when the delegate has not started it).
+// hint (posix_fadvise). Each stream owns two 1 MiB buffers and a delegate thread.
+// Reading: small requests are served from the buffer, which is filled from the file a quarter
+// block at a time (one system call per 256 KiB instead of one per request, and the bytes are still
+// in the processor's cache when they are copied out); the delegate meanwhile reads the next block
+// ahead into the system's cache (readahead). The caller never waits for a thread hand-over: on a
+// loaded machine handing every block over between threads cost up to four times a plain read.
+// Writing: while the caller fills one buffer, the delegate writes the other one behind it.
+// Requests of 64 KiB or more bypass the buffer both ways: a copy through it only costs time.
+// At most one block job is outstanding; an operation that touches what the job uses waits for it
+// first (running it itself when the delegate has not started it).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +47,11 @@ struct FileStream {
     int32_t current = 0;
     // Read mode: the file offset of the block held in buffers[current], -1 when none.
     int64_t current_block = -1;
+    // Read mode: how many bytes of that block the buffer holds (filled in pieces, so that what the
+    // caller copies next is still in the processor's cache).
+    int64_t current_filled = 0;
+    // Read mode: the last block the delegate was asked to read ahead.
+    int64_t hinted_block = -1;
     // Write mode: where buffers[current] belongs in the file and how many bytes it holds.
     int64_t write_back_offset = 0;
     int32_t fill = 0;
@@ -95,10 +105,11 @@ bool validUtf8(const char* s) {
 }
 
 // Reads one whole block; the part the file does not supply is zero.
-void readBlock(FileStream* f, unsigned char* dst, int64_t offset) {
+// Reads length bytes at offset; the part the file does not supply is zero.
+void readBytes(FileStream* f, unsigned char* dst, int64_t offset, int64_t length) {
     int64_t got = 0;
-    while (got < kBlock) {
-        ssize_t n = pread(f->fd, dst + got, static_cast<size_t>(kBlock - got), offset + got);
+    while (got < length) {
+        ssize_t n = pread(f->fd, dst + got, static_cast<size_t>(length - got), offset + got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -110,8 +121,8 @@ void readBlock(FileStream* f, unsigned char* dst, int64_t offset) {
             break;
         got += n;
     }
-    if (got < kBlock)
-        std::memset(dst + got, 0, static_cast<size_t>(kBlock - got));
+    if (got < length)
+        std::memset(dst + got, 0, static_cast<size_t>(length - got));
 }
 
 void writeBytes(FileStream* f, const unsigned char* src, int64_t offset, int64_t length) {
@@ -137,7 +148,7 @@ void writeBytes(FileStream* f, const unsigned char* src, int64_t offset, int64_t
 void blockJob(void* arg) {
     FileStream* f = fs(arg);
     if (f->job_kind == JobKind::kRead)
-        readBlock(f, f->buffers[f->job_buffer], f->job_offset);
+        readahead(f->fd, f->job_offset, static_cast<size_t>(kBlock));
     else
         writeBytes(f, f->buffers[f->job_buffer], f->job_offset, f->job_length);
 }
@@ -160,31 +171,39 @@ void postJob(FileStream* f) {
     f->job = n;
 }
 
+// Asks the delegate to bring the block after the caller's into the system's cache while the
+// caller works on its own; the caller then reads it with one copy and never waits for the
+// delegate. A hint still running is not waited for: the next one is simply skipped.
 void prefetch(FileStream* f, int64_t block) {
-    if (f->job != 0 && f->job_kind == JobKind::kRead && f->job_offset == block)
+    if (block == f->hinted_block)
         return;
-    waitJob(f);
+    if (f->job != 0) {
+        if (vyrDelegate_GetPendingState(f->delegate) != 0)
+            return;
+        f->job = 0;
+    }
     f->job_kind = JobKind::kRead;
-    f->job_buffer = 1 - f->current;
     f->job_offset = block;
+    f->hinted_block = block;
     postJob(f);
 }
 
-void ensureBlock(FileStream* f, int64_t block) {
-    if (f->current_block == block)
-        return;
-    if (f->job != 0) {
-        waitJob(f);
-        if (f->job_kind == JobKind::kRead && f->job_offset == block) {
-            f->current = f->job_buffer;
-            f->current_block = block;
-            prefetch(f, block + kBlock);
-            return;
-        }
+constexpr int64_t kPiece = 256 * 1024;
+// Requests of this size or more bypass the buffer.
+constexpr int64_t kDirectMin = 64 * 1024;
+
+// Makes the buffer hold block up to byte upto (whole pieces).
+void ensureBlock(FileStream* f, int64_t block, int64_t upto) {
+    if (f->current_block != block) {
+        f->current_block = block;
+        f->current_filled = 0;
+        prefetch(f, block + kBlock);
     }
-    readBlock(f, f->buffers[f->current], block);
-    f->current_block = block;
-    prefetch(f, block + kBlock);
+    while (f->current_filled < upto) {
+        int64_t n = kBlock - f->current_filled < kPiece ? kBlock - f->current_filled : kPiece;
+        readBytes(f, f->buffers[f->current] + f->current_filled, block + f->current_filled, n);
+        f->current_filled += n;
+    }
 }
 
 // Sends the current buffer to the delegate and switches to the other one.
@@ -337,17 +356,25 @@ int64_t readFile(void* impl, void* buffer, int64_t size) {
         return -1;
     }
     auto* dst = static_cast<unsigned char*>(buffer);
+    int64_t block = f->position & ~(kBlock - 1);
+    bool buffered = f->current_block == block && f->position + size <= block + f->current_filled;
+    if (size >= kDirectMin && !buffered) {
+        // Large requests gain nothing from a copy through the buffer: they go straight into the
+        // caller's memory and cost what a plain read of the same size costs.
+        readBytes(f, dst, f->position, size);
+        f->position += size;
+        prefetch(f, f->position & ~(kBlock - 1));
+        return size;
+    }
     int64_t copied = 0;
     while (copied < size) {
-        int64_t block = f->position & ~(kBlock - 1);
+        block = f->position & ~(kBlock - 1);
         int64_t o = f->position - block;
-        ensureBlock(f, block);
         int64_t k = size - copied < kBlock - o ? size - copied : kBlock - o;
+        ensureBlock(f, block, o + k);
         std::memcpy(dst + copied, f->buffers[f->current] + o, static_cast<size_t>(k));
         copied += k;
         f->position += k;
-        if (o + k == kBlock)
-            prefetch(f, block + kBlock);
     }
     return size;
 }
@@ -361,6 +388,14 @@ int32_t writeFile(void* impl, const void* buffer, int64_t size) {
     }
     const auto* src = static_cast<const unsigned char*>(buffer);
     while (size > 0) {
+        if (f->fill == 0 && size >= kDirectMin) {
+            // Large requests go straight from the caller's memory to the file; a block job still
+            // running writes the bytes before them, so the two do not overlap.
+            writeBytes(f, src, f->write_back_offset, size);
+            f->write_back_offset += size;
+            f->position += size;
+            break;
+        }
         int64_t k = size < kBlock - f->fill ? size : kBlock - f->fill;
         std::memcpy(f->buffers[f->current] + f->fill, src, static_cast<size_t>(k));
         f->fill += static_cast<int32_t>(k);
@@ -376,7 +411,6 @@ int32_t writeFile(void* impl, const void* buffer, int64_t size) {
 int64_t seekFile(void* impl, int64_t offset, int32_t origin) {
     std::lock_guard<std::mutex> g(g_file_lock);
     FileStream* f = fs(impl);
-    waitJob(f);
     if (f->write_mode != 0)
         flushSync(f);
     int64_t target;

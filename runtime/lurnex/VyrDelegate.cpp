@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -49,7 +50,7 @@ struct DelegateRecord {
     int32_t priority;
     uint64_t affinity;
     std::atomic<int32_t> tid;
-    int32_t reserved;
+    std::atomic<int32_t> running;  // the worker is inside a job
 };
 static_assert(sizeof(DelegateRecord) <= 120, "the delegate record must fit its 120 bytes");
 
@@ -94,13 +95,31 @@ bool checkHandle(VyrDelegateHn h) {
 }
 
 // Runs the pending job (if the worker has not taken it) on the calling thread.
-void runPendingHere(DelegateRecord* r) {
+void runPendingHere(DelegateRecord* r, bool worker) {
     VYRCRS_Enter(jobLock(r));
     if (r->pending.load() != 0) {
+        if (worker)
+            r->running.store(1);
         r->job(r->argument);
         r->pending.store(0);
+        if (worker)
+            r->running.store(0);
     }
     VYRCRS_Leave(jobLock(r));
+}
+
+// Streams hand block jobs back and forth about once per millisecond; a short spin on either side
+// saves the two thread wake-ups of every hand-over. Both spins give up after kSpin.
+constexpr auto kSpin = std::chrono::microseconds(200);
+
+bool spinUntil(const std::atomic<int32_t>& flag, int32_t value) {
+    auto end = std::chrono::steady_clock::now() + kSpin;
+    while (flag.load(std::memory_order_acquire) != value) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        __builtin_ia32_pause();
+    }
+    return true;
 }
 
 void* workerMain(void* arg) {
@@ -108,10 +127,12 @@ void* workerMain(void* arg) {
     r->tid.store(static_cast<int32_t>(syscall(SYS_gettid)));
     r->started.store(1);
     for (;;) {
-        r->event->waitAndReset();
+        // A job posted while we spin runs without waiting for the event.
+        if (!spinUntil(r->pending, 1))
+            r->event->waitAndReset();
         if (r->stop.load() != 0)
             return nullptr;
-        runPendingHere(r);
+        runPendingHere(r, true);
     }
 }
 
@@ -185,7 +206,7 @@ void vyrDelegate_Destroy(VyrDelegateHn handle) {
         r = rec(handle);
         r->valid.store(0);
     }
-    runPendingHere(r);
+    runPendingHere(r, false);
     r->stop.store(1);
     r->event->set();
     pthread_join(r->thread, nullptr);
@@ -223,9 +244,11 @@ void vyrDelegate_Wait(VyrDelegateHn handle, int32_t job_number) {
         if (job_number != r->last_job || r->pending.load() == 0)
             return;
     }
-    // Either the worker holds the job lock and runs the job (we block until it is done), or it
-    // has not taken the job and we run it here.
-    runPendingHere(r);
+    // Either the worker runs the job (we wait until it is done), or it has not taken the job and
+    // we run it here.
+    if (r->running.load() != 0)
+        spinUntil(r->pending, 0);
+    runPendingHere(r, false);
 }
 
 int32_t vyrDelegate_IsDone(VyrDelegateHn handle, int32_t job_number) {

@@ -42,6 +42,15 @@ void plainWrite(const std::vector<char>& b) {
     close(fd);
 }
 
+// Both writers start from no file, outside the timed part: replacing a 1 GiB file costs the
+// system a truncation that would otherwise land on whichever side comes first.
+void removeFile(benchmark::State& state) {
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove(path(), ec);
+    state.ResumeTiming();
+}
+
 void ensureFile() {
     std::error_code ec;
     if (std::filesystem::file_size(path(), ec) != static_cast<uintmax_t>(kFileBytes))
@@ -50,8 +59,10 @@ void ensureFile() {
 
 void BM_PlainWrite(benchmark::State& state) {
     std::vector<char> b = block(static_cast<size_t>(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        removeFile(state);
         plainWrite(b);
+    }
     state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 
@@ -59,6 +70,7 @@ void BM_DravelWrite(benchmark::State& state) {
     std::vector<char> b = block(static_cast<size_t>(state.range(0)));
     DRAVEL_Initialize(nullptr);
     for (auto _ : state) {
+        removeFile(state);
         DravelStream* s = DRAVEL_Create(path().c_str());
         for (int64_t done = 0; done < kFileBytes; done += static_cast<int64_t>(b.size()))
             DRAVEL_Write(s, b.data(), static_cast<int64_t>(b.size()));
@@ -110,24 +122,28 @@ void BM_RemoveFile(benchmark::State& state) {
 
 // Interleaved so that both sides meet the same page-cache state.
 BENCHMARK(BM_PlainWrite)
+    ->Arg(4 << 10)
     ->Arg(64 << 10)
     ->Arg(1 << 20)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DravelWrite)
+    ->Arg(4 << 10)
     ->Arg(64 << 10)
     ->Arg(1 << 20)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PlainRead)
+    ->Arg(4 << 10)
     ->Arg(64 << 10)
     ->Arg(1 << 20)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_DravelRead)
+    ->Arg(4 << 10)
     ->Arg(64 << 10)
     ->Arg(1 << 20)
     ->Iterations(5)

@@ -212,3 +212,23 @@ TEST_F(DravelTest, StreamsOnManyThreadsKeepTheirOwnData) {
         th.join();
     EXPECT_EQ(std::accumulate(ok.begin(), ok.end(), 0), kThreads);
 }
+
+TEST_F(DravelTest, LargeAlignedReadsMixWithSmallOnes) {
+    std::vector<uint8_t> content = pattern(4 * DRAVEL_BLOCK_SIZE + 999, 11);
+    writeFile(path("mix.bin"), content);
+    DravelStream* s = DRAVEL_Open(path("mix.bin").c_str());
+    ASSERT_NE(s, nullptr);
+    std::vector<uint8_t> got(content.size() + DRAVEL_BLOCK_SIZE, 0x77);
+    ASSERT_EQ(DRAVEL_Read(s, got.data(), DRAVEL_BLOCK_SIZE), DRAVEL_BLOCK_SIZE);
+    ASSERT_EQ(DRAVEL_Read(s, got.data() + DRAVEL_BLOCK_SIZE, 2 * DRAVEL_BLOCK_SIZE), 2 * DRAVEL_BLOCK_SIZE);
+    ASSERT_EQ(DRAVEL_Read(s, got.data() + 3 * DRAVEL_BLOCK_SIZE, 5), 5);
+    EXPECT_EQ(DRAVEL_Seek(s, 3 * DRAVEL_BLOCK_SIZE + 5, 0), 3 * DRAVEL_BLOCK_SIZE + 5);
+    int64_t rest = static_cast<int64_t>(content.size()) - 3 * DRAVEL_BLOCK_SIZE - 5;
+    ASSERT_EQ(DRAVEL_Read(s, got.data() + 3 * DRAVEL_BLOCK_SIZE + 5, rest), rest);
+    EXPECT_TRUE(std::equal(content.begin(), content.end(), got.begin()));
+    // A whole block past the end reads as zeros, also on the direct road.
+    EXPECT_EQ(DRAVEL_Seek(s, 5 * DRAVEL_BLOCK_SIZE, 0), 5 * DRAVEL_BLOCK_SIZE);
+    ASSERT_EQ(DRAVEL_Read(s, got.data(), DRAVEL_BLOCK_SIZE), DRAVEL_BLOCK_SIZE);
+    EXPECT_TRUE(std::all_of(got.begin(), got.begin() + DRAVEL_BLOCK_SIZE, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(DRAVEL_Close(s), 0);
+}
