@@ -22,9 +22,18 @@ std::string benchPath() {
     return (base / ("dravel_bench_" + std::to_string(getpid()) + ".bin")).string();
 }
 
+// The 1 GiB file goes away when the program ends, whichever benchmarks ran.
+struct BenchFile {
+    std::string path = benchPath();
+    ~BenchFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
 const std::string& path() {
-    static const std::string p = benchPath();
-    return p;
+    static const BenchFile file;
+    return file.path;
 }
 
 std::vector<char> block(size_t n) {
@@ -111,13 +120,6 @@ void BM_DravelRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 
-void BM_RemoveFile(benchmark::State& state) {
-    for (auto _ : state) {
-    }
-    std::error_code ec;
-    std::filesystem::remove(path(), ec);
-}
-
 }  // namespace
 
 // Interleaved so that both sides meet the same page-cache state.
@@ -149,4 +151,3 @@ BENCHMARK(BM_DravelRead)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_RemoveFile)->Iterations(1);

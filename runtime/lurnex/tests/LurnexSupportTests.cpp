@@ -172,3 +172,35 @@ TEST(LurnexText, BoundedFormattingAndCopy) {
     EXPECT_EQ(vyrLurnex_ScanText("12 34", "%d %d", &a, &b), 2);
     EXPECT_EQ(a + b, 46);
 }
+
+TEST_F(LurnexTest, DelegatePriorityCanBeLoweredAndIsReadBack) {
+    vyrDelegate_AddModuleReference();
+    alignas(8) unsigned char work[VYRDELEGATE_WORK_SIZE];
+    VyrDelegateHn d = vyrDelegate_Create(work, sizeof(work));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(vyrDelegate_GetPriority(d), 0);
+    vyrDelegate_SetPriority(d, -2);  // lowering needs no privilege
+    EXPECT_EQ(vyrDelegate_GetPriority(d), -2);
+    vyrDelegate_SetAffinityMask(d, 1);  // CPU 0 only, when the process may use it
+    std::atomic<int> runs{0};
+    int32_t n = vyrDelegate_Post(
+        d, [](void* a) { static_cast<std::atomic<int>*>(a)->fetch_add(1); }, &runs);
+    vyrDelegate_Wait(d, n);
+    EXPECT_EQ(runs.load(), 1);
+    vyrDelegate_Destroy(d);
+    EXPECT_EQ(vyrDelegate_GetPendingState(nullptr), -1);
+    EXPECT_TRUE(reported("NULL pointer is passed."));
+    vyrDelegate_ReleaseModuleReference();
+}
+
+TEST_F(LurnexTest, Utf8PathsAreCheckedAndUsed) {
+    std::string name = path("kl\xC3\xA4ng.wav");  // a valid two-byte character
+    writeFrames(name, LURNEX_FORMAT_WAV, 8000, 1, 16, {1 << 16});
+    LurnexHandle h = LURNEX_Open(name.c_str());
+    ASSERT_NE(h, nullptr);
+    LURNEX_Close(h);
+    std::string bad = path("bad\xC3(.wav");
+    EXPECT_EQ(LURNEX_Create(bad.c_str(), 8000, 1, 16, 0), nullptr);
+    EXPECT_TRUE(reported("E2020020400 : Can not convert file path encoding."));
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
