@@ -25,7 +25,8 @@ struct LurnexConfig {
     int32_t strict_check;   // 0 tolerant reading, 1 strict reading
 };
 
-// message is the complete report text; it is valid only during the call.
+// message is the complete report text; it is valid only during the call. Write errors of a file
+// stream are reported from that stream's delegate thread, so the callback must be thread-safe.
 typedef void (*LurnexErrorCallback)(void* user, const char* message);
 
 constexpr int32_t LURNEX_FLAG_FLOAT = 0x10000;

@@ -561,6 +561,11 @@ int32_t encodeHeader(_lurnex_obj* h) {
 
 int32_t updateSizes(_lurnex_obj* h, int64_t frames) {
     int64_t end = h->data_offset + frames * h->block_size;
+    if (end > kMaxFileSize) {
+        // The 32-bit sizes cannot describe the frames written: the file is not valid AIFF.
+        lurnexReport("E2021110420 : File size becomes over 2GB.");
+        return -1;
+    }
     int32_t rc = 0;
     if (writeAt(h, 4, static_cast<uint32_t>(end - 8)) != 0)
         rc = -1;

@@ -216,3 +216,12 @@ TEST_F(LurnexTest, AiffSizeLimitAndEightBitCoding) {
     EXPECT_EQ(r, -256);
     LURNEX_Close(h);
 }
+
+TEST_F(LurnexTest, AiffGrowingPastTwoGigabytesIsNotReportedValid) {
+    LurnexHandle h = LURNEX_Create(path("grow.aif").c_str(), 48000, 2, 16, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_SetNumSamples(h, int64_t{1} << 29), -1);  // 2 GiB of data
+    EXPECT_TRUE(reported("E2021110420 : File size becomes over 2GB."));
+    EXPECT_EQ(LURNEX_Close(h), -1);
+    std::remove(path("grow.aif").c_str());
+}
