@@ -108,8 +108,8 @@ void runPendingHere(DelegateRecord* r, bool worker) {
     VYRCRS_Leave(jobLock(r));
 }
 
-// Streams hand block jobs back and forth about once per millisecond; a short spin on either side
-// saves the two thread wake-ups of every hand-over. Both spins give up after kSpin.
+// A caller waiting for a job the worker is running spins a little before it sleeps: block jobs
+// take well under a millisecond, and sleeping costs a wake-up. The spin gives up after kSpin.
 constexpr auto kSpin = std::chrono::microseconds(200);
 
 bool spinUntil(const std::atomic<int32_t>& flag, int32_t value) {
@@ -127,9 +127,7 @@ void* workerMain(void* arg) {
     r->tid.store(static_cast<int32_t>(syscall(SYS_gettid)));
     r->started.store(1);
     for (;;) {
-        // A job posted while we spin runs without waiting for the event.
-        if (!spinUntil(r->pending, 1))
-            r->event->waitAndReset();
+        r->event->waitAndReset();
         if (r->stop.load() != 0)
             return nullptr;
         runPendingHere(r, true);
