@@ -1,13 +1,15 @@
 // The file implementation of the Dravel stream layer.
 //
 // Stands in for Windows file handles: POSIX descriptors with pread/pwrite and the sequential-scan
-// hint (posix_fadvise). Each stream owns two 1 MiB buffers and a delegate thread.
+// hint (posix_fadvise). Each stream owns one 1 MiB buffer and a delegate thread.
 // Reading: small requests are served from the buffer, which is filled from the file a quarter
 // block at a time (one system call per 256 KiB instead of one per request, and the bytes are still
 // in the processor's cache when they are copied out); the delegate meanwhile reads the next block
 // ahead into the system's cache (readahead). The caller never waits for a thread hand-over: on a
 // loaded machine handing every block over between threads cost up to four times a plain read.
-// Writing: while the caller fills one buffer, the delegate writes the other one behind it.
+// Writing: the buffer is written out a quarter block at a time on the caller's thread (the
+// system's cache already writes behind; a hand-over per block to the delegate made small writes
+// slower than plain ones on a loaded machine).
 // Requests of 64 KiB or more bypass the buffer both ways: a copy through it only costs time.
 // At most one block job is outstanding; an operation that touches what the job uses waits for it
 // first (running it itself when the delegate has not started it).
@@ -35,7 +37,7 @@ constexpr size_t kPathMax = 1023;
 std::mutex g_file_lock;
 int32_t g_path_encoding = 0;
 
-enum class JobKind { kNone, kRead, kWrite };
+enum class JobKind { kNone, kRead };
 
 struct FileStream {
     char path[kPathMax + 1];
@@ -58,9 +60,7 @@ struct FileStream {
     // The outstanding job.
     JobKind job_kind = JobKind::kNone;
     int32_t job = 0;
-    int32_t job_buffer = 0;
     int64_t job_offset = 0;
-    int32_t job_length = 0;
     std::atomic<int32_t> error{0};
     bool module_reference = false;
     alignas(8) unsigned char delegate_work[VYRDELEGATE_WORK_SIZE];
@@ -147,10 +147,7 @@ void writeBytes(FileStream* f, const unsigned char* src, int64_t offset, int64_t
 
 void blockJob(void* arg) {
     FileStream* f = fs(arg);
-    if (f->job_kind == JobKind::kRead)
-        readahead(f->fd, f->job_offset, static_cast<size_t>(kBlock));
-    else
-        writeBytes(f, f->buffers[f->job_buffer], f->job_offset, f->job_length);
+    readahead(f->fd, f->job_offset, static_cast<size_t>(kBlock));
 }
 
 void waitJob(FileStream* f) {
@@ -206,24 +203,16 @@ void ensureBlock(FileStream* f, int64_t block, int64_t upto) {
     }
 }
 
-// Sends the current buffer to the delegate and switches to the other one.
-void flushAsync(FileStream* f) {
+// Writes the buffer's bytes to the file on the calling thread. The system's cache already writes
+// behind: handing the block to the delegate instead cost a thread hand-over per block, which on a
+// loaded machine made 4 KiB writes slower than plain ones.
+void flushSync(FileStream* f) {
     waitJob(f);
     if (f->fill == 0)
         return;
-    f->job_kind = JobKind::kWrite;
-    f->job_buffer = f->current;
-    f->job_offset = f->write_back_offset;
-    f->job_length = f->fill;
+    writeBytes(f, f->buffers[f->current], f->write_back_offset, f->fill);
     f->write_back_offset += f->fill;
-    f->current = 1 - f->current;
     f->fill = 0;
-    postJob(f);
-}
-
-void flushSync(FileStream* f) {
-    flushAsync(f);
-    waitJob(f);
 }
 
 void releaseStream(FileStream* f) {
@@ -253,8 +242,7 @@ FileStream* newStream(const char* path, const char* heap_error, const char* allo
     }
     auto* f = new (mem) FileStream;
     f->buffers[0] = static_cast<unsigned char*>(std::aligned_alloc(4096, kBlock));
-    f->buffers[1] = static_cast<unsigned char*>(std::aligned_alloc(4096, kBlock));
-    if (f->buffers[0] == nullptr || f->buffers[1] == nullptr) {
+    if (f->buffers[0] == nullptr) {
         lurnexReport(alloc_error);
         releaseStream(f);
         return nullptr;
@@ -402,8 +390,10 @@ int32_t writeFile(void* impl, const void* buffer, int64_t size) {
         f->position += k;
         src += k;
         size -= k;
-        if (f->fill == kBlock)
-            flushAsync(f);
+        // Written out a quarter block at a time, while the bytes are still in the processor's
+        // cache (a whole 1 MiB block no longer is, and costs half again as much to write).
+        if (f->fill >= kPiece)
+            flushSync(f);
     }
     return f->error.load() != 0 ? -1 : 0;
 }

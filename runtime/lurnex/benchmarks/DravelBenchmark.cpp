@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -120,6 +121,84 @@ void BM_DravelRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 
+// Plain and Dravel passes alternate inside one benchmark, so that both meet the same load on a
+// shared machine; the counters give each side's mean time per pass and Dravel's ratio to plain.
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+void plainReadPass(std::vector<char>& b) {
+    int fd = open(path().c_str(), O_RDONLY);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    int64_t total = 0;
+    for (ssize_t n; (n = read(fd, b.data(), b.size())) > 0;)
+        total += n;
+    close(fd);
+    benchmark::DoNotOptimize(total);
+}
+
+void dravelReadPass(std::vector<char>& b) {
+    DravelStream* s = DRAVEL_Open(path().c_str());
+    for (int64_t done = 0; done < kFileBytes; done += static_cast<int64_t>(b.size()))
+        DRAVEL_Read(s, b.data(), static_cast<int64_t>(b.size()));
+    DRAVEL_Close(s);
+    benchmark::DoNotOptimize(b.data());
+}
+
+void dravelWritePass(const std::vector<char>& b) {
+    DravelStream* s = DRAVEL_Create(path().c_str());
+    for (int64_t done = 0; done < kFileBytes; done += static_cast<int64_t>(b.size()))
+        DRAVEL_Write(s, b.data(), static_cast<int64_t>(b.size()));
+    DRAVEL_Close(s);
+}
+
+void BM_ReadInterleaved(benchmark::State& state) {
+    ensureFile();
+    std::vector<char> b(static_cast<size_t>(state.range(0)));
+    DRAVEL_Initialize(nullptr);
+    double plain = 0, dravel = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        plainReadPass(b);
+        auto t1 = std::chrono::steady_clock::now();
+        dravelReadPass(b);
+        auto t2 = std::chrono::steady_clock::now();
+        plain += seconds(t0, t1);
+        dravel += seconds(t1, t2);
+        state.SetIterationTime(seconds(t1, t2));
+    }
+    DRAVEL_Finalize(nullptr);
+    auto n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plain / n * 1000;
+    state.counters["dravel_ms"] = dravel / n * 1000;
+    state.counters["ratio"] = dravel / plain;
+}
+
+void BM_WriteInterleaved(benchmark::State& state) {
+    std::vector<char> b = block(static_cast<size_t>(state.range(0)));
+    DRAVEL_Initialize(nullptr);
+    double plain = 0, dravel = 0;
+    for (auto _ : state) {
+        std::error_code ec;
+        std::filesystem::remove(path(), ec);
+        auto t0 = std::chrono::steady_clock::now();
+        plainWrite(b);
+        auto t1 = std::chrono::steady_clock::now();
+        std::filesystem::remove(path(), ec);
+        auto t2 = std::chrono::steady_clock::now();
+        dravelWritePass(b);
+        auto t3 = std::chrono::steady_clock::now();
+        plain += seconds(t0, t1);
+        dravel += seconds(t2, t3);
+        state.SetIterationTime(seconds(t2, t3));
+    }
+    DRAVEL_Finalize(nullptr);
+    auto n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = plain / n * 1000;
+    state.counters["dravel_ms"] = dravel / n * 1000;
+    state.counters["ratio"] = dravel / plain;
+}
+
 }  // namespace
 
 // Interleaved so that both sides meet the same page-cache state.
@@ -151,3 +230,17 @@ BENCHMARK(BM_DravelRead)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_WriteInterleaved)
+    ->Arg(4 << 10)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_ReadInterleaved)
+    ->Arg(4 << 10)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
