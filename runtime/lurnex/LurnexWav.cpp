@@ -22,7 +22,6 @@ constexpr char kCue[] = "cue ";
 constexpr char kSmpl[] = "smpl";
 constexpr char kLabl[] = "labl";
 constexpr char kData[] = "data";
-constexpr char kList[] = "LIST";
 constexpr uint16_t kTagPcm = 1;
 constexpr uint16_t kTagFloat = 3;
 constexpr uint16_t kTagExtensible = 0xFFFE;
