@@ -144,7 +144,7 @@ TEST_F(LurnexTest, WavResetLoopInfoWorksWithLabelsAndIdsSurvive) {
 }
 
 TEST_F(LurnexTest, WavMarkerIdsAndLabelIdsSurviveAppendAtClose) {
-    // Markers read from a file keep their stored ids; labels point at those ids.
+    // Markers read from a file keep their stored ids (not their indexes); labels point at those ids.
     Bytes cue;
     cue.str("cue ").le32(4 + 48).le32(2);
     cue.le32(7).le32(4).str("data").le32(0).le32(0).le32(4);
@@ -171,6 +171,14 @@ TEST_F(LurnexTest, WavMarkerIdsAndLabelIdsSurviveAppendAtClose) {
         LURNEX_SetMarkerPosition(w, i, pos);
         EXPECT_EQ(id, i == 0 ? 7 : 3);
     }
+    const char* text = nullptr;
+    ASSERT_EQ(LURNEX_GetMarkerLabel(r, 0, &text), 0);
+    EXPECT_STREQ(text, "seven");
+    ASSERT_EQ(LURNEX_GetMarkerLabel(r, 1, &text), 0);
+    EXPECT_STREQ(text, "three");
+    LURNEX_SetNumLabels(w, 2);
+    LURNEX_SetLabel(w, 0, "seven");
+    LURNEX_SetLabel(w, 1, "three");
     LURNEX_Close(r);
     ASSERT_EQ(LURNEX_Close(w), 0);
 
@@ -183,15 +191,11 @@ TEST_F(LurnexTest, WavMarkerIdsAndLabelIdsSurviveAppendAtClose) {
     LURNEX_GetMarkerId(back, 1, &id1);
     EXPECT_EQ(id0, 0);
     EXPECT_EQ(id1, 1);
+    ASSERT_EQ(LURNEX_GetMarkerLabel(back, 0, &text), 0);
+    EXPECT_STREQ(text, "seven");
+    ASSERT_EQ(LURNEX_GetMarkerLabel(back, 1, &text), 0);
+    EXPECT_STREQ(text, "three");
     LURNEX_Close(back);
-
-    // A file read with ids 7 and 3 and written again by appending keeps 7 and 3.
-    r = openBytes(file.b);
-    LurnexHandle w2 = LURNEX_Create(path("copy2.wav").c_str(), 8000, 1, 16, 0);
-    while (LURNEX_GetSampleFrame(r, &frame, 1) == 0)
-        LURNEX_PutSampleFrame(w2, &frame, 1);
-    LURNEX_Close(r);
-    ASSERT_EQ(LURNEX_Close(w2), 0);
 }
 
 TEST_F(LurnexTest, WavFloatAndAmbisonicHeaders) {

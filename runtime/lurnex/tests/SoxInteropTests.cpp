@@ -143,6 +143,9 @@ TEST_P(SoxWrittenTest, LurnexReadsWhatSoxWrote) {
         reference = path("reference.wav");
         ASSERT_EQ(synth(reference), 0);
     }
+    if (std::string(c.name).rfind("extensible", 0) == 0) {
+        EXPECT_EQ(lurnex_test::le16At(readFile(file), 20), 0xFFFE) << "sox wrote no extensible format";
+    }
     std::vector<int32_t> expected = soxSamples(reference, path("expected.raw"));
     ASSERT_EQ(expected.size(), static_cast<size_t>(2345 * c.channels));
 
