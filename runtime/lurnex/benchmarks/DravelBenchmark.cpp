@@ -179,12 +179,16 @@ void BM_WriteInterleaved(benchmark::State& state) {
     DRAVEL_Initialize(nullptr);
     double plain = 0, dravel = 0;
     for (auto _ : state) {
+        // Each pass starts without a file and without the previous pass's data still being
+        // written back by the system, which would otherwise slow whichever pass comes next.
         std::error_code ec;
         std::filesystem::remove(path(), ec);
+        sync();
         auto t0 = std::chrono::steady_clock::now();
         plainWrite(b);
         auto t1 = std::chrono::steady_clock::now();
         std::filesystem::remove(path(), ec);
+        sync();
         auto t2 = std::chrono::steady_clock::now();
         dravelWritePass(b);
         auto t3 = std::chrono::steady_clock::now();
