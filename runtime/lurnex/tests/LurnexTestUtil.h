@@ -105,9 +105,13 @@ protected:
         ++initialised_;
         LURNEX_SetErrorCallback(&LurnexTest::capture, this);
         if (dir_.empty()) {
+            // Parameterised test names hold a '/': one flat folder per test.
+            std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            for (char& c : name)
+                if (c == '/')
+                    c = '_';
             dir_ = std::filesystem::temp_directory_path() /
-                   ("lurnex_test_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("lurnex_test_" + std::to_string(::getpid()) + "_" + name);
             std::filesystem::create_directories(dir_);
         }
     }
