@@ -30,6 +30,8 @@
 
 namespace {
 
+using namespace lurnex;
+
 constexpr int64_t kBlock = DRAVEL_BLOCK_SIZE;
 constexpr size_t kPathMax = 1023;
 

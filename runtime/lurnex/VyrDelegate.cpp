@@ -17,6 +17,8 @@
 #include "runtime/lurnex/LurnexReport.h"
 #include "runtime/lurnex/VyrCrs.h"
 
+namespace lurnex {
+
 namespace {
 
 // A manual-reset event: Set wakes every waiter and stays set until Reset.
@@ -319,3 +321,5 @@ void vyrDelegate_SetAffinityMask(VyrDelegateHn handle, uint64_t mask) {
     if (pthread_setaffinity_np(r->thread, sizeof(set), &set) == 0)
         r->affinity = want;
 }
+
+}  // namespace lurnex

@@ -7,12 +7,17 @@
 // a caller work area of VYRDELEGATE_WORK_SIZE bytes or more, which the caller owns until
 // vyrDelegate_Destroy. Reports go to the Lurnex error callback.
 //
+// The Lurnex delegate lives in namespace lurnex: the runtime base has a delegate of its own whose
+// functions carry the same names.
+//
 // Threads: one delegate is driven by one owner thread at a time (post, wait, destroy); the worker
 // and a waiting owner agree through the delegate's job lock.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+namespace lurnex {
 
 constexpr size_t VYRDELEGATE_WORK_SIZE = 124;
 
@@ -47,3 +52,5 @@ int32_t vyrDelegate_GetPriority(VyrDelegateHn handle);
 void vyrDelegate_SetPriority(VyrDelegateHn handle, int32_t priority);
 // Binds the worker to the CPUs of mask that the process may use; an empty intersection is ignored.
 void vyrDelegate_SetAffinityMask(VyrDelegateHn handle, uint64_t mask);
+
+}  // namespace lurnex

@@ -14,6 +14,7 @@
 #include "runtime/lurnex/tests/LurnexTestUtil.h"
 
 using lurnex_test::LurnexTest;
+using namespace lurnex;
 
 namespace {
 
