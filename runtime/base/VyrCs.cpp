@@ -69,8 +69,12 @@ void vyrCs_Enter(VyrCsHn cs) {
         return;
     }
     vyrPlatformMutex_Lock(&cs->lock);
-    if (cs->nesting.fetch_add(1) + 1 == 1) {
-        cs->owner.store(vyrPlatform_GetThreadId());
+    // Owner and count only change under the lock, so plain read-then-write is enough; relaxed order
+    // suffices because the mutex orders them for the next holder.
+    const int32_t count = cs->nesting.load(std::memory_order_relaxed) + 1;
+    cs->nesting.store(count, std::memory_order_relaxed);
+    if (count == 1) {
+        cs->owner.store(vyrPlatform_GetThreadId(), std::memory_order_relaxed);
     }
 }
 
@@ -82,12 +86,15 @@ void vyrCs_Leave(VyrCsHn cs) {
     // Only the owner may leave. A leave without a matching enter (the section is free, or held by
     // another thread) is reported and changes nothing: letting the count go negative would make the
     // next enter skip recording its owner and leave the lock unbalanced for good.
-    if (cs->owner.load() != vyrPlatform_GetThreadId() || cs->nesting.load() <= 0) {
+    if (cs->owner.load(std::memory_order_relaxed) != vyrPlatform_GetThreadId() ||
+        cs->nesting.load(std::memory_order_relaxed) <= 0) {
         vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_CS_LEAVE_MISMATCH);
         return;
     }
-    if (cs->nesting.fetch_sub(1) - 1 == 0) {
-        cs->owner.store(0);
+    const int32_t count = cs->nesting.load(std::memory_order_relaxed) - 1;
+    cs->nesting.store(count, std::memory_order_relaxed);
+    if (count == 0) {
+        cs->owner.store(0, std::memory_order_relaxed);
     }
     vyrPlatformMutex_Unlock(&cs->lock);
 }

@@ -8,6 +8,7 @@
 #include "runtime/base/VyrCs.h"
 #include "runtime/base/VyrErr.h"
 #include "runtime/base/VyrEvent.h"
+#include "runtime/base/VyrSvmPacer.h"
 #include "runtime/base/VyrThread.h"
 #include "runtime/base/VyrTimer.h"
 
@@ -27,12 +28,12 @@ struct SvmState {
     VyrServerThreadHn server = nullptr;
     alignas(8) unsigned char event_work[VYREVENT_WORK_SIZE];
     VyrEventHn event = nullptr;
-    // Timer-driven pacing, touched only by the server thread (and by the frequency setter before).
-    // The frequency setter runs on an application thread while the server thread paces itself.
+    // Timer-driven pacing: the pacer belongs to the server thread; the frequency setter (an application
+    // thread) hands a new period and start time over through the atomics.
+    VyrSvmPacer pacer{};
     std::atomic<float> period_ms{1000.0f / kDefaultFrequency};
-    std::atomic<uint32_t> last_wake_ms{0};
-    float carried_ms = 0.0f;
-    uint32_t late_count = 0;
+    std::atomic<uint32_t> restart_ms{0};
+    std::atomic<int32_t> restart{0};
     std::atomic<float> frequency{kDefaultFrequency};
     std::atomic<int32_t> frequency_set{0};
     int32_t thread_model = 0;
@@ -104,38 +105,19 @@ void sleepMs(uint32_t ms) {
 }
 
 void timerWait(void*) {
-    const uint32_t start = nowMs();
-    const uint32_t elapsed = start - g_svm.last_wake_ms.load();
-    const float remaining = g_svm.period_ms.load() - static_cast<float>(elapsed) - g_svm.carried_ms;
-    uint32_t slept = 0;
-    if (remaining <= 0.0f) {
-        if (g_svm.late_count <= 4) {
-            sleepMs(0);
-            ++g_svm.late_count;
-        } else {
-            // Late again and again: give the rest of the system a whole period.
-            const uint32_t period = static_cast<uint32_t>(g_svm.period_ms.load() + 0.5f);
-            sleepMs(period);
-            slept += period;
-            g_svm.late_count = 0;
-        }
-    } else {
-        g_svm.late_count = 0;
-        const float wanted = remaining < 1000.0f ? remaining : 1000.0f;
-        const uint32_t ms = static_cast<uint32_t>(wanted + 0.5f);
-        sleepMs(ms);
-        slept += ms;
+    if (g_svm.restart.exchange(0) != 0) {
+        vyrSvmPacer_Reset(&g_svm.pacer, g_svm.restart_ms.load());
     }
-    const uint32_t now = nowMs();
-    g_svm.last_wake_ms.store(now);
-    g_svm.carried_ms = static_cast<float>(now - start) - static_cast<float>(slept);
+    const uint32_t start = nowMs();
+    const uint32_t sleep_ms = vyrSvmPacer_Plan(&g_svm.pacer, g_svm.period_ms.load(), start);
+    sleepMs(sleep_ms);
+    vyrSvmPacer_Finish(&g_svm.pacer, start, nowMs(), sleep_ms);
 }
 
 void resetTimerState() {
     g_svm.period_ms.store(1000.0f / kDefaultFrequency);
-    g_svm.last_wake_ms.store(nowMs());
-    g_svm.carried_ms = 0.0f;
-    g_svm.late_count = 0;
+    g_svm.restart_ms.store(nowMs());
+    g_svm.restart.store(1);
 }
 
 }  // namespace
@@ -338,7 +320,8 @@ int32_t vyrSvm_SetServerFrequency(float hertz) {
     }
     g_svm.frequency.store(hertz);
     g_svm.period_ms.store(1000.0f / hertz);
-    g_svm.last_wake_ms.store(nowMs());
+    g_svm.restart_ms.store(nowMs());
+    g_svm.restart.store(1);
     g_svm.frequency_set.store(1);
     return 1;
 }

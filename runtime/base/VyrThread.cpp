@@ -35,7 +35,8 @@ void* threadEntry(void* p) {
     VyrThreadObj* thread = static_cast<VyrThreadObj*>(p);
     thread->tid.store(vyrPlatform_GetThreadId());
     vyrPlatformThread_SetCurrentName(thread->name);
-    thread->priority = VYRTHREAD_PRIORITY_NORMAL;
+    // A new thread inherits its creator's nice value; record the priority that stands for it.
+    thread->priority = vyrPlatformThread_GetPriority(thread->tid.load());
     thread->affinity = vyrPlatform_GetProcessAffinityMask();
     // Copy what the thread needs before announcing the start: the creator may go on and, once the
     // function has returned, destroy the object.

@@ -51,6 +51,8 @@ void vyrPlatformThread_SetCurrentName(const char* name);
 /// Sets the nice value of thread `tid` for the runtime priority `priority`, as far as the process is
 /// allowed. 0 on success, -1 for a priority the runtime does not know, an errno value on failure.
 int vyrPlatformThread_SetPriority(uint32_t tid, int32_t priority);
+/// The runtime priority that best matches the current nice value of thread `tid` (0 when unreadable).
+int32_t vyrPlatformThread_GetPriority(uint32_t tid);
 /// Affinity mask of the process (processors 0..63); all ones when it cannot be read.
 uint64_t vyrPlatform_GetProcessAffinityMask();
 /// Applies an affinity mask (processors 0..63) to a thread; 0 on success, an errno value on failure.

@@ -182,6 +182,33 @@ int vyrPlatformThread_SetPriority(uint32_t tid, int32_t priority) {
     return errno;
 }
 
+int32_t vyrPlatformThread_GetPriority(uint32_t tid) {
+    errno = 0;
+    const int nice_value = getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
+    if (nice_value == -1 && errno != 0) {
+        return 0;
+    }
+    if (nice_value <= -10) {
+        return 15;
+    }
+    if (nice_value <= -5) {
+        return 2;
+    }
+    if (nice_value <= -2) {
+        return 1;
+    }
+    if (nice_value < 2) {
+        return 0;
+    }
+    if (nice_value < 5) {
+        return -1;
+    }
+    if (nice_value < 19) {
+        return -2;
+    }
+    return -15;
+}
+
 uint64_t vyrPlatform_GetProcessAffinityMask() {
     cpu_set_t set;
     CPU_ZERO(&set);

@@ -262,6 +262,34 @@ TEST_F(ErrTest, OmittedReportsUseTheirLevels) {
     EXPECT_EQ(vyrErr_GetNumErrors(VYRERR_LEVEL_WARNING), 1u);
 }
 
+long g_unsynchronised_calls = 0;
+void countingCallback(const char*, uint32_t, uint32_t, void*) {
+    // Not atomic on purpose: the error lock must serialise user callbacks.
+    long v = g_unsynchronised_calls;
+    g_unsynchronised_calls = v + 1;
+}
+
+TEST_F(ErrTest, ReportsFromManyThreadsAreAllCountedAndSerialised) {
+    vyrErr_SetCallback(nullptr);
+    vyrErr_SetCallback(&countingCallback);
+    g_unsynchronised_calls = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 2000; ++i) {
+                vyrErr_Notify1(t % 2 == 0 ? VYRERR_LEVEL_ERROR : VYRERR_LEVEL_WARNING, "E2000010101:%d",
+                               static_cast<uint64_t>(i));
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(g_unsynchronised_calls, 16000);
+    EXPECT_EQ(vyrErr_GetNumErrors(VYRERR_LEVEL_ERROR), 8000u);
+    EXPECT_EQ(vyrErr_GetNumErrors(VYRERR_LEVEL_WARNING), 8000u);
+}
+
 TEST(ErrMessageTable, FindsCodesWithOrWithoutTheirText) {
     const char* plain = vyrErr_FindMessage("E2010062901");
     EXPECT_STRNE(plain, "<Can not find error message>");

@@ -198,3 +198,37 @@ TEST(ThreadSleep, SleepLastsAtLeastTheRequestedTime) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Parent {
+    std::atomic<int> gate{0};
+    int32_t child_priority = 99;
+};
+
+void createChildWhenReleased(void* arg) {
+    Parent* parent = static_cast<Parent*>(arg);
+    while (parent->gate.load() == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    alignas(8) unsigned char work[VYRTHREAD_WORK_SIZE];
+    Probe probe;
+    probe.release = 1;
+    VyrThreadHn child = vyrThread_CreateDefault(work, sizeof(work), &probeThread, &probe, "child");
+    parent->child_priority = vyrThread_GetPriority(child);
+    vyrThread_Destroy(child);
+}
+
+TEST(ThreadPriority, NewThreadRecordsThePriorityItInherits) {
+    alignas(8) unsigned char work[VYRTHREAD_WORK_SIZE];
+    Parent parent;
+    VyrThreadAttribute attribute{0, VYRTHREAD_PRIORITY_LOWEST};
+    VyrThreadHn thread =
+        vyrThread_Create(work, sizeof(work), 0, &createChildWhenReleased, &parent, "parent", &attribute);
+    ASSERT_NE(thread, nullptr);
+    parent.gate = 1;  // the attribute has been applied: the child starts at the parent's nice value
+    vyrThread_Destroy(thread);
+    EXPECT_EQ(parent.child_priority, VYRTHREAD_PRIORITY_LOWEST);
+}
+
+}  // namespace
