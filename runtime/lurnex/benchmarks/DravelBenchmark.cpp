@@ -20,7 +20,7 @@ std::string benchPath() {
     const char* dir = std::getenv("DRAVEL_BENCH_DIR");
     std::filesystem::path base =
         dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-    return (base / ("dravel_bench_" + std::to_string(getpid()) + ".bin")).string();
+    return (base / (std::string("dravel_bench_") + std::to_string(getpid()) + ".bin")).string();
 }
 
 // The 1 GiB file goes away when the program ends, whichever benchmarks ran.

@@ -193,7 +193,7 @@ TEST_F(DravelTest, StreamsOnManyThreadsKeepTheirOwnData) {
     std::vector<int> ok(kThreads, 0);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            std::string p = path("t" + std::to_string(t) + ".bin");
+            std::string p = path(std::string("t") + std::to_string(t) + ".bin");
             std::vector<uint8_t> data = pattern(DRAVEL_BLOCK_SIZE + 3000 * (t + 1), static_cast<uint32_t>(t));
             DravelStream* w = DRAVEL_Create(p.c_str());
             for (size_t at = 0; at < data.size(); at += 4096)

@@ -117,7 +117,7 @@ TEST_F(LurnexTest, AiffMarkerIdsSurvive) {
 
 TEST_F(LurnexTest, AiffSamplingRatesReadBackExactly) {
     for (int rate : {8000, 22050, 32000, 44100, 48000, 96000, 192000, 64, 4096, 16384, 11025, 384000}) {
-        std::string p = path("r" + std::to_string(rate) + ".aif");
+        std::string p = path(std::string("r") + std::to_string(rate) + ".aif");
         writeFrames(p, LURNEX_FORMAT_AIFF, rate, 1, 16, {0});
         LurnexHandle h = LURNEX_Open(p.c_str());
         ASSERT_NE(h, nullptr) << rate;

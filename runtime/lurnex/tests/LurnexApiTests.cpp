@@ -97,7 +97,7 @@ TEST_F(LurnexTest, CreateChecksItsFormat) {
 
 TEST_F(LurnexTest, FileClosedEarlyRecordsTheFramesReallyWritten) {
     for (int container : {LURNEX_FORMAT_WAV, LURNEX_FORMAT_AIFF, LURNEX_FORMAT_CAF}) {
-        std::string p = path("early" + std::to_string(container));
+        std::string p = path(std::string("early") + std::to_string(container));
         LurnexHandle h = LURNEX_CreateWithFormat(p.c_str(), 44100, 2, 16, 1000, container);
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(LURNEX_GetNumSamples(h), 1000);

@@ -111,7 +111,7 @@ protected:
                 if (c == '/')
                     c = '_';
             dir_ = std::filesystem::temp_directory_path() /
-                   ("lurnex_test_" + std::to_string(::getpid()) + "_" + name);
+                   (std::string("lurnex_test_") + std::to_string(::getpid()) + "_" + name);
             std::filesystem::create_directories(dir_);
         }
     }

@@ -212,7 +212,7 @@ TEST_F(LurnexTest, WavFloatAndAmbisonicHeaders) {
         {0x30020, 0xFFFE, 40, 104, 0x30000},
     };
     for (const Case& c : cases) {
-        std::string p = path("fmt" + std::to_string(c.format_word) + ".wav");
+        std::string p = path(std::string("fmt") + std::to_string(c.format_word) + ".wav");
         LurnexHandle h = LURNEX_Create(p.c_str(), 48000, 4, c.format_word, 0);
         ASSERT_NE(h, nullptr);
         int32_t frame[4] = {0x40000000, -0x40000000, 0, 0x20000000};
@@ -470,7 +470,7 @@ TEST_F(LurnexTest, WavLowBitDepthsKeepOnlyTheirTopBits) {
         {28, 0x12345678, 0x12345670}, {32, 0x12345678, 0x12345678}, {4, 0x72345678, 0x70000000},
     };
     for (const Case& c : cases) {
-        std::string p = path("b" + std::to_string(c.bits) + ".wav");
+        std::string p = path(std::string("b") + std::to_string(c.bits) + ".wav");
         writeFrames(p, LURNEX_FORMAT_WAV, 8000, 1, c.bits, {c.in});
         LurnexHandle h = LURNEX_Open(p.c_str());
         ASSERT_NE(h, nullptr) << c.bits;

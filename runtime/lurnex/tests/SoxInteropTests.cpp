@@ -76,8 +76,8 @@ int64_t maxDifference(const std::vector<int32_t>& a, const std::vector<int32_t>&
 std::string firstMismatch(const std::vector<int32_t>& a, const std::vector<int32_t>& b, int64_t tol) {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (std::llabs(int64_t{a[i]} - b[i]) > tol)
-            return "sample " + std::to_string(i) + ": " + std::to_string(a[i]) + " vs " +
-                   std::to_string(b[i]);
+            return std::string("sample ") + std::to_string(i) + std::string(": ") + std::to_string(a[i]) +
+                   " vs " + std::to_string(b[i]);
     return "";
 }
 
@@ -129,8 +129,8 @@ TEST_P(SoxWrittenTest, LurnexReadsWhatSoxWrote) {
     // Six tones (one per channel in turn), 2345 frames: odd counts cross no neat boundary.
     auto synth = [&](const std::string& out) {
         std::string cmd =
-            "sox -r " + std::to_string(c.rate) + " -c " + std::to_string(c.channels) + " -n " +
-            std::string(c.options) + " '" + out +
+            std::string("sox -r ") + std::to_string(c.rate) + std::string(" -c ") +
+            std::to_string(c.channels) + " -n " + std::string(c.options) + " '" + out +
             "' synth 2345s sine 441 sine 1234 sine 99 sine 3000 sine 50 sine 7000 gain -1 2>/dev/null";
         return std::system(cmd.c_str());
     };
