@@ -21,6 +21,7 @@
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthPlayerActionTrack.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
@@ -128,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            true, true),
         Row<TwEmCueSynthMixerActionTrack>("TwEmCueSynthMixerActionTrack", "MixerActionTrack", true, true,
                                           true, true),
+        Row<TwEmTrisk>("TwEmTrisk", "Trisk", true, true, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
