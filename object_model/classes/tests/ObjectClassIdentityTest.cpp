@@ -15,6 +15,7 @@
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/classes/events/TwEmEventMarkers.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
+#include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSynth>("TwEmCueSynth", "CueSynth", true, true, true, true),
         Row<TwEmActionPlaybackParam>("TwEmActionPlaybackParam", "PlaybackParameter", true, false, true, true),
         Row<TwEmCueSynthCue>("TwEmCueSynthCue", "Cue", true, true, true, true),
+        Row<TwEmSoundProgramBank>("TwEmSoundProgramBank", "SoundProgramBank", true, true, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
