@@ -20,6 +20,7 @@
 #include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
 #include "object_model/classes/parameters/TwEmParamBase.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgram.h"
+#include "object_model/classes/soundprograms/TwEmSoundProgramFolders.h"
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
@@ -163,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmBookMarkFolder, TwEmBookMark>(STORED(TwEmBookMarkFolder), false, false, false, false),
         Row<TwEmInstrumentNoteEvent, TwEmBase>(STORED(TwEmInstrumentNoteEvent), true, false, true, true),
         Row<TwEmSoundProgram, TwEmBase>(STORED(TwEmSoundProgram), true, true, true, true),
+        Row<TwEmSoundProgramBankFolder, TwEmSoundProgramFolder>(STORED(TwEmSoundProgramBankFolder), true, false,
+                                                                true, true),
+        Row<TwEmSoundProgramFolder, TwEmSoundProgramBankFolder>(STORED(TwEmSoundProgramFolder), true, true, true,
+                                                                true),
         Row<TwEmCueSynthQuarnActionTrack, TwEmCueSynthActionTrackBase>(STORED(TwEmCueSynthQuarnActionTrack),
                                                                        true, true, true, true),
         Row<TwEmCueSynthLink, TwEmCueSynthLinkBase>(STORED(TwEmCueSynthLink), true, true, true, true),
