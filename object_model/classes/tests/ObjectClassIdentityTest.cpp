@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/actions/TwEmActionApplyMixerSnapshot.h"
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffectBase.h"
+#include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
@@ -28,6 +31,7 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
 namespace {
 
@@ -151,6 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                                          false, false, true),
         Row<TwEmTargetPreviewSettingMapFolder>("TwEmTargetPreviewSettingMapFolder",
                                                "TargetPreviewSettingMapFolder", false, false, false, false),
+        Row<TwEmActionStart>("TwEmActionStart", "Start", true, false, true, true),
+        Row<TwEmActionApplyMixerSnapshot>("TwEmActionApplyMixerSnapshot", "ApplySnapshot", true, false, true,
+                                          true),
+        Row<TwEmActionQuarnEffectBase>("TwEmActionQuarnEffectBase", "ActionQuarnEffectBase", true, false,
+                                       true, true),
+        Row<TwEmWaveformFolder>("TwEmWaveformFolder", "MaterialRootFolder", false, true, false, false),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
