@@ -2,8 +2,10 @@
 
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/bookmarks/TwEmBookMark.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
+#include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -31,8 +33,9 @@ void RegisterMetaTwEmBase() {
     meta.AddField(make_accessor_field_getter<&TwEmBase::GetDisplayToolObjectPath>(
         "DisplayToolObjectPath",
         meta.Attrs().Category(113).Display(9800, 600, 5, "Path on Tool", "Path on Tool")));
-    // The link to the bookmark field ("BookMarkObject" of TwEmBookMark) joins this list, first, once
-    // the bookmark class exists in the model.
+    // Any object can be the target of a bookmark.
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(8, TwEmBookMark::StaticType(), false, {"BookMarkObject"}, 2, 1));
     meta.AddClassAttribute(ClassAttr::Category(10));
     meta.AddClassAttribute(ClassAttr::Category(11));
     meta.AddClassAttribute(ClassAttr::Category(113));
@@ -42,6 +45,17 @@ void RegisterMetaTwEmBase() {
 void RegisterMetaTwEmBaseFolder() {
     auto meta = BeginEmClassMeta<TwEmBaseFolder>("TwEmBaseFolder");
     meta.AddBase(TwEmBase::StaticType());
+    meta.Register();
+}
+
+void RegisterMetaTwEmBasePreset() {
+    using C = TwEmBasePreset;
+    auto meta = BeginEmClassMeta<C>("TwEmBasePreset");
+    RegisterEnumType<C::PresetTypes>({MakeEnumMember(C::PresetTypes::DefaultValue, "DefaultValue")});
+    meta.AddField(make_accessor_field<&C::GetPresetType, &C::SetPresetType>("PresetType", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetFileName, &C::SetFileName>("FileName", false, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("Preset"));
     meta.Register();
 }
 

@@ -10,6 +10,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 void RegisterMetaTwEmBase();
 // TwEmBaseFolder: no fields of its own, base TwEmBase.
 void RegisterMetaTwEmBaseFolder();
+// TwEmBasePreset: "PresetType" (with its one-member enumeration) and the unstored "FileName".
+void RegisterMetaTwEmBasePreset();
 // TwEmBasePresetFolder: class display text "PresetFolder", no fields.
 void RegisterMetaTwEmBasePresetFolder();
 

@@ -1,7 +1,12 @@
 #include "object_model/fields/busmaps/BusMapMetas.h"
 
+#include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/busmaps/TwEmBusMapVariants.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/classes/trisk/TwEmBusMapTriskGraph.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -59,11 +64,36 @@ void RegisterMetaTwEmBusMap() {
     meta.AddClassAttribute(meta.DisplayText("BusMap"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 88, 100, "BusMap"));
     meta.AddClassAttribute(ClassAttr::DragDrop(66));
-    // The list display and the links from the classes that refer to a bus map join here, in the order
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynthCue::StaticType()}));
+    // The links from the cue sheets, cue-sheet folders, cue folders and TRISKs join here, in the order
     // of the referring classes, once those classes exist in the model.
+    meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmCueSynthCue::StaticType(), false, {"BusMap"}, 1, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmUserSettings::StaticType(), false, {"CurrentBusMap"}, 1, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(16, TwEmActionPlaybackParam::StaticType(), false, {"BusMap"}, 3, 0));
     meta.AddClassAttribute(ClassAttr::Category(kBusNameCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBusMapTriskGraph() {
+    auto meta = BeginEmClassMeta<TwEmBusMapTriskGraph>("TwEmBusMapTriskGraph");
+    meta.AddBase(TwEmBusMap::StaticType());
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("BusMapForTriskAndAutomation"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 89, 100, "BusMapForTriskAndAutomation"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(37));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBusMapCustom() {
+    auto meta = BeginEmClassMeta<TwEmBusMapCustom>("TwEmBusMapCustom");
+    meta.AddBase(TwEmBusMap::StaticType());
+    meta.AddBase(TwEmBase::StaticType());
+    // No class text of its own: a look-up that includes the bases finds the bus map's.
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 90, 100, "BusMapCustom"));
     meta.Register();
 }
 

@@ -35,6 +35,18 @@ const DescribedClass kDescribedClasses[] = {
     {"Vyrco.VyrTonweave.TwCore.TwEmBusMapFolder", 1},
     {"Vyrco.VyrTonweave.TwCore.TwEmTriskControl", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmTriskControlFolder", 1},
+    {"Vyrco.VyrTonweave.TwCore.TwEmTriskGraph", 2},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBasePreset", 2},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBeatSyncTrack", 1},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBeatSyncParam", 9},
+    {"Vyrco.VyrTonweave.TwCore.TwEmSyncParam", 1},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBlock", 9},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBlockDest", 2},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBookMark", 1},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBookMarkFolder", 4},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBuildCueInfo", 2},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBusMapTriskGraph", 9},
+    {"Vyrco.VyrTonweave.TwCore.TwEmBusMapCustom", 9},
 };
 
 class DescribedClassTest : public FieldMetaFixture, public ::testing::WithParamInterface<DescribedClass> {};

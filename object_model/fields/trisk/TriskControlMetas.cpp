@@ -1,12 +1,17 @@
 #include "object_model/fields/trisk/TriskControlMetas.h"
 
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/ducko/TwEmDucko.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
+#include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using TwAttributes::TwFieldEditorAttribute;
 
 namespace {
 
@@ -39,6 +44,27 @@ void RegisterMetaTwEmTriskControl() {
         ClassAttr::LinkedField(1, TwEmDucko::StaticType(), false, {"ChangeParameter"}, 1, 0));
     meta.AddClassAttribute(ClassAttr::Category(20));
     AddControlPreviewAttributes(meta);
+    meta.Register();
+}
+
+void RegisterMetaTwEmTriskGraph() {
+    using C = TwEmTriskGraph;
+    auto meta = BeginEmClassMeta<C>("TwEmTriskGraph");
+    meta.AddField(make_accessor_field<&C::GetControlDestinationType, &C::SetControlDestinationType>(
+        "ControlDestinationType", true,
+        meta.Attrs()
+            .Category(31)
+            .Display(100, 200, 15, "Control Destination Type", "Control Destination Type")
+            .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, "", true))));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("TriskGraph"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 161, 100, "TriskGraph"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(42));
+    // The hidden create entry for the graph's points joins here once the point class exists in the
+    // model.
+    meta.AddClassAttribute(ClassAttr::Category(31));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
     meta.Register();
 }
 

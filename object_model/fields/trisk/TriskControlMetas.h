@@ -11,4 +11,7 @@ void RegisterMetaTwEmTriskControl();
 // up to 256 times.
 void RegisterMetaTwEmTriskControlFolder();
 
+// TwEmTriskGraph: "ControlDestinationType" (stored), the parameter the graph drives.
+void RegisterMetaTwEmTriskGraph();
+
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
