@@ -38,6 +38,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              true, true, true),
         Row<TwEmPluginAutomationGraph>("TwEmPluginAutomationGraph", "PluginAutomationGraph", true, false,
                                        false, false),
+        Row<TwEmWaveform>("TwEmWaveform", "Material", true, true, false, true),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),
