@@ -11,6 +11,7 @@
 #include "object_model/classes/effects/BandListEqualizers.h"
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/DynamicsEffects.h"
+#include "object_model/classes/effects/MatrixEffects.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/MaterialFolders.h"
