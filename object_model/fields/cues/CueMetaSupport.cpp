@@ -47,8 +47,20 @@ void AddBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey> bases) {
 void AddShownClassHead(ClassMetaBuilder& meta, const char* caption, int32_t order, const char* objectName,
                        int32_t dragDropKind) {
     meta.AddClassAttribute(meta.DisplayText(caption));
+    AddObjectDisplay(meta, order, objectName);
+    AddDragDrop(meta, dragDropKind);
+}
+
+Attribute* FixedText(const char* caption) {
+    return new LocalizeTextAttribute(QString::fromUtf8(caption));
+}
+
+void AddObjectDisplay(ClassMetaBuilder& meta, int32_t order, const char* objectName) {
     meta.AddClassAttribute(
         new TwObjectDisplayAttribute(order, 100, meta.Context().Tr(objectName), meta.Context().Tr("")));
+}
+
+void AddDragDrop(ClassMetaBuilder& meta, int32_t dragDropKind) {
     meta.AddClassAttribute(new TwDragDropAttribute(dragDropKind));
 }
 

@@ -45,6 +45,12 @@ void AddBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey> bases);
 void AddShownClassHead(ClassMetaBuilder& meta, const char* caption, int32_t order, const char* objectName,
                        int32_t dragDropKind);
 
+// The pieces of that head on their own: a caption kept as given in every interface language; the
+// object display with its name translated; the drag-and-drop kind.
+Attribute* FixedText(const char* caption);
+void AddObjectDisplay(ClassMetaBuilder& meta, int32_t order, const char* objectName);
+void AddDragDrop(ClassMetaBuilder& meta, int32_t dragDropKind);
+
 // One class-level TwCategoryDisplayAttribute per number, in order.
 void AddClassCategories(ClassMetaBuilder& meta, std::initializer_list<int32_t> categories);
 

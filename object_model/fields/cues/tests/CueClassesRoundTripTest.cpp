@@ -21,7 +21,21 @@ const CueClass kCueClasses[] = {
     {"Vyrco.VyrTonweave.TwCore.TwEmCueFolder", 4},
     {"Vyrco.VyrTonweave.TwCore.TwEmCueFolderPrivate", 4},
     {"Vyrco.VyrTonweave.TwCore.TwEmCueSynthActionTrack", 26},
+    {"Vyrco.VyrTonweave.TwCore.TwEmCueSheet", 20},
+    {"Vyrco.VyrTonweave.TwCore.TwEmCueSheetFolder", 4},
+    {"Vyrco.VyrTonweave.TwCore.TwEmCueSheetSubFolder", 4},
 };
+
+// The text with the value of every " EmUniqId" attribute blanked: a cue sheet writes its id, which
+// differs from object to object by design.
+std::string WithoutIds(std::string xml) {
+    const std::string key = " EmUniqId=\"";
+    for (std::size_t at = xml.find(key); at != std::string::npos; at = xml.find(key, at + 1)) {
+        const std::size_t end = xml.find('"', at + key.size());
+        xml.erase(at + key.size(), end - at - key.size());
+    }
+    return xml;
+}
 
 class CueClassTest : public CueFieldMetaFixture, public ::testing::WithParamInterface<CueClass> {};
 
@@ -56,7 +70,7 @@ TEST_P(CueClassTest, FreshObjectEqualsTheDefaultValueObjectInEveryStoredField) {
     ASSERT_NE(defaults, nullptr);
     ASSERT_NE(defaults, object.get());
     EXPECT_EQ(defaults->GetTypeKey(), object->GetTypeKey());
-    EXPECT_EQ(WriteXml(object.get()), WriteXml(const_cast<Pelago2Object*>(defaults)));
+    EXPECT_EQ(WithoutIds(WriteXml(object.get())), WithoutIds(WriteXml(const_cast<Pelago2Object*>(defaults))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, CueClassTest, ::testing::ValuesIn(kCueClasses),

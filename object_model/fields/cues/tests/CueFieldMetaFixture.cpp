@@ -10,6 +10,7 @@
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
+#include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/ClassMetaBuilder.h"
@@ -50,6 +51,9 @@ void RegisterCueFieldMetas() {
     RegisterMetaTwEmCueFolder();
     RegisterMetaTwEmCueFolderPrivate();
     RegisterMetaTwEmCueSynthActionTrack();
+    RegisterMetaTwEmCueSheet();
+    RegisterMetaTwEmCueSheetFolder();
+    RegisterMetaTwEmCueSheetSubFolder();
     RegisterEmptyRecordsOfMissingBases();
 }
 
