@@ -5,11 +5,14 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_model/attributes/TwCreateAttribute.h"
+#include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/parameters/TwEmParamBase.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -111,6 +114,28 @@ TEST_F(CueFieldMetaFixture, CueFolderAlwaysWritesItsStartIdAndBusMapAsAPath) {
     EXPECT_NE(xml.find(" StartCueId=\"40\""), std::string::npos) << xml;
     EXPECT_NE(xml.find(" BusMap=\"" + busMap.GetPath() + "\""), std::string::npos) << xml;
     folder->SetBusMap(nullptr);
+}
+
+// Each class translates its texts in its own context, the shared cue-creation entries included.
+TEST_F(TranslatedCueFieldMetaFixture, CreateEntriesAndFieldTextsUseTheContextOfTheirClass) {
+    const std::string prefix = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta";
+    const std::pair<TypeKey, const char*> classes[] = {
+        {TwEmCueFolder::StaticType(), "TwEmCueFolder"},
+        {TwEmCueFolderPrivate::StaticType(), "TwEmCueFolderPrivate"},
+        {TypeKeyOf<TwEmCueSheet>(), "TwEmCueSheet"},
+    };
+    for (const auto& [key, name] : classes) {
+        const auto entries = CreateEntries(key);
+        ASSERT_FALSE(entries.empty()) << name;
+        EXPECT_EQ(entries.front()->GetDefaultTextUtf8(), prefix + name + "|Create Cue \"Polyphonic\"");
+    }
+    auto* display = static_cast<TwAttributes::TwFieldDisplayAttribute*>(
+        GetClassTypeInfo(TypeKeyOf<TwEmCueSynthActionTrack>())
+            .GetFieldAttribute("TargetName", TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetDisplayName().toStdString(), prefix + "TwEmCueSynthActionTrack|Target Object Name");
+    EXPECT_EQ(display->GetToolTip().toStdString(),
+              prefix + "TwEmCueSynthActionTrack|The object which affects it with a Action Track.");
 }
 
 }  // namespace
