@@ -283,7 +283,7 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
         if (std::find(ignored->begin(), ignored->end(), name) != ignored->end())
             continue;
         const Field* field = info == nullptr ? nullptr : info->FindFieldPtr(name);
-        if (field == nullptr && renames != nullptr) {
+        if (field == nullptr && renames != nullptr && info != nullptr) {
             auto it = renames->find(std::string(name));
             if (it != renames->end())
                 field = info->FindFieldPtr(it->second);

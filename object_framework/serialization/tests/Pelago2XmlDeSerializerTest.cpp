@@ -173,6 +173,15 @@ TEST_F(Pelago2XmlDeSerializerTest, ClassUnknownToTheRegistryKeepsItsAttributes) 
                   "EXCEPTION:VyrNodeXmlDeserializer::SetProperty unknown type~!!!! GetClassTypeInfo"});
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, RenamesForAClassUnknownToTheRegistryKeepTheAttribute) {
+    Pelago2XmlDeSerializer::FieldRenames renames;
+    renames[TypeKeyOf<UnregisteredObject>()]["Old"] = "Count";
+    reader_->SetFieldRenames(std::move(renames));
+    Tree root = Load(Document(Element(UnregisteredObject::kTypeName, "U", "Old=\"2\"")));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Top(root)->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Old", "2"}}));
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
     Tree root = Load(Document(Element(kSample, "User", "Target=\"/Root/Folder/Cue\"")));
     ASSERT_TRUE(root);
