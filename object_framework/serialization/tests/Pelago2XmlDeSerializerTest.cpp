@@ -193,6 +193,21 @@ TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
     EXPECT_FALSE(placeholder->HasParent());
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, AReferenceSetTwiceKeepsOnlyTheLastPlaceholder) {
+    // Attributes are applied in name order: the renamed OldTarget first, then
+    // Target, whose placeholder replaces the first one (which must be freed).
+    Pelago2XmlDeSerializer::FieldRenames renames;
+    renames[TypeKeyOf<SampleObject>()]["OldTarget"] = "Target";
+    reader_->SetFieldRenames(std::move(renames));
+    Tree root = Load(Document(Element(kSample, "User", "OldTarget=\"/Root/Old\" Target=\"/Root/New\"")));
+    ASSERT_TRUE(root);
+    auto* user = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(user, nullptr);
+    std::unique_ptr<SampleObject> placeholder(user->GetTarget());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetName(), "/Root/New");
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, FailedFieldsAndBadNumbersAreReported) {
     Tree root = Load(Document(
         Element(kSample, "Top", "Count=\"x1\" Id=\"short\" Mode=\"Warp\" Ints=\"1,q\" Small=\"5\"")));
