@@ -516,7 +516,10 @@ int32_t encodeHeader(_lurnex_obj* h) {
         return -1;
     }
     h->put_frame = writeFrame;
-    h->put_stereo = (h->bits_per_sample <= 16 && h->num_channels <= 2) ? writeStereo : nullptr;
+    // Other widths go through the frame writer, which clears the bits below the sample.
+    h->put_stereo = ((h->bits_per_sample == 8 || h->bits_per_sample == 16) && h->num_channels <= 2)
+                        ? writeStereo
+                        : nullptr;
     if (!lurnexAddLoopMarkers(h, 2)) {
         lurnexReport("E2024062751 : Failed to allocate memory.");
         return -1;

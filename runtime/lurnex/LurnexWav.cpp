@@ -713,7 +713,10 @@ int32_t encodeHeader(_lurnex_obj* h) {
         return -1;
     }
     h->put_frame = writeFrame;
-    h->put_stereo = (h->bits_per_sample <= 16 && h->num_channels <= 2) ? writeStereo : nullptr;
+    // Other widths go through the frame writer, which clears the bits below the sample.
+    h->put_stereo = ((h->bits_per_sample == 8 || h->bits_per_sample == 16) && h->num_channels <= 2)
+                        ? writeStereo
+                        : nullptr;
     bool ambisonic = (h->format_flags & LURNEX_FLAG_AMBISONICS) != 0;
     int64_t e = ambisonic ? 24 : 0;
     std::vector<uint8_t> markers = markerChunks(h, 72 + e);

@@ -354,3 +354,32 @@ TEST_F(LurnexTest, DiskFullFileIsNotReportedValid) {
     EXPECT_EQ(LURNEX_Close(h), -1);
     EXPECT_TRUE(reported("E2006110311 : Writing error occurred."));
 }
+
+TEST_F(LurnexTest, StereoWriteToOtherWidthsKeepsOnlyTheSampleBits) {
+    // Only 8- and 16-bit files take 16-bit pairs as they are; narrower samples keep their top bits
+    // and leave the rest of the stored byte or word 0.
+    struct Case {
+        int container;
+        int bits;
+        int32_t left;
+        int64_t data_offset;
+        std::vector<uint8_t> stored;
+    };
+    const Case cases[] = {
+        {LURNEX_FORMAT_WAV, 12, 0x1237, 80, {0x30, 0x12}},
+        {LURNEX_FORMAT_WAV, 4, 0x1234, 80, {0x90}},
+        {LURNEX_FORMAT_AIFF, 12, 0x1237, 54, {0x12, 0x30}},
+        {LURNEX_FORMAT_AIFF, 4, 0x1234, 54, {0x10}},
+    };
+    for (const Case& c : cases) {
+        std::string p = path("w" + std::to_string(c.container) + "_" + std::to_string(c.bits));
+        LurnexHandle h = LURNEX_CreateWithFormat(p.c_str(), 8000, 1, c.bits, 0, c.container);
+        ASSERT_NE(h, nullptr);
+        ASSERT_EQ(LURNEX_PutStereoSample(h, c.left, 0), 0);
+        ASSERT_EQ(LURNEX_Close(h), 0);
+        std::vector<uint8_t> f = readFile(p);
+        ASSERT_EQ(f.size(), c.data_offset + c.stored.size()) << c.container << " " << c.bits;
+        EXPECT_EQ(std::vector<uint8_t>(f.begin() + c.data_offset, f.end()), c.stored)
+            << c.container << " " << c.bits;
+    }
+}
