@@ -520,7 +520,7 @@ int32_t encodeHeader(_lurnex_obj* h) {
     h->put_stereo = ((h->bits_per_sample == 8 || h->bits_per_sample == 16) && h->num_channels <= 2)
                         ? writeStereo
                         : nullptr;
-    if (!lurnexAddLoopMarkers(h, 2)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062751 : Failed to allocate memory.");
         return -1;
     }
@@ -590,7 +590,7 @@ int32_t appendMarkers(_lurnex_obj* h) {
     if (a < 0)
         return -1;
     h->position = a;
-    if (!lurnexAddLoopMarkers(h, 2)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062751 : Failed to allocate memory.");
         return -1;
     }

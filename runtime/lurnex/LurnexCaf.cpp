@@ -630,7 +630,7 @@ int32_t encodeHeader(_lurnex_obj* h) {
     }
     h->put_frame = writeFrame;
     h->put_stereo = nullptr;
-    if (!lurnexAddLoopMarkers(h, 1)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062752 : Failed to allocate memory.");
         return -1;
     }
@@ -704,7 +704,7 @@ int32_t appendMarkers(_lurnex_obj* h) {
     if (a < 0)
         return -1;
     h->position = a;
-    if (!lurnexAddLoopMarkers(h, 1)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062752 : Failed to allocate memory.");
         return -1;
     }
