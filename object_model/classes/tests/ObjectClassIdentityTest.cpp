@@ -6,22 +6,34 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/actions/TwEmActionApplyMixerSnapshot.h"
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffectBase.h"
+#include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/classes/events/TwEmEventMarkers.h"
+#include "object_model/classes/midi/TwEmMIDI.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
+#include "object_model/classes/targets/TwEmTargetConfigs.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
+#include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthPlayerActionTrack.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
 namespace {
 
@@ -122,6 +134,37 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSynthCue>("TwEmCueSynthCue", "Cue", true, true, true, true),
         Row<TwEmSoundProgramBank>("TwEmSoundProgramBank", "SoundProgramBank", true, true, true, true),
         Row<TwEmBlockDest>("TwEmBlockDest", "BlockDest", true, false, true, true),
+        Row<TwEmCueSynthPlayerActionTrack>("TwEmCueSynthPlayerActionTrack", "PlayerActionTrack", true, true,
+                                           true, true),
+        Row<TwEmCueSynthMixerActionTrack>("TwEmCueSynthMixerActionTrack", "MixerActionTrack", true, true,
+                                          true, true),
+        Row<TwEmTrisk>("TwEmTrisk", "Trisk", true, true, true, true),
+        Row<TwEmTargetConfigPc>("TwEmTargetConfigPc", "PC", true, true, true, true),
+        Row<TwEmTargetConfigPs4>("TwEmTargetConfigPs4", "PS4_PS5", true, true, true, true),
+        Row<TwEmTargetConfigSwitch>("TwEmTargetConfigSwitch", "Switch", true, true, true, true),
+        Row<TwEmTargetConfigXboxOne>("TwEmTargetConfigXboxOne", "Xbox_One_Series", true, true, true, true),
+        Row<TwEmTargetConfigAndroid>("TwEmTargetConfigAndroid", "Android", true, true, true, true),
+        Row<TwEmTargetConfigiPhone>("TwEmTargetConfigiPhone", "iPhone", true, true, true, true),
+        Row<TwEmTargetConfigMacOSX>("TwEmTargetConfigMacOSX", "MacOSX", true, true, true, true),
+        Row<TwEmTargetConfigWebGl>("TwEmTargetConfigWebGl", "WebGL", true, true, true, true),
+        Row<TwEmTargetConfigPublic>("TwEmTargetConfigPublic", "Public", true, true, true, true),
+        Row<TwEmTargetPreviewSettingDefault>("TwEmTargetPreviewSettingDefault", "Default", true, false, false,
+                                             true),
+        Row<TwEmTargetPreviewSettingPc>("TwEmTargetPreviewSettingPc", "PC", true, false, false, true),
+        Row<TwEmTargetPreviewSettingPublic>("TwEmTargetPreviewSettingPublic", "Public", true, false, false,
+                                            true),
+        Row<TwEmTargetPreviewSettingMap>("TwEmTargetPreviewSettingMap", "TargetPreviewSettingMap", true,
+                                         false, false, true),
+        Row<TwEmTargetPreviewSettingMapFolder>("TwEmTargetPreviewSettingMapFolder",
+                                               "TargetPreviewSettingMapFolder", false, false, false, false),
+        Row<TwEmActionStart>("TwEmActionStart", "Start", true, false, true, true),
+        Row<TwEmActionApplyMixerSnapshot>("TwEmActionApplyMixerSnapshot", "ApplySnapshot", true, false, true,
+                                          true),
+        Row<TwEmActionQuarnEffectBase>("TwEmActionQuarnEffectBase", "ActionQuarnEffectBase", true, false,
+                                       true, true),
+        Row<TwEmWaveformFolder>("TwEmWaveformFolder", "MaterialRootFolder", false, true, false, false),
+        Row<TwEmCueSheet>("TwEmCueSheet", "CueSheet", true, true, true, true),
+        Row<TwEmMIDI>("TwEmMIDI", "MIDI", true, false, false, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
