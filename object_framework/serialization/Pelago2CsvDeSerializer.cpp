@@ -8,6 +8,7 @@
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
@@ -95,7 +96,7 @@ bool Pelago2CsvDeSerializer::ReadText(const std::string& text, const std::string
             }
         }
         node.Index = static_cast<int32_t>(Nodes.size());
-        node.Depth = Pelago2CsvText::CountPathSeparators(node.Path);
+        node.Depth = Pelago2Utility::CountPathSeparators(node.Path);
         Nodes.push_back(std::move(node));
     }
     lineOffset_ = 3;
@@ -185,13 +186,17 @@ bool Pelago2CsvDeSerializer::ReadCsvNode(Pelago2CsvNode node, Pelago2Object* roo
         object->SetName(name);
         pathTable_[path + "/" + rawName] = object;
 
-        const ClassTypeInfo* info = FindClassTypeInfoPtr(object->GetTypeKey());
+        const ClassTypeInfo* info = nullptr;
         for (const auto& [column, cell] : node.Fields) {
-            if (column == N::kPelagoName || cell.empty() || info == nullptr)
+            if (column == N::kPelagoName || cell.empty())
                 continue;
             std::string text = cell;
             try {
                 bool found = false;
+                // Throws for a class the registry does not know: the row's
+                // cells cannot be read, which fails the run.
+                if (info == nullptr)
+                    info = &GetClassTypeInfo(object->GetTypeKey());
                 const Field& field = FindField(*info, object->GetTypeKey(), column, found);
                 if (!found)
                     continue;

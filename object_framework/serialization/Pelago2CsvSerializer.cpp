@@ -5,6 +5,7 @@
 
 #include "object_framework/messages/SerializationMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
@@ -97,7 +98,7 @@ bool Pelago2CsvSerializer::Serialize(std::ostream& out, const std::vector<Pelago
         });
     }
     for (const Pelago2CsvNode& node : nodes_) {
-        out << Pelago2CsvText::QuoteIfNeeded(Pelago2CsvText::GetParentPath(node.Path)) << ','
+        out << Pelago2CsvText::QuoteIfNeeded(Pelago2Utility::GetParentPath(node.Path)) << ','
             << Pelago2CsvText::QuoteIfNeeded(RemoveAll(node.Type, typePrefix));
         for (const std::string& column : columns) {
             out << ',';

@@ -81,17 +81,3 @@ std::vector<std::vector<std::string>> Pelago2CsvText::SplitRows(const std::strin
     }
     return rows;
 }
-
-int Pelago2CsvText::CountPathSeparators(const std::string& path) {
-    int count = 0;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (path[i] == '/' && i != 0)
-            ++count;
-    }
-    return count;
-}
-
-std::string Pelago2CsvText::GetParentPath(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(0, slash);
-}

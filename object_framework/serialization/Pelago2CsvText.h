@@ -26,8 +26,4 @@ struct Pelago2CsvText {
     /// Unquote). A line end is "\n" or "\r\n"; a final line end makes no
     /// further row.
     static std::vector<std::vector<std::string>> SplitRows(const std::string& text);
-    /// The number of "/" in a path, a "/" in first position not counted.
-    static int CountPathSeparators(const std::string& path);
-    /// The text before the last "/"; the whole text when it has none.
-    static std::string GetParentPath(const std::string& path);
 };

@@ -182,7 +182,12 @@ void Pelago2XmlSerializer::WriteFields(XmlNode* element, Pelago2Object* object) 
         info = &ClassOf(object);
     } catch (const char* text) {
         ReportError(Pelago2ErrorType::Error, std::string(M::kXmlWriteException) + text, abort_);
-        return;
+        if (abort_)
+            return;
+        // No field can be written, but the attributes kept from the file
+        // still are: a save must not lose them.
+        bool found = false;
+        info = &FindClassTypeInfo(TypeKey::Unknown(), found);
     }
     const std::vector<std::string>& names = info->GetFieldNames(true);
     const std::vector<const Field*>& fields = info->GetOrderedFields();

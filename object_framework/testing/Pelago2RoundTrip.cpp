@@ -228,8 +228,15 @@ Pelago2RoundTripReport Pelago2RoundTripAllClasses(const Pelago2RoundTripOptions&
         }
         classes.emplace_back(std::move(name), key);
     }
-    std::sort(classes.begin(), classes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Pelago2RoundTripReport all;
+    std::erase_if(classes, [&all](const auto& entry) {
+        if (Pelago2ObjectFactory::IsRegistered(entry.first.c_str()))
+            return false;
+        all.notCreatable.push_back(entry.first);
+        return true;
+    });
+    std::sort(classes.begin(), classes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(all.notCreatable.begin(), all.notCreatable.end());
     for (const auto& entry : classes) {
         Pelago2RoundTripReport one = Pelago2RoundTripClass(entry.second, options);
         all.failures.insert(all.failures.end(), one.failures.begin(), one.failures.end());

@@ -28,6 +28,9 @@ struct Pelago2RoundTripOptions {
 struct Pelago2RoundTripReport {
     /// One line per problem: "<type name>: <what>".
     std::vector<std::string> failures;
+    /// Registered classes that the type factory cannot create (abstract
+    /// bases), left out by Pelago2RoundTripAllClasses.
+    std::vector<std::string> notCreatable;
     /// Classes and fields that went through the round trip.
     int classesChecked = 0;
     int fieldsChecked = 0;
@@ -40,6 +43,7 @@ struct Pelago2RoundTripReport {
 /// Round-trips one class. A class the factory cannot create is a failure.
 Pelago2RoundTripReport Pelago2RoundTripClass(const TypeKey& key, const Pelago2RoundTripOptions& options = {});
 
-/// Round-trips every registered class that is not an interface and has a
-/// stored type name, in the order of their stored type names.
+/// Round-trips every registered class that is not an interface, has a
+/// stored type name and can be created by the type factory, in the order of
+/// their stored type names.
 Pelago2RoundTripReport Pelago2RoundTripAllClasses(const Pelago2RoundTripOptions& options = {});

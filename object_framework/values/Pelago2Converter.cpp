@@ -1,5 +1,6 @@
 #include "object_framework/values/Pelago2Converter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "object_framework/messages/ConverterMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/objects/SplitString.h"
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/EnumTypeInfo.h"
@@ -73,15 +75,9 @@ T ReadScalar(Reader reader, const std::string& text, std::string* failure) {
 // Every piece between commas, empty pieces dropped.
 std::vector<std::string> SplitList(const std::string& text) {
     std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t comma = text.find(',', start);
-        if (comma == std::string::npos)
-            comma = text.size();
-        if (comma > start)
-            pieces.emplace_back(text, start, comma - start);
-        start = comma + 1;
-    }
+    SplitString(text, ",", pieces, true);
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [](const std::string& p) { return p.empty(); }),
+                 pieces.end());
     return pieces;
 }
 

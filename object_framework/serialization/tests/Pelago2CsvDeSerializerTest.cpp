@@ -158,6 +158,31 @@ TEST_F(Pelago2CsvDeSerializerTest, UnknownTypeFailsTheRunWithItsLine) {
     // The sanitizer checks that the objects and placeholders were freed.
 }
 
+TEST_F(Pelago2CsvDeSerializerTest, ClassUnknownToTheRegistryFailsTheRun) {
+    Tree root = Import("Path,Type,PelagoName,Count,", "/Project,UnregisteredObject,\"U\",1\n");
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_,
+              std::vector<std::string>{"EXCEPTION: unknown type~!!!! GetClassTypeInfo key:Count val:1"});
+}
+
+TEST_F(Pelago2CsvDeSerializerTest, ProgressStopFailsTheRunSilently) {
+    auto* reader = new Pelago2CsvDeSerializer(manager_.get());
+    reader->SetErrorHandler(
+        [this](const Pelago2ErrorType&, const std::string& m, bool&) { errors_.push_back(m); });
+    int calls = 0;
+    reader->SetProgressCallback([&calls](const int&, const int&, bool& stop) { stop = ++calls == 2; });
+    ASSERT_TRUE(
+        reader->ReadText("Fmt,1\nPath,Type,PelagoName,Target,\n,SampleObject,\"A\",/Elsewhere\n"
+                         "/A,SampleObject,\"B\",/A\n/A,SampleObject,\"C\",\n",
+                         "Fmt", "1", kPrefix));
+    Tree root(reader->DeSerialize(""));
+    reader->Release();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
 TEST_F(Pelago2CsvDeSerializerTest, RemoveSiblingIndexSuffixes) {
     EXPECT_EQ(Pelago2CsvDeSerializer::RemoveSiblingIndexSuffixes("/Root/Folder:12/Voice:1"),
               "/Root/Folder/Voice");
@@ -205,6 +230,65 @@ TEST_F(Pelago2CsvDeSerializerTest, WrittenTreesReadBackWithEveryField) {
     auto* readKid = dynamic_cast<SampleObject*>(readTop->GetFirstChild());
     ASSERT_NE(readKid, nullptr);
     EXPECT_EQ(readKid->GetTarget(), readTop);
+}
+
+}  // namespace
+
+namespace {
+
+void FreeTargets(Pelago2Object* object) {
+    for (Pelago2Object* child = object->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        FreeTargets(child);
+    }
+    auto* sample = dynamic_cast<SampleObject*>(object);
+    if (sample != nullptr && sample->GetTarget() != nullptr && !sample->GetTarget()->HasParent()) {
+        delete sample->GetTarget();
+        sample->SetTarget(nullptr);
+    }
+}
+
+// Damaged rows must never crash the reader or leak.
+TEST(Pelago2CsvDeSerializerRobustnessTest, DamagedTextIsReadOrRefused) {
+    EnsureSerializationTestClasses();
+    const std::string text =
+        "Fmt,1\nPath,Type,Count,Ints,PelagoName,Target,Text,\n"
+        ",SampleObject,1,\"1,2\",\"A\",/A/B:1,\"x \"\"y\"\"\"\n"
+        "/A,SampleObject,2,,\"B\",/A,\n"
+        "/A,SampleObject,3,,\"B\",,\"z\"\n"
+        "/A/B:1,OtherObject,,,\"C\",,\n";
+    Pelago2Manager manager;
+    uint32_t seed = 777;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char pieces[] = {',', '"', '/', ':', '\n', 'x', '1', '-', ' '};
+    int trees = 0;
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 1000; ++round) {
+        std::string damaged = text;
+        for (int e = 0; e < 1 + static_cast<int>(next() % 3); ++e) {
+            const size_t at = next() % damaged.size();
+            if (next() % 2 == 0) {
+                damaged[at] = pieces[next() % sizeof pieces];
+            } else {
+                damaged.erase(at, 1 + next() % 4);
+            }
+        }
+        auto* reader = new Pelago2CsvDeSerializer(&manager);
+        reader->SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {});
+        Tree root;
+        if (reader->ReadText(damaged, "Fmt", "1", kPrefix))
+            root.reset(reader->DeSerialize("/Project"));
+        reader->Release();
+        if (root) {
+            ++trees;
+            FreeTargets(root.get());
+        }
+        EXPECT_TRUE(manager.IsUndoActive()) << round;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(trees, 0);
 }
 
 }  // namespace

@@ -155,9 +155,6 @@ TEST(Pelago2CsvTextTest, QuotingRoundTrips) {
         EXPECT_EQ(Pelago2CsvText::Unquote(rows[0][1]), text);
     }
     EXPECT_EQ(Pelago2CsvText::UnquoteText("ab\"c"), "abc");  // older files: every quote removed
-    EXPECT_EQ(Pelago2CsvText::CountPathSeparators("/Root/A/B"), 2);
-    EXPECT_EQ(Pelago2CsvText::GetParentPath("/Root"), "");
-    EXPECT_EQ(Pelago2CsvText::GetParentPath("NoSlash"), "NoSlash");
 }
 
 }  // namespace

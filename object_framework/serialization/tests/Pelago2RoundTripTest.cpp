@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 
@@ -12,6 +14,9 @@ TEST(Pelago2RoundTripTest, EveryRegisteredTestClassSurvivesTheXmlFormat) {
     Pelago2RoundTripReport report = Pelago2RoundTripAllClasses();
     EXPECT_TRUE(report.Ok()) << report.ToString();
     EXPECT_GE(report.classesChecked, 3);  // Pelago2Object, SampleObject, OtherObject
+    EXPECT_NE(std::find(report.notCreatable.begin(), report.notCreatable.end(),
+                        "Vyrco.Test.Serialization.AbstractSample"),
+              report.notCreatable.end());
     Pelago2RoundTripReport sample = Pelago2RoundTripClass(TypeKeyOf<SampleObject>());
     EXPECT_TRUE(sample.Ok()) << sample.ToString();
     // Every persistent field with a setter except the name.

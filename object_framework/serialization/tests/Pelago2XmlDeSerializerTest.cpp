@@ -119,6 +119,20 @@ TEST_F(Pelago2XmlDeSerializerTest, AbortOnTheFirstErrorReturnsNullAndResumesUndo
     // The sanitizer checks that objects and placeholders were all freed.
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, ProgressAbortReturnsNull) {
+    int calls = 0;
+    reader_->SetProgressCallback([&calls](const int& current, const int&, bool& abort) {
+        ++calls;
+        abort = current == 3;
+    });
+    Tree root =
+        Load(Document(Element(kSample, "A", "Target=\"/X\"", Element(kSample, "B") + Element(kSample, "C"))));
+    EXPECT_FALSE(root);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, UnknownAttributesAreKeptAndFieldRenamesApplyToTheExactClass) {
     Pelago2XmlDeSerializer::FieldRenames renames;
     renames[TypeKeyOf<OtherObject>()]["OldAlpha"] = "Alpha";
@@ -135,6 +149,28 @@ TEST_F(Pelago2XmlDeSerializerTest, UnknownAttributesAreKeptAndFieldRenamesApplyT
     EXPECT_EQ(other->GetAlpha(), 4);
     EXPECT_EQ(other->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Zeta", "z"}}));
     EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, ClassUnknownToTheRegistryKeepsItsAttributes) {
+    Tree root = Load(Document(Element(UnregisteredObject::kTypeName, "U", "Count=\"1\"")));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Top(root)->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Count", "1"}}));
+    EXPECT_EQ(errors_, std::vector<std::string>{"EXCEPTION: unknown type~!!!! GetClassTypeInfo"});
+    // Written back, the kept attributes are not lost.
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    std::vector<std::string> writeErrors;
+    writer->SetErrorHandler(
+        [&writeErrors](const Pelago2ErrorType&, const std::string& m, bool&) { writeErrors.push_back(m); });
+    std::string text;
+    EXPECT_TRUE(writer->WriteToString(text, Top(root)));
+    writer->Release();
+    EXPECT_NE(text.find("<Pelago PelagoName=\"U\" Count=\"1\" "
+                        "PelagoType=\"Vyrco.Test.Serialization.UnregisteredObject\"/>"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(writeErrors,
+              std::vector<std::string>{
+                  "EXCEPTION:VyrNodeXmlDeserializer::SetProperty unknown type~!!!! GetClassTypeInfo"});
 }
 
 TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
@@ -299,6 +335,82 @@ TEST_F(Pelago2XmlDeSerializerTest, WriteReadWriteGivesIdenticalBytes) {
     auto* readOther = dynamic_cast<SampleObject*>(Top(root)->GetLastChild());
     ASSERT_NE(readOther, nullptr);
     delete readOther->GetTarget();  // the placeholder; binding it is the caller's business
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged files must never crash the reader or leak: every outcome is either
+// a tree or null, with undo recording resumed.
+TEST(Pelago2XmlDeSerializerRobustnessTest, DamagedDocumentsAreReadOrRefused) {
+    EnsureSerializationTestClasses();
+    Tree source(new SampleObject);
+    auto* top = static_cast<SampleObject*>(source.get());
+    top->SetName("Top");
+    top->SetInts({1, 2});
+    top->SetGains({Pelago2FieldValue<float>("G", 0.5f)});
+    top->SetUnknownAttributes({{"Extra", "x"}});
+    auto* kid = new SampleObject;
+    kid->SetName("Kid");
+    Pelago2Object::AppendChildLink(top, kid);
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    std::string text;
+    ASSERT_TRUE(writer->WriteToString(text, top));
+    writer->Release();
+
+    Pelago2Manager manager;
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char pieces[] = {'<', '>', '"', '/', '=', ' ', '&', 'x', '\0', '\xff', ':', '-', '!', '?', '['};
+    int trees = 0;
+    // libxml2 prints every parse error; keep them out of the test log.
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 1000; ++round) {
+        std::string damaged = text;
+        const int edits = 1 + static_cast<int>(next() % 4);
+        for (int e = 0; e < edits && !damaged.empty(); ++e) {
+            const size_t at = next() % damaged.size();
+            switch (next() % 3) {
+                case 0:
+                    damaged[at] = pieces[next() % sizeof pieces];
+                    break;
+                case 1:
+                    damaged.erase(at, 1 + next() % 8);
+                    break;
+                default:
+                    damaged.insert(at, 1, pieces[next() % sizeof pieces]);
+                    break;
+            }
+        }
+        Pelago2XmlDeSerializer reader(&manager);
+        reader.SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {});
+        Tree root(reader.LoadFromMemory(damaged));
+        if (root) {
+            ++trees;
+            // Placeholders of damaged references are the caller's to free.
+            for (Pelago2Object* o = root.get(); o != nullptr;) {
+                if (auto* s = dynamic_cast<SampleObject*>(o); s != nullptr && s->GetTarget() != nullptr) {
+                    delete s->GetTarget();
+                    s->SetTarget(nullptr);
+                }
+                if (o->HasChildren()) {
+                    o = o->GetFirstChild();
+                    continue;
+                }
+                while (o != nullptr && !o->HasNext())
+                    o = o->GetParent();
+                if (o != nullptr)
+                    o = o->GetNext();
+            }
+        }
+        EXPECT_TRUE(manager.IsUndoActive()) << round;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_GT(trees, 0);  // some damage leaves the document readable
 }
 
 }  // namespace

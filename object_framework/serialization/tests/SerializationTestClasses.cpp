@@ -7,6 +7,7 @@
 
 void EnsureSerializationTestClasses() {
     Pelago2ObjectFactory::EnsureBaseTypeRegistered();
+    Pelago2ObjectFactory::Register(UnregisteredObject::kTypeName, &UnregisteredObject::Create);
     if (EnumTypeInfo::FindEnumTypeInfo(TypeKeyOf<SampleMode>()) == nullptr) {
         EnumMemberMap members;
         members.emplace(0, EnumMember(0, "Off"));
@@ -49,6 +50,10 @@ void EnsureSerializationTestClasses() {
         add(make_accessor_field<&S::GetScratch, &S::SetScratch>("Scratch", false, {}));
         add(make_accessor_field_getter<&S::GetDerived>("Derived"));
         RegisterClassTypeInfo(TypeKeyOf<SampleObject>(), SampleObject::kTypeName, std::move(fields),
+                              {TypeKeyOf<Pelago2Object>()}, {}, false);
+    }
+    if (!IsClassRegistered(TypeKeyOf<AbstractSample>())) {
+        RegisterClassTypeInfo(TypeKeyOf<AbstractSample>(), AbstractSample::kTypeName, {},
                               {TypeKeyOf<Pelago2Object>()}, {}, false);
     }
     if (!IsClassRegistered(TypeKeyOf<OtherObject>())) {

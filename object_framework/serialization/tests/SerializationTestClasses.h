@@ -94,6 +94,24 @@ private:
     int gamma_ = 0;
 };
 
+/// Known to the type factory but not described to the class registry.
+class UnregisteredObject : public Pelago2Object {
+public:
+    static constexpr const char* kTypeName = "Vyrco.Test.Serialization.UnregisteredObject";
+    const char* GetTypeName() const override { return kTypeName; }
+    Pelago2Object* CreateCopy() const override { return new UnregisteredObject(*this); }
+    const TypeKey& GetTypeKey() const override { return TypeKeyOf<UnregisteredObject>(); }
+    static Pelago2Object* Create() { return new UnregisteredObject; }
+};
+
+/// Described to the class registry but not known to the type factory, like
+/// an abstract base class.
+class AbstractSample : public Pelago2Object {
+public:
+    static constexpr const char* kTypeName = "Vyrco.Test.Serialization.AbstractSample";
+};
+
 /// Registers the base type, SampleMode, SampleObject and OtherObject with
-/// the registries and the factory, unless they are registered already.
+/// the registries and the factory (UnregisteredObject with the factory
+/// only), unless they are registered already.
 void EnsureSerializationTestClasses();
