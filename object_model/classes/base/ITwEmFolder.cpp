@@ -1,0 +1,11 @@
+#include "object_model/classes/base/ITwEmFolder.h"
+
+ITwEmFolder::~ITwEmFolder() = default;
+
+TypeKey ITwEmFolder::StaticType() {
+    return TypeKeyOf<ITwEmFolder>();
+}
+
+const char* ITwEmFolder::StaticTypeName() {
+    return "Vyrco.VyrTonweave.TwCore.ITwEmFolder";
+}

@@ -1,0 +1,11 @@
+#include "object_model/classes/base/ITwEmLinkObjectState.h"
+
+ITwEmLinkObjectState::~ITwEmLinkObjectState() = default;
+
+TypeKey ITwEmLinkObjectState::StaticType() {
+    return TypeKeyOf<ITwEmLinkObjectState>();
+}
+
+const char* ITwEmLinkObjectState::StaticTypeName() {
+    return "Vyrco.VyrTonweave.TwCore.ITwEmLinkObjectState";
+}

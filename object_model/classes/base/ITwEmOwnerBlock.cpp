@@ -1,0 +1,19 @@
+#include "object_model/classes/base/ITwEmOwnerBlock.h"
+
+ITwEmOwnerBlock::~ITwEmOwnerBlock() = default;
+
+TypeKey ITwEmOwnerBlock::StaticType() {
+    return TypeKeyOf<ITwEmOwnerBlock>();
+}
+
+const char* ITwEmOwnerBlock::StaticTypeName() {
+    return "Vyrco.VyrTonweave.TwCore.ITwEmOwnerBlock";
+}
+
+TwEmBlock* const& ITwEmOwnerBlock::GetOwnerBlock() const {
+    return ownerBlock_;
+}
+
+void ITwEmOwnerBlock::SetOwnerBlock(TwEmBlock* block) {
+    ownerBlock_ = block;
+}

@@ -1,0 +1,11 @@
+#include "object_model/classes/base/ITwEmTimelineParam.h"
+
+ITwEmTimelineParam::~ITwEmTimelineParam() = default;
+
+TypeKey ITwEmTimelineParam::StaticType() {
+    return TypeKeyOf<ITwEmTimelineParam>();
+}
+
+const char* ITwEmTimelineParam::StaticTypeName() {
+    return "Vyrco.VyrTonweave.TwCore.ITwEmTimelineParam";
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "object_model/classes/base/TwEmBase.h"
+
+// Groups categories (its children) inside the project's category folder.
+class TwEmCategoryGroup : public TwEmBase {
+public:
+    // The defaults of the member table.
+    TwEmCategoryGroup();
+    // Copies every value (the unique id included); a copy starts detached.
+    TwEmCategoryGroup(const TwEmCategoryGroup& other);
+    TwEmCategoryGroup& operator=(const TwEmCategoryGroup& other);
+    ~TwEmCategoryGroup() override;
+
+    // "Vyrco.VyrTonweave.TwCore.TwEmCategoryGroup".
+    const char* GetTypeName() const override;
+    // A new TwEmCategoryGroup made with the copy constructor; the caller owns it.
+    Pelago2Object* CreateCopy() const override;
+    // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
+    bool CopyValuesFrom(const Pelago2Object* other) override;
+    const TypeKey& GetTypeKey() const override;
+    // true, true, true, true.
+    bool CanDelete() const override;
+    bool CanMove() const override;
+    bool CanCopy() const override;
+    bool CanRename() const override;
+
+    static TypeKey StaticType();
+    static const char* StaticTypeName();
+    // "CategoryGroup".
+    static const char* StaticBaseName();
+    // new TwEmCategoryGroup; the caller owns it.
+    static Pelago2Object* Create();
+};

@@ -1,0 +1,110 @@
+// Folders, project files, settings, encode, target and effect classes: factory, stored type name,
+// base name, exact type key, class predicates of a fresh object, and clones and value copies that keep
+// the source's id and values while refusing objects of another class.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "object_model/classes/folders/GlobalSettingsFolders.h"
+#include "object_model/classes/folders/TwEmBaseFolder.h"
+#include "object_model/classes/project/TwEmTnwvUserFile.h"
+#include "object_model/classes/project/TwEmTonweaveV2Root.h"
+#include "object_model/classes/project/TwEmWorkUnitFile.h"
+
+namespace {
+
+struct IdentityRow {
+    const char* className;
+    Pelago2Object* (*create)();
+    TypeKey (*staticType)();
+    const char* (*staticTypeName)();
+    const char* (*staticBaseName)();
+    const char* expectedBaseName;
+    bool canDelete, canMove, canCopy, canRename;
+};
+
+template <class T>
+IdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
+    return IdentityRow{
+        className, &T::Create, &T::StaticType, &T::StaticTypeName, &T::StaticBaseName, baseName, d, m, c, r};
+}
+
+class ClassIdentityTableTest : public ::testing::TestWithParam<IdentityRow> {};
+
+TEST_P(ClassIdentityTableTest, FactoryIdentityPredicatesCloneAndValueCopy) {
+    const IdentityRow& row = GetParam();
+    std::unique_ptr<Pelago2Object> object(row.create());
+    ASSERT_NE(object, nullptr);
+    const std::string storedName = std::string("Vyrco.VyrTonweave.TwCore.") + row.className;
+    EXPECT_EQ(object->GetTypeName(), storedName);
+    EXPECT_EQ(row.staticTypeName(), storedName);
+    if (row.expectedBaseName != nullptr) {
+        EXPECT_STREQ(row.staticBaseName(), row.expectedBaseName);
+    }
+    EXPECT_EQ(object->GetTypeKey(), row.staticType());
+
+    auto* em = dynamic_cast<TwEmBase*>(object.get());
+    ASSERT_NE(em, nullptr);
+    EXPECT_EQ(em->CanDelete(), row.canDelete);
+    EXPECT_EQ(em->CanMove(), row.canMove);
+    EXPECT_EQ(em->CanCopy(), row.canCopy);
+    EXPECT_EQ(em->CanRename(), row.canRename);
+
+    // Linked into a tree: a clone must start detached all the same.
+    TwEmBase parent;
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(&parent, object.release()));
+    em->SetName("Named");
+    em->SetComment("comment");
+    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
+    auto* copy = dynamic_cast<TwEmBase*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTypeKey(), row.staticType());
+    EXPECT_TRUE(copy->GetEmUniqId() == em->GetEmUniqId());
+    EXPECT_EQ(copy->GetName(), "Named");
+    EXPECT_EQ(copy->GetComment(), "comment");
+    EXPECT_EQ(copy->GetParent(), nullptr);
+
+    std::unique_ptr<Pelago2Object> other(row.create());
+    auto* target = dynamic_cast<TwEmBase*>(other.get());
+    EXPECT_FALSE(target->GetEmUniqId() == em->GetEmUniqId());
+    EXPECT_TRUE(target->CopyValuesFrom(em));
+    EXPECT_TRUE(target->GetEmUniqId() == em->GetEmUniqId());
+    EXPECT_EQ(target->GetComment(), "comment");
+    EXPECT_EQ(target->GetParent(), nullptr);
+
+    TwEmBase plain;
+    plain.SetComment("plain");
+    EXPECT_FALSE(target->CopyValuesFrom(&plain));
+    EXPECT_FALSE(plain.CopyValuesFrom(target));
+    EXPECT_EQ(target->GetComment(), "comment");
+    EXPECT_FALSE(target->CopyValuesFrom(nullptr));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProjectTree, ClassIdentityTableTest,
+    ::testing::Values(
+        Row<TwEmBaseFolder>("TwEmBaseFolder", nullptr, false, false, false, false),
+        Row<TwEmTonweaveV2Root>("TwEmTonweaveV2Root", "VyrTonweaveV2Root", false, false, false, false),
+        Row<TwEmWorkUnitFile>("TwEmWorkUnitFile", nullptr, true, false, false, true),
+        Row<TwEmTnwvUserFile>("TwEmTnwvUserFile", nullptr, false, false, false, false),
+        Row<TwEmBusMapFolder>("TwEmBusMapFolder", "BusMapforCue", false, false, false, false),
+        Row<TwEmBusMapRootFolder>("TwEmBusMapRootFolder", "BusMap", false, false, false, false),
+        Row<TwEmGlobalTriskFolder>("TwEmGlobalTriskFolder", "GlobalTRISKs", false, false, false, false),
+        Row<TwEmReferenceTriskFolder>("TwEmReferenceTriskFolder", nullptr, false, false, false, false),
+        Row<TwEmDuckoFolder>("TwEmDuckoFolder", "DUCKO", false, false, false, false),
+        Row<TwEmSelectorFolder>("TwEmSelectorFolder", "SelectorFolder", false, false, false, false),
+        Row<TwEmDspSettingFolder>("TwEmDspSettingFolder", "MixerFolder", false, false, false, false),
+        Row<TwEmSpeakerSettingFolder>("TwEmSpeakerSettingFolder", "SpeakerSettings", false, false, false,
+                                      false),
+        Row<TwEmGameVariableFolder>("TwEmGameVariableFolder", nullptr, false, false, false, false),
+        Row<TwEmBeatSyncLabelFolder>("TwEmBeatSyncLabelFolder", "BeatSyncLabelFolder", false, false, false,
+                                     false),
+        Row<TwEmBasePresetFolder>("TwEmBasePresetFolder", nullptr, false, false, false, false),
+        Row<TwEmTagFolder>("TwEmTagFolder", nullptr, true, false, true, false),
+        Row<TwEmVoiceLimitGroupFolder>("TwEmVoiceLimitGroupFolder", "VoiceLimitGroups", false, false, false,
+                                       false),
+        Row<TwEmVoicePoolFolder>("TwEmVoicePoolFolder", "VoicePoolFolder", false, false, false, false)),
+    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+
+}  // namespace

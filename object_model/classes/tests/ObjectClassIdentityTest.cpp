@@ -1,0 +1,101 @@
+// Classes of the mixer, effect, cue, parameter, TRISK and target families: factory, stored type
+// name, base name, exact type key, class predicates of a fresh object, and clones and value copies
+// that keep the source's id and values while refusing objects of another class.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/dsp/TwEmDspBusLink.h"
+#include "object_model/classes/dsp/TwEmDspSetting.h"
+#include "object_model/classes/parameters/TwEmParameterAction.h"
+#include "object_model/classes/targets/TwEmSpeakerSetting.h"
+#include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/trisk/TwEmTriskLink.h"
+
+namespace {
+
+struct IdentityRow {
+    const char* className;
+    Pelago2Object* (*create)();
+    TypeKey (*staticType)();
+    const char* (*staticTypeName)();
+    const char* (*staticBaseName)();
+    const char* expectedBaseName;
+    bool canDelete, canMove, canCopy, canRename;
+};
+
+template <class T>
+IdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
+    return IdentityRow{
+        className, &T::Create, &T::StaticType, &T::StaticTypeName, &T::StaticBaseName, baseName, d, m, c, r};
+}
+
+class ObjectClassIdentityTest : public ::testing::TestWithParam<IdentityRow> {};
+
+TEST_P(ObjectClassIdentityTest, FactoryIdentityPredicatesCloneAndValueCopy) {
+    const IdentityRow& row = GetParam();
+    std::unique_ptr<Pelago2Object> object(row.create());
+    ASSERT_NE(object, nullptr);
+    const std::string storedName = std::string("Vyrco.VyrTonweave.TwCore.") + row.className;
+    EXPECT_EQ(object->GetTypeName(), storedName);
+    EXPECT_EQ(row.staticTypeName(), storedName);
+    EXPECT_STREQ(row.staticBaseName(), row.expectedBaseName);
+    EXPECT_EQ(object->GetTypeKey(), row.staticType());
+
+    auto* em = dynamic_cast<TwEmBase*>(object.get());
+    ASSERT_NE(em, nullptr);
+    EXPECT_EQ(em->CanDelete(), row.canDelete);
+    EXPECT_EQ(em->CanMove(), row.canMove);
+    EXPECT_EQ(em->CanCopy(), row.canCopy);
+    EXPECT_EQ(em->CanRename(), row.canRename);
+
+    // The tree owns the object from here on; a clone must start detached.
+    TwEmBase parent;
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(&parent, object.release()));
+    em->SetName("Named");
+    em->SetComment("comment");
+    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
+    auto* copy = dynamic_cast<TwEmBase*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTypeKey(), row.staticType());
+    EXPECT_TRUE(copy->GetEmUniqId() == em->GetEmUniqId());
+    EXPECT_EQ(copy->GetName(), "Named");
+    EXPECT_EQ(copy->GetComment(), "comment");
+    EXPECT_EQ(copy->GetParent(), nullptr);
+
+    std::unique_ptr<Pelago2Object> other(row.create());
+    auto* target = dynamic_cast<TwEmBase*>(other.get());
+    EXPECT_FALSE(target->GetEmUniqId() == em->GetEmUniqId());
+    EXPECT_TRUE(target->CopyValuesFrom(em));
+    EXPECT_TRUE(target->GetEmUniqId() == em->GetEmUniqId());
+    EXPECT_EQ(target->GetComment(), "comment");
+    EXPECT_EQ(target->GetParent(), nullptr);
+
+    TwEmBase plain;
+    plain.SetComment("plain");
+    EXPECT_FALSE(target->CopyValuesFrom(&plain));
+    EXPECT_FALSE(plain.CopyValuesFrom(target));
+    EXPECT_EQ(target->GetComment(), "comment");
+    EXPECT_FALSE(target->CopyValuesFrom(nullptr));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ObjectClassIdentityTest,
+    ::testing::Values(
+        Row<TwEmBusMap>("TwEmBusMap", "BusMap", true, false, true, true),
+        Row<TwEmDspSetting>("TwEmDspSetting", "Mixer", true, false, true, true),
+        Row<TwEmDspBusLink>("TwEmDspBusLink", "BusSend", true, false, true, false),
+        Row<TwEmParameterAction>("TwEmParameterAction", "ParameterTriggeredAction", true, false, true, true),
+        Row<TwEmParameterActionCondition>("TwEmParameterActionCondition", "ParameterTriggeredActionCondition",
+                                          true, false, true, false),
+        Row<TwEmStopAction>("TwEmStopAction", "DefaultName", true, false, true, true),
+        Row<TwEmTriskControl>("TwEmTriskControl", "TRISK-Control", false, true, false, true),
+        Row<TwEmMixerTrisk>("TwEmMixerTrisk", "MixerTrisk", true, false, false, true),
+        Row<TwEmMixerTriskGraph>("TwEmMixerTriskGraph", "MixerTriskGraph", true, false, false, false),
+        Row<TwEmTriskLink>("TwEmTriskLink", "TriskLink", true, true, true, true),
+        Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
+    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+
+}  // namespace
