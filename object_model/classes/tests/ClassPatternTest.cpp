@@ -5,12 +5,34 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
 #include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
+#include "object_model/classes/categories/TwEmCategory.h"
+#include "object_model/classes/categories/TwEmCategoryFolder.h"
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
+#include "object_model/classes/cues/TwEmCueSynthLinkBase.h"
+#include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
+#include "object_model/classes/dsp/TwEmDspBus.h"
+#include "object_model/classes/dsp/TwEmDspBusMaster.h"
 #include "object_model/classes/ducko/TwEmDucko.h"
+#include "object_model/classes/events/TwEmEventOn.h"
+#include "object_model/classes/folders/TwEmLanguageSettingFolder.h"
+#include "object_model/classes/folders/TwEmOutputPortFolder.h"
+#include "object_model/classes/outputs/TwEmOutputPort.h"
+#include "object_model/classes/project/TwEmGlobalFolder.h"
+#include "object_model/classes/project/TwEmMaterialInfoFile.h"
+#include "object_model/classes/project/TwEmProjectV2.h"
+#include "object_model/classes/project/TwEmWorkUnit.h"
+#include "object_model/classes/project/TwEmWorkUnitFolder.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
+#include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 
 namespace {
@@ -78,6 +100,32 @@ TEST_P(ClassPatternTest, FactoryTypeIdentityPredicatesAndClone) {
 INSTANTIATE_TEST_SUITE_P(
     Classes, ClassPatternTest,
     ::testing::Values(
+        Row<TwEmActionSetSelectorLabel>("TwEmActionSetSelectorLabel", "SetSelectorLabel", true, false, true,
+                                        true),
+        Row<TwEmBlock>("TwEmBlock", "Block", true, false, true, true),
+        Row<TwEmCategory>("TwEmCategory", "Category", true, true, true, true),
+        Row<TwEmCategoryFolder>("TwEmCategoryFolder", "Categories", false, false, false, false),
+        Row<TwEmDspBus>("TwEmDspBus", "DspBus", true, false, true, true),
+        Row<TwEmDspBusMaster>("TwEmDspBusMaster", "MasterOut", false, false, true, false),
+        Row<TwEmEventOn>("TwEmEventOn", "SequenceStartMarker", true, true, true, true),
+        Row<TwEmLanguageSettingFolder>("TwEmLanguageSettingFolder", "LanguageSettings", false, true, false,
+                                       false),
+        Row<TwEmOutputPortFolder>("TwEmOutputPortFolder", "OutputPorts", false, false, false, false),
+        Row<TwEmOutputPort>("TwEmOutputPort", "OutputPort", true, true, true, true),
+        Row<TwEmGlobalFolder>("TwEmGlobalFolder", "GlobalSettings", false, false, false, false),
+        Row<TwEmMaterialInfoFile>("TwEmMaterialInfoFile", "MaterialInfoFile", false, false, false, false),
+        Row<TwEmProjectV2>("TwEmProjectV2", "ProjectV2", false, false, false, false),
+        Row<TwEmWorkUnit>("TwEmWorkUnit", "WorkUnit", false, false, false, false),
+        Row<TwEmWorkUnitFolder>("TwEmWorkUnitFolder", "WorkUnits", false, false, false, false),
+        Row<TwEmCueSynthTrack>("TwEmCueSynthTrack", "Track", true, true, true, true),
+        Row<TwEmCueSynthInstrumentPluginTrack>("TwEmCueSynthInstrumentPluginTrack", "InstrumentPluginTrack",
+                                               true, true, true, true),
+        Row<TwEmCueSynthActionTrackBase>("TwEmCueSynthActionTrackBase", "CueSynthActionTrackBase", true, true,
+                                         true, true),
+        Row<TwEmCueSynthLinkBase>("TwEmCueSynthLinkBase", "CueSynthLinkBase", true, true, true, true),
+        Row<TwEmCueSynthSubSynth>("TwEmCueSynthSubSynth", "SubSequence", true, true, true, true),
+        Row<TwEmUserSettings>("TwEmUserSettings", "UserSettings", false, false, false, false),
+        Row<TwEmCueSynthActionTrack>("TwEmCueSynthActionTrack", "ActionTrack", true, true, true, true),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),

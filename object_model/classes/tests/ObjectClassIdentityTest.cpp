@@ -6,12 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSynth.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
+#include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
+#include "object_model/classes/events/TwEmEventMarkers.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
+#include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
+#include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
 
 namespace {
@@ -95,6 +103,23 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmMixerTrisk>("TwEmMixerTrisk", "MixerTrisk", true, false, false, true),
         Row<TwEmMixerTriskGraph>("TwEmMixerTriskGraph", "MixerTriskGraph", true, false, false, false),
         Row<TwEmTriskLink>("TwEmTriskLink", "TriskLink", true, true, true, true),
+        Row<TwEmTriskControlFolder>("TwEmTriskControlFolder", "TRISK-Controls", false, false, false, false),
+        Row<TwEmTargetConfigFolder>("TwEmTargetConfigFolder", "TargetConfigs", false, false, false, false),
+        Row<TwEmEventCallback>("TwEmEventCallback", "SequenceCallbackMarker", true, true, true, true),
+        Row<TwEmEventLoop>("TwEmEventLoop", "SequenceLoopMarker", true, true, true, true),
+        Row<TwEmEventOff>("TwEmEventOff", "SequenceStopMarker", true, true, true, true),
+        Row<TwEmEventSequenceEndForDucko>("TwEmEventSequenceEndForDucko", "SequenceStopMarkerforDUCKO", true,
+                                          true, true, true),
+        Row<TwEmDspFxBase>("TwEmDspFxBase", "DspFxBase", true, false, true, false),
+        Row<TwEmDspFxSideChainInput>("TwEmDspFxSideChainInput", "DspFxSideChainInput", true, false, true,
+                                     false),
+        Row<TwEmDspFxCustomPlugin>("TwEmDspFxCustomPlugin", "DspFxCustomPlugin", true, false, true, false),
+        Row<TwEmDspFxCustomPluginOskel>("TwEmDspFxCustomPluginOskel", "DspFxCustomPluginOskel", true, false,
+                                        true, false),
+        Row<TwEmCueSynth>("TwEmCueSynth", "CueSynth", true, true, true, true),
+        Row<TwEmActionPlaybackParam>("TwEmActionPlaybackParam", "PlaybackParameter", true, false, true, true),
+        Row<TwEmCueSynthCue>("TwEmCueSynthCue", "Cue", true, true, true, true),
+        Row<TwEmSoundProgramBank>("TwEmSoundProgramBank", "SoundProgramBank", true, true, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 

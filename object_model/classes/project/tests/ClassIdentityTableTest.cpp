@@ -6,11 +6,19 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/busmaps/TwEmBusMapVariants.h"
+#include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
+#include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/classes/project/TwEmTnwvUserFile.h"
 #include "object_model/classes/project/TwEmTonweaveV2Root.h"
 #include "object_model/classes/project/TwEmWorkUnitFile.h"
+#include "object_model/classes/settings/TwEmEncodeJob.h"
+#include "object_model/classes/settings/TwEmPreviewConfig.h"
+#include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
+#include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
+#include "object_model/classes/voices/TwEmVoicePool.h"
 
 namespace {
 
@@ -104,7 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTagFolder>("TwEmTagFolder", nullptr, true, false, true, false),
         Row<TwEmVoiceLimitGroupFolder>("TwEmVoiceLimitGroupFolder", "VoiceLimitGroups", false, false, false,
                                        false),
-        Row<TwEmVoicePoolFolder>("TwEmVoicePoolFolder", "VoicePoolFolder", false, false, false, false)),
+        Row<TwEmVoicePoolFolder>("TwEmVoicePoolFolder", "VoicePoolFolder", false, false, false, false),
+        Row<TwEmBusMapCustom>("TwEmBusMapCustom", "BusMapCustom", true, false, true, true),
+        Row<TwEmBusMapOld>("TwEmBusMapOld", "BusMap", true, false, true, true),
+        Row<TwEmDspSettingSnapshot>("TwEmDspSettingSnapshot", nullptr, true, false, true, true),
+        Row<TwEmVoiceLimitGroup>("TwEmVoiceLimitGroup", nullptr, true, true, true, true),
+        Row<TwEmVoicePool>("TwEmVoicePool", "VoicePool", true, true, true, true),
+        Row<TwEmPreviewConfig>("TwEmPreviewConfig", nullptr, false, false, false, false),
+        Row<TwEmBuildCueInfo>("TwEmBuildCueInfo", nullptr, false, false, false, false),
+        Row<TwEmEncodeJob>("TwEmEncodeJob", nullptr, true, false, false, true),
+        Row<TwEmEncodeJobParamBase>("TwEmEncodeJobParamBase", nullptr, true, false, false, true),
+        Row<TwEmEncodeJobParamInsertSilenceIntro>("TwEmEncodeJobParamInsertSilenceIntro", nullptr, true,
+                                                  false, false, true),
+        Row<TwEmEncodeJobParamInsertSilenceOutro>("TwEmEncodeJobParamInsertSilenceOutro", nullptr, true,
+                                                  false, false, true),
+        Row<TwEmEncodeJobParamTrim>("TwEmEncodeJobParamTrim", nullptr, true, false, false, true),
+        Row<TwEmBasePreset>("TwEmBasePreset", nullptr, false, false, false, false),
+        Row<TwEmDefaultValuePreset>("TwEmDefaultValuePreset", nullptr, false, false, false, false),
+        Row<TwEmWaveMarkerTagSetting>("TwEmWaveMarkerTagSetting", nullptr, false, false, false, false),
+        Row<TwEmTag>("TwEmTag", nullptr, true, false, true, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
 }  // namespace

@@ -44,3 +44,27 @@ TEST(TwEmTriskControlTest, MixerGraphDefaultsAndSharedReferencesInCopies) {
 }
 
 }  // namespace
+
+#include "object_model/classes/targets/TwEmTargetConfigFolder.h"
+#include "object_model/classes/trisk/TwEmTriskControlFolder.h"
+
+namespace {
+
+template <class Folder>
+void ExpectOwnDisplayName() {
+    Folder folder;
+    folder.SetName("TreeName");
+    folder.SetDisplayName("Shown");
+    EXPECT_EQ(folder.GetName(), "TreeName");
+    EXPECT_EQ(folder.GetDisplayName(), "Shown");
+    Folder copy;
+    ASSERT_TRUE(copy.CopyValuesFrom(&folder));
+    EXPECT_EQ(copy.GetDisplayName(), "Shown");
+}
+
+TEST(TwEmTriskControlTest, FoldersKeepADisplayNameOfTheirOwn) {
+    ExpectOwnDisplayName<TwEmTriskControlFolder>();
+    ExpectOwnDisplayName<TwEmTargetConfigFolder>();
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "object_model/classes/cues/TwEmCueSynth.h"
+
+// Common base of the link kinds (elements of a cue that play another cue). A link has no filter of its
+// own: it answers a filter frequency of 0.
+class TwEmCueSynthLinkBase : public TwEmCueSynth {
+public:
+    // A cue synth without the first extra bus send; filter frequency 0.
+    TwEmCueSynthLinkBase();
+    // Copies every value (the unique id included); a copy starts detached.
+    TwEmCueSynthLinkBase(const TwEmCueSynthLinkBase& other);
+    TwEmCueSynthLinkBase& operator=(const TwEmCueSynthLinkBase& other);
+    ~TwEmCueSynthLinkBase() override;
+
+    // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthLinkBase".
+    const char* GetTypeName() const override;
+    // A new TwEmCueSynthLinkBase made with the copy constructor; the caller owns it.
+    Pelago2Object* CreateCopy() const override;
+    // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
+    bool CopyValuesFrom(const Pelago2Object* other) override;
+    const TypeKey& GetTypeKey() const override;
+    // true, true, true, true.
+    bool CanDelete() const override;
+    bool CanMove() const override;
+    bool CanCopy() const override;
+    bool CanRename() const override;
+    // 0.
+    const float& GetBiquadFreq() const override;
+
+    static TypeKey StaticType();
+    static const char* StaticTypeName();
+    // "CueSynthLinkBase".
+    static const char* StaticBaseName();
+    // new TwEmCueSynthLinkBase; the caller owns it.
+    static Pelago2Object* Create();
+
+private:
+    float linkBiquadFreq_ = 0.0f;
+};

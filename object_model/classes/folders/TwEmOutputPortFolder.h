@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "object_model/classes/folders/TwEmBaseFolder.h"
+
+// The project's folder of output ports. Its display name is a member of its own: giving it a display name
+// does not rename the object.
+class TwEmOutputPortFolder : public TwEmBaseFolder {
+public:
+    // The defaults of the member table.
+    TwEmOutputPortFolder();
+    // Copies every value (the unique id included); a copy starts detached.
+    TwEmOutputPortFolder(const TwEmOutputPortFolder& other);
+    TwEmOutputPortFolder& operator=(const TwEmOutputPortFolder& other);
+    ~TwEmOutputPortFolder() override;
+
+    // "Vyrco.VyrTonweave.TwCore.TwEmOutputPortFolder".
+    const char* GetTypeName() const override;
+    // A new TwEmOutputPortFolder made with the copy constructor; the caller owns it.
+    Pelago2Object* CreateCopy() const override;
+    // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
+    bool CopyValuesFrom(const Pelago2Object* other) override;
+    const TypeKey& GetTypeKey() const override;
+    // false, false, false, false.
+    bool CanDelete() const override;
+    bool CanMove() const override;
+    bool CanCopy() const override;
+    bool CanRename() const override;
+    const std::string& GetDisplayName() const override;
+    void SetDisplayName(std::string name) override;
+
+    static TypeKey StaticType();
+    static const char* StaticTypeName();
+    // "OutputPorts".
+    static const char* StaticBaseName();
+    // new TwEmOutputPortFolder; the caller owns it.
+    static Pelago2Object* Create();
+
+private:
+    std::string displayName_;
+};
