@@ -1,6 +1,7 @@
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 
-#include "object_framework/reflection/ClassRegistry.h"
+#include "object_model/classes/project/TwEmTonweaveV2Root.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
 
 namespace {
 
@@ -9,37 +10,19 @@ constexpr const char* kBusNameKeys[TwEmBusMap::kNameCount] = {
     "DspBusName4", "DspBusName5", "DspBusName6", "DspBusName7",
 };
 
-constexpr const char* kProjectRootTypeName = "Vyrco.VyrTonweave.TwCore.TwEmTonweaveV2Root";
-constexpr const char* kUserSettingsTypeName = "Vyrco.VyrTonweave.TwCore.TwEmUserSettings";
-constexpr const char* kCurrentBusMapKey = "CurrentBusMap";
-
 // The bus map that the user settings of the project holding `object` give new work units; null when
-// the object is in no project, the project has no user settings or their class is not registered.
-// Read through the registered field so that this family does not depend on the settings classes.
+// the object is in no project or the project has no user settings.
 const TwEmBusMap* CurrentBusMapOfProject(const Pelago2Object* object) {
     const Pelago2Object* root = object->GetParent();
-    while (root != nullptr && !IsExactlyStoredType(root, kProjectRootTypeName)) {
+    while (root != nullptr && root->GetTypeKey() != TwEmTonweaveV2Root::StaticType()) {
         root = root->GetParent();
     }
     if (root == nullptr) {
         return nullptr;
     }
-    const Pelago2Object* settings = root->GetFirstChild();
-    while (settings != nullptr && !IsExactlyStoredType(settings, kUserSettingsTypeName)) {
-        settings = settings->GetNext();
-    }
-    if (settings == nullptr) {
-        return nullptr;
-    }
-    const ClassTypeInfo* info = FindClassTypeInfoPtr(settings->GetTypeKey());
-    const Field* field = info != nullptr ? info->FindFieldPtr(kCurrentBusMapKey) : nullptr;
-    if (field == nullptr || !field->GetType().IsPointer()) {
-        return nullptr;
-    }
-    if (field->GetType().GetRawType() != typeid(TwEmBusMap)) {
-        return nullptr;
-    }
-    return *static_cast<TwEmBusMap* const*>(field->GetValue(settings, field->GetType()));
+    const auto* settings =
+        static_cast<const TwEmUserSettings*>(root->FindChildByType(TwEmUserSettings::StaticType()));
+    return settings != nullptr ? settings->GetCurrentBusMap() : nullptr;
 }
 
 // The text thrown for a bad index or key: empty, as callers only need to know that it failed.

@@ -37,7 +37,9 @@ bool TwEmDspBusMaster::CanDelete() const {
 bool TwEmDspBusMaster::CanMove() const {
     return GetDisplayName() != kMasterOutName;
 }
-bool TwEmDspBusMaster::CanCopy() const { return true; }
+bool TwEmDspBusMaster::CanCopy() const {
+    return true;
+}
 bool TwEmDspBusMaster::CanRename() const {
     return GetDisplayName() != kMasterOutName;
 }

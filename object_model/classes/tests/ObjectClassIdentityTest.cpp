@@ -7,6 +7,7 @@
 #include <string>
 
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
+#include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmActionPlaybackParam>("TwEmActionPlaybackParam", "PlaybackParameter", true, false, true, true),
         Row<TwEmCueSynthCue>("TwEmCueSynthCue", "Cue", true, true, true, true),
         Row<TwEmSoundProgramBank>("TwEmSoundProgramBank", "SoundProgramBank", true, true, true, true),
+        Row<TwEmBlockDest>("TwEmBlockDest", "BlockDest", true, false, true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 

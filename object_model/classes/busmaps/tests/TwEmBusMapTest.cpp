@@ -67,3 +67,26 @@ TEST(TwEmBusMapTest, BusMapOutsideAProjectMayBeDeleted) {
 }
 
 }  // namespace
+
+#include "object_model/classes/project/TwEmTonweaveV2Root.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+
+namespace {
+
+TEST(TwEmBusMapTest, CurrentBusMapOfTheProjectCannotBeDeleted) {
+    TwEmTonweaveV2Root root;
+    auto* settings = new TwEmUserSettings();
+    auto* folder = new TwEmBase();
+    auto* current = new TwEmBusMap();
+    auto* other = new TwEmBusMap();
+    Pelago2Object::AppendChildLink(&root, folder);
+    Pelago2Object::AppendChildLink(folder, current);
+    Pelago2Object::AppendChildLink(folder, other);
+    EXPECT_TRUE(current->CanDelete());  // no user settings yet
+    Pelago2Object::AppendChildLink(&root, settings);
+    settings->SetCurrentBusMap(current);
+    EXPECT_FALSE(current->CanDelete());
+    EXPECT_TRUE(other->CanDelete());
+}
+
+}  // namespace
