@@ -13,5 +13,26 @@ void RegisterMetaTwEmActionBase();
 void RegisterMetaTwEmPlayerActionBase();
 // TwEmActionPlaybackParam with its enumeration TwEmActionPlaybackParam::CurveType.
 void RegisterMetaTwEmActionPlaybackParam();
+// TwEmActionMute with its enumeration TwEmActionMute::MuteState, and TwEmActionPause.
+void RegisterMetaTwEmActionMute();
+void RegisterMetaTwEmActionPause();
+// The fade actions: resume and stop.
+void RegisterMetaTwEmActionResume();
+void RegisterMetaTwEmActionStop();
+// TwEmActionPlayerFader: curve and fade times; the music-transition key is never written.
+void RegisterMetaTwEmActionPlayerFader();
+// TwEmActionNextDestinationBlock, stored as "Vyrco.VyrTonweave.TwCore.TwEmNextDestinationBlock", with
+// its texts in the plain "QObject" context.
+void RegisterMetaTwEmActionNextDestinationBlock();
+// TwEmActionSetSelectorLabel: the label reference, written whenever one is set.
+void RegisterMetaTwEmActionSetSelectorLabel();
+// Intermediate bases without fields or class attributes of their own.
+void RegisterMetaTwEmActionMixerBase();
+void RegisterMetaTwEmActionSelectorBase();
+// TwEmActionAutomationStart: only the read-only colour of its own.
+void RegisterMetaTwEmActionAutomationStart();
+// The haptic family's base (read-only colour, no class attribute) and its stop action.
+void RegisterMetaTwEmActionQuarnBase();
+void RegisterMetaTwEmActionQuarnStop();
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -8,15 +8,21 @@
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// The root class's record, so that the classes under test resolve their base lists. It carries no
-// fields: the base object's own fields are described and tested with that class.
-inline void RegisterRootRecordForTests() {
-    if (IsClassRegistered(TwEmBase::StaticType())) {
+// A record of class C without fields, for a class that the classes under test name (as a base, or
+// as the target of a reference, which the writer stores only for registered classes) and whose own
+// description is tested elsewhere. Nothing happens when C is already registered.
+template <class C>
+void RegisterBareRecordForTests(const char* className) {
+    if (IsClassRegistered(C::StaticType())) {
         return;
     }
-    ClassMetaBuilder(TwEmBase::StaticType(), TwEmBase::StaticTypeName(), MetaContext::ForClass("TwEmBase"),
-                     false)
+    ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::ForClass(className), false)
         .Register();
+}
+
+// The root class's record, so that the classes under test resolve their base lists.
+inline void RegisterRootRecordForTests() {
+    RegisterBareRecordForTests<TwEmBase>("TwEmBase");
 }
 
 // A fresh registry (with or without the marking translator) holding the interfaces and the root

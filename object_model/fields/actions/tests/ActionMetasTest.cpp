@@ -13,6 +13,7 @@
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/actions/tests/ActionTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
@@ -21,12 +22,6 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
-
-void RegisterActionClasses() {
-    RegisterMetaTwEmActionBase();
-    RegisterMetaTwEmPlayerActionBase();
-    RegisterMetaTwEmActionPlaybackParam();
-}
 
 class ActionMetasTest : public FieldsMetaFixture {
 protected:

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/reflection/EnumTypeInfo.h"
+#include "object_framework/testing/Pelago2RoundTrip.h"
+#include "object_model/attributes/TwDragDropAttribute.h"
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/classes/actions/TwEmActionNextDestinationBlock.h"
+#include "object_model/classes/actions/TwEmActionQuarnBase.h"
+#include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
+#include "object_model/classes/actions/TwEmMidiActions.h"
+#include "object_model/classes/actions/TwEmPlayerActions.h"
+#include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/fields/actions/tests/ActionTestSupport.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "widgets/attributes/LocalizeTextAttribute.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
+
+class PlayerActionMetasTest : public FieldsMetaFixture {
+protected:
+    void SetUp() override {
+        FieldsMetaFixture::SetUp();
+        RegisterActionClasses();
+    }
+    template <class C>
+    static std::unique_ptr<C, TreeDelete> Make() {
+        auto* typed = dynamic_cast<C*>(Pelago2ObjectFactory::Create(C::StaticTypeName()));
+        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
+        return std::unique_ptr<C, TreeDelete>(typed);
+    }
+};
+
+const char* const kFadeTip = "Fade Time (0 - 60000 [msec])";
+const ExpectedField kColour{"ObjectColor", false, false, false};
+
+struct ClassTable {
+    TypeKey key;
+    std::vector<ExpectedField> rows;
+};
+
+TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
+    const ClassTable tables[] = {
+        {TwEmActionPause::StaticType(),
+         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
+        {TwEmActionResume::StaticType(),
+         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
+        {TwEmActionStop::StaticType(),
+         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
+        {TwEmActionPlayerFader::StaticType(),
+         {{"CurveType", true, true, true, 54, 11, 120, 15, "Curve Type", "Fading Curve Type"},
+          {"MusicTransitionFadeinTime", false, true, true},
+          {"FadeinTime", true, true, true, 54, 12, 120, 84, "Fade-in Time",
+           "Fade-in Time (0 - 60000 [msec])"},
+          {"FadeoutTime", true, true, true, 54, 13, 120, 84, "Fade-out Time",
+           "Fade-out Time (0 - 60000 [msec])"}}},
+        {TwEmActionNextDestinationBlock::StaticType(),
+         {{"TargetBlock", true, false, true, 37, 140, 120, 138, "Destination Block", "Destination Block"},
+          {"BlockIndex", true, false, true}}},
+        {TwEmActionSetSelectorLabel::StaticType(),
+         {kColour,
+          {"SelectorLabel", true, false, true, 38, 100, 70, 125, "Selector Label",
+           "SelectorLabel set up by Action."}}},
+        {TwEmActionAutomationStart::StaticType(), {kColour}},
+        {TwEmActionQuarnBase::StaticType(), {kColour}},
+        {TwEmActionQuarnStop::StaticType(), {}},
+        {TwEmActionMixerBase::StaticType(), {}},
+        {TwEmActionSelectorBase::StaticType(), {}},
+    };
+    for (const ClassTable& table : tables) {
+        ExpectOwnFields(table.key, table.rows);
+    }
+}
+
+TEST_F(PlayerActionMetasTest, FaderNeverWritesTheMusicTransitionKey) {
+    auto fader = Make<TwEmActionPlayerFader>();
+    ASSERT_TRUE(fader);
+    const Field& music = GetField(TwEmActionPlayerFader::StaticType(), "MusicTransitionFadeinTime");
+    music.SetValueAs(fader.get(), 300.0);
+    EXPECT_EQ(music.GetValueAs<double>(fader.get()), 300.0);
+    fader->SetCurveType(CurveType::SCurve);
+    const std::string xml = WriteXml(fader.get());
+    EXPECT_FALSE(Writes(xml, "MusicTransitionFadeinTime")) << xml;
+    EXPECT_TRUE(Writes(xml, "FadeinTime")) << xml;
+    EXPECT_NE(xml.find(" CurveType=\"SCurve\""), std::string::npos) << xml;
+    EXPECT_FALSE(Writes(xml, "FadeoutTime")) << xml;
+    // The fader registers no colour entry: the base's settable one applies.
+    EXPECT_TRUE(GetField(TwEmActionPlayerFader::StaticType(), "ObjectColor").HasSetter());
+}
+
+TEST_F(PlayerActionMetasTest, FadeTimesKeepTheirOwnValueTypes) {
+    for (const TypeKey& key :
+         {TwEmActionPause::StaticType(), TwEmActionResume::StaticType(), TwEmActionStop::StaticType()}) {
+        EXPECT_EQ(GetField(key, "FadeTime").GetType(), TypeKeyOf<int32_t>());
+    }
+    auto stop = Make<TwEmActionStop>();
+    ASSERT_TRUE(stop);
+    stop->SetFadeTime(1500);
+    EXPECT_NE(WriteXml(stop.get()).find(" FadeTime=\"1500\""), std::string::npos);
+}
+
+TEST_F(PlayerActionMetasTest, NextDestinationBlockIsFoundOnlyUnderItsStoredName) {
+    std::unique_ptr<Pelago2Object, TreeDelete> byStored(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmNextDestinationBlock"));
+    ASSERT_NE(dynamic_cast<TwEmActionNextDestinationBlock*>(byStored.get()), nullptr);
+    std::unique_ptr<Pelago2Object, TreeDelete> byClass(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmActionNextDestinationBlock"));
+    EXPECT_EQ(byClass, nullptr);
+
+    // Both keys carry no omit flag: the index is written by a fresh action too.
+    const std::string xml = WriteXml(byStored.get());
+    EXPECT_TRUE(Writes(xml, "BlockIndex")) << xml;
+    EXPECT_FALSE(Writes(xml, "TargetBlock")) << xml;  // no block: nothing to refer to
+    // The look-up of the colour reaches the action base's entry: settable, not stored.
+    const Field& colour = GetField(TwEmActionNextDestinationBlock::StaticType(), "ObjectColor");
+    EXPECT_TRUE(colour.HasSetter());
+    EXPECT_FALSE(colour.IsPersistent());
+}
+
+TEST_F(PlayerActionMetasTest, SelectorLabelIsWrittenWheneverSet) {
+    RegisterBareRecordForTests<TwEmSelectorLabel>("TwEmSelectorLabel");
+    auto action = Make<TwEmActionSetSelectorLabel>();
+    ASSERT_TRUE(action);
+    EXPECT_FALSE(Writes(WriteXml(action.get()), "SelectorLabel"));
+    std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
+    auto* label = new TwEmSelectorLabel();
+    label->SetName("Label_0");
+    root->SetName("Labels");
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), label));
+    action->SetSelectorLabel(label);
+    const std::string xml = WriteXml(action.get());
+    EXPECT_TRUE(Writes(xml, "SelectorLabel")) << xml;
+    EXPECT_NE(xml.find("Label_0"), std::string::npos) << xml;
+    EXPECT_FALSE(Writes(xml, "ObjectColor")) << xml;
+    EXPECT_EQ(GetField(TwEmActionSetSelectorLabel::StaticType(), "SelectorLabel").GetType(),
+              TypeKeyOf<TwEmSelectorLabel*>());
+}
+
+TEST_F(PlayerActionMetasTest, QuarnStopAnswersTheColourFromItsBase) {
+    const ClassTypeInfo& stop = GetClassTypeInfo(TwEmActionQuarnStop::StaticType());
+    const Field& colour = stop.GetField("ObjectColor");
+    EXPECT_FALSE(colour.HasSetter());
+    EXPECT_EQ(&colour,
+              GetClassTypeInfo(TwEmActionQuarnBase::StaticType()).GetOwn().FindOwnField("ObjectColor"));
+    // The haptic base is never offered by itself.
+    EXPECT_EQ(LocalizeTextAttribute::FindForObject(TwEmActionQuarnBase::StaticType()), nullptr);
+    EXPECT_TRUE(GetClassTypeInfo(TwEmActionQuarnBase::StaticType()).GetClassAttributes(false).empty());
+    const auto* caption = LocalizeTextAttribute::FindForObject(TwEmActionQuarnStop::StaticType());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetDefaultTextUtf8(), "Quarn Effect Stop Action");
+}
+
+TEST_F(PlayerActionMetasTest, ClassAttributesOfTheShownActions) {
+    struct Row {
+        TypeKey key;
+        const char* caption;
+        int32_t order;
+        int32_t dragDrop;
+        std::vector<int32_t> categories;
+    };
+    const Row rows[] = {
+        {TwEmActionPause::StaticType(), "Pause", 123, 17, {54}},
+        {TwEmActionPlayerFader::StaticType(), "Player Fader", 125, 19, {54}},
+        {TwEmActionResume::StaticType(), "Resume", 126, 17, {37}},
+        {TwEmActionSetSelectorLabel::StaticType(), "Set Selector Label", 127, 17, {38}},
+        {TwEmActionStop::StaticType(), "Stop", 129, 17, {54}},
+        {TwEmActionNextDestinationBlock::StaticType(), "Next Destination Block Action", 134, 17, {37}},
+        {TwEmActionAutomationStart::StaticType(), "Automation Start", 138, 17, {}},
+        {TwEmActionQuarnStop::StaticType(), "Quarn Effect Stop Action", 143, 21, {}},
+    };
+    for (const Row& row : rows) {
+        const ClassTypeInfo& info = GetClassTypeInfo(row.key);
+        SCOPED_TRACE(info.GetTypeName());
+        const auto* caption = LocalizeTextAttribute::FindForObject(row.key);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetDefaultTextUtf8(), row.caption);
+        const auto* shown = TwAttributes::TwObjectDisplayAttribute::FromAttribute(
+            info.GetClassAttribute(TwAttributes::TwObjectDisplayAttribute::StaticTypeKey(), false));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetOrder(), row.order);
+        const auto* drag = static_cast<const TwAttributes::TwDragDropAttribute*>(
+            info.GetClassAttribute(TwAttributes::TwDragDropAttribute::StaticTypeKey(), false));
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->GetKind(), row.dragDrop);
+        std::vector<int32_t> categories;
+        for (Attribute* attribute :
+             info.GetClassAttributes(TwAttributes::TwCategoryDisplayAttribute::StaticTypeKey(), false)) {
+            categories.push_back(
+                static_cast<TwAttributes::TwCategoryDisplayAttribute*>(attribute)->GetCategory());
+        }
+        EXPECT_EQ(categories, row.categories);
+    }
+}
+
+TEST_F(PlayerActionMetasTest, EveryRegisteredActionSurvivesTheXmlRoundTrip) {
+    const Pelago2RoundTripReport report = Pelago2RoundTripAllClasses();
+    EXPECT_TRUE(report.Ok()) << report.ToString();
+    EXPECT_GE(report.classesChecked, 15);
+}
+
+class TranslatedPlayerActionMetasTest : public TranslatedFieldsMetaFixture {};
+
+TEST_F(TranslatedPlayerActionMetasTest, NextDestinationBlockTextsUseThePlainContext) {
+    RegisterActionClasses();
+    const auto* caption = LocalizeTextAttribute::FindForObject(TwEmActionNextDestinationBlock::StaticType());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetDefaultTextUtf8(), "QObject|Next Destination Block Action");
+    const auto* display = static_cast<const TwAttributes::TwFieldDisplayAttribute*>(
+        GetField(TwEmActionNextDestinationBlock::StaticType(), "TargetBlock")
+            .GetAttribute(TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetDisplayName().toStdString(), "QObject|Destination Block");
+    const auto* stop = LocalizeTextAttribute::FindForObject(TwEmActionStop::StaticType());
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->GetDefaultTextUtf8(),
+              "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::MetaTwEmActionStop|Stop");
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
