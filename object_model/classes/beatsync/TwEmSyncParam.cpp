@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "object_model/classes/base/CacheStore.h"
+
 TwEmSyncParam::TwEmSyncParam() = default;
 TwEmSyncParam::TwEmSyncParam(const TwEmSyncParam& other) = default;
 TwEmSyncParam& TwEmSyncParam::operator=(const TwEmSyncParam& other) = default;
@@ -40,8 +42,7 @@ const std::string& TwEmBeatSyncParam::GetBeatListStr() const {
     for (int32_t beat : beatList_) {
         text.push_back(beat == 1 ? '1' : '0');
     }
-    beatListStr_ = std::move(text);
-    return beatListStr_;
+    return StoreIfChanged(beatListStr_, std::move(text));
 }
 
 bool TwEmBeatSyncParam::TrySetBeatListStr(const std::string& text) {

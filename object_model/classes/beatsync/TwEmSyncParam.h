@@ -34,8 +34,8 @@ private:
 // Beat-sync parameters below a beat-sync track: tempo, time signature, start delay, the pattern of
 // beats that fire and the callback settings. Project files hold the pattern as its text form
 // ("BeatListStr", one digit per beat).
-// Threads: GetBeatListStr rebuilds a member text, so even reading writes the object; one thread at a
-// time.
+// Threads: GetBeatListStr keeps the text it builds in a member, written only when it changes (under
+// the shared cache lock), so build workers may read an unchanging object concurrently.
 class TwEmBeatSyncParam : public TwEmSyncParam, public ITwEmColor {
 public:
     // Member keys "Unlimit" and "1 (Default)".

@@ -1,9 +1,11 @@
 #include "object_model/classes/cues/TwEmCueSynth.h"
 
 #include "object_model/classes/base/CacheStore.h"
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
 
 namespace {
 constexpr const char* kBlockTypeName = "Vyrco.VyrTonweave.TwCore.TwEmBlock";
+constexpr const char* kSelectorTypeName = "Vyrco.VyrTonweave.TwCore.TwEmSelector";
 }  // namespace
 
 TwEmCueSynth::TwEmCueSynth() {
@@ -65,4 +67,28 @@ const bool& TwEmCueSynth::GetIsBlockUseCue() const {
         }
     }
     return StoreIfChanged(isBlockUseCue_, uses);
+}
+
+int TwEmCueSynth::GetSwitchReferenceKind() const {
+    const TwEmSwitchVariable* reference = GetSwitchVariable();
+    if (reference == nullptr) {
+        return 0;
+    }
+    const SynthType type = GetSynthType();
+    if (reference->GetTypeKey() == TwEmGameVariable::StaticType()) {
+        return type == SynthType::SynthSwitch ? 2 : 0;
+    }
+    if (IsExactlyStoredType(reference, kSelectorTypeName)) {
+        switch (type) {
+            case SynthType::SynthSwitch:
+                return 3;
+            case SynthType::SynthPolyphonic:
+                return 4;
+            case SynthType::TrackTransition:
+                return 5;
+            default:
+                return 0;
+        }
+    }
+    return 0;
 }

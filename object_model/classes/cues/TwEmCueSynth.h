@@ -141,6 +141,10 @@ public:
     // True when a direct child is exactly a TwEmBlock (subclasses of it and grandchildren do not
     // count); recomputed on every call. Any thread over an unchanging tree.
     const bool& GetIsBlockUseCue() const;
+    // How the switch reference and the sequence type combine, for the cue-sheet build: 0 without a
+    // switch reference; for a game variable 2 when the type is SynthSwitch, else 0; for a selector 3
+    // (SynthSwitch), 4 (SynthPolyphonic), 5 (TrackTransition), else 0. Never 1.
+    int GetSwitchReferenceKind() const;
 
 private:
     bool synthEndEnableFlag_ = false;

@@ -1,5 +1,7 @@
 #include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
 
+#include "object_model/classes/base/CacheStore.h"
+
 TwEmInstrumentNoteEvent::TwEmInstrumentNoteEvent() = default;
 TwEmInstrumentNoteEvent::TwEmInstrumentNoteEvent(const TwEmInstrumentNoteEvent& other) = default;
 TwEmInstrumentNoteEvent& TwEmInstrumentNoteEvent::operator=(const TwEmInstrumentNoteEvent& other) = default;
@@ -16,8 +18,7 @@ void TwEmInstrumentNoteEvent::SetDelayTimeMS(double time) {
 }
 
 double TwEmInstrumentNoteEvent::GetNoteLengthMs() const {
-    noteLengthMs_ = noteOffTimeMs_ - delayTimeMS_;
-    return noteLengthMs_;
+    return StoreIfChanged(noteLengthMs_, noteOffTimeMs_ - delayTimeMS_);
 }
 
 const double& TwEmInstrumentNoteEvent::GetNoteOffTimeMs() const {

@@ -8,7 +8,8 @@
 
 // A single note on an instrument plug-in track. Times are milliseconds from the start of the track;
 // the note-off time is a time, not a length.
-// Threads: GetNoteLengthMs writes a cache, so reading writes the object; one thread at a time.
+// Threads: GetNoteLengthMs writes its cache only when the value changes (under the shared cache
+// lock), so build workers may read an unchanging object concurrently.
 class TwEmInstrumentNoteEvent : public TwEmBase, public ITwEmOmitable {
 public:
     // Note 64 on channel 1, velocity 127, on at 0 ms, off at 1000 ms.

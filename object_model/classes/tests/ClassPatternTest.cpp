@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
 #include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
 #include "object_model/classes/base/TwEmBase.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
@@ -25,6 +26,7 @@
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/project/TwEmWorkUnit.h"
 #include "object_model/classes/project/TwEmWorkUnitFolder.h"
+#include "object_model/classes/selectors/TwEmSelector.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
@@ -32,7 +34,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthSelectorActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
+#include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 
 namespace {
@@ -126,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSynthSubSynth>("TwEmCueSynthSubSynth", "SubSequence", true, true, true, true),
         Row<TwEmUserSettings>("TwEmUserSettings", "UserSettings", false, false, false, false),
         Row<TwEmCueSynthActionTrack>("TwEmCueSynthActionTrack", "ActionTrack", true, true, true, true),
+        Row<TwEmSelector>("TwEmSelector", "Selector", true, true, true, true),
+        Row<TwEmCueSynthSelectorActionTrack>("TwEmCueSynthSelectorActionTrack", "SelectorActionTrack", true,
+                                             true, true, true),
+        Row<TwEmPluginAutomationGraph>("TwEmPluginAutomationGraph", "PluginAutomationGraph", true, false,
+                                       false, false),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),
@@ -135,5 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmDucko>("TwEmDucko", "DUCKO", true, true, true, true),
         Row<TwEmCategoryGroup>("TwEmCategoryGroup", "CategoryGroup", true, true, true, true)),
     [](const ::testing::TestParamInfo<ClassRow>& info) { return std::string(info.param.className); });
+
+}  // namespace
+
+namespace {
+
+// The global-label action's stored type name differs from its class name, so it has its own check.
+TEST(ClassPatternTest, GlobalReferenceLabelActionPattern) {
+    std::unique_ptr<Pelago2Object> object(TwEmActionSetGlobalReferenceLabel::Create());
+    EXPECT_STREQ(object->GetTypeName(), "Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalLabel");
+    EXPECT_STREQ(TwEmActionSetGlobalReferenceLabel::StaticBaseName(), "SetGlobalLabel");
+    EXPECT_EQ(object->GetTypeKey(), TwEmActionSetGlobalReferenceLabel::StaticType());
+    auto* action = static_cast<TwEmActionSetGlobalReferenceLabel*>(object.get());
+    std::unique_ptr<Pelago2Object> clone(action->CreateCopy());
+    EXPECT_TRUE(static_cast<TwEmBase*>(clone.get())->GetEmUniqId() == action->GetEmUniqId());
+    TwEmActionSetSelectorLabel other;
+    EXPECT_FALSE(action->CopyValuesFrom(&other));
+    EXPECT_FALSE(other.CopyValuesFrom(action));
+}
 
 }  // namespace

@@ -19,6 +19,12 @@
 #include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
+#include "object_model/classes/targets/TwEmTargetConfigs.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
+#include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthPlayerActionTrack.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
@@ -122,6 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSynthCue>("TwEmCueSynthCue", "Cue", true, true, true, true),
         Row<TwEmSoundProgramBank>("TwEmSoundProgramBank", "SoundProgramBank", true, true, true, true),
         Row<TwEmBlockDest>("TwEmBlockDest", "BlockDest", true, false, true, true),
+        Row<TwEmCueSynthPlayerActionTrack>("TwEmCueSynthPlayerActionTrack", "PlayerActionTrack", true, true,
+                                           true, true),
+        Row<TwEmCueSynthMixerActionTrack>("TwEmCueSynthMixerActionTrack", "MixerActionTrack", true, true,
+                                          true, true),
+        Row<TwEmTrisk>("TwEmTrisk", "Trisk", true, true, true, true),
+        Row<TwEmTargetConfigPc>("TwEmTargetConfigPc", "PC", true, true, true, true),
+        Row<TwEmTargetConfigPs4>("TwEmTargetConfigPs4", "PS4_PS5", true, true, true, true),
+        Row<TwEmTargetConfigSwitch>("TwEmTargetConfigSwitch", "Switch", true, true, true, true),
+        Row<TwEmTargetConfigXboxOne>("TwEmTargetConfigXboxOne", "Xbox_One_Series", true, true, true, true),
+        Row<TwEmTargetConfigAndroid>("TwEmTargetConfigAndroid", "Android", true, true, true, true),
+        Row<TwEmTargetConfigiPhone>("TwEmTargetConfigiPhone", "iPhone", true, true, true, true),
+        Row<TwEmTargetConfigMacOSX>("TwEmTargetConfigMacOSX", "MacOSX", true, true, true, true),
+        Row<TwEmTargetConfigWebGl>("TwEmTargetConfigWebGl", "WebGL", true, true, true, true),
+        Row<TwEmTargetConfigPublic>("TwEmTargetConfigPublic", "Public", true, true, true, true),
+        Row<TwEmTargetPreviewSettingDefault>("TwEmTargetPreviewSettingDefault", "Default", true, false, false,
+                                             true),
+        Row<TwEmTargetPreviewSettingPc>("TwEmTargetPreviewSettingPc", "PC", true, false, false, true),
+        Row<TwEmTargetPreviewSettingPublic>("TwEmTargetPreviewSettingPublic", "Public", true, false, false,
+                                            true),
+        Row<TwEmTargetPreviewSettingMap>("TwEmTargetPreviewSettingMap", "TargetPreviewSettingMap", true,
+                                         false, false, true),
+        Row<TwEmTargetPreviewSettingMapFolder>("TwEmTargetPreviewSettingMapFolder",
+                                               "TargetPreviewSettingMapFolder", false, false, false, false),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 

@@ -13,14 +13,20 @@
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 #include "object_model/classes/beatsync/TwEmSyncParam.h"
 #include "object_model/classes/bookmarks/TwEmBookMark.h"
+#include "object_model/classes/cues/TwEmCueSynthLink.h"
 #include "object_model/classes/events/TwEmEventBase.h"
+#include "object_model/classes/generators/TwEmCueSynthSoundGenerator.h"
 #include "object_model/classes/generators/TwEmOscillator.h"
 #include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
 #include "object_model/classes/parameters/TwEmParamBase.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgram.h"
+#include "object_model/classes/soundprograms/TwEmSoundProgramFolders.h"
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
+#include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthQuarnActionTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/trisk/TwEmBusMapTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
@@ -157,7 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmBookMark, TwEmBookMarkFolder>(STORED(TwEmBookMark), true, false, false, false),
         Row<TwEmBookMarkFolder, TwEmBookMark>(STORED(TwEmBookMarkFolder), false, false, false, false),
         Row<TwEmInstrumentNoteEvent, TwEmBase>(STORED(TwEmInstrumentNoteEvent), true, false, true, true),
-        Row<TwEmSoundProgram, TwEmBase>(STORED(TwEmSoundProgram), true, true, true, true)),
+        Row<TwEmSoundProgram, TwEmBase>(STORED(TwEmSoundProgram), true, true, true, true),
+        Row<TwEmSoundProgramBankFolder, TwEmSoundProgramFolder>(STORED(TwEmSoundProgramBankFolder), true, false,
+                                                                true, true),
+        Row<TwEmSoundProgramFolder, TwEmSoundProgramBankFolder>(STORED(TwEmSoundProgramFolder), true, true, true,
+                                                                true),
+        Row<TwEmCueSynthQuarnActionTrack, TwEmCueSynthActionTrackBase>(STORED(TwEmCueSynthQuarnActionTrack),
+                                                                       true, true, true, true),
+        Row<TwEmCueSynthLink, TwEmCueSynthLinkBase>(STORED(TwEmCueSynthLink), true, true, true, true),
+        Row<TwEmCueSynthMIDITrack, TwEmCueSynthTrack>(STORED(TwEmCueSynthMIDITrack), true, true, true, true),
+        Row<TwEmCueSynthAmbisonicsTrack, TwEmCueSynthOBATrack>(STORED(TwEmCueSynthAmbisonicsTrack), true,
+                                                               false, true, false),
+        Row<TwEmCueSynthOBATrack, TwEmCueSynthAmbisonicsTrack>(STORED(TwEmCueSynthOBATrack), true, false,
+                                                               true, false),
+        Row<TwEmCueSynthSoundGenerator, TwEmCueSynth>(STORED(TwEmCueSynthSoundGenerator), true, true, true,
+                                                      true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return NameOf(info.param.storedTypeName); });
 
 }  // namespace

@@ -115,3 +115,39 @@ TEST(TwEmCueSynthTest, ValueCopyBetweenDifferentExactClassesIsRefused) {
 }
 
 }  // namespace
+
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
+
+namespace {
+
+// Stands for the selector class by its stored type name.
+class SelectorLike : public TwEmSwitchVariable {
+public:
+    const char* GetTypeName() const override { return "Vyrco.VyrTonweave.TwCore.TwEmSelector"; }
+    const TypeKey& GetTypeKey() const override { return TypeKeyOf<SelectorLike>(); }
+};
+
+TEST(TwEmCueSynthTest, SwitchReferenceKindByReferenceAndType) {
+    using Type = TwEmCueSynth::SynthType;
+    TwEmGameVariable variable;
+    SelectorLike selector;
+    TwEmSwitchVariable plain;
+    const struct {
+        TwEmSwitchVariable* reference;
+        Type type;
+        int kind;
+    } table[] = {
+        {nullptr, Type::SynthSwitch, 0},       {&variable, Type::SynthSwitch, 2},
+        {&variable, Type::SynthPolyphonic, 0}, {&selector, Type::SynthSwitch, 3},
+        {&selector, Type::SynthPolyphonic, 4}, {&selector, Type::TrackTransition, 5},
+        {&selector, Type::SynthRandom, 0},     {&plain, Type::SynthSwitch, 0},
+    };
+    for (const auto& row : table) {
+        TwEmCueSynth synth;
+        synth.SetSwitchVariable(row.reference);
+        synth.SetSynthType(row.type);
+        EXPECT_EQ(synth.GetSwitchReferenceKind(), row.kind) << static_cast<int>(row.type);
+    }
+}
+
+}  // namespace

@@ -8,17 +8,23 @@
 
 #include "object_model/classes/busmaps/TwEmBusMapVariants.h"
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
+#include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
+#include "object_model/classes/folders/MaterialFolders.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/classes/project/TwEmTnwvUserFile.h"
 #include "object_model/classes/project/TwEmTonweaveV2Root.h"
 #include "object_model/classes/project/TwEmWorkUnitFile.h"
+#include "object_model/classes/project/TwEmWorkUnitSubFolder.h"
 #include "object_model/classes/settings/TwEmEncodeJob.h"
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
+#include "object_model/classes/targets/TwEmTargetConfigBase.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/classes/voices/TwEmVoicePool.h"
+#include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 
 namespace {
 
@@ -130,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmBasePreset>("TwEmBasePreset", nullptr, false, false, false, false),
         Row<TwEmDefaultValuePreset>("TwEmDefaultValuePreset", nullptr, false, false, false, false),
         Row<TwEmWaveMarkerTagSetting>("TwEmWaveMarkerTagSetting", nullptr, false, false, false, false),
-        Row<TwEmTag>("TwEmTag", nullptr, true, false, true, true)),
+        Row<TwEmTag>("TwEmTag", nullptr, true, false, true, true),
+        Row<TwEmWaveformEncodeParamCommon>("TwEmWaveformEncodeParamCommon", nullptr, false, false, false,
+                                           false),
+        Row<TwEmWaveformEncodeParam>("TwEmWaveformEncodeParam", nullptr, false, false, false, false),
+        Row<TwEmTargetConfigBase>("TwEmTargetConfigBase", nullptr, true, true, true, true),
+        Row<TwEmTargetPreviewSettingBase>("TwEmTargetPreviewSettingBase", nullptr, true, false, false, true),
+        Row<TwEmTargetPreviewSettingFolder>("TwEmTargetPreviewSettingFolder", nullptr, false, false, false,
+                                            false)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
 }  // namespace
