@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "object_model/classes/actions/TwEmActionApplyMixerSnapshot.h"
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffectBase.h"
+#include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
@@ -151,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                                          false, false, true),
         Row<TwEmTargetPreviewSettingMapFolder>("TwEmTargetPreviewSettingMapFolder",
                                                "TargetPreviewSettingMapFolder", false, false, false, false),
+        Row<TwEmActionStart>("TwEmActionStart", "Start", true, false, true, true),
+        Row<TwEmActionApplyMixerSnapshot>("TwEmActionApplyMixerSnapshot", "ApplySnapshot", true, false, true,
+                                          true),
+        Row<TwEmActionQuarnEffectBase>("TwEmActionQuarnEffectBase", "ActionQuarnEffectBase", true, false,
+                                       true, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
