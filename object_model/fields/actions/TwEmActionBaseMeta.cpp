@@ -1,6 +1,7 @@
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/classes/actions/TwEmActionBase.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -8,7 +9,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 using namespace TwAttributes;
 
 void RegisterMetaTwEmActionBase() {
-    auto meta = BeginEmClassMeta<TwEmActionBase>(MetaContext::ForClass("TwEmActionBase"));
+    auto meta = BeginEmClassMeta<TwEmActionBase>("TwEmActionBase");
     // The kind follows from the stored type name, so it is shown but never stored.
     meta.AddField(make_accessor_field_getter<&TwEmActionBase::GetActionType>(
         "ActionType", meta.Attrs().Category(37).Display(10, 100, 16, "Action Type", "Type of action")));
@@ -32,7 +33,7 @@ void RegisterMetaTwEmActionBase() {
 }
 
 void RegisterMetaTwEmPlayerActionBase() {
-    auto meta = BeginEmClassMeta<TwEmPlayerActionBase>(MetaContext::ForClass("TwEmPlayerActionBase"));
+    auto meta = BeginEmClassMeta<TwEmPlayerActionBase>("TwEmPlayerActionBase");
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
     meta.Register();
 }

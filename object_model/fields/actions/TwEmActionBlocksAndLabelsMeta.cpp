@@ -3,6 +3,7 @@
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -10,7 +11,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 void RegisterMetaTwEmActionNextDestinationBlock() {
     using C = TwEmActionNextDestinationBlock;
     // Its texts have always lived in the catalogs' plain "QObject" context.
-    auto meta = BeginEmClassMeta<C>(MetaContext::Plain());
+    auto meta = BeginEmClassMetaPlainContext<C>();
     meta.AddField(make_accessor_field<&C::GetTargetBlock, &C::SetTargetBlock>(
         "TargetBlock", true, false,
         meta.Attrs().Category(37).Display(140, 120, 138, "Destination Block", "Destination Block")));
@@ -26,7 +27,7 @@ void RegisterMetaTwEmActionNextDestinationBlock() {
 
 void RegisterMetaTwEmActionSetSelectorLabel() {
     using C = TwEmActionSetSelectorLabel;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionSetSelectorLabel"));
+    auto meta = BeginEmClassMeta<C>("TwEmActionSetSelectorLabel");
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
     // Written whenever a label is set, whatever the default object holds.
     meta.AddField(make_accessor_field<&C::GetSelectorLabel, &C::SetSelectorLabel>(

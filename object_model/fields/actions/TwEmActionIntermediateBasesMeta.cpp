@@ -1,6 +1,7 @@
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
 #include "object_model/classes/actions/TwEmMidiActions.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -11,7 +12,7 @@ namespace {
 // attribute of its own, so that its subclasses' look-ups pass through it to the action base.
 template <class C>
 void RegisterBareActionBase(const char* className) {
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass(className));
+    auto meta = BeginEmClassMeta<C>(className);
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
     meta.Register();
 }
@@ -28,7 +29,7 @@ void RegisterMetaTwEmActionSelectorBase() {
 
 void RegisterMetaTwEmActionAutomationStart() {
     using C = TwEmActionAutomationStart;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionAutomationStart"));
+    auto meta = BeginEmClassMeta<C>("TwEmActionAutomationStart");
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
     AddShownClassAttributes(meta, "Automation Start", 138, "Automation Start", 17);
@@ -37,7 +38,7 @@ void RegisterMetaTwEmActionAutomationStart() {
 
 void RegisterMetaTwEmActionQuarnBase() {
     using C = TwEmActionQuarnBase;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionQuarnBase"));
+    auto meta = BeginEmClassMeta<C>("TwEmActionQuarnBase");
     // Read-only for the whole haptic family: the subclasses that register none find this one first.
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
@@ -46,7 +47,7 @@ void RegisterMetaTwEmActionQuarnBase() {
 
 void RegisterMetaTwEmActionQuarnStop() {
     using C = TwEmActionQuarnStop;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionQuarnStop"));
+    auto meta = BeginEmClassMeta<C>("TwEmActionQuarnStop");
     AddBases(meta, {TwEmActionQuarnBase::StaticType(), TwEmActionBase::StaticType(), TwEmBase::StaticType(),
                     ITwEmColor::StaticType()});
     AddShownClassAttributes(meta, "Quarn Effect Stop Action", 143, "Quarn Effect Stop Action", 21);

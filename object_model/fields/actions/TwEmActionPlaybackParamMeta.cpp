@@ -2,6 +2,7 @@
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -37,14 +38,14 @@ constexpr const char* kParameterToolTip =
 
 void RegisterMetaTwEmActionPlaybackParam() {
     using C = TwEmActionPlaybackParam;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionPlaybackParam"));
-    RegisterClassEnum<C::CurveType>(meta.Context(), {
-                                                        {0, "Linear", "Linear"},
-                                                        {1, "SlowStartRapidEnd", "Slow Change"},
-                                                        {2, "RapidStartSlowEnd", "Fast Change"},
-                                                        {3, "SCurve", "S Curve"},
-                                                        {4, "InverseSCurve", "Inverted S Curve"},
-                                                    });
+    auto meta = BeginEmClassMeta<C>("TwEmActionPlaybackParam");
+    RegisterClassEnum<C::CurveType>(meta, {
+                                              {0, "Linear", "Linear"},
+                                              {1, "SlowStartRapidEnd", "Slow Change"},
+                                              {2, "RapidStartSlowEnd", "Fast Change"},
+                                              {3, "SCurve", "S Curve"},
+                                              {4, "InverseSCurve", "Inverted S Curve"},
+                                          });
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
     // Kinds whose range the "Parameter" tool tip does not state are kept out of the choice.
     meta.AddField(make_accessor_field<&C::GetParameterType, &C::SetParameterType>(

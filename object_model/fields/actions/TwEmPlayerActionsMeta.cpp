@@ -1,5 +1,6 @@
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -20,7 +21,7 @@ void AddActionBases(ClassMetaBuilder& meta) {
 // Resume and stop: a shown fade time, then the read-only colour.
 template <class C>
 void RegisterFadeAction(const char* className, const char* caption, int32_t order, int32_t category) {
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass(className));
+    auto meta = BeginEmClassMeta<C>(className);
     meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
         "FadeTime", true, true,
         meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
@@ -35,7 +36,7 @@ void RegisterFadeAction(const char* className, const char* caption, int32_t orde
 
 void RegisterMetaTwEmActionPause() {
     using C = TwEmActionPause;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionPause"));
+    auto meta = BeginEmClassMeta<C>("TwEmActionPause");
     meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
         "FadeTime", true, true,
         meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
@@ -56,7 +57,7 @@ void RegisterMetaTwEmActionStop() {
 
 void RegisterMetaTwEmActionPlayerFader() {
     using C = TwEmActionPlayerFader;
-    auto meta = BeginEmClassMeta<C>(MetaContext::ForClass("TwEmActionPlayerFader"));
+    auto meta = BeginEmClassMeta<C>("TwEmActionPlayerFader");
     meta.AddField(make_accessor_field<&C::GetCurveType, &C::SetCurveType>(
         "CurveType", true, true,
         meta.Attrs().Category(54).Display(11, 120, 15, "Curve Type", "Fading Curve Type")));

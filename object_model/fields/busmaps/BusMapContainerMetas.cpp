@@ -4,6 +4,7 @@
 #include "object_model/classes/busmaps/TwEmBusMapVariants.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -39,7 +40,7 @@ const BusNameRow kBusNameRows[] = {
 }  // namespace
 
 void RegisterMetaTwEmBusMapOld() {
-    auto meta = BeginEmClassMeta<TwEmBusMapOld>(MetaContext::ForClass("TwEmBusMapOld"));
+    auto meta = BeginEmClassMeta<TwEmBusMapOld>("TwEmBusMapOld");
     for (const BusNameRow& row : kBusNameRows) {
         // Not persistent: the old class's names stay out of files while staying settable.
         meta.AddField(make_accessor_field(row.key, row.getter, row.setter, false, true,
@@ -52,7 +53,7 @@ void RegisterMetaTwEmBusMapOld() {
 }
 
 void RegisterMetaTwEmBusMapRootFolder() {
-    auto meta = BeginEmClassMeta<TwEmBusMapRootFolder>(MetaContext::ForClass("TwEmBusMapRootFolder"));
+    auto meta = BeginEmClassMeta<TwEmBusMapRootFolder>("TwEmBusMapRootFolder");
     AddBases(meta, {TwEmBusMapFolder::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "BusMap", 92, "BusMap", 37);
     meta.AddClassAttribute(new TwListDisplayAttribute({TwEmBusMap::StaticType()}));

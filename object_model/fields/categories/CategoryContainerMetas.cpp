@@ -6,6 +6,7 @@
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
 #include "object_model/fields/categories/CategoryMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -13,7 +14,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 using namespace TwAttributes;
 
 void RegisterMetaTwEmCategoryFolder() {
-    auto meta = BeginEmClassMeta<TwEmCategoryFolder>(MetaContext::ForClass("TwEmCategoryFolder"));
+    auto meta = BeginEmClassMeta<TwEmCategoryFolder>("TwEmCategoryFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "Categories", 72, "Categories", 4);
     meta.AddClassAttribute(new TwListDisplayAttribute({TwEmCategory::StaticType()}));
@@ -23,7 +24,7 @@ void RegisterMetaTwEmCategoryFolder() {
 }
 
 void RegisterMetaTwEmCategoryGroup() {
-    auto meta = BeginEmClassMeta<TwEmCategoryGroup>(MetaContext::ForClass("TwEmCategoryGroup"));
+    auto meta = BeginEmClassMeta<TwEmCategoryGroup>("TwEmCategoryGroup");
     AddBases(meta, {TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "CategoryGroup", 73, "CategoryGroup", 5);
     meta.AddClassAttribute(new TwListDisplayAttribute({TwEmCategory::StaticType()}));

@@ -33,10 +33,6 @@ class ContainerMetasTest : public FieldsMetaFixture {
 protected:
     void SetUp() override {
         FieldsMetaFixture::SetUp();
-        // Bases described with their own families.
-        RegisterBareRecordForTests<TwEmBusMap>("TwEmBusMap");
-        RegisterBareRecordForTests<TwEmBusMapFolder>("TwEmBusMapFolder");
-        RegisterBareRecordForTests<TwEmBaseFolder>("TwEmBaseFolder");
         RegisterMetaTwEmBusMapOld();
         RegisterMetaTwEmBusMapRootFolder();
         RegisterMetaTwEmCategoryFolder();
@@ -67,7 +63,7 @@ TEST_F(ContainerMetasTest, OldBusMapShowsShiftedCaptionsAndStoresNoName) {
     EXPECT_EQ(typed->GetDspBusName3(), "Reverb");
     const std::string xml = WriteXml(old.get());
     for (const std::string& key : keys) {
-        EXPECT_FALSE(Writes(xml, key)) << key << " in " << xml;
+        EXPECT_FALSE(WritesKey(xml, key)) << key << " in " << xml;
     }
 }
 

@@ -11,10 +11,10 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/MetaInfo.h"
-#include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/classes/base/TwEmBase.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -75,20 +75,6 @@ inline void ExpectOwnFields(const TypeKey& key, std::span<const ExpectedField> r
             }
         }
     }
-}
-
-// The XML text of one object written alone.
-inline std::string WriteXml(Pelago2Object* object) {
-    auto* writer = new Pelago2XmlSerializer(nullptr);
-    std::string text;
-    EXPECT_TRUE(writer->WriteToString(text, object));
-    writer->Release();
-    return text;
-}
-
-// Whether the written text carries the attribute `key`.
-inline bool Writes(const std::string& xml, const std::string& key) {
-    return xml.find(" " + key + "=\"") != std::string::npos;
 }
 
 // Deletes an object created by the factory together with whatever it holds.

@@ -100,7 +100,7 @@ TEST_F(ActionMetasTest, FreshActionsWriteNoneOfTheirOwnFields) {
         for (const char* key :
              {"ActionType", "ActionParameters", "DelayTimeMS", "ObjectColor", "CanEditColor", "ParameterType",
               "SendBusName", "Parameter", "Ratio", "CurveType", "CurveStrength", "BusMap"}) {
-            EXPECT_FALSE(Writes(xml, key)) << key << " in " << xml;
+            EXPECT_FALSE(WritesKey(xml, key)) << key << " in " << xml;
         }
     }
 }
@@ -113,12 +113,12 @@ TEST_F(ActionMetasTest, ChangedValuesAreWrittenButColourAndBusMapNever) {
     playback->SetSendBusName("Reverb");
     playback->SetObjectColor(VyrColor(255, 1, 2, 3));
     const std::string xml = WriteXml(playback.get());
-    EXPECT_TRUE(Writes(xml, "DelayTimeMS")) << xml;
+    EXPECT_TRUE(WritesKey(xml, "DelayTimeMS")) << xml;
     EXPECT_NE(xml.find(" CurveType=\"SlowStartRapidEnd\""), std::string::npos) << xml;
     EXPECT_NE(xml.find(" SendBusName=\"Reverb\""), std::string::npos) << xml;
-    EXPECT_FALSE(Writes(xml, "ObjectColor")) << xml;
-    EXPECT_FALSE(Writes(xml, "BusMap")) << xml;
-    EXPECT_FALSE(Writes(xml, "ActionType")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "ObjectColor")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "BusMap")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "ActionType")) << xml;
 }
 
 TEST_F(ActionMetasTest, ColourIsSettableThroughTheBaseFieldOnlyOnThePlainBase) {
@@ -224,7 +224,7 @@ TEST_F(ActionMetasTest, RegisteredActionsSurviveTheXmlRoundTrip) {
         EXPECT_TRUE(report.Ok()) << report.ToString();
     }
     EXPECT_EQ(Pelago2RoundTripClass(TwEmActionPlaybackParam::StaticType()).fieldsChecked,
-              7);  // DelayTimeMS and the six stored fields of its own
+              8);  // the base object's comment, DelayTimeMS and the six stored fields of its own
 }
 
 class TranslatedActionMetasTest : public TranslatedFieldsMetaFixture {};

@@ -89,10 +89,10 @@ TEST_F(PlayerActionMetasTest, FaderNeverWritesTheMusicTransitionKey) {
     EXPECT_EQ(music.GetValueAs<double>(fader.get()), 300.0);
     fader->SetCurveType(CurveType::SCurve);
     const std::string xml = WriteXml(fader.get());
-    EXPECT_FALSE(Writes(xml, "MusicTransitionFadeinTime")) << xml;
-    EXPECT_TRUE(Writes(xml, "FadeinTime")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "MusicTransitionFadeinTime")) << xml;
+    EXPECT_TRUE(WritesKey(xml, "FadeinTime")) << xml;
     EXPECT_NE(xml.find(" CurveType=\"SCurve\""), std::string::npos) << xml;
-    EXPECT_FALSE(Writes(xml, "FadeoutTime")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "FadeoutTime")) << xml;
     // The fader registers no colour entry: the base's settable one applies.
     EXPECT_TRUE(GetField(TwEmActionPlayerFader::StaticType(), "ObjectColor").HasSetter());
 }
@@ -118,8 +118,8 @@ TEST_F(PlayerActionMetasTest, NextDestinationBlockIsFoundOnlyUnderItsStoredName)
 
     // Both keys carry no omit flag: the index is written by a fresh action too.
     const std::string xml = WriteXml(byStored.get());
-    EXPECT_TRUE(Writes(xml, "BlockIndex")) << xml;
-    EXPECT_FALSE(Writes(xml, "TargetBlock")) << xml;  // no block: nothing to refer to
+    EXPECT_TRUE(WritesKey(xml, "BlockIndex")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "TargetBlock")) << xml;  // no block: nothing to refer to
     // The look-up of the colour reaches the action base's entry: settable, not stored.
     const Field& colour = GetField(TwEmActionNextDestinationBlock::StaticType(), "ObjectColor");
     EXPECT_TRUE(colour.HasSetter());
@@ -130,7 +130,7 @@ TEST_F(PlayerActionMetasTest, SelectorLabelIsWrittenWheneverSet) {
     RegisterBareRecordForTests<TwEmSelectorLabel>("TwEmSelectorLabel");
     auto action = Make<TwEmActionSetSelectorLabel>();
     ASSERT_TRUE(action);
-    EXPECT_FALSE(Writes(WriteXml(action.get()), "SelectorLabel"));
+    EXPECT_FALSE(WritesKey(WriteXml(action.get()), "SelectorLabel"));
     std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
     auto* label = new TwEmSelectorLabel();
     label->SetName("Label_0");
@@ -138,9 +138,9 @@ TEST_F(PlayerActionMetasTest, SelectorLabelIsWrittenWheneverSet) {
     ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), label));
     action->SetSelectorLabel(label);
     const std::string xml = WriteXml(action.get());
-    EXPECT_TRUE(Writes(xml, "SelectorLabel")) << xml;
+    EXPECT_TRUE(WritesKey(xml, "SelectorLabel")) << xml;
     EXPECT_NE(xml.find("Label_0"), std::string::npos) << xml;
-    EXPECT_FALSE(Writes(xml, "ObjectColor")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "ObjectColor")) << xml;
     EXPECT_EQ(GetField(TwEmActionSetSelectorLabel::StaticType(), "SelectorLabel").GetType(),
               TypeKeyOf<TwEmSelectorLabel*>());
 }
@@ -202,9 +202,17 @@ TEST_F(PlayerActionMetasTest, ClassAttributesOfTheShownActions) {
 }
 
 TEST_F(PlayerActionMetasTest, EveryRegisteredActionSurvivesTheXmlRoundTrip) {
-    const Pelago2RoundTripReport report = Pelago2RoundTripAllClasses();
-    EXPECT_TRUE(report.Ok()) << report.ToString();
-    EXPECT_GE(report.classesChecked, 15);
+    int checked = 0;
+    for (const TypeKey& key : GetRegisteredTypeKeys()) {
+        if (IsInterfaceType(key) ||
+            (key != TwEmActionBase::StaticType() && !IsDerivedFrom(key, TwEmActionBase::StaticType()))) {
+            continue;
+        }
+        const Pelago2RoundTripReport report = Pelago2RoundTripClass(key);
+        EXPECT_TRUE(report.Ok()) << report.ToString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 14);
 }
 
 class TranslatedPlayerActionMetasTest : public TranslatedFieldsMetaFixture {};
