@@ -16,6 +16,15 @@ void RegisterMetaTwEmActionPlaybackParam();
 // TwEmActionMute with its enumeration TwEmActionMute::MuteState, and TwEmActionPause.
 void RegisterMetaTwEmActionMute();
 void RegisterMetaTwEmActionPause();
+// TwEmActionStart: start block (with its read-only index) and an unshown fade time.
+void RegisterMetaTwEmActionStart();
+// TwEmActionSetGlobalReferenceLabel, stored as "Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalLabel":
+// the label under the key "GlobalLabel".
+void RegisterMetaTwEmActionSetGlobalReferenceLabel();
+// TwEmActionApplyMixerSnapshot: the snapshot reference and its transition time.
+void RegisterMetaTwEmActionApplyMixerSnapshot();
+// TwEmActionQuarnEffectBase with its enumeration TwEmActionQuarnEffectBase::PriorityType.
+void RegisterMetaTwEmActionQuarnEffectBase();
 // The fade actions: resume and stop.
 void RegisterMetaTwEmActionResume();
 void RegisterMetaTwEmActionStop();

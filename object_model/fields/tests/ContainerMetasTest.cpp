@@ -7,6 +7,7 @@
 #include "object_framework/testing/Pelago2RoundTrip.h"
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwDragDropAttribute.h"
+#include "object_model/attributes/TwLinkedFieldAttribute.h"
 #include "object_model/attributes/TwListDisplayAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
@@ -15,8 +16,12 @@
 #include "object_model/classes/categories/TwEmCategoryFolder.h"
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/ducko/TwEmDucko.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
+#include "object_model/classes/parameters/TwEmParamBase.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/busmaps/BusMapContainerMetas.h"
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
@@ -35,6 +40,7 @@ protected:
         FieldsMetaFixture::SetUp();
         RegisterMetaTwEmBusMapOld();
         RegisterMetaTwEmBusMapRootFolder();
+        RegisterMetaTwEmCategory();
         RegisterMetaTwEmCategoryFolder();
         RegisterMetaTwEmCategoryGroup();
     }
@@ -102,6 +108,19 @@ TEST_F(ContainerMetasTest, ClassAttributesTellHowEachContainerIsShown) {
         {TwEmCategoryFolder::StaticType(), "Categories", 72, 4, TwEmCategory::StaticType()},
         {TwEmCategoryGroup::StaticType(), "CategoryGroup", 73, 5, TwEmCategory::StaticType()},
     };
+    // The category itself lists no class; its caption, order and kind.
+    const ClassTypeInfo& category = GetClassTypeInfo(TwEmCategory::StaticType());
+    ASSERT_NE(LocalizeTextAttribute::FindForObject(TwEmCategory::StaticType()), nullptr);
+    EXPECT_EQ(LocalizeTextAttribute::FindForObject(TwEmCategory::StaticType())->GetDefaultTextUtf8(),
+              "Category");
+    EXPECT_EQ(TwObjectDisplayAttribute::FromAttribute(
+                  category.GetClassAttribute(TwObjectDisplayAttribute::StaticTypeKey(), false))
+                  ->GetOrder(),
+              74);
+    EXPECT_EQ(static_cast<const TwDragDropAttribute*>(
+                  category.GetClassAttribute(TwDragDropAttribute::StaticTypeKey(), false))
+                  ->GetKind(),
+              6);
     for (const ShownClass& row : rows) {
         const ClassTypeInfo& info = GetClassTypeInfo(row.key);
         SCOPED_TRACE(info.GetTypeName());
@@ -172,9 +191,111 @@ TEST_F(ContainerMetasTest, CreateMenusAndPreviewUpdates) {
     EXPECT_EQ(mode(TwPreviewUpdateObjectParameChangeProcessingAttribute::StaticTypeKey()), 3);
 }
 
+TEST_F(ContainerMetasTest, CategoryTableAndWhatACategoryWrites) {
+    const ExpectedField rows[] = {
+        {"CategoryId", true, true, true, 20, 20, 65, 63, "Category ID", "ID for Category"},
+        {"Volume", true, true, true, 24, 1001, 108, 90, "Volume", "Volume in Category (0.00-5.00)"},
+        {"CueLimitEnableFlag", true, true, true, 32, 22, 140, 9, "Category Cue Limit flag",
+         "Flag to enable / disable Cue Limits (i.e. the maximum number of Cues from the same Category that "
+         "can "
+         "play back simultaneously)."},
+        {"CueLimits", true, true, true, 32, 23, 130, 56, "Cue Limits for the Category",
+         "Max number of Cues from the same Category that can play simultaneously (1 - 255)"},
+        {"CueLimitShortDistancePriorityFlag", true, true, true, 32, 24, 160, 9,
+         "Cue Priority Short Distance Priority Flag",
+         "Prioritize short-distance Cue playing when several Cues have the same priority in a Category and "
+         "the Cue "
+         "limits have been reached."},
+        {"MultiplePlaybackProhibitionTime", true, true, true, 21, 25, 100, 84,
+         "Multiple Playback Prohibition Time", "Multiple Playback Prohibition Time. (0 - 60000 [msec])"},
+        {"ObjectColor", true, true, true},
+        {"CanEditColor", false, false, false},
+    };
+    ExpectOwnFields(TwEmCategory::StaticType(), rows);
+    EXPECT_EQ(GetField(TwEmCategory::StaticType(), "CategoryId").GetType(), TypeKeyOf<uint32_t>());
+    EXPECT_EQ(GetField(TwEmCategory::StaticType(), "MultiplePlaybackProhibitionTime").GetType(),
+              TypeKeyOf<uint16_t>());
+
+    std::unique_ptr<Pelago2Object, TreeDelete> object(
+        Pelago2ObjectFactory::Create(TwEmCategory::StaticTypeName()));
+    auto* category = dynamic_cast<TwEmCategory*>(object.get());
+    ASSERT_NE(category, nullptr);
+    const std::string fresh = WriteXml(category);
+    for (const ExpectedField& row : rows) {
+        EXPECT_FALSE(WritesKey(fresh, row.key)) << row.key << " in " << fresh;
+    }
+    category->SetObjectColor(VyrColor(255, 10, 20, 30));
+    category->SetCueLimits(category->GetCueLimits() + 1);
+    const std::string changed = WriteXml(category);
+    EXPECT_TRUE(WritesKey(changed, "ObjectColor")) << changed;
+    EXPECT_TRUE(WritesKey(changed, "CueLimits")) << changed;
+    EXPECT_FALSE(WritesKey(changed, "CanEditColor")) << changed;
+    // Read through the interface part, answered by the category's own override.
+    EXPECT_EQ(GetField(TwEmCategory::StaticType(), "CanEditColor").GetValueAs<bool>(category),
+              category->GetCanEditColor());
+}
+
+TEST_F(ContainerMetasTest, CategoryCreateEntriesAndReferringFields) {
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmCategory::StaticType());
+    const auto creates = info.GetClassAttributes(TwCreateAttribute::StaticTypeKey(), false);
+    ASSERT_EQ(creates.size(), 2u);
+    const auto* trisk = static_cast<const TwCreateAttribute*>(creates[0]);
+    EXPECT_EQ(trisk->GetChildClass(), TwEmTrisk::StaticType());
+    EXPECT_EQ(trisk->GetDefaultTextUtf8(), "Create TRISK...");
+    EXPECT_EQ(trisk->GetParameterKind(), 1);
+    EXPECT_EQ(trisk->GetComponentMask(), 1);
+    EXPECT_EQ(trisk->GetMaximumCount(), -1);
+    const auto* palette = static_cast<const TwCreateAttribute*>(creates[1]);
+    EXPECT_EQ(palette->GetChildClass(), TwEmParamPallet::StaticType());
+    EXPECT_EQ(palette->GetDefaultTextUtf8(), "Create Param Palette");
+    EXPECT_EQ(palette->GetParameterKind(), -1);
+    EXPECT_EQ(palette->GetMaximumCount(), 1);
+
+    struct LinkRow {
+        int32_t kind;
+        TypeKey referrer;
+        std::vector<std::string> fields;
+        int32_t mode;
+        int32_t secondFlag;
+    };
+    std::vector<std::string> cueFields;
+    for (int i = 0; i < 16; ++i) {
+        cueFields.push_back("Category" + std::to_string(i));
+    }
+    const LinkRow links[] = {
+        {2, TwEmCueSynthCue::StaticType(), cueFields, 3, 2},
+        {2, TwEmCueSynthActionTrack::StaticType(), {"TargetObject"}, 3, 0},
+        {1, TwEmDucko::StaticType(), {"SourceCategory", "DestCategory"}, 1, 0},
+    };
+    const auto linked = info.GetClassAttributes(TwLinkedFieldAttribute::StaticTypeKey(), false);
+    ASSERT_EQ(linked.size(), std::size(links));
+    for (std::size_t i = 0; i < linked.size(); ++i) {
+        const auto* link = static_cast<const TwLinkedFieldAttribute*>(linked[i]);
+        EXPECT_EQ(link->GetLinkKind(), links[i].kind);
+        EXPECT_EQ(link->GetReferrerClass(), links[i].referrer);
+        EXPECT_FALSE(link->GetFlag());
+        EXPECT_EQ(link->GetReferrerFields(), links[i].fields);
+        EXPECT_EQ(link->GetMode(), links[i].mode);
+        EXPECT_EQ(link->GetSecondFlag(), links[i].secondFlag);
+    }
+    std::vector<int32_t> categories;
+    for (Attribute* attribute : info.GetClassAttributes(TwCategoryDisplayAttribute::StaticTypeKey(), false)) {
+        categories.push_back(static_cast<TwCategoryDisplayAttribute*>(attribute)->GetCategory());
+    }
+    EXPECT_EQ(categories, (std::vector<int32_t>{20, 21, 24, 32}));
+    EXPECT_EQ(
+        info.GetClassAttributes(TwPreviewUpdateObjectParameChangeProcessingAttribute::StaticTypeKey(), false)
+            .size(),
+        0u);
+    EXPECT_EQ(
+        info.GetClassAttributes(TwPreviewUpdateObjectMoveProcessingAttribute::StaticTypeKey(), false).size(),
+        1u);
+}
+
 TEST_F(ContainerMetasTest, ContainersSurviveTheXmlRoundTrip) {
-    for (const TypeKey& key : {TwEmBusMapOld::StaticType(), TwEmBusMapRootFolder::StaticType(),
-                               TwEmCategoryFolder::StaticType(), TwEmCategoryGroup::StaticType()}) {
+    for (const TypeKey& key :
+         {TwEmCategory::StaticType(), TwEmBusMapOld::StaticType(), TwEmBusMapRootFolder::StaticType(),
+          TwEmCategoryFolder::StaticType(), TwEmCategoryGroup::StaticType()}) {
         const Pelago2RoundTripReport report = Pelago2RoundTripClass(key);
         EXPECT_TRUE(report.Ok()) << report.ToString();
     }

@@ -20,6 +20,10 @@ inline void RegisterActionClasses() {
     RegisterMetaTwEmActionResume();
     RegisterMetaTwEmActionSetSelectorLabel();
     RegisterMetaTwEmActionStop();
+    RegisterMetaTwEmActionStart();
+    RegisterMetaTwEmActionSetGlobalReferenceLabel();
+    RegisterMetaTwEmActionApplyMixerSnapshot();
+    RegisterMetaTwEmActionQuarnEffectBase();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

@@ -10,11 +10,17 @@
 #include "object_model/attributes/TwDragDropAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/classes/actions/TwEmActionApplyMixerSnapshot.h"
 #include "object_model/classes/actions/TwEmActionNextDestinationBlock.h"
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffectBase.h"
+#include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
 #include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
+#include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/actions/TwEmMidiActions.h"
 #include "object_model/classes/actions/TwEmPlayerActions.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
+#include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/fields/actions/tests/ActionTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
@@ -73,6 +79,29 @@ TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
         {TwEmActionAutomationStart::StaticType(), {kColour}},
         {TwEmActionQuarnBase::StaticType(), {kColour}},
         {TwEmActionQuarnStop::StaticType(), {}},
+        {TwEmActionStart::StaticType(),
+         {{"StartBlock", true, true, true, 37, 20, 160, 119, "Start Block",
+           "Block specified at playback start"},
+          {"StartBlockIndex", false, false, false},
+          {"FadeTime", true, true, true},
+          kColour}},
+        {TwEmActionSetGlobalReferenceLabel::StaticType(),
+         {kColour,
+          {"GlobalLabel", true, false, true, 37, 100, 70, 125, "Global Reference Label",
+           "Global Reference Label set up by Action."}}},
+        {TwEmActionApplyMixerSnapshot::StaticType(),
+         {kColour,
+          {"Snapshot", true, false, true, 37, 100, 70, 67, "Snapshot", "Apply Snapshot by Action."},
+          {"SnapshotTransitionTime", true, true, true, 37, 122, 120, 86, "Transition Time (ms)",
+           "Snapshot Transition Time (ms)"}}},
+        {TwEmActionQuarnEffectBase::StaticType(),
+         {{"EffectName", false, false, false},
+          {"DisplayEffectName", true, true, true, 37, 10, 64, 129, "Haptic Effect type", ""},
+          {"QuarnTypeName", true, true, true},
+          {"Duration", true, true, true, 46, 30, 200, 3, "Duration Time", "Duration (msec)"},
+          {"VoicePriority", true, true, true, 32, 40, 120, 29, "Voice Priority", "Voice Priority (0 - 255)"},
+          {"VoicePriorityType", true, true, true, 32, 41, 140, 15, "Voice Priority Type",
+           "Voice Priority Type"}}},
         {TwEmActionMixerBase::StaticType(), {}},
         {TwEmActionSelectorBase::StaticType(), {}},
     };
@@ -145,6 +174,94 @@ TEST_F(PlayerActionMetasTest, SelectorLabelIsWrittenWheneverSet) {
               TypeKeyOf<TwEmSelectorLabel*>());
 }
 
+TEST_F(PlayerActionMetasTest, StartActionWritesItsBlockButNeverItsIndex) {
+    auto start = Make<TwEmActionStart>();
+    ASSERT_TRUE(start);
+    const Field& index = GetField(TwEmActionStart::StaticType(), "StartBlockIndex");
+    EXPECT_EQ(index.GetType(), TypeKeyOf<uint32_t>());
+    EXPECT_EQ(index.GetValueAs<uint32_t>(start.get()), 0xFFFFFFFFu);  // no start block
+    EXPECT_EQ(WriteXml(start.get()).find("StartBlock"), std::string::npos);
+
+    std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
+    root->SetName("Cue");
+    auto* block = new TwEmBlock();
+    block->SetName("Block_0");
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), block));
+    start->SetStartBlock(block);
+    start->SetFadeTime(250);
+    const std::string xml = WriteXml(start.get());
+    EXPECT_TRUE(WritesKey(xml, "StartBlock")) << xml;
+    EXPECT_NE(xml.find("Block_0"), std::string::npos) << xml;
+    EXPECT_NE(xml.find(" FadeTime=\"250\""), std::string::npos) << xml;
+    EXPECT_FALSE(WritesKey(xml, "StartBlockIndex")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "ObjectColor")) << xml;
+}
+
+TEST_F(PlayerActionMetasTest, GlobalLabelActionIsFoundOnlyUnderItsStoredName) {
+    std::unique_ptr<Pelago2Object, TreeDelete> byStored(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalLabel"));
+    auto* action = dynamic_cast<TwEmActionSetGlobalReferenceLabel*>(byStored.get());
+    ASSERT_NE(action, nullptr);
+    std::unique_ptr<Pelago2Object, TreeDelete> byClass(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalReferenceLabel"));
+    EXPECT_EQ(byClass, nullptr);
+
+    RegisterBareRecordForTests<TwEmSelectorLabel>("TwEmSelectorLabel");
+    std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
+    root->SetName("Labels");
+    auto* label = new TwEmSelectorLabel();
+    label->SetName("Global_0");
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), label));
+    EXPECT_FALSE(WritesKey(WriteXml(action), "GlobalLabel"));
+    action->SetGlobalReferenceLabel(label);
+    const std::string xml = WriteXml(action);
+    EXPECT_TRUE(WritesKey(xml, "GlobalLabel")) << xml;
+    EXPECT_NE(xml.find("Global_0"), std::string::npos) << xml;
+    // The selector base adds nothing: the inherited look-ups reach the action base.
+    EXPECT_TRUE(GetClassTypeInfo(TwEmActionSelectorBase::StaticType()).GetClassAttributes(false).empty());
+    EXPECT_TRUE(GetClassTypeInfo(TwEmActionSetGlobalReferenceLabel::StaticType()).HasField("DelayTimeMS"));
+}
+
+TEST_F(PlayerActionMetasTest, SnapshotTransitionTimeIsLeftOutAtItsDefault) {
+    auto snapshot = Make<TwEmActionApplyMixerSnapshot>();
+    ASSERT_TRUE(snapshot);
+    const std::string fresh = WriteXml(snapshot.get());
+    EXPECT_FALSE(WritesKey(fresh, "SnapshotTransitionTime")) << fresh;
+    EXPECT_FALSE(WritesKey(fresh, "Snapshot")) << fresh;  // refers to none
+    snapshot->SetSnapshotTransitionTime(snapshot->GetSnapshotTransitionTime() + 100.0f);
+    EXPECT_TRUE(WritesKey(WriteXml(snapshot.get()), "SnapshotTransitionTime"));
+    EXPECT_EQ(GetField(TwEmActionApplyMixerSnapshot::StaticType(), "Snapshot").GetType(),
+              TypeKeyOf<TwEmDspSettingSnapshot*>());
+}
+
+TEST_F(PlayerActionMetasTest, HapticPriorityTypeAndEffectNames) {
+    const TypeKey priority = TypeKeyOf<TwEmActionQuarnEffectBase::PriorityType>();
+    EXPECT_EQ(EnumTypeInfo::GetValue(priority, "FirstPriority"), 1);
+    EXPECT_EQ(EnumTypeInfo::GetValue(priority, "LastPriority"), 0);
+    const auto* text = static_cast<const LocalizeTextAttribute*>(
+        EnumTypeInfo::GetEnumTypeInfo(priority).GetValueAttribute(1, LocalizeTextAttribute::StaticTypeKey()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetDefaultTextUtf8(), "First Priority");
+
+    auto effect = Make<TwEmActionQuarnEffectBase>();
+    ASSERT_TRUE(effect);
+    const std::string fresh = WriteXml(effect.get());
+    for (const char* key : {"EffectName", "DisplayEffectName", "QuarnTypeName", "Duration", "VoicePriority",
+                            "VoicePriorityType", "ObjectColor"}) {
+        EXPECT_FALSE(WritesKey(fresh, key)) << key << " in " << fresh;
+    }
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmActionQuarnEffectBase::StaticType());
+    info.GetField("DisplayEffectName").SetValueAs(effect.get(), std::string("Pulse"));
+    info.GetField("VoicePriorityType")
+        .SetValueAs(effect.get(), TwEmActionQuarnEffectBase::PriorityType::FirstPriority);
+    const std::string xml = WriteXml(effect.get());
+    EXPECT_NE(xml.find(" DisplayEffectName=\"Pulse\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find(" VoicePriorityType=\"FirstPriority\""), std::string::npos) << xml;
+    EXPECT_EQ(info.GetField("EffectName").GetValueAs<std::string>(effect.get()), effect->GetEffectName());
+    // The haptic base's read-only colour comes before the action base's settable one.
+    EXPECT_FALSE(info.GetField("ObjectColor").HasSetter());
+}
+
 TEST_F(PlayerActionMetasTest, QuarnStopAnswersTheColourFromItsBase) {
     const ClassTypeInfo& stop = GetClassTypeInfo(TwEmActionQuarnStop::StaticType());
     const Field& colour = stop.GetField("ObjectColor");
@@ -173,6 +290,9 @@ TEST_F(PlayerActionMetasTest, ClassAttributesOfTheShownActions) {
         {TwEmActionResume::StaticType(), "Resume", 126, 17, {37}},
         {TwEmActionSetSelectorLabel::StaticType(), "Set Selector Label", 127, 17, {38}},
         {TwEmActionStop::StaticType(), "Stop", 129, 17, {54}},
+        {TwEmActionStart::StaticType(), "Start", 128, 17, {37}},
+        {TwEmActionSetGlobalReferenceLabel::StaticType(), "Set Global Reference Label", 135, 78, {37}},
+        {TwEmActionApplyMixerSnapshot::StaticType(), "Apply DspBus Snapshot", 136, 80, {37}},
         {TwEmActionNextDestinationBlock::StaticType(), "Next Destination Block Action", 134, 17, {37}},
         {TwEmActionAutomationStart::StaticType(), "Automation Start", 138, 17, {}},
         {TwEmActionQuarnStop::StaticType(), "Quarn Effect Stop Action", 143, 21, {}},
