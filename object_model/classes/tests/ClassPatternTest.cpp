@@ -12,6 +12,7 @@
 #include "object_model/classes/categories/TwEmCategory.h"
 #include "object_model/classes/categories/TwEmCategoryFolder.h"
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/cues/TwEmCueSynthLinkBase.h"
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
@@ -38,6 +39,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
 
 namespace {
 
@@ -135,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                                              true, true, true),
         Row<TwEmPluginAutomationGraph>("TwEmPluginAutomationGraph", "PluginAutomationGraph", true, false,
                                        false, false),
+        Row<TwEmWaveform>("TwEmWaveform", "Material", true, true, false, true),
+        Row<TwEmCueSynthExternalSynthLink>("TwEmCueSynthExternalSynthLink", "ExternalCueLink", true, true,
+                                           true, true),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),

@@ -12,12 +12,14 @@
 #include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/classes/events/TwEmEventMarkers.h"
+#include "object_model/classes/midi/TwEmMIDI.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
@@ -31,6 +33,7 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
 namespace {
 
@@ -159,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                                           true),
         Row<TwEmActionQuarnEffectBase>("TwEmActionQuarnEffectBase", "ActionQuarnEffectBase", true, false,
                                        true, true),
+        Row<TwEmWaveformFolder>("TwEmWaveformFolder", "MaterialRootFolder", false, true, false, false),
+        Row<TwEmCueSheet>("TwEmCueSheet", "CueSheet", true, true, true, true),
+        Row<TwEmMIDI>("TwEmMIDI", "MIDI", true, false, false, true),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 

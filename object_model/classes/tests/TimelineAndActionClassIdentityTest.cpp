@@ -16,6 +16,7 @@
 #include "object_model/classes/cues/TwEmCueSynthLink.h"
 #include "object_model/classes/events/TwEmEventBase.h"
 #include "object_model/classes/generators/TwEmCueSynthSoundGenerator.h"
+#include "object_model/classes/generators/TwEmMaterialSoundGenerator.h"
 #include "object_model/classes/generators/TwEmOscillator.h"
 #include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
 #include "object_model/classes/parameters/TwEmParamBase.h"
@@ -29,6 +30,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/trisk/TwEmBusMapTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
+#include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
 
@@ -164,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmBookMarkFolder, TwEmBookMark>(STORED(TwEmBookMarkFolder), false, false, false, false),
         Row<TwEmInstrumentNoteEvent, TwEmBase>(STORED(TwEmInstrumentNoteEvent), true, false, true, true),
         Row<TwEmSoundProgram, TwEmBase>(STORED(TwEmSoundProgram), true, true, true, true),
+        Row<TwEmMaterialSoundGenerator, TwEmMaterial>(STORED(TwEmMaterialSoundGenerator), true, false, true,
+                                                      true),
+        Row<TwEmTriskPoint, TwEmTriskGraph>(STORED(TwEmTriskPoint), true, false, false, false),
         Row<TwEmSoundProgramBankFolder, TwEmSoundProgramFolder>(STORED(TwEmSoundProgramBankFolder), true,
                                                                 false, true, true),
         Row<TwEmSoundProgramFolder, TwEmSoundProgramBankFolder>(STORED(TwEmSoundProgramFolder), true, true,

@@ -77,3 +77,28 @@ TEST(TwEmMidiObjectTest, CopiesAcrossClassesAreRefused) {
 }
 
 }  // namespace
+
+#include "object_model/classes/midi/TwEmMIDI.h"
+
+namespace {
+
+TEST(TwEmMIDITest, PathAndMaterialDefaults) {
+    TwEmMIDI midi;
+    TwEmMaterial material;
+    EXPECT_TRUE(midi.GetMidiPath().empty());
+    EXPECT_EQ(midi.GetEncodeType(), material.GetEncodeType());
+    EXPECT_EQ(midi.GetStreamType(), material.GetStreamType());
+    midi.SetMidiPath("songs/a.mid");
+    midi.SetMidiPath(midi.GetMidiPath());
+    EXPECT_EQ(midi.GetMidiPath(), "songs/a.mid");
+    midi.SetTomCreated(true);
+    std::unique_ptr<Pelago2Object> clone(midi.CreateCopy());
+    auto* copy = dynamic_cast<TwEmMIDI*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetMidiPath(), "songs/a.mid");
+    EXPECT_TRUE(copy->GetTomCreated());
+    EXPECT_FALSE(midi.CopyValuesFrom(&material));
+    EXPECT_FALSE(material.CopyValuesFrom(&midi));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "object_model/classes/busmaps/TwEmBusMapVariants.h"
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
+#include "object_model/classes/effects/BandListEqualizers.h"
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/DynamicsEffects.h"
 #include "object_model/classes/folders/CueFolders.h"
