@@ -5,6 +5,15 @@
 
 namespace {
 
+// Bumped by every change that can change an object's indexed name: a change of a sibling chain or
+// of a name. An indexed-path cache filled under an older value is stale, so that removing, inserting,
+// reordering or renaming a same-named earlier sibling (of the object or of an ancestor) is seen.
+std::atomic<std::uint64_t> g_indexedNameEpoch{1};
+
+void SiblingsChanged() {
+    g_indexedNameEpoch.fetch_add(1, std::memory_order_relaxed);
+}
+
 // Pre-order successor of node inside the subtree of root (root itself first); null at the end.
 // Iterative, so that deep trees cannot exhaust the stack.
 template <class Object>
@@ -68,6 +77,7 @@ void Pelago2Object::ClearChildren() {
     lastChild_ = nullptr;
     childrenDirty_ = true;
     childIndexDirty_ = true;
+    SiblingsChanged();
     if (parent_ != nullptr) {
         // The object's path changes with the parent link; keep its cache honest in case it lives on.
         MarkSubtreePathsDirty();
@@ -155,6 +165,7 @@ void Pelago2Object::SetParent(Pelago2Object* p) {
     if (p != nullptr) {
         p->childrenDirty_ = true;
         p->childIndexDirty_ = true;
+        SiblingsChanged();
     }
 }
 
@@ -162,6 +173,7 @@ void Pelago2Object::SetFirstChild(Pelago2Object* child) {
     firstChild_ = child;
     childrenDirty_ = true;
     childIndexDirty_ = true;
+    SiblingsChanged();
 }
 
 void Pelago2Object::SetPrevious(Pelago2Object* object) {
@@ -169,6 +181,7 @@ void Pelago2Object::SetPrevious(Pelago2Object* object) {
     if (parent_ != nullptr) {
         parent_->childrenDirty_ = true;
         parent_->childIndexDirty_ = true;
+        SiblingsChanged();
     }
 }
 
@@ -177,6 +190,7 @@ void Pelago2Object::SetNext(Pelago2Object* object) {
     if (parent_ != nullptr) {
         parent_->childrenDirty_ = true;
         parent_->childIndexDirty_ = true;
+        SiblingsChanged();
     }
 }
 
@@ -191,6 +205,7 @@ void Pelago2Object::ClearLinks() {
 void Pelago2Object::SetName(std::string name) {
     name_ = std::move(name);
     MarkSubtreePathsDirty();
+    SiblingsChanged();
 }
 
 Pelago2Object* Pelago2Object::GetFirstSibling() const {
@@ -350,25 +365,34 @@ std::string Pelago2Object::GetIndexedName() const {
 }
 
 std::string Pelago2Object::GetIndexedPath() const {
-    if (!indexedPathDirty_.load(std::memory_order_acquire)) {
+    const std::uint64_t epoch = g_indexedNameEpoch.load(std::memory_order_relaxed);
+    const auto isFresh = [epoch](const Pelago2Object* object) {
+        if (object->indexedPathDirty_.load(std::memory_order_acquire)) {
+            return false;
+        }
+        std::lock_guard<std::mutex> lock(PathCacheMutex());
+        return object->indexedPathEpoch_ == epoch;
+    };
+    if (isFresh(this)) {
         std::lock_guard<std::mutex> lock(PathCacheMutex());
         return indexedPathCache_;
     }
-    std::vector<const Pelago2Object*> dirty;
-    const Pelago2Object* clean = this;
-    while (clean != nullptr && clean->indexedPathDirty_.load(std::memory_order_acquire)) {
-        dirty.push_back(clean);
-        clean = clean->parent_;
+    std::vector<const Pelago2Object*> stale;
+    const Pelago2Object* fresh = this;
+    while (fresh != nullptr && !isFresh(fresh)) {
+        stale.push_back(fresh);
+        fresh = fresh->parent_;
     }
     std::string text;
-    if (clean != nullptr) {
+    if (fresh != nullptr) {
         std::lock_guard<std::mutex> lock(PathCacheMutex());
-        text = clean->indexedPathCache_;
+        text = fresh->indexedPathCache_;
     }
-    for (auto it = dirty.rbegin(); it != dirty.rend(); ++it) {
+    for (auto it = stale.rbegin(); it != stale.rend(); ++it) {
         AppendPathStep(text, (*it)->GetIndexedName());
         std::lock_guard<std::mutex> lock(PathCacheMutex());
         (*it)->indexedPathCache_ = text;
+        (*it)->indexedPathEpoch_ = epoch;
         (*it)->indexedPathDirty_.store(false, std::memory_order_release);
     }
     return text;

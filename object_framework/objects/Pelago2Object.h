@@ -136,7 +136,8 @@ public:
     std::string GetPath() const;
     // The name, with ":" and n appended when n earlier siblings bear the same name.
     std::string GetIndexedName() const;
-    // As GetPath, with indexed names. Cached.
+    // As GetPath, with indexed names. Cached; the cache also goes stale when a sibling chain or a name
+    // changes anywhere, since an earlier namesake of this object or of an ancestor may have come or gone.
     std::string GetIndexedPath() const;
     // Number of earlier siblings bearing this object's name; 0 without parent.
     int CountEarlierNamesakes() const;
@@ -187,6 +188,8 @@ private:
     bool childIndexDirty_ = true;
     mutable std::string pathCache_;
     mutable std::string indexedPathCache_;
+    // The sibling-change count under which indexedPathCache_ was filled (guarded by PathCacheMutex).
+    mutable std::uint64_t indexedPathEpoch_ = 0;
     UnknownAttributes unknownAttributes_;
     std::vector<Pelago2Object*> childrenCache_;
 };

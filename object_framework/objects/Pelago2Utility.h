@@ -9,6 +9,7 @@
 #include "object_framework/reflection/Field.h"
 #include "object_framework/reflection/TypeKey.h"
 
+class Pelago2Manager;
 class Pelago2Object;
 class Pelago2Variant;
 
@@ -183,4 +184,14 @@ public:
     static std::string ToString(double value, int digits);
     static std::string ToString(float value);
     static std::string ToString(double value);
+
+    // --- sorting ---
+
+    // Puts the children of `parent` (with `recursive`, first those of every descendant) into the order
+    // of `compare` (greater than 0 when a must come after b) through the manager's undoable moves, one
+    // Move command per step, no undo group. Returns the moved objects in the order of the moves; empty
+    // when manager, parent or compare is missing or nothing moved. The thread that edits the tree.
+    static std::vector<Pelago2Object*> SortChildren(
+        Pelago2Manager* manager, Pelago2Object* parent,
+        const std::function<int(Pelago2Object*, Pelago2Object*)>& compare, bool recursive);
 };

@@ -96,7 +96,7 @@ std::string Pelago2Utility::CombinePath(const std::string& a, const std::string&
     std::string combined = a + b;
     std::size_t pos = combined.find("//");
     while (pos != std::string::npos) {
-        combined.replace(pos, 2, "/");
+        combined.erase(pos, 1);  // "//" becomes "/"; the search goes on after it
         pos = combined.find("//", pos + 1);
     }
     return combined;

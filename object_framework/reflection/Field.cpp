@@ -8,6 +8,12 @@ void ThrowObjectOfOtherClass() {
     throw ReflectionMessages::kFieldObjectOfOtherClass;
 }
 
+Field MakeField(const TypeKey& type, const FieldGetter& getter, const FieldSetter& setter, const char* name,
+                bool persistent, bool omitIfDefault, std::vector<Attribute*>&& attributes) {
+    return Field(type, getter, setter, name != nullptr ? name : "", persistent, omitIfDefault,
+                 std::move(attributes));
+}
+
 }  // namespace field_detail
 
 FieldGetter FieldGetter::FromFunction(RawFunction function) noexcept {

@@ -15,8 +15,15 @@ class Field;
 
 #if defined(__GNUC__) || defined(__clang__)
 #define VYR_FIELD_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+// The builders' per-field and per-class layers are forced inline, so that they never become functions
+// of their own: a field registration then costs the compiler a few expressions, and only the layers
+// that depend on the value type alone are instantiated and emitted.
+#define VYR_FIELD_INLINE __attribute__((always_inline)) inline
+#define VYR_FIELD_NOINLINE __attribute__((noinline))
 #else
+#define VYR_FIELD_NOINLINE
 #define VYR_FIELD_NO_VPTR_CHECK
+#define VYR_FIELD_INLINE inline
 #endif
 
 namespace field_detail {
@@ -61,10 +68,15 @@ public:
 
     // A getter calling `getter` on the object seen as C. T is the value type.
     template <class C, class T>
-    static FieldGetter FromMember(const T& (C::*getter)() const) noexcept;
+    VYR_FIELD_INLINE static FieldGetter FromMember(const T& (C::*getter)() const) noexcept;
     template <class C, class T>
-    static FieldGetter FromMember(const T& (C::*getter)() const noexcept) noexcept {
+    VYR_FIELD_INLINE static FieldGetter FromMember(const T& (C::*getter)() const noexcept) noexcept {
         return FromMember(static_cast<const T& (C::*)() const>(getter));
+    }
+    // A getter calling a member function seen as one of Pelago2Object (one instance per value type).
+    template <class T>
+    static FieldGetter FromObjectMember(const T& (Pelago2Object::*getter)() const) noexcept {
+        return FieldGetter(&CallOnObject<T>, field_detail::MemberStorage::From(getter));
     }
     // A getter calling a plain function (also a captureless lambda).
     static FieldGetter FromFunction(RawFunction function) noexcept;
@@ -115,10 +127,16 @@ public:
     // A setter calling `setter` on the object seen as C with the T read at the value address. P is T
     // or const T&; the setter's result, if any, is ignored.
     template <class T, class C, class R, class P>
-    static FieldSetter FromMember(R (C::*setter)(P)) noexcept;
+    VYR_FIELD_INLINE static FieldSetter FromMember(R (C::*setter)(P)) noexcept;
     template <class T, class C, class R, class P>
-    static FieldSetter FromMember(R (C::*setter)(P) noexcept) noexcept {
+    VYR_FIELD_INLINE static FieldSetter FromMember(R (C::*setter)(P) noexcept) noexcept {
         return FromMember<T>(static_cast<R (C::*)(P)>(setter));
+    }
+    // A setter calling a member function seen as one of Pelago2Object (one instance per value type
+    // and parameter form).
+    template <class T, class R, class P>
+    static FieldSetter FromObjectMember(R (Pelago2Object::*setter)(P)) noexcept {
+        return FieldSetter(&CallOnObject<T, R, P>, field_detail::MemberStorage::From(setter));
     }
     // A setter calling a plain function (also a captureless lambda).
     static FieldSetter FromFunction(RawFunction function) noexcept;
@@ -244,11 +262,13 @@ template <class C, class T>
 struct GetterTraits<const T& (C::*)() const> {
     static constexpr bool kValid = true;
     using Value = T;
+    using Plain = const T& (C::*)() const;
 };
 template <class C, class T>
 struct GetterTraits<const T& (C::*)() const noexcept> {
     static constexpr bool kValid = true;
     using Value = T;
+    using Plain = const T& (C::*)() const;
 };
 
 template <class S>
@@ -260,18 +280,22 @@ template <class C, class R, class P>
 struct SetterTraits<R (C::*)(P)> {
     static constexpr bool kValid = true;
     using Param = P;
+    using Result = R;
+    using Plain = R (C::*)(P);
 };
 template <class C, class R, class P>
 struct SetterTraits<R (C::*)(P) noexcept> {
     static constexpr bool kValid = true;
     using Param = P;
+    using Result = R;
+    using Plain = R (C::*)(P);
 };
 
 template <class G>
 using ValueOf = typename GetterTraits<G>::Value;
 
 template <class G, class S>
-constexpr void CheckAccessorPair() {
+constexpr bool CheckAccessorPair() {
     static_assert(GetterTraits<G>::kValid,
                   "field getter must be a const member function returning a const reference to the value");
     static_assert(SetterTraits<S>::kValid, "field setter must be a member function taking one value");
@@ -281,15 +305,15 @@ constexpr void CheckAccessorPair() {
         static_assert(std::is_same_v<P, T> || std::is_same_v<P, const T&>,
                       "field setter must take the getter's value type, by value or by const reference");
     }
+    return true;
 }
 
 }  // namespace field_detail
 
 template <class C, class T>
-FieldGetter FieldGetter::FromMember(const T& (C::*getter)() const) noexcept {
+VYR_FIELD_INLINE FieldGetter FieldGetter::FromMember(const T& (C::*getter)() const) noexcept {
     if constexpr (std::is_base_of_v<Pelago2Object, C>) {
-        return FieldGetter(&CallOnObject<T>, field_detail::MemberStorage::From(
-                                                 static_cast<const T& (Pelago2Object::*)() const>(getter)));
+        return FromObjectMember<T>(static_cast<const T& (Pelago2Object::*)() const>(getter));
     } else {
         static_assert(std::is_polymorphic_v<C>,
                       "a field of a class that is not a Pelago2Object needs a polymorphic (interface) class");
@@ -298,12 +322,11 @@ FieldGetter FieldGetter::FromMember(const T& (C::*getter)() const) noexcept {
 }
 
 template <class T, class C, class R, class P>
-FieldSetter FieldSetter::FromMember(R (C::*setter)(P)) noexcept {
+VYR_FIELD_INLINE FieldSetter FieldSetter::FromMember(R (C::*setter)(P)) noexcept {
     static_assert(std::is_same_v<P, T> || std::is_same_v<P, const T&>,
                   "field setter must take the value type, by value or by const reference");
     if constexpr (std::is_base_of_v<Pelago2Object, C>) {
-        return FieldSetter(&CallOnObject<T, R, P>,
-                           field_detail::MemberStorage::From(static_cast<R (Pelago2Object::*)(P)>(setter)));
+        return FromObjectMember<T, R, P>(static_cast<R (Pelago2Object::*)(P)>(setter));
     } else {
         static_assert(std::is_polymorphic_v<C>,
                       "a field of a class that is not a Pelago2Object needs a polymorphic (interface) class");
@@ -311,45 +334,101 @@ FieldSetter FieldSetter::FromMember(R (C::*setter)(P)) noexcept {
     }
 }
 
+namespace field_detail {
+
+// The Field constructor kept out of line, so that a registration does not expand it.
+Field MakeField(const TypeKey& type, const FieldGetter& getter, const FieldSetter& setter, const char* name,
+                bool persistent, bool omitIfDefault, std::vector<Attribute*>&& attributes);
+
+// The whole field of a Pelago2Object class, built once per value type and setter form: a registration
+// only converts its two member pointers and calls this.
+template <class T, class R, class P>
+VYR_FIELD_NOINLINE Field MakeObjectField(const char* name, const T& (Pelago2Object::*getter)() const,
+                                         R (Pelago2Object::*setter)(P), bool persistent, bool omitIfDefault,
+                                         std::vector<Attribute*>&& attributes) {
+    return MakeField(TypeKeyOf<T>(), FieldGetter::FromObjectMember<T>(getter),
+                     FieldSetter::FromObjectMember<T, R, P>(setter), name, persistent, omitIfDefault,
+                     std::move(attributes));
+}
+
+template <class T>
+VYR_FIELD_NOINLINE Field MakeObjectGetterField(const char* name, const T& (Pelago2Object::*getter)() const,
+                                               std::vector<Attribute*>&& attributes) {
+    return MakeField(TypeKeyOf<T>(), FieldGetter::FromObjectMember<T>(getter), FieldSetter(), name, false,
+                     false, std::move(attributes));
+}
+
+template <class M>
+struct MemberClass;
+template <class C, class M>
+struct MemberClass<M C::*> {
+    using Type = C;
+};
+template <class M>
+inline constexpr bool kIsObjectMember = std::is_base_of_v<Pelago2Object, typename MemberClass<M>::Type>;
+
+}  // namespace field_detail
+
 // A read-write field from a getter and a setter given at run time.
 template <class G, class S>
-Field make_accessor_field(const char* name, G getter, S setter, bool persistent, bool omitIfDefault,
-                          std::vector<Attribute*> attributes) {
-    field_detail::CheckAccessorPair<G, S>();
+VYR_FIELD_INLINE Field make_accessor_field(const char* name, G getter, S setter, bool persistent,
+                                           bool omitIfDefault, std::vector<Attribute*> attributes) {
+    static_assert(field_detail::CheckAccessorPair<G, S>());
     using T = field_detail::ValueOf<G>;
-    return Field(TypeKeyOf<T>(), FieldGetter::FromMember(getter), FieldSetter::FromMember<T>(setter), name,
-                 persistent, omitIfDefault, std::move(attributes));
+    if constexpr (field_detail::kIsObjectMember<G> && field_detail::kIsObjectMember<S>) {
+        using P = typename field_detail::SetterTraits<S>::Param;
+        using R = typename field_detail::SetterTraits<S>::Result;
+        // noexcept is dropped first (an implicit conversion), then the class is changed to the base.
+        const typename field_detail::GetterTraits<G>::Plain plainGetter = getter;
+        const typename field_detail::SetterTraits<S>::Plain plainSetter = setter;
+        return field_detail::MakeObjectField<T, R, P>(
+            name, static_cast<const T& (Pelago2Object::*)() const>(plainGetter),
+            static_cast<R (Pelago2Object::*)(P)>(plainSetter), persistent, omitIfDefault,
+            std::move(attributes));
+    } else {
+        return field_detail::MakeField(TypeKeyOf<T>(), FieldGetter::FromMember(getter),
+                                       FieldSetter::FromMember<T>(setter), name, persistent, omitIfDefault,
+                                       std::move(attributes));
+    }
 }
 
 // A read-write field; getter and setter as template arguments.
 template <auto Getter, auto Setter>
-Field make_accessor_field(const char* name, bool persistent, bool omitIfDefault,
-                          std::vector<Attribute*> attributes) {
+VYR_FIELD_INLINE Field make_accessor_field(const char* name, bool persistent, bool omitIfDefault,
+                                           std::vector<Attribute*> attributes) {
     return make_accessor_field(name, Getter, Setter, persistent, omitIfDefault, std::move(attributes));
 }
 
 // The same, not omitted when equal to the default.
 template <auto Getter, auto Setter>
-Field make_accessor_field(const char* name, bool persistent, std::vector<Attribute*> attributes) {
+VYR_FIELD_INLINE Field make_accessor_field(const char* name, bool persistent,
+                                           std::vector<Attribute*> attributes) {
     return make_accessor_field(name, Getter, Setter, persistent, false, std::move(attributes));
 }
 
 // A read-only field (no setter, not persistent) from a getter given at run time.
 template <class G>
-Field make_accessor_field_getter(const char* name, G getter, std::vector<Attribute*> attributes) {
+VYR_FIELD_INLINE Field make_accessor_field_getter(const char* name, G getter,
+                                                  std::vector<Attribute*> attributes) {
     static_assert(field_detail::GetterTraits<G>::kValid,
                   "field getter must be a const member function returning a const reference to the value");
     using T = field_detail::ValueOf<G>;
-    return Field(TypeKeyOf<T>(), FieldGetter::FromMember(getter), FieldSetter(), name, false,
-                 std::move(attributes));
+    if constexpr (field_detail::kIsObjectMember<G>) {
+        const typename field_detail::GetterTraits<G>::Plain plainGetter = getter;
+        return field_detail::MakeObjectGetterField<T>(
+            name, static_cast<const T& (Pelago2Object::*)() const>(plainGetter), std::move(attributes));
+    } else {
+        return field_detail::MakeField(TypeKeyOf<T>(), FieldGetter::FromMember(getter), FieldSetter(), name,
+                                       false, false, std::move(attributes));
+    }
 }
 
 // A read-only field; getter as template argument.
 template <auto Getter>
-Field make_accessor_field_getter(const char* name) {
+VYR_FIELD_INLINE Field make_accessor_field_getter(const char* name) {
     return make_accessor_field_getter(name, Getter, {});
 }
 template <auto Getter>
-Field make_accessor_field_getter(const char* name, std::vector<Attribute*> attributes) {
+VYR_FIELD_INLINE Field make_accessor_field_getter(const char* name, std::vector<Attribute*> attributes) {
     return make_accessor_field_getter(name, Getter, std::move(attributes));
 }

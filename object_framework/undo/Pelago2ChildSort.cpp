@@ -1,5 +1,7 @@
 #include "object_framework/undo/Pelago2ChildSort.h"
 
+#include "object_framework/objects/Pelago2Utility.h"
+
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
 
@@ -43,4 +45,10 @@ std::vector<Pelago2Object*> Pelago2ChildSort::SortChildren(
         }
     }
     return moved;
+}
+
+std::vector<Pelago2Object*> Pelago2Utility::SortChildren(
+    Pelago2Manager* manager, Pelago2Object* parent,
+    const std::function<int(Pelago2Object*, Pelago2Object*)>& compare, bool recursive) {
+    return Pelago2ChildSort::SortChildren(manager, parent, compare, recursive);
 }

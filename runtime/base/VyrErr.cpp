@@ -115,7 +115,7 @@ int formatOne(char* dst, size_t dst_size, const char* spec, char conversion, boo
 #pragma GCC diagnostic pop
 
 // Builds the conversion spec of one "%..." into `spec` with the length modifier normalised for the
-// argument formatOne passes. Returns the number of bytes of `text` consumed, or 0 when the spec is not
+// argument formatOne passes. Returns the number of bytes of `text` consumed, or 0 when the directive is not
 // one that takes a parameter (it is then copied literally).
 size_t parseConversion(const char* text, char* spec, size_t spec_size, char* out_conversion, bool* out_wide) {
     size_t i = 1;  // past '%'

@@ -205,6 +205,38 @@ TEST(Pelago2ObjectTest, IndexedNamesCountEarlierNamesakes) {
     EXPECT_EQ(lonely.GetIndexedName(), "Voice");
 }
 
+TEST(Pelago2ObjectTest, IndexedPathsFollowChangesAmongEarlierSiblings) {
+    Tree tree("Root");
+    Pelago2Object* firstF = tree.Make(tree.root, "F");
+    Pelago2Object* secondF = tree.Make(tree.root, "F");
+    Pelago2Object* x = tree.Make(secondF, "X");
+    Pelago2Object* a = tree.Make(secondF, "A");
+    Pelago2Object* a2 = tree.Make(secondF, "A");
+    EXPECT_EQ(x->GetIndexedPath(), "/Root/F:1/X");
+    EXPECT_EQ(a2->GetIndexedPath(), "/Root/F:1/A:1");
+
+    // An earlier namesake of an ancestor goes away.
+    Pelago2Object::Unlink(firstF);
+    firstF->ClearLinks();
+    delete firstF;
+    EXPECT_EQ(x->GetIndexedPath(), "/Root/F/X");
+    EXPECT_EQ(a2->GetIndexedPath(), "/Root/F/A:1");
+
+    // An earlier sibling is renamed away from, then to, the name.
+    a->SetName("B");
+    EXPECT_EQ(a2->GetIndexedPath(), "/Root/F/A");
+    x->SetName("A");
+    EXPECT_EQ(a2->GetIndexedPath(), "/Root/F/A:1");
+
+    // A namesake is inserted in front.
+    auto* front = new Pelago2Object;
+    front->SetName("F");
+    Pelago2Object::InsertBeforeLink(secondF, front);
+    EXPECT_EQ(a2->GetIndexedPath(), "/Root/F:1/A:1");
+    EXPECT_EQ(front->GetIndexedPath(), "/Root/F");
+    EXPECT_EQ(a2->GetPath(), "/Root/F/A");
+}
+
 TEST(Pelago2ObjectTest, NullArgumentsChangeNothing) {
     Tree tree("Root");
     Pelago2Object* a = tree.Make(tree.root, "A");

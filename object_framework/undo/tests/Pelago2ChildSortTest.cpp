@@ -1,4 +1,4 @@
-#include "object_framework/undo/Pelago2ChildSort.h"
+#include "object_framework/objects/Pelago2Utility.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST_F(Pelago2ChildSortTest, SelectionSortByUndoableMoves) {
     Pelago2Object* b = Add(folder, "B");
     Pelago2Object* a = Add(folder, "A");
     manager_->GetUndoManager()->Clear(false);
-    std::vector<Pelago2Object*> moved = Pelago2ChildSort::SortChildren(manager_.get(), folder, ByName, false);
+    std::vector<Pelago2Object*> moved = Pelago2Utility::SortChildren(manager_.get(), folder, ByName, false);
     EXPECT_EQ(Names(folder), "ABC");
     EXPECT_EQ(moved, (std::vector<Pelago2Object*>{b, a}));
     EXPECT_TRUE(manager_->CanUndo());
@@ -63,11 +63,11 @@ TEST_F(Pelago2ChildSortTest, OrderedOrEqualChildrenDoNotMove) {
         Add(folder, name);
     Pelago2Object* firstB = folder->GetChildAt(1);
     manager_->GetUndoManager()->Clear(false);
-    EXPECT_TRUE(Pelago2ChildSort::SortChildren(manager_.get(), folder, ByName, false).empty());
+    EXPECT_TRUE(Pelago2Utility::SortChildren(manager_.get(), folder, ByName, false).empty());
     EXPECT_EQ(folder->GetChildAt(1), firstB);
     EXPECT_FALSE(manager_->CanUndo());
-    EXPECT_TRUE(Pelago2ChildSort::SortChildren(nullptr, folder, ByName, false).empty());
-    EXPECT_TRUE(Pelago2ChildSort::SortChildren(manager_.get(), folder, {}, false).empty());
+    EXPECT_TRUE(Pelago2Utility::SortChildren(nullptr, folder, ByName, false).empty());
+    EXPECT_TRUE(Pelago2Utility::SortChildren(manager_.get(), folder, {}, false).empty());
 }
 
 TEST_F(Pelago2ChildSortTest, RecursiveSortsDescendantsFirst) {
@@ -76,7 +76,7 @@ TEST_F(Pelago2ChildSortTest, RecursiveSortsDescendantsFirst) {
     Add(x, "2");
     Add(x, "1");
     Add(only, "W");
-    std::vector<Pelago2Object*> moved = Pelago2ChildSort::SortChildren(manager_.get(), root_, ByName, true);
+    std::vector<Pelago2Object*> moved = Pelago2Utility::SortChildren(manager_.get(), root_, ByName, true);
     EXPECT_EQ(Names(x), "12");
     EXPECT_EQ(Names(only), "WX");
     ASSERT_EQ(moved.size(), 2u);

@@ -12,5 +12,6 @@ private:
 };
 
 Field MakeMismatchedField() {
-    return make_accessor_field<&MismatchedObject::GetGain, &MismatchedObject::SetGain>("Gain", true, false, {});
+    return make_accessor_field<&MismatchedObject::GetGain, &MismatchedObject::SetGain>("Gain", true, false,
+                                                                                       {});
 }

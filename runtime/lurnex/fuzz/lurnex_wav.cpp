@@ -1,0 +1,6 @@
+// libFuzzer harness of the Lurnex WAV reader.
+#include "runtime/lurnex/fuzz/LurnexFuzzCommon.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return lurnexFuzzOne(data, size, "RIFF");
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/lurnex/Lurnex.h"
+#include "runtime/lurnex/tests/LurnexTestUtil.h"
+
+using lurnex_test::be32At;
+using lurnex_test::Bytes;
+using lurnex_test::LurnexTest;
+using lurnex_test::tagAt;
+
+namespace {
+
+// A plain AIFF with COMM and SSND (and extra chunks before SSND).
+Bytes aiffFile(int channels, uint32_t frames, int bits, const uint8_t rate80[10],
+               const std::vector<uint8_t>& sound, const std::vector<uint8_t>& extra = {},
+               uint32_t ssnd_offset = 0) {
+    Bytes body;
+    body.str("AIFF").str("COMM").be32(18).be16(channels).be32(frames).be16(bits);
+    for (int i = 0; i < 10; ++i)
+        body.u8(rate80[i]);
+    body.raw(extra);
+    body.str("SSND").be32(static_cast<uint32_t>(8 + ssnd_offset + sound.size())).be32(ssnd_offset).be32(0);
+    body.zeros(ssnd_offset).raw(sound);
+    Bytes f;
+    f.str("FORM").be32(static_cast<uint32_t>(body.size())).raw(body.b);
+    return f;
+}
+
+constexpr uint8_t k8000[10] = {0x40, 0x0B, 0xFA, 0, 0, 0, 0, 0, 0, 0};
+
+LurnexHandle openBytes(const Bytes& b) {
+    return LURNEX_OpenRefMem(b.b.data(), static_cast<int32_t>(b.size()));
+}
+
+}  // namespace
+
+TEST_F(LurnexTest, AiffTwoStereoFramesIsSixtyTwoBytes) {
+    LurnexHandle h = LURNEX_Create(path("two.aif").c_str(), 44100, 2, 16, 0);
+    ASSERT_NE(h, nullptr);
+    LURNEX_PutStereoSample(h, 0x1234, -2);
+    LURNEX_PutStereoSample(h, 5, 6);
+    ASSERT_EQ(LURNEX_Close(h), 0);
+    std::vector<uint8_t> f = readFile(path("two.aif"));
+    ASSERT_EQ(f.size(), 62u);
+    EXPECT_EQ(be32At(f, 4), 54u);
+    EXPECT_EQ(be32At(f, 22), 2u);
+    EXPECT_EQ(tagAt(f, 38), "SSND");
+    EXPECT_EQ(be32At(f, 42), 16u);
+    EXPECT_EQ(f[54], 0x12);
+    EXPECT_EQ(f[55], 0x34);
+    EXPECT_EQ(f[56], 0xFF);
+    EXPECT_EQ(f[57], 0xFE);
+    h = LURNEX_Open(path("two.aif").c_str());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_GetEndianType(h), 2);
+    int16_t l, r;
+    ASSERT_EQ(LURNEX_GetStereoSample(h, &l, &r), 0);
+    EXPECT_EQ(l, 0x1234);
+    EXPECT_EQ(r, -2);
+    LURNEX_Close(h);
+}
+
+TEST_F(LurnexTest, AiffLoopBecomesMarkersAndInstrumentLoop) {
+    LurnexHandle h = LURNEX_Create(path("loop.aiff").c_str(), 44100, 2, 16, 0);
+    LURNEX_PutStereoSample(h, 1, 1);
+    LURNEX_PutStereoSample(h, 2, 2);
+    LURNEX_SetNumLoops(h, 1);
+    LURNEX_SetLoop(h, 0, 0, 2);
+    ASSERT_EQ(LURNEX_Close(h), 0);
+    std::vector<uint8_t> f = readFile(path("loop.aiff"));
+    ASSERT_EQ(tagAt(f, 62), "MARK");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data()) + 62 + 8 + 2 + 7, 5), "M0000");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data()) + 62 + 8 + 2 + 12 + 7, 5), "M0001");
+    ASSERT_EQ(tagAt(f, 62 + 8 + 26), "INST");
+    EXPECT_EQ(f.size(), 62u + 34 + 28);
+    EXPECT_EQ(be32At(f, 4), f.size() - 8);
+    h = LURNEX_Open(path("loop.aiff").c_str());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_GetNumMarkers(h), 2);
+    int64_t s = 0, e = 0;
+    ASSERT_EQ(LURNEX_GetLoop64(h, 0, &s, &e), 0);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 2);
+    const char* text = "x";
+    EXPECT_EQ(LURNEX_GetMarkerLabel(h, 0, &text), -1);
+    EXPECT_EQ(text, nullptr);
+    LURNEX_Close(h);
+}
+
+TEST_F(LurnexTest, AiffMarkerIdsSurvive) {
+    LurnexHandle h = LURNEX_Create(path("ids.aif").c_str(), 8000, 1, 16, 0);
+    int32_t v = 0;
+    for (int i = 0; i < 20; ++i)
+        LURNEX_PutSampleFrame(h, &v, 1);
+    LURNEX_SetNumMarkers(h, 2);
+    LURNEX_SetMarkerPosition(h, 0, 3);
+    LURNEX_SetMarkerPosition(h, 1, 7);
+    LURNEX_SetNumLoops(h, 1);
+    LURNEX_SetLoop(h, 0, 7, 15);  // start shares marker 1, end gets a new marker
+    ASSERT_EQ(LURNEX_Close(h), 0);
+    h = LURNEX_Open(path("ids.aif").c_str());
+    ASSERT_EQ(LURNEX_GetNumMarkers(h), 3);
+    for (int i = 0; i < 3; ++i) {
+        int32_t id = -1;
+        LURNEX_GetMarkerId(h, i, &id);
+        EXPECT_EQ(id, i);
+    }
+    int32_t s, e;
+    ASSERT_EQ(LURNEX_GetLoop(h, 0, &s, &e), 0);
+    EXPECT_EQ(s, 7);
+    EXPECT_EQ(e, 15);
+    LURNEX_Close(h);
+}
+
+TEST_F(LurnexTest, AiffSamplingRatesReadBackExactly) {
+    for (int rate : {8000, 22050, 32000, 44100, 48000, 96000, 192000, 64, 4096, 16384, 11025, 384000}) {
+        std::string p = path(std::string("r") + std::to_string(rate) + ".aif");
+        writeFrames(p, LURNEX_FORMAT_AIFF, rate, 1, 16, {0});
+        LurnexHandle h = LURNEX_Open(p.c_str());
+        ASSERT_NE(h, nullptr) << rate;
+        EXPECT_EQ(LURNEX_GetSamplingRate(h), rate);
+        LURNEX_Close(h);
+    }
+    writeFrames(path("48k.aif"), LURNEX_FORMAT_AIFF, 48000, 1, 16, {0});
+    std::vector<uint8_t> f = readFile(path("48k.aif"));
+    const uint8_t expected[10] = {0x40, 0x0E, 0xBB, 0x80, 0, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(expected, expected + 10, f.begin() + 28));
+}
+
+TEST_F(LurnexTest, AiffMarkerNamesOfEvenAndOddLength) {
+    Bytes mark;
+    mark.str("MARK").be32(2 + (6 + 1 + 2 + 1) + (6 + 1 + 3)).be16(2);
+    mark.be16(1).be32(4).u8(2).str("ab").u8(0);  // even length: pad byte
+    mark.be16(2).be32(9).u8(3).str("abc");       // odd length: none
+    std::vector<uint8_t> sound(20, 0);
+    Bytes file = aiffFile(1, 10, 16, k8000, sound, mark.b);
+    LurnexHandle h = openBytes(file);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(LURNEX_GetNumMarkers(h), 2);
+    int32_t id, pos;
+    LURNEX_GetMarkerId(h, 1, &id);
+    LURNEX_GetMarkerPosition(h, 1, &pos);
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(pos, 9);
+    LURNEX_Close(h);
+}
+
+TEST_F(LurnexTest, AiffRejectsBadInput) {
+    std::vector<uint8_t> sound(8, 0);
+    Bytes aifc = aiffFile(1, 4, 16, k8000, sound);
+    aifc.b[11] = 'C';
+    Bytes offset_past = aiffFile(1, 4, 16, k8000, sound);
+    offset_past.b[38 + 8 + 3] = 200;  // SSND offset beyond the chunk
+    Bytes mark_overflow;
+    mark_overflow.str("MARK").be32(2).be16(5000);
+    Bytes no_ssnd;
+    no_ssnd.str("FORM").be32(4 + 26).str("AIFF").str("COMM").be32(18).be16(1).be32(0).be16(16);
+    for (uint8_t b : k8000)
+        no_ssnd.u8(b);
+    struct Case {
+        const char* name;
+        Bytes file;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"AIFC", aifc, "E2006110820"},
+        {"SSND offset", offset_past, "W2006110861"},
+        {"MARK count", aiffFile(1, 4, 16, k8000, sound, mark_overflow.b), "W2006110840"},
+        {"no SSND", no_ssnd, "E2026121702 : Can not find 'SSND' chunk."},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        LurnexHandle h = openBytes(c.file);
+        EXPECT_EQ(h, nullptr) << c.name;
+        EXPECT_TRUE(reported(c.code)) << c.name;
+    }
+    init(1);
+    reports.clear();
+    EXPECT_EQ(openBytes(aifc), nullptr);
+    EXPECT_TRUE(reported("E2006110820"));
+    EXPECT_FALSE(reported("W2020112601"));
+}
+
+TEST_F(LurnexTest, AiffFrameCountBeyondTheSoundDataIsCut) {
+    std::vector<uint8_t> sound = {0, 1, 0, 2, 0, 3};
+    Bytes file = aiffFile(1, 1000, 16, k8000, sound, {}, 4);
+    LurnexHandle h = openBytes(file);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_GetNumSamples(h), 3);
+    EXPECT_TRUE(reported("W2026121704"));
+    std::vector<int32_t> all = readAll(h);
+    EXPECT_EQ(all, (std::vector<int32_t>{1 << 16, 2 << 16, 3 << 16}));
+    LURNEX_Close(h);
+}
+
+TEST_F(LurnexTest, AiffSizeLimitAndEightBitCoding) {
+    EXPECT_EQ(LURNEX_Create(path("huge.aif").c_str(), 48000, 2, 16, int64_t{1} << 29), nullptr);
+    EXPECT_TRUE(reported("E2021110420 : File size becomes over 2GB."));
+    EXPECT_TRUE(reported("E2006110879 : Wrong chunk size."));
+    LurnexHandle h = LURNEX_Create(path("s8.aif").c_str(), 8000, 1, 8, 0);
+    LURNEX_PutStereoSample(h, -0x100, 0);
+    int32_t v = 0x7F000000;
+    LURNEX_PutSampleFrame(h, &v, 1);
+    ASSERT_EQ(LURNEX_Close(h), 0);
+    std::vector<uint8_t> f = readFile(path("s8.aif"));
+    ASSERT_EQ(f.size(), 56u);
+    EXPECT_EQ(f[54], 0xFF);
+    EXPECT_EQ(f[55], 0x7F);
+    h = LURNEX_Open(path("s8.aif").c_str());
+    int16_t l, r;
+    ASSERT_EQ(LURNEX_GetStereoSample(h, &l, &r), 0);
+    EXPECT_EQ(l, -256);
+    EXPECT_EQ(r, -256);
+    LURNEX_Close(h);
+}
+
+TEST_F(LurnexTest, AiffGrowingPastTwoGigabytesIsNotReportedValid) {
+    LurnexHandle h = LURNEX_Create(path("grow.aif").c_str(), 48000, 2, 16, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_SetNumSamples(h, int64_t{1} << 29), -1);  // 2 GiB of data
+    EXPECT_TRUE(reported("E2021110420 : File size becomes over 2GB."));
+    EXPECT_EQ(LURNEX_Close(h), -1);
+    std::remove(path("grow.aif").c_str());
+}
