@@ -13,6 +13,7 @@
 #include "object_model/classes/effects/DynamicsEffects.h"
 #include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/classes/effects/MatrixEffects.h"
+#include "object_model/classes/effects/ReverbEffects.h"
 #include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
