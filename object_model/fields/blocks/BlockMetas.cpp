@@ -4,6 +4,7 @@
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
+#include "object_model/classes/folders/CueFolders.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -157,6 +158,30 @@ void RegisterMetaTwEmBlockDest() {
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBlockDestFolder() {
+    using C = TwEmBlockDestFolder;
+    using T = C::BlockDestType;
+    auto meta = BeginEmClassMeta<C>("TwEmBlockDestFolder");
+    RegisterEnumType<T>({TextMember(meta, T::Sequential, "Sequential", "Sequential"),
+                         TextMember(meta, T::Shuffle, "Shuffle", "Shuffle"),
+                         TextMember(meta, T::Random, "Random", "Random"),
+                         TextMember(meta, T::RandomNoRepeat, "RandomNoRepeat", "Random No Repeat")});
+    meta.AddField(make_accessor_field<&C::GetBlockDestType, &C::SetBlockDestType>(
+        "BlockDestType", true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(3, 100, 15, "BlockDest Type", "It will specify the blocks of selection method.")));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("BlockDestFolder"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 150, 100, "BlockDestFolder"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(45));
+    meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
     meta.Register();
 }

@@ -10,5 +10,7 @@ void RegisterMetaTwEmBlock();
 // TwEmBlockDest: "DestinationBlock" (stored), the read-only "DestinationBlockName" that carries the
 // display attributes, and "RandomWeight".
 void RegisterMetaTwEmBlockDest();
+// TwEmBlockDestFolder: "BlockDestType" (stored whatever its value) and its four-member enumeration.
+void RegisterMetaTwEmBlockDestFolder();
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

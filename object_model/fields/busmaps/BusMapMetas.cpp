@@ -4,10 +4,11 @@
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/busmaps/TwEmBusMapVariants.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/classes/trisk/TwEmBusMapTriskGraph.h"
-#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -66,11 +67,15 @@ void RegisterMetaTwEmBusMap() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 88, 100, "BusMap"));
     meta.AddClassAttribute(ClassAttr::DragDrop(66));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynthCue::StaticType()}));
-    // The links from the cue sheets, cue-sheet folders, cue folders and TRISKs join here, in the order
-    // of the referring classes, once those classes exist in the model.
-    meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmCueSynthCue::StaticType(), false, {"BusMap"}, 1, 0));
+    // The link from the cue sheets joins here, first, once that class exists in the model.
+    for (const TypeKey& referrer :
+         {TwEmCueSheetFolder::StaticType(), TwEmCueSheetSubFolder::StaticType(), TwEmCueFolder::StaticType(),
+          TwEmCueFolderPrivate::StaticType(), TwEmCueSynthCue::StaticType()}) {
+        meta.AddClassAttribute(ClassAttr::LinkedField(2, referrer, false, {"BusMap"}, 1, 0));
+    }
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmUserSettings::StaticType(), false, {"CurrentBusMap"}, 1, 0));
+    meta.AddClassAttribute(ClassAttr::LinkedField(16, TwEmTrisk::StaticType(), false, {"BusMap"}, 3, 0));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(16, TwEmActionPlaybackParam::StaticType(), false, {"BusMap"}, 3, 0));
     meta.AddClassAttribute(ClassAttr::Category(kBusNameCategory));

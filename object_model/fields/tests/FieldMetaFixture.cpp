@@ -8,13 +8,16 @@
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
+#include "object_model/fields/trisk/TriskMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 void RegisterDescribedFieldMetas() {
+    RegisterMetaTwEmTrisk();
     RegisterMetaTwEmTriskControl();
     RegisterMetaTwEmTriskControlFolder();
     RegisterMetaTwEmTriskGraph();
+    RegisterMetaTwEmTriskLink();
     RegisterMetaTwEmTnwvUserFile();
     RegisterMetaTwEmTnwvUserPelago();
     RegisterMetaTwEmTnwvUserPelagoGroup();
@@ -27,6 +30,7 @@ void RegisterDescribedFieldMetas() {
     RegisterMetaTwEmBeatSyncParam();
     RegisterMetaTwEmBlock();
     RegisterMetaTwEmBlockDest();
+    RegisterMetaTwEmBlockDestFolder();
     RegisterMetaTwEmBookMark();
     RegisterMetaTwEmBookMarkFolder();
     RegisterMetaTwEmBuildCueInfo();

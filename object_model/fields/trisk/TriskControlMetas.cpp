@@ -4,6 +4,7 @@
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/ducko/TwEmDucko.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
@@ -36,10 +37,16 @@ void RegisterMetaTwEmTriskControl() {
     meta.AddClassAttribute(meta.DisplayText("TRISK-Control"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 80, 100, "TRISK-Control"));
     meta.AddClassAttribute(ClassAttr::DragDrop(30));
-    // The list display of TRISKs and the links from TwEmTrisk and the cue's 3D-positioning controls
-    // join here, before the mixer TRISK's link, once those classes exist in the model.
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTrisk::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::LinkedField(3, TwEmTrisk::StaticType(), false, {"TriskControl"}, 1, 2));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(1, TwEmMixerTrisk::StaticType(), false, {"TriskControl"}, 1, 2));
+    meta.AddClassAttribute(ClassAttr::LinkedField(
+        2, TwEmCueSynthCue::StaticType(), false,
+        {"Pos3dDistanceTriskControl", "Pos3dListenerBasedAzimuthAngleTriskControl",
+         "Pos3dSoundSourceBasedAzimuthAngleTriskControl", "Pos3dListenerBasedElevationAngleTriskControl",
+         "Pos3dSoundSourceBasedElevationAngleTriskControl"},
+        1, 2));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(1, TwEmDucko::StaticType(), false, {"ChangeParameter"}, 1, 0));
     meta.AddClassAttribute(ClassAttr::Category(20));

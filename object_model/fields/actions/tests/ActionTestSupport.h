@@ -14,6 +14,7 @@ inline void RegisterActionClasses() {
     RegisterMetaTwEmActionNextDestinationBlock();
     RegisterMetaTwEmActionQuarnBase();
     RegisterMetaTwEmActionQuarnStop();
+    RegisterMetaTwEmActionMute();
     RegisterMetaTwEmActionPause();
     RegisterMetaTwEmActionPlaybackParam();
     RegisterMetaTwEmActionPlayerFader();

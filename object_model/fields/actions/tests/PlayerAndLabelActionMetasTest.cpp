@@ -56,6 +56,14 @@ struct ClassTable {
 
 TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
     const ClassTable tables[] = {
+        {TwEmActionMute::StaticType(),
+         {{"TrackIndex", true, true, true, 37, 110, 120, 61, "Track Index", "Track of Index"},
+          {"TrackName", false, false, false, 37, 111, 120, 3, "Track Name", "Name of muted Track"},
+          {"MuteEventType", true, true, true, 37, 120, 120, 15, "Mute state", "Mute state"},
+          {"DelayTimeMS", true, false, true, 41, 130, 120, 87, "Start Time",
+           "Start Time (0 - 3600000 [msec])"},
+          {"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip},
+          kColour}},
         {TwEmActionPause::StaticType(),
          {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
         {TwEmActionResume::StaticType(),
@@ -110,6 +118,48 @@ TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
     }
 }
 
+TEST_F(PlayerActionMetasTest, MuteWritesItsStartTimeAlwaysAndPauseOnlyWhenChanged) {
+    auto mute = Make<TwEmActionMute>();
+    auto pause = Make<TwEmActionPause>();
+    ASSERT_TRUE(mute && pause);
+    const std::string freshMute = WriteXml(mute.get());
+    EXPECT_TRUE(WritesKey(freshMute, "DelayTimeMS")) << freshMute;
+    for (const char* key : {"TrackIndex", "TrackName", "MuteEventType", "FadeTime", "ObjectColor"}) {
+        EXPECT_FALSE(WritesKey(freshMute, key)) << key << " in " << freshMute;
+    }
+    EXPECT_FALSE(WritesKey(WriteXml(pause.get()), "DelayTimeMS"));
+    pause->SetDelayTimeMS(40.0);
+    EXPECT_TRUE(WritesKey(WriteXml(pause.get()), "DelayTimeMS"));
+
+    mute->SetMuteEventType(TwEmActionMute::MuteState::UnMute);
+    mute->SetFadeTime(12.5f);
+    const std::string changed = WriteXml(mute.get());
+    EXPECT_NE(changed.find(" MuteEventType=\"UnMute\""), std::string::npos) << changed;
+    EXPECT_TRUE(WritesKey(changed, "FadeTime")) << changed;
+}
+
+TEST_F(PlayerActionMetasTest, MuteStateKeysAndTrackIndexEditor) {
+    const TypeKey state = TypeKeyOf<TwEmActionMute::MuteState>();
+    EXPECT_EQ(EnumTypeInfo::GetValue(state, "UnMute"), 1);
+    EXPECT_EQ(EnumTypeInfo::GetValue(state, "Mute"), 0);
+    int32_t value = -1;
+    EXPECT_FALSE(EnumTypeInfo::TryGetValue(state, "Unmute", value));
+    const auto* text = static_cast<const LocalizeTextAttribute*>(
+        EnumTypeInfo::GetEnumTypeInfo(state).GetValueAttribute(1, LocalizeTextAttribute::StaticTypeKey()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetDefaultTextUtf8(), "Unmute");
+
+    const Field& index = GetField(TwEmActionMute::StaticType(), "TrackIndex");
+    const auto* editor = static_cast<const TwAttributes::TwFieldEditorAttribute*>(
+        index.GetAttribute(TwAttributes::TwFieldEditorAttribute::StaticTypeKey()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetMaximum(), 2147483646.0);
+    EXPECT_EQ(editor->GetMinimum(), 0.0);
+    EXPECT_EQ(editor->GetStep(), 1.0);
+    EXPECT_TRUE(editor->GetFlagA());
+    EXPECT_FALSE(editor->IsReadOnly());
+}
+
 TEST_F(PlayerActionMetasTest, FaderNeverWritesTheMusicTransitionKey) {
     auto fader = Make<TwEmActionPlayerFader>();
     ASSERT_TRUE(fader);
@@ -127,6 +177,7 @@ TEST_F(PlayerActionMetasTest, FaderNeverWritesTheMusicTransitionKey) {
 }
 
 TEST_F(PlayerActionMetasTest, FadeTimesKeepTheirOwnValueTypes) {
+    EXPECT_EQ(GetField(TwEmActionMute::StaticType(), "FadeTime").GetType(), TypeKeyOf<float>());
     for (const TypeKey& key :
          {TwEmActionPause::StaticType(), TwEmActionResume::StaticType(), TwEmActionStop::StaticType()}) {
         EXPECT_EQ(GetField(key, "FadeTime").GetType(), TypeKeyOf<int32_t>());
@@ -285,6 +336,7 @@ TEST_F(PlayerActionMetasTest, ClassAttributesOfTheShownActions) {
         std::vector<int32_t> categories;
     };
     const Row rows[] = {
+        {TwEmActionMute::StaticType(), "Track Mute", 122, 17, {37, 41, 54}},
         {TwEmActionPause::StaticType(), "Pause", 123, 17, {54}},
         {TwEmActionPlayerFader::StaticType(), "Player Fader", 125, 19, {54}},
         {TwEmActionResume::StaticType(), "Resume", 126, 17, {37}},
