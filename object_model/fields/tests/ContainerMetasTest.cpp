@@ -303,3 +303,34 @@ TEST_F(ContainerMetasTest, ContainersSurviveTheXmlRoundTrip) {
 
 }  // namespace
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+class TranslatedContainerMetasTest : public TranslatedFieldsMetaFixture {};
+
+TEST_F(TranslatedContainerMetasTest, TextsAreTranslatedInEachClassContext) {
+    RegisterMetaTwEmBusMapOld();
+    RegisterMetaTwEmCategory();
+    RegisterMetaTwEmCategoryGroup();
+    const std::string meta = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta";
+    const auto* display = static_cast<const TwAttributes::TwFieldDisplayAttribute*>(
+        GetField(TwEmCategory::StaticType(), "CategoryId")
+            .GetAttribute(TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetDisplayName().toStdString(), meta + "TwEmCategory|Category ID");
+    EXPECT_EQ(display->GetToolTip().toStdString(), meta + "TwEmCategory|ID for Category");
+
+    const auto* caption = LocalizeTextAttribute::FindForObject(TwEmBusMapOld::StaticType());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetDefaultTextUtf8(), meta + "TwEmBusMapOld|BusMap");
+
+    const auto creates = GetClassTypeInfo(TwEmCategoryGroup::StaticType())
+                             .GetClassAttributes(TwAttributes::TwCreateAttribute::StaticTypeKey(), false);
+    ASSERT_EQ(creates.size(), 1u);
+    EXPECT_EQ(static_cast<const TwAttributes::TwCreateAttribute*>(creates[0])->GetDefaultTextUtf8(),
+              meta + "TwEmCategoryGroup|Create Category");
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
