@@ -47,7 +47,8 @@ void RegisterMetaTwEmActionPlaybackParam() {
                                               {4, "InverseSCurve", "Inverted S Curve"},
                                           });
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    // Kinds whose range the "Parameter" tool tip does not state are kept out of the choice.
+    // Mode 0 keeps the listed kinds, none of which the "Parameter" tool tip gives a range for, out of
+    // the choice.
     meta.AddField(make_accessor_field<&C::GetParameterType, &C::SetParameterType>(
         "ParameterType", true, true,
         meta.Attrs()

@@ -18,7 +18,7 @@ void RegisterMetaTwEmActionStart() {
         "StartBlock", true, true,
         meta.Attrs().Category(37).Display(20, 160, 119, "Start Block", "Block specified at playback start")));
     meta.AddField(make_accessor_field_getter<&C::GetStartBlockIndex>("StartBlockIndex"));
-    // Stored like the other fade actions' but shown nowhere: a start fades in through its block.
+    // Stored, but without attributes: the views do not show a start action's fade time.
     meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>("FadeTime", true, true, {}));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
