@@ -43,5 +43,8 @@ void RegisterMetaTwEmActionAutomationStart();
 // The haptic family's base (read-only colour, no class attribute) and its stop action.
 void RegisterMetaTwEmActionQuarnBase();
 void RegisterMetaTwEmActionQuarnStop();
+// The playing haptic actions: a read-only colour of their own over the effect base's fields.
+void RegisterMetaTwEmActionHapticTsEffect();
+void RegisterMetaTwEmActionQuarnEffect();
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,4 +1,5 @@
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffects.h"
 #include "object_model/classes/actions/TwEmMidiActions.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
@@ -43,6 +44,30 @@ void RegisterMetaTwEmActionQuarnBase() {
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
     meta.Register();
+}
+
+namespace {
+
+// A playing haptic action: its own read-only colour; the effect's fields come from the effect base.
+template <class C>
+void RegisterHapticEffectAction(const char* className, const char* caption, int32_t order) {
+    auto meta = BeginEmClassMeta<C>(className);
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    AddBases(meta, {TwEmActionQuarnEffectBase::StaticType(), TwEmActionQuarnBase::StaticType(),
+                    TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddShownClassAttributes(meta, caption, order, caption, 21);
+    meta.Register();
+}
+
+}  // namespace
+
+void RegisterMetaTwEmActionHapticTsEffect() {
+    RegisterHapticEffectAction<TwEmActionHapticTsEffect>("TwEmActionHapticTsEffect",
+                                                         "TouchSense Effect Action", 139);
+}
+
+void RegisterMetaTwEmActionQuarnEffect() {
+    RegisterHapticEffectAction<TwEmActionQuarnEffect>("TwEmActionQuarnEffect", "Quarn Effect Action", 141);
 }
 
 void RegisterMetaTwEmActionQuarnStop() {

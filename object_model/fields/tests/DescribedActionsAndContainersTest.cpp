@@ -62,6 +62,8 @@ TEST_F(DescribedActionsAndContainersTest, FreshObjectsMatchTheirDefaultObjects) 
         "Vyrco.VyrTonweave.TwCore.TwEmActionAutomationStart",
         "Vyrco.VyrTonweave.TwCore.TwEmActionQuarnEffectBase",
         "Vyrco.VyrTonweave.TwCore.TwEmActionQuarnStop",
+        "Vyrco.VyrTonweave.TwCore.TwEmActionQuarnEffect",
+        "Vyrco.VyrTonweave.TwCore.TwEmActionHapticTsEffect",
         "Vyrco.VyrTonweave.TwCore.TwEmBusMapOld",
         "Vyrco.VyrTonweave.TwCore.TwEmBusMapRootFolder",
         "Vyrco.VyrTonweave.TwCore.TwEmCategory",

@@ -12,7 +12,9 @@ inline void RegisterActionClasses() {
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionAutomationStart();
     RegisterMetaTwEmActionNextDestinationBlock();
+    RegisterMetaTwEmActionHapticTsEffect();
     RegisterMetaTwEmActionQuarnBase();
+    RegisterMetaTwEmActionQuarnEffect();
     RegisterMetaTwEmActionQuarnStop();
     RegisterMetaTwEmActionMute();
     RegisterMetaTwEmActionPause();

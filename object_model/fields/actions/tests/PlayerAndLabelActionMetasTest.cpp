@@ -14,6 +14,7 @@
 #include "object_model/classes/actions/TwEmActionNextDestinationBlock.h"
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
 #include "object_model/classes/actions/TwEmActionQuarnEffectBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffects.h"
 #include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
 #include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
 #include "object_model/classes/actions/TwEmActionStart.h"
@@ -87,6 +88,8 @@ TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
         {TwEmActionAutomationStart::StaticType(), {kColour}},
         {TwEmActionQuarnBase::StaticType(), {kColour}},
         {TwEmActionQuarnStop::StaticType(), {}},
+        {TwEmActionQuarnEffect::StaticType(), {kColour}},
+        {TwEmActionHapticTsEffect::StaticType(), {kColour}},
         {TwEmActionStart::StaticType(),
          {{"StartBlock", true, true, true, 37, 20, 160, 119, "Start Block",
            "Block specified at playback start"},
@@ -313,6 +316,24 @@ TEST_F(PlayerActionMetasTest, HapticPriorityTypeAndEffectNames) {
     EXPECT_FALSE(info.GetField("ObjectColor").HasSetter());
 }
 
+TEST_F(PlayerActionMetasTest, HapticEffectsFindTheEffectFieldsInTheirBase) {
+    auto effect = Make<TwEmActionQuarnEffect>();
+    ASSERT_TRUE(effect);
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmActionQuarnEffect::StaticType());
+    const MetaInfo& base = GetClassTypeInfo(TwEmActionQuarnEffectBase::StaticType()).GetOwn();
+    for (const char* key : {"Duration", "VoicePriority", "VoicePriorityType"}) {
+        EXPECT_EQ(&info.GetField(key), base.FindOwnField(key)) << key;
+    }
+    info.GetField("Duration").SetValueAs(effect.get(), 480.0);
+    EXPECT_EQ(effect->GetDuration(), 480.0);
+    EXPECT_NE(WriteXml(effect.get()).find(" Duration=\"480\""), std::string::npos);
+    EXPECT_EQ(info.GetField("ActionType").GetValueAs<Actions>(effect.get()), Actions::QuarnEffect);
+    auto touch = Make<TwEmActionHapticTsEffect>();
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(GetField(TwEmActionHapticTsEffect::StaticType(), "ActionType").GetValueAs<Actions>(touch.get()),
+              Actions::QuarnTsEffect);
+}
+
 TEST_F(PlayerActionMetasTest, QuarnStopAnswersTheColourFromItsBase) {
     const ClassTypeInfo& stop = GetClassTypeInfo(TwEmActionQuarnStop::StaticType());
     const Field& colour = stop.GetField("ObjectColor");
@@ -348,6 +369,8 @@ TEST_F(PlayerActionMetasTest, ClassAttributesOfTheShownActions) {
         {TwEmActionNextDestinationBlock::StaticType(), "Next Destination Block Action", 134, 17, {37}},
         {TwEmActionAutomationStart::StaticType(), "Automation Start", 138, 17, {}},
         {TwEmActionQuarnStop::StaticType(), "Quarn Effect Stop Action", 143, 21, {}},
+        {TwEmActionQuarnEffect::StaticType(), "Quarn Effect Action", 141, 21, {}},
+        {TwEmActionHapticTsEffect::StaticType(), "TouchSense Effect Action", 139, 21, {}},
     };
     for (const Row& row : rows) {
         const ClassTypeInfo& info = GetClassTypeInfo(row.key);
