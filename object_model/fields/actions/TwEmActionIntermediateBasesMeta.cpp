@@ -1,0 +1,82 @@
+#include "object_model/classes/actions/TwEmActionQuarnBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffects.h"
+#include "object_model/classes/actions/TwEmMidiActions.h"
+#include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+// An intermediate action base: factory, default object and a record with no field and no class
+// attribute of its own, so that its subclasses' look-ups pass through it to the action base.
+template <class C>
+void RegisterBareActionBase(const char* className) {
+    auto meta = BeginEmClassMeta<C>(className);
+    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    meta.Register();
+}
+
+}  // namespace
+
+void RegisterMetaTwEmActionMixerBase() {
+    RegisterBareActionBase<TwEmActionMixerBase>("TwEmActionMixerBase");
+}
+
+void RegisterMetaTwEmActionSelectorBase() {
+    RegisterBareActionBase<TwEmActionSelectorBase>("TwEmActionSelectorBase");
+}
+
+void RegisterMetaTwEmActionAutomationStart() {
+    using C = TwEmActionAutomationStart;
+    auto meta = BeginEmClassMeta<C>("TwEmActionAutomationStart");
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddShownClassAttributes(meta, "Automation Start", 138, "Automation Start", 17);
+    meta.Register();
+}
+
+void RegisterMetaTwEmActionQuarnBase() {
+    using C = TwEmActionQuarnBase;
+    auto meta = BeginEmClassMeta<C>("TwEmActionQuarnBase");
+    // Read-only for the whole haptic family: the subclasses that register none find this one first.
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    meta.Register();
+}
+
+namespace {
+
+// A playing haptic action: its own read-only colour; the effect's fields come from the effect base.
+template <class C>
+void RegisterHapticEffectAction(const char* className, const char* caption, int32_t order) {
+    auto meta = BeginEmClassMeta<C>(className);
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    AddBases(meta, {TwEmActionQuarnEffectBase::StaticType(), TwEmActionQuarnBase::StaticType(),
+                    TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddShownClassAttributes(meta, caption, order, caption, 21);
+    meta.Register();
+}
+
+}  // namespace
+
+void RegisterMetaTwEmActionHapticTsEffect() {
+    RegisterHapticEffectAction<TwEmActionHapticTsEffect>("TwEmActionHapticTsEffect",
+                                                         "TouchSense Effect Action", 139);
+}
+
+void RegisterMetaTwEmActionQuarnEffect() {
+    RegisterHapticEffectAction<TwEmActionQuarnEffect>("TwEmActionQuarnEffect", "Quarn Effect Action", 141);
+}
+
+void RegisterMetaTwEmActionQuarnStop() {
+    using C = TwEmActionQuarnStop;
+    auto meta = BeginEmClassMeta<C>("TwEmActionQuarnStop");
+    AddBases(meta, {TwEmActionQuarnBase::StaticType(), TwEmActionBase::StaticType(), TwEmBase::StaticType(),
+                    ITwEmColor::StaticType()});
+    AddShownClassAttributes(meta, "Quarn Effect Stop Action", 143, "Quarn Effect Stop Action", 21);
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

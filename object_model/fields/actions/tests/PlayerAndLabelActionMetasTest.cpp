@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/reflection/EnumTypeInfo.h"
+#include "object_framework/testing/Pelago2RoundTrip.h"
+#include "object_model/attributes/TwDragDropAttribute.h"
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/classes/actions/TwEmActionApplyMixerSnapshot.h"
+#include "object_model/classes/actions/TwEmActionNextDestinationBlock.h"
+#include "object_model/classes/actions/TwEmActionQuarnBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffectBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffects.h"
+#include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
+#include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
+#include "object_model/classes/actions/TwEmActionStart.h"
+#include "object_model/classes/actions/TwEmMidiActions.h"
+#include "object_model/classes/actions/TwEmPlayerActions.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
+#include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
+#include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/fields/actions/tests/ActionTestSupport.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "widgets/attributes/LocalizeTextAttribute.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
+
+class PlayerActionMetasTest : public FieldsMetaFixture {
+protected:
+    void SetUp() override {
+        FieldsMetaFixture::SetUp();
+        RegisterActionClasses();
+    }
+    template <class C>
+    static std::unique_ptr<C, TreeDelete> Make() {
+        auto* typed = dynamic_cast<C*>(Pelago2ObjectFactory::Create(C::StaticTypeName()));
+        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
+        return std::unique_ptr<C, TreeDelete>(typed);
+    }
+};
+
+const char* const kFadeTip = "Fade Time (0 - 60000 [msec])";
+const ExpectedField kColour{"ObjectColor", false, false, false};
+
+struct ClassTable {
+    TypeKey key;
+    std::vector<ExpectedField> rows;
+};
+
+TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
+    const ClassTable tables[] = {
+        {TwEmActionMute::StaticType(),
+         {{"TrackIndex", true, true, true, 37, 110, 120, 61, "Track Index", "Track of Index"},
+          {"TrackName", false, false, false, 37, 111, 120, 3, "Track Name", "Name of muted Track"},
+          {"MuteEventType", true, true, true, 37, 120, 120, 15, "Mute state", "Mute state"},
+          {"DelayTimeMS", true, false, true, 41, 130, 120, 87, "Start Time",
+           "Start Time (0 - 3600000 [msec])"},
+          {"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip},
+          kColour}},
+        {TwEmActionPause::StaticType(),
+         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
+        {TwEmActionResume::StaticType(),
+         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
+        {TwEmActionStop::StaticType(),
+         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
+        {TwEmActionPlayerFader::StaticType(),
+         {{"CurveType", true, true, true, 54, 11, 120, 15, "Curve Type", "Fading Curve Type"},
+          {"MusicTransitionFadeinTime", false, true, true},
+          {"FadeinTime", true, true, true, 54, 12, 120, 84, "Fade-in Time",
+           "Fade-in Time (0 - 60000 [msec])"},
+          {"FadeoutTime", true, true, true, 54, 13, 120, 84, "Fade-out Time",
+           "Fade-out Time (0 - 60000 [msec])"}}},
+        {TwEmActionNextDestinationBlock::StaticType(),
+         {{"TargetBlock", true, false, true, 37, 140, 120, 138, "Destination Block", "Destination Block"},
+          {"BlockIndex", true, false, true}}},
+        {TwEmActionSetSelectorLabel::StaticType(),
+         {kColour,
+          {"SelectorLabel", true, false, true, 38, 100, 70, 125, "Selector Label",
+           "SelectorLabel set up by Action."}}},
+        {TwEmActionAutomationStart::StaticType(), {kColour}},
+        {TwEmActionQuarnBase::StaticType(), {kColour}},
+        {TwEmActionQuarnStop::StaticType(), {}},
+        {TwEmActionQuarnEffect::StaticType(), {kColour}},
+        {TwEmActionHapticTsEffect::StaticType(), {kColour}},
+        {TwEmActionStart::StaticType(),
+         {{"StartBlock", true, true, true, 37, 20, 160, 119, "Start Block",
+           "Block specified at playback start"},
+          {"StartBlockIndex", false, false, false},
+          {"FadeTime", true, true, true},
+          kColour}},
+        {TwEmActionSetGlobalReferenceLabel::StaticType(),
+         {kColour,
+          {"GlobalLabel", true, false, true, 37, 100, 70, 125, "Global Reference Label",
+           "Global Reference Label set up by Action."}}},
+        {TwEmActionApplyMixerSnapshot::StaticType(),
+         {kColour,
+          {"Snapshot", true, false, true, 37, 100, 70, 67, "Snapshot", "Apply Snapshot by Action."},
+          {"SnapshotTransitionTime", true, true, true, 37, 122, 120, 86, "Transition Time (ms)",
+           "Snapshot Transition Time (ms)"}}},
+        {TwEmActionQuarnEffectBase::StaticType(),
+         {{"EffectName", false, false, false},
+          {"DisplayEffectName", true, true, true, 37, 10, 64, 129, "Haptic Effect type", ""},
+          {"QuarnTypeName", true, true, true},
+          {"Duration", true, true, true, 46, 30, 200, 3, "Duration Time", "Duration (msec)"},
+          {"VoicePriority", true, true, true, 32, 40, 120, 29, "Voice Priority", "Voice Priority (0 - 255)"},
+          {"VoicePriorityType", true, true, true, 32, 41, 140, 15, "Voice Priority Type",
+           "Voice Priority Type"}}},
+        {TwEmActionMixerBase::StaticType(), {}},
+        {TwEmActionSelectorBase::StaticType(), {}},
+    };
+    for (const ClassTable& table : tables) {
+        ExpectOwnFields(table.key, table.rows);
+    }
+}
+
+TEST_F(PlayerActionMetasTest, MuteWritesItsStartTimeAlwaysAndPauseOnlyWhenChanged) {
+    auto mute = Make<TwEmActionMute>();
+    auto pause = Make<TwEmActionPause>();
+    ASSERT_TRUE(mute && pause);
+    const std::string freshMute = WriteXml(mute.get());
+    EXPECT_TRUE(WritesKey(freshMute, "DelayTimeMS")) << freshMute;
+    for (const char* key : {"TrackIndex", "TrackName", "MuteEventType", "FadeTime", "ObjectColor"}) {
+        EXPECT_FALSE(WritesKey(freshMute, key)) << key << " in " << freshMute;
+    }
+    EXPECT_FALSE(WritesKey(WriteXml(pause.get()), "DelayTimeMS"));
+    pause->SetDelayTimeMS(40.0);
+    EXPECT_TRUE(WritesKey(WriteXml(pause.get()), "DelayTimeMS"));
+
+    mute->SetMuteEventType(TwEmActionMute::MuteState::UnMute);
+    mute->SetFadeTime(12.5f);
+    const std::string changed = WriteXml(mute.get());
+    EXPECT_NE(changed.find(" MuteEventType=\"UnMute\""), std::string::npos) << changed;
+    EXPECT_TRUE(WritesKey(changed, "FadeTime")) << changed;
+}
+
+TEST_F(PlayerActionMetasTest, MuteStateKeysAndTrackIndexEditor) {
+    const TypeKey state = TypeKeyOf<TwEmActionMute::MuteState>();
+    EXPECT_EQ(EnumTypeInfo::GetValue(state, "UnMute"), 1);
+    EXPECT_EQ(EnumTypeInfo::GetValue(state, "Mute"), 0);
+    int32_t value = -1;
+    EXPECT_FALSE(EnumTypeInfo::TryGetValue(state, "Unmute", value));
+    const auto* text = static_cast<const LocalizeTextAttribute*>(
+        EnumTypeInfo::GetEnumTypeInfo(state).GetValueAttribute(1, LocalizeTextAttribute::StaticTypeKey()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetDefaultTextUtf8(), "Unmute");
+
+    const Field& index = GetField(TwEmActionMute::StaticType(), "TrackIndex");
+    const auto* editor = static_cast<const TwAttributes::TwFieldEditorAttribute*>(
+        index.GetAttribute(TwAttributes::TwFieldEditorAttribute::StaticTypeKey()));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetMaximum(), 2147483646.0);
+    EXPECT_EQ(editor->GetMinimum(), 0.0);
+    EXPECT_EQ(editor->GetStep(), 1.0);
+    EXPECT_TRUE(editor->GetFlagA());
+    EXPECT_FALSE(editor->IsReadOnly());
+}
+
+TEST_F(PlayerActionMetasTest, FaderNeverWritesTheMusicTransitionKey) {
+    auto fader = Make<TwEmActionPlayerFader>();
+    ASSERT_TRUE(fader);
+    const Field& music = GetField(TwEmActionPlayerFader::StaticType(), "MusicTransitionFadeinTime");
+    music.SetValueAs(fader.get(), 300.0);
+    EXPECT_EQ(music.GetValueAs<double>(fader.get()), 300.0);
+    fader->SetCurveType(CurveType::SCurve);
+    const std::string xml = WriteXml(fader.get());
+    EXPECT_FALSE(WritesKey(xml, "MusicTransitionFadeinTime")) << xml;
+    EXPECT_TRUE(WritesKey(xml, "FadeinTime")) << xml;
+    EXPECT_NE(xml.find(" CurveType=\"SCurve\""), std::string::npos) << xml;
+    EXPECT_FALSE(WritesKey(xml, "FadeoutTime")) << xml;
+    // The fader registers no colour entry: the base's settable one applies.
+    EXPECT_TRUE(GetField(TwEmActionPlayerFader::StaticType(), "ObjectColor").HasSetter());
+}
+
+TEST_F(PlayerActionMetasTest, FadeTimesKeepTheirOwnValueTypes) {
+    EXPECT_EQ(GetField(TwEmActionMute::StaticType(), "FadeTime").GetType(), TypeKeyOf<float>());
+    for (const TypeKey& key :
+         {TwEmActionPause::StaticType(), TwEmActionResume::StaticType(), TwEmActionStop::StaticType()}) {
+        EXPECT_EQ(GetField(key, "FadeTime").GetType(), TypeKeyOf<int32_t>());
+    }
+    auto stop = Make<TwEmActionStop>();
+    ASSERT_TRUE(stop);
+    stop->SetFadeTime(1500);
+    EXPECT_NE(WriteXml(stop.get()).find(" FadeTime=\"1500\""), std::string::npos);
+}
+
+TEST_F(PlayerActionMetasTest, NextDestinationBlockIsFoundOnlyUnderItsStoredName) {
+    std::unique_ptr<Pelago2Object, TreeDelete> byStored(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmNextDestinationBlock"));
+    ASSERT_NE(dynamic_cast<TwEmActionNextDestinationBlock*>(byStored.get()), nullptr);
+    std::unique_ptr<Pelago2Object, TreeDelete> byClass(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmActionNextDestinationBlock"));
+    EXPECT_EQ(byClass, nullptr);
+
+    // Both keys carry no omit flag: the index is written by a fresh action too.
+    const std::string xml = WriteXml(byStored.get());
+    EXPECT_TRUE(WritesKey(xml, "BlockIndex")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "TargetBlock")) << xml;  // no block: nothing to refer to
+    // The look-up of the colour reaches the action base's entry: settable, not stored.
+    const Field& colour = GetField(TwEmActionNextDestinationBlock::StaticType(), "ObjectColor");
+    EXPECT_TRUE(colour.HasSetter());
+    EXPECT_FALSE(colour.IsPersistent());
+}
+
+TEST_F(PlayerActionMetasTest, SelectorLabelIsWrittenWheneverSet) {
+    RegisterBareRecordForTests<TwEmSelectorLabel>("TwEmSelectorLabel");
+    auto action = Make<TwEmActionSetSelectorLabel>();
+    ASSERT_TRUE(action);
+    EXPECT_FALSE(WritesKey(WriteXml(action.get()), "SelectorLabel"));
+    std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
+    auto* label = new TwEmSelectorLabel();
+    label->SetName("Label_0");
+    root->SetName("Labels");
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), label));
+    action->SetSelectorLabel(label);
+    const std::string xml = WriteXml(action.get());
+    EXPECT_TRUE(WritesKey(xml, "SelectorLabel")) << xml;
+    EXPECT_NE(xml.find("Label_0"), std::string::npos) << xml;
+    EXPECT_FALSE(WritesKey(xml, "ObjectColor")) << xml;
+    EXPECT_EQ(GetField(TwEmActionSetSelectorLabel::StaticType(), "SelectorLabel").GetType(),
+              TypeKeyOf<TwEmSelectorLabel*>());
+}
+
+TEST_F(PlayerActionMetasTest, StartActionWritesItsBlockButNeverItsIndex) {
+    auto start = Make<TwEmActionStart>();
+    ASSERT_TRUE(start);
+    const Field& index = GetField(TwEmActionStart::StaticType(), "StartBlockIndex");
+    EXPECT_EQ(index.GetType(), TypeKeyOf<uint32_t>());
+    EXPECT_EQ(index.GetValueAs<uint32_t>(start.get()), 0xFFFFFFFFu);  // no start block
+    EXPECT_EQ(WriteXml(start.get()).find("StartBlock"), std::string::npos);
+
+    std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
+    root->SetName("Cue");
+    auto* block = new TwEmBlock();
+    block->SetName("Block_0");
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), block));
+    start->SetStartBlock(block);
+    start->SetFadeTime(250);
+    const std::string xml = WriteXml(start.get());
+    EXPECT_TRUE(WritesKey(xml, "StartBlock")) << xml;
+    EXPECT_NE(xml.find("Block_0"), std::string::npos) << xml;
+    EXPECT_NE(xml.find(" FadeTime=\"250\""), std::string::npos) << xml;
+    EXPECT_FALSE(WritesKey(xml, "StartBlockIndex")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "ObjectColor")) << xml;
+}
+
+TEST_F(PlayerActionMetasTest, GlobalLabelActionIsFoundOnlyUnderItsStoredName) {
+    std::unique_ptr<Pelago2Object, TreeDelete> byStored(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalLabel"));
+    auto* action = dynamic_cast<TwEmActionSetGlobalReferenceLabel*>(byStored.get());
+    ASSERT_NE(action, nullptr);
+    std::unique_ptr<Pelago2Object, TreeDelete> byClass(
+        Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalReferenceLabel"));
+    EXPECT_EQ(byClass, nullptr);
+
+    RegisterBareRecordForTests<TwEmSelectorLabel>("TwEmSelectorLabel");
+    std::unique_ptr<Pelago2Object, TreeDelete> root(new TwEmBase());
+    root->SetName("Labels");
+    auto* label = new TwEmSelectorLabel();
+    label->SetName("Global_0");
+    ASSERT_TRUE(Pelago2Object::AppendChildLink(root.get(), label));
+    EXPECT_FALSE(WritesKey(WriteXml(action), "GlobalLabel"));
+    action->SetGlobalReferenceLabel(label);
+    const std::string xml = WriteXml(action);
+    EXPECT_TRUE(WritesKey(xml, "GlobalLabel")) << xml;
+    EXPECT_NE(xml.find("Global_0"), std::string::npos) << xml;
+    // The selector base adds nothing: the inherited look-ups reach the action base.
+    EXPECT_TRUE(GetClassTypeInfo(TwEmActionSelectorBase::StaticType()).GetClassAttributes(false).empty());
+    EXPECT_TRUE(GetClassTypeInfo(TwEmActionSetGlobalReferenceLabel::StaticType()).HasField("DelayTimeMS"));
+}
+
+TEST_F(PlayerActionMetasTest, SnapshotTransitionTimeIsLeftOutAtItsDefault) {
+    auto snapshot = Make<TwEmActionApplyMixerSnapshot>();
+    ASSERT_TRUE(snapshot);
+    const std::string fresh = WriteXml(snapshot.get());
+    EXPECT_FALSE(WritesKey(fresh, "SnapshotTransitionTime")) << fresh;
+    EXPECT_FALSE(WritesKey(fresh, "Snapshot")) << fresh;  // refers to none
+    snapshot->SetSnapshotTransitionTime(snapshot->GetSnapshotTransitionTime() + 100.0f);
+    EXPECT_TRUE(WritesKey(WriteXml(snapshot.get()), "SnapshotTransitionTime"));
+    EXPECT_EQ(GetField(TwEmActionApplyMixerSnapshot::StaticType(), "Snapshot").GetType(),
+              TypeKeyOf<TwEmDspSettingSnapshot*>());
+}
+
+TEST_F(PlayerActionMetasTest, HapticPriorityTypeAndEffectNames) {
+    const TypeKey priority = TypeKeyOf<TwEmActionQuarnEffectBase::PriorityType>();
+    EXPECT_EQ(EnumTypeInfo::GetValue(priority, "FirstPriority"), 1);
+    EXPECT_EQ(EnumTypeInfo::GetValue(priority, "LastPriority"), 0);
+    const auto* text = static_cast<const LocalizeTextAttribute*>(
+        EnumTypeInfo::GetEnumTypeInfo(priority).GetValueAttribute(1, LocalizeTextAttribute::StaticTypeKey()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetDefaultTextUtf8(), "First Priority");
+
+    auto effect = Make<TwEmActionQuarnEffectBase>();
+    ASSERT_TRUE(effect);
+    const std::string fresh = WriteXml(effect.get());
+    for (const char* key : {"EffectName", "DisplayEffectName", "QuarnTypeName", "Duration", "VoicePriority",
+                            "VoicePriorityType", "ObjectColor"}) {
+        EXPECT_FALSE(WritesKey(fresh, key)) << key << " in " << fresh;
+    }
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmActionQuarnEffectBase::StaticType());
+    info.GetField("DisplayEffectName").SetValueAs(effect.get(), std::string("Pulse"));
+    info.GetField("VoicePriorityType")
+        .SetValueAs(effect.get(), TwEmActionQuarnEffectBase::PriorityType::FirstPriority);
+    const std::string xml = WriteXml(effect.get());
+    EXPECT_NE(xml.find(" DisplayEffectName=\"Pulse\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find(" VoicePriorityType=\"FirstPriority\""), std::string::npos) << xml;
+    EXPECT_EQ(info.GetField("EffectName").GetValueAs<std::string>(effect.get()), effect->GetEffectName());
+    // The haptic base's read-only colour comes before the action base's settable one.
+    EXPECT_FALSE(info.GetField("ObjectColor").HasSetter());
+}
+
+TEST_F(PlayerActionMetasTest, HapticEffectsFindTheEffectFieldsInTheirBase) {
+    auto effect = Make<TwEmActionQuarnEffect>();
+    ASSERT_TRUE(effect);
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmActionQuarnEffect::StaticType());
+    const MetaInfo& base = GetClassTypeInfo(TwEmActionQuarnEffectBase::StaticType()).GetOwn();
+    for (const char* key : {"Duration", "VoicePriority", "VoicePriorityType"}) {
+        EXPECT_EQ(&info.GetField(key), base.FindOwnField(key)) << key;
+    }
+    info.GetField("Duration").SetValueAs(effect.get(), 480.0);
+    EXPECT_EQ(effect->GetDuration(), 480.0);
+    EXPECT_NE(WriteXml(effect.get()).find(" Duration=\"480\""), std::string::npos);
+    EXPECT_EQ(info.GetField("ActionType").GetValueAs<Actions>(effect.get()), Actions::QuarnEffect);
+    auto touch = Make<TwEmActionHapticTsEffect>();
+    ASSERT_TRUE(touch);
+    EXPECT_EQ(GetField(TwEmActionHapticTsEffect::StaticType(), "ActionType").GetValueAs<Actions>(touch.get()),
+              Actions::QuarnTsEffect);
+}
+
+TEST_F(PlayerActionMetasTest, QuarnStopAnswersTheColourFromItsBase) {
+    const ClassTypeInfo& stop = GetClassTypeInfo(TwEmActionQuarnStop::StaticType());
+    const Field& colour = stop.GetField("ObjectColor");
+    EXPECT_FALSE(colour.HasSetter());
+    EXPECT_EQ(&colour,
+              GetClassTypeInfo(TwEmActionQuarnBase::StaticType()).GetOwn().FindOwnField("ObjectColor"));
+    // The haptic base is never offered by itself.
+    EXPECT_EQ(LocalizeTextAttribute::FindForObject(TwEmActionQuarnBase::StaticType()), nullptr);
+    EXPECT_TRUE(GetClassTypeInfo(TwEmActionQuarnBase::StaticType()).GetClassAttributes(false).empty());
+    const auto* caption = LocalizeTextAttribute::FindForObject(TwEmActionQuarnStop::StaticType());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetDefaultTextUtf8(), "Quarn Effect Stop Action");
+}
+
+TEST_F(PlayerActionMetasTest, ClassAttributesOfTheShownActions) {
+    struct Row {
+        TypeKey key;
+        const char* caption;
+        int32_t order;
+        int32_t dragDrop;
+        std::vector<int32_t> categories;
+    };
+    const Row rows[] = {
+        {TwEmActionMute::StaticType(), "Track Mute", 122, 17, {37, 41, 54}},
+        {TwEmActionPause::StaticType(), "Pause", 123, 17, {54}},
+        {TwEmActionPlayerFader::StaticType(), "Player Fader", 125, 19, {54}},
+        {TwEmActionResume::StaticType(), "Resume", 126, 17, {37}},
+        {TwEmActionSetSelectorLabel::StaticType(), "Set Selector Label", 127, 17, {38}},
+        {TwEmActionStop::StaticType(), "Stop", 129, 17, {54}},
+        {TwEmActionStart::StaticType(), "Start", 128, 17, {37}},
+        {TwEmActionSetGlobalReferenceLabel::StaticType(), "Set Global Reference Label", 135, 78, {37}},
+        {TwEmActionApplyMixerSnapshot::StaticType(), "Apply DspBus Snapshot", 136, 80, {37}},
+        {TwEmActionNextDestinationBlock::StaticType(), "Next Destination Block Action", 134, 17, {37}},
+        {TwEmActionAutomationStart::StaticType(), "Automation Start", 138, 17, {}},
+        {TwEmActionQuarnStop::StaticType(), "Quarn Effect Stop Action", 143, 21, {}},
+        {TwEmActionQuarnEffect::StaticType(), "Quarn Effect Action", 141, 21, {}},
+        {TwEmActionHapticTsEffect::StaticType(), "TouchSense Effect Action", 139, 21, {}},
+    };
+    for (const Row& row : rows) {
+        const ClassTypeInfo& info = GetClassTypeInfo(row.key);
+        SCOPED_TRACE(info.GetTypeName());
+        const auto* caption = LocalizeTextAttribute::FindForObject(row.key);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetDefaultTextUtf8(), row.caption);
+        const auto* shown = TwAttributes::TwObjectDisplayAttribute::FromAttribute(
+            info.GetClassAttribute(TwAttributes::TwObjectDisplayAttribute::StaticTypeKey(), false));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetOrder(), row.order);
+        const auto* drag = static_cast<const TwAttributes::TwDragDropAttribute*>(
+            info.GetClassAttribute(TwAttributes::TwDragDropAttribute::StaticTypeKey(), false));
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->GetKind(), row.dragDrop);
+        std::vector<int32_t> categories;
+        for (Attribute* attribute :
+             info.GetClassAttributes(TwAttributes::TwCategoryDisplayAttribute::StaticTypeKey(), false)) {
+            categories.push_back(
+                static_cast<TwAttributes::TwCategoryDisplayAttribute*>(attribute)->GetCategory());
+        }
+        EXPECT_EQ(categories, row.categories);
+    }
+}
+
+TEST_F(PlayerActionMetasTest, EveryRegisteredActionSurvivesTheXmlRoundTrip) {
+    int checked = 0;
+    for (const TypeKey& key : GetRegisteredTypeKeys()) {
+        if (IsInterfaceType(key) ||
+            (key != TwEmActionBase::StaticType() && !IsDerivedFrom(key, TwEmActionBase::StaticType()))) {
+            continue;
+        }
+        const Pelago2RoundTripReport report = Pelago2RoundTripClass(key);
+        EXPECT_TRUE(report.Ok()) << report.ToString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 14);
+}
+
+class TranslatedPlayerActionMetasTest : public TranslatedFieldsMetaFixture {};
+
+TEST_F(TranslatedPlayerActionMetasTest, NextDestinationBlockTextsUseThePlainContext) {
+    RegisterActionClasses();
+    const auto* caption = LocalizeTextAttribute::FindForObject(TwEmActionNextDestinationBlock::StaticType());
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetDefaultTextUtf8(), "QObject|Next Destination Block Action");
+    const auto* display = static_cast<const TwAttributes::TwFieldDisplayAttribute*>(
+        GetField(TwEmActionNextDestinationBlock::StaticType(), "TargetBlock")
+            .GetAttribute(TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetDisplayName().toStdString(), "QObject|Destination Block");
+    const auto* stop = LocalizeTextAttribute::FindForObject(TwEmActionStop::StaticType());
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->GetDefaultTextUtf8(),
+              "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::MetaTwEmActionStop|Stop");
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
