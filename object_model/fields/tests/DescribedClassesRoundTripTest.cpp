@@ -38,6 +38,7 @@ const DescribedClass kDescribedClasses[] = {
     {"Vyrco.VyrTonweave.TwCore.TwEmTriskGraph", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmTrisk", 11},
     {"Vyrco.VyrTonweave.TwCore.TwEmTriskLink", 1},
+    {"Vyrco.VyrTonweave.TwCore.TwEmTriskPoint", 5},
     {"Vyrco.VyrTonweave.TwCore.TwEmBlockDestFolder", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmBasePreset", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmBeatSyncTrack", 1},
