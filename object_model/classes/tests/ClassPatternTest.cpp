@@ -12,6 +12,7 @@
 #include "object_model/classes/categories/TwEmCategory.h"
 #include "object_model/classes/categories/TwEmCategoryFolder.h"
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/cues/TwEmCueSynthLinkBase.h"
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
@@ -137,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmPluginAutomationGraph>("TwEmPluginAutomationGraph", "PluginAutomationGraph", true, false,
                                        false, false),
         Row<TwEmWaveform>("TwEmWaveform", "Material", true, true, false, true),
+        Row<TwEmCueSynthExternalSynthLink>("TwEmCueSynthExternalSynthLink", "ExternalCueLink", true, true,
+                                           true, true),
         Row<TwEmBase>("TwEmBase", "Base", false, false, false, false),
         Row<TwEmVoiceParam>("TwEmVoiceParam", "VoiceParam", false, false, false, false),
         Row<TwEmTnwvUserPelago>("TwEmTnwvUserPelago", "TnwvUserPelago", false, false, false, false),

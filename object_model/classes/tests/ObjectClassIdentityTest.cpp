@@ -15,6 +15,7 @@
 #include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/cues/TwEmCueSynthWaveform.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
@@ -22,6 +23,7 @@
 #include "object_model/classes/midi/TwEmMIDI.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgramBank.h"
+#include "object_model/classes/soundprograms/TwEmSoundProgramKeyGroup.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
@@ -165,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmWaveformFolder>("TwEmWaveformFolder", "MaterialRootFolder", false, true, false, false),
         Row<TwEmCueSheet>("TwEmCueSheet", "CueSheet", true, true, true, true),
         Row<TwEmMIDI>("TwEmMIDI", "MIDI", true, false, false, true),
+        Row<TwEmCueSynthWaveform>("TwEmCueSynthWaveform", "Waveform", true, true, true, true),
+        Row<TwEmSoundProgramKeyGroup>("TwEmSoundProgramKeyGroup", "SoundProgram", true, true, true, false),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 

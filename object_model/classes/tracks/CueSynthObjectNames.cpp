@@ -1,6 +1,6 @@
 #include "object_model/classes/tracks/CueSynthObjectNames.h"
 
-#include "object_model/classes/base/EmClassIdentity.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
 std::string GetShortName(const Pelago2Object* object) {
@@ -19,8 +19,7 @@ std::string GetCueSheetNameOfObject(const Pelago2Object* object) {
         return std::string();
     }
     for (const Pelago2Object* up = object->GetParent(); up != nullptr; up = up->GetParent()) {
-        // Cue sheets have no subclasses, so the test by stored type name is the class test.
-        if (IsExactlyStoredType(up, "Vyrco.VyrTonweave.TwCore.TwEmCueSheet")) {
+        if (dynamic_cast<const TwEmCueSheet*>(up) != nullptr) {
             return up->GetName();
         }
     }

@@ -6,6 +6,9 @@
 
 class Pelago2Object;
 class TwEmBase;
+class TwEmProjectV2;
+class TwEmWaveform;
+class TwEmWaveformEncodeParamCommon;
 
 // Free functions shared by the object classes, the project reader, the editing utilities, the views
 // and the build: channel-layout questions on ChannelConfiguration values, the normalised 0-to-1 value
@@ -33,6 +36,17 @@ std::string GetReservedPortNameOfOutputPortType(std::int32_t type);
 // True for the project keys that choose the layout of a channel count with several layouts
 // ("ChannelConfiguration4", "ChannelConfiguration9", … "ChannelConfiguration64").
 bool IsChannelConfigurationFieldKey(const std::string& key);
+// The channel layout a waveform actually uses: its own configuration, or, while that is "Default"
+// (0x7FFFFFFF) or "None" (0) and a project is given, the project's layout for the waveform's channel
+// count (0 for counts the project has no setting for). 0 for a null waveform.
+std::int32_t GetChannelConfigurationActual(const TwEmWaveform* waveform, const TwEmProjectV2* project);
+// Whether the material behind `encodeParameters` goes to object-based-audio output. True when either
+// argument is null. With the multi-mixer method: whether its effective output-port type is "OBA".
+// With the multi-output-bus method: whether its output device category (its own when it is a waveform
+// or waveform folder with a value other than Default, else that of the nearest waveform-folder
+// ancestor with one) is "OBA"; false when none has one.
+bool IsObjectBasedAudioOutput(const TwEmWaveformEncodeParamCommon* encodeParameters,
+                              const TwEmProjectV2* project);
 // True exactly for "KeyCode".
 bool IsKeyCodeFieldKey(const std::string& key);
 

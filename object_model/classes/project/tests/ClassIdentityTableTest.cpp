@@ -11,7 +11,10 @@
 #include "object_model/classes/effects/BandListEqualizers.h"
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/DynamicsEffects.h"
+#include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/classes/effects/MatrixEffects.h"
+#include "object_model/classes/effects/ReverbEffects.h"
+#include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/MaterialFolders.h"
@@ -24,11 +27,13 @@
 #include "object_model/classes/settings/TwEmEncodeJob.h"
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
+#include "object_model/classes/targets/TargetPreviewSettingPlatforms.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/classes/voices/TwEmVoicePool.h"
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
+#include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 
 namespace {
 
@@ -148,6 +153,72 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTargetPreviewSettingBase>("TwEmTargetPreviewSettingBase", nullptr, true, false, false, true),
         Row<TwEmTargetPreviewSettingFolder>("TwEmTargetPreviewSettingFolder", nullptr, false, false, false,
                                             false)),
+    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+
+INSTANTIATE_TEST_SUITE_P(
+    FoldersAndTargets, ClassIdentityTableTest,
+    ::testing::Values(
+        Row<TwEmWorkUnitSubFolder>("TwEmWorkUnitSubFolder", nullptr, true, false, false, true),
+        Row<TwEmCueFolder>("TwEmCueFolder", nullptr, true, true, true, true),
+        Row<TwEmCueFolderPrivate>("TwEmCueFolderPrivate", nullptr, true, true, true, true),
+        Row<TwEmCueSheetFolder>("TwEmCueSheetFolder", nullptr, false, false, false, false),
+        Row<TwEmCueSheetSubFolder>("TwEmCueSheetSubFolder", "CueSheetSubFolder", true, true, false, true),
+        Row<TwEmReferenceFolder>("TwEmReferenceFolder", nullptr, false, false, false, false),
+        Row<TwEmBlockDestFolder>("TwEmBlockDestFolder", nullptr, true, false, true, true),
+        Row<TwEmMaterialInfoFolder>("TwEmMaterialInfoFolder", nullptr, false, false, false, false),
+        Row<TwEmSoundInstrumentFolder>("TwEmSoundInstrumentFolder", nullptr, false, false, false, false),
+        Row<TwEmMaterial>("TwEmMaterial", nullptr, false, false, false, false),
+        Row<TwEmWaveformSubFolder>("TwEmWaveformSubFolder", "MaterialFolder", true, true, false, true),
+        Row<TwEmTargetPreviewSettingSwitch>("TwEmTargetPreviewSettingSwitch", nullptr, true, false, false,
+                                            true),
+        Row<TwEmTargetPreviewSettingWebGl>("TwEmTargetPreviewSettingWebGl", nullptr, true, false, false,
+                                           true),
+        Row<TwEmTargetPreviewSettingXboxOne>("TwEmTargetPreviewSettingXboxOne", nullptr, true, false, false,
+                                             true),
+        Row<TwEmTargetPreviewSettingiPhone>("TwEmTargetPreviewSettingiPhone", nullptr, true, false, false,
+                                            true),
+        Row<TwEmTargetPreviewSettingPs4>("TwEmTargetPreviewSettingPs4", nullptr, true, false, false, true),
+        Row<TwEmTargetPreviewSettingAndroid>("TwEmTargetPreviewSettingAndroid", nullptr, true, false, false,
+                                             true)),
+    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, ClassIdentityTableTest,
+    ::testing::Values(
+        Row<TwEmDspFxComp>("TwEmDspFxComp", nullptr, true, false, true, false),
+        Row<TwEmDspFxLimiter>("TwEmDspFxLimiter", nullptr, true, false, true, false),
+        Row<TwEmDspFxAmplitudeAnalyzer>("TwEmDspFxAmplitudeAnalyzer", nullptr, true, false, true, false),
+        Row<TwEmDspFxBitCrusher>("TwEmDspFxBitCrusher", nullptr, true, false, true, false),
+        Row<TwEmDspFxDistortion>("TwEmDspFxDistortion", nullptr, true, false, true, false),
+        Row<TwEmDspFxDelay>("TwEmDspFxDelay", nullptr, true, false, true, false),
+        Row<TwEmDspFxEcho>("TwEmDspFxEcho", nullptr, true, false, true, false),
+        Row<TwEmDspFxMultiTapDelay>("TwEmDspFxMultiTapDelay", nullptr, true, false, true, false),
+        Row<TwEmDspFxChorus>("TwEmDspFxChorus", nullptr, true, false, true, false),
+        Row<TwEmDspFxFlanger>("TwEmDspFxFlanger", nullptr, true, false, true, false),
+        Row<TwEmDspFxPhaser>("TwEmDspFxPhaser", nullptr, true, false, true, false),
+        Row<TwEmDspFxPitchShifter>("TwEmDspFxPitchShifter", nullptr, true, false, true, false),
+        Row<TwEmDspFxHeadphoneVirtualSurround>("TwEmDspFxHeadphoneVirtualSurround", nullptr, true, false,
+                                               true, false),
+        Row<TwEmDspFxMidSide>("TwEmDspFxMidSide", nullptr, true, false, true, false),
+        Row<TwEmDspFxBusBufferPool>("TwEmDspFxBusBufferPool", nullptr, true, false, true, false),
+        Row<TwEmDspFxTgtBase>("TwEmDspFxTgtBase", nullptr, true, false, true, false),
+        Row<TwEmDspFx32BandEQ>("TwEmDspFx32BandEQ", nullptr, true, false, true, false),
+        Row<TwEmDspFxChannelSplitEQ>("TwEmDspFxChannelSplitEQ", nullptr, true, false, true, false),
+        Row<TwEmDspFxMatrix>("TwEmDspFxMatrix", nullptr, true, false, true, false),
+        Row<TwEmDspFxMatrix16>("TwEmDspFxMatrix16", nullptr, true, false, true, false),
+        Row<TwEmDspFxAmbiplex>("TwEmDspFxAmbiplex", nullptr, true, false, true, false),
+        Row<TwEmDspFxBandpass>("TwEmDspFxBandpass", nullptr, true, false, true, false),
+        Row<TwEmDspFxBiquad>("TwEmDspFxBiquad", nullptr, true, false, true, false),
+        Row<TwEmDspFxEQ>("TwEmDspFxEQ", nullptr, true, false, true, false),
+        Row<TwEmDspFxReverb>("TwEmDspFxReverb", nullptr, true, false, true, false),
+        Row<TwEmDspFxI3DL2Reverb>("TwEmDspFxI3DL2Reverb", nullptr, true, false, true, false),
+        Row<TwEmDspFxIRReverb>("TwEmDspFxIRReverb", nullptr, true, false, true, false),
+        Row<TwEmIRReverbItem>("TwEmIRReverbItem", nullptr, true, false, true, false),
+        Row<TwEmDspFxParamBase>("TwEmDspFxParamBase", nullptr, false, false, false, false),
+        Row<TwEmDspFx32BandEQFilter>("TwEmDspFx32BandEQFilter", nullptr, false, false, false, false),
+        Row<TwEmDspFxChannelSplitEQFilter>("TwEmDspFxChannelSplitEQFilter", nullptr, false, false, false,
+                                           false),
+        Row<TwEmIRReverbItemFolder>("TwEmIRReverbItemFolder", nullptr, false, false, false, false)),
     [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
 
 }  // namespace

@@ -51,3 +51,35 @@ TEST(TwEmSoundProgramBankTest, CopiesCarryPathsAndFileInfo) {
 }
 
 }  // namespace
+
+#include "object_model/classes/soundprograms/TwEmSoundProgramKeyGroup.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
+
+namespace {
+
+TEST(TwEmSoundProgramKeyGroupTest, DefaultsAndWaveformName) {
+    TwEmSoundProgramKeyGroup group;
+    EXPECT_EQ(group.GetGroupNumber(), -1);
+    EXPECT_EQ(group.GetMinNoteNumber(), -1);
+    EXPECT_EQ(group.GetMaxNoteNumber(), -1);
+    EXPECT_EQ(group.GetCentralNoteNumber(), -1);
+    EXPECT_EQ(group.GetRefWaveform(), nullptr);
+    EXPECT_EQ(group.GetRefWaveformName(), "");
+    EXPECT_TRUE(group.GetEgEnableFlag());
+    EXPECT_EQ(group.GetEgSustainLevel(), 1.0f);
+    EXPECT_EQ(group.GetEgReleaseTimeMs(), 200.0f);
+    EXPECT_EQ(group.GetEgDecayCurveStrength(), 1.0f);
+    EXPECT_EQ(group.GetEgAttackTimeMs(), 0.0f);
+    EXPECT_EQ(group.GetVolume(), 1.0f);
+    EXPECT_FALSE(group.CanRename());
+
+    TwEmWaveform waveform;
+    waveform.SetName("piano_c4.wav");
+    group.SetRefWaveform(&waveform);
+    EXPECT_EQ(group.GetRefWaveformName(), "piano_c4.wav");
+    TwEmSoundProgramKeyGroup copy;
+    ASSERT_TRUE(copy.CopyValuesFrom(&group));
+    EXPECT_EQ(copy.GetRefWaveform(), &waveform);
+}
+
+}  // namespace

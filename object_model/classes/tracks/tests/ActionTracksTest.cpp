@@ -5,17 +5,12 @@
 
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/categories/TwEmCategory.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
 namespace {
-
-// Stands for a cue sheet: the cue-sheet name look-up recognises cue sheets by their stored type name.
-class CueSheetStandIn : public TwEmBase {
-public:
-    const char* GetTypeName() const override { return "Vyrco.VyrTonweave.TwCore.TwEmCueSheet"; }
-};
 
 using Type = TwEmCueSynthActionTrack::TargetObjectType;
 using Condition = TwEmCueSynthActionTrack::ConditionType;
@@ -23,7 +18,7 @@ constexpr std::uint32_t kNoId = 2147483647u;
 
 // A cue sheet holding a cue with two tracks and the action track; a category beside it.
 struct CueTree {
-    std::unique_ptr<CueSheetStandIn> sheet{new CueSheetStandIn()};
+    std::unique_ptr<TwEmCueSheet> sheet{new TwEmCueSheet()};
     TwEmCueSynthCue* cue = new TwEmCueSynthCue();
     TwEmCueSynthTrack* firstTrack = new TwEmCueSynthTrack();
     TwEmCueSynthTrack* secondTrack = new TwEmCueSynthTrack();

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/utilities/ChannelConfigurationUtility.h"
 
 namespace {
@@ -155,12 +158,59 @@ TEST_F(DisplayPathTest, FindsByNamesAndOccurrence) {
     EXPECT_EQ(FindObjectByDisplayPath(cue0_, "Project/Sheet"), nullptr);
 }
 
-TEST(ChannelConfigurationUtilityTest, TriskControlTargetTexts) {
+// Stands for the TRISK-graph bus map by its stored type name.
+class TriskGraphBusMap : public TwEmBusMap {
+public:
+    const char* GetTypeName() const override { return "Vyrco.VyrTonweave.TwCore.TwEmBusMapTriskGraph"; }
+};
+
+TEST(ChannelConfigurationUtilityTest, TargetTextsWithoutFoldersAreEmpty) {
     TwEmBase project;
     EXPECT_EQ(GetParameterTargetText(30, &project), "");
     EXPECT_EQ(GetParameterTargetText(46, nullptr), "");
     EXPECT_EQ(GetParameterTargetText(45, &project), "");
     EXPECT_EQ(GetParameterTargetText(21, &project), "");
+}
+
+TEST(ChannelConfigurationUtilityTest, TargetTextsNameBusesAndTriskControls) {
+    TwEmBase project;
+    auto* busMaps = new TwEmBusMapRootFolder();
+    Pelago2Object::AppendChildLink(&project, busMaps);
+    auto* graph = new TriskGraphBusMap();
+    graph->SetDspBusName2("Reverb");
+    Pelago2Object::AppendChildLink(busMaps, graph);
+    EXPECT_EQ(GetParameterTargetText(21, &project), "MasterOut");
+    EXPECT_EQ(GetParameterTargetText(23, &project), "Reverb");
+    EXPECT_EQ(GetParameterTargetText(24, &project), "-");
+
+    auto* controls = new TwEmTriskControlFolder();
+    Pelago2Object::AppendChildLink(&project, controls);
+    EXPECT_EQ(GetParameterTargetText(30, &project), "");
+    auto* group = new TwEmBase();
+    Pelago2Object::AppendChildLink(controls, group);
+    for (int i = 0; i < 17; ++i) {
+        auto* control = new TwEmTriskControl();
+        control->SetName("Control" + std::to_string(i));
+        Pelago2Object::AppendChildLink(i < 3 ? group : static_cast<Pelago2Object*>(controls), control);
+    }
+    EXPECT_EQ(GetParameterTargetText(30, &project), "Control0");
+    EXPECT_EQ(GetParameterTargetText(44, &project), "Control14");
+    // TRISK15 is code 46 (45 is the arbitrary control): the sixteenth control.
+    EXPECT_EQ(GetParameterTargetText(46, &project), "Control15");
+    EXPECT_EQ(GetParameterTargetText(45, &project), "");
+    EXPECT_EQ(GetParameterTargetText(29, &project), "");
+}
+
+TEST(ChannelConfigurationUtilityTest, TargetTextBeyondTheControlsIsADash) {
+    TwEmBase project;
+    auto* controls = new TwEmTriskControlFolder();
+    Pelago2Object::AppendChildLink(&project, controls);
+    auto* control = new TwEmTriskControl();
+    control->SetName("Only");
+    Pelago2Object::AppendChildLink(controls, control);
+    EXPECT_EQ(GetParameterTargetText(30, &project), "Only");
+    EXPECT_EQ(GetParameterTargetText(31, &project), "-");
+    EXPECT_EQ(GetParameterTargetText(46, &project), "-");
 }
 
 TEST(ChannelConfigurationUtilityTest, ObsoleteStoredTypeNames) {
