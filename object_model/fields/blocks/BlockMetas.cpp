@@ -1,6 +1,7 @@
 #include "object_model/fields/blocks/BlockMetas.h"
 
 #include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/actions/TwEmActionStart.h"
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
@@ -128,7 +129,8 @@ void RegisterMetaTwEmBlock() {
     meta.AddClassAttribute(ClassAttr::DragDrop(45));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(32, TwEmBlockDest::StaticType(), false, {"DestinationBlock"}, 2, 0));
-    // The start action's link ("StartBlock") joins here once that action class exists in the model.
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmActionStart::StaticType(), false, {"StartBlock"}, 3, 0));
     meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));

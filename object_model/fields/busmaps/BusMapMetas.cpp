@@ -3,6 +3,7 @@
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/busmaps/TwEmBusMapVariants.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
@@ -67,10 +68,9 @@ void RegisterMetaTwEmBusMap() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 88, 100, "BusMap"));
     meta.AddClassAttribute(ClassAttr::DragDrop(66));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynthCue::StaticType()}));
-    // The link from the cue sheets joins here, first, once that class exists in the model.
     for (const TypeKey& referrer :
-         {TwEmCueSheetFolder::StaticType(), TwEmCueSheetSubFolder::StaticType(), TwEmCueFolder::StaticType(),
-          TwEmCueFolderPrivate::StaticType(), TwEmCueSynthCue::StaticType()}) {
+         {TwEmCueSheet::StaticType(), TwEmCueSheetFolder::StaticType(), TwEmCueSheetSubFolder::StaticType(),
+          TwEmCueFolder::StaticType(), TwEmCueFolderPrivate::StaticType(), TwEmCueSynthCue::StaticType()}) {
         meta.AddClassAttribute(ClassAttr::LinkedField(2, referrer, false, {"BusMap"}, 1, 0));
     }
     meta.AddClassAttribute(

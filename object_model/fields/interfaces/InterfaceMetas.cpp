@@ -4,6 +4,8 @@
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/base/ITwEmFileInfo.h"
+#include "object_model/classes/base/ITwEmOwnerBlock.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
@@ -45,6 +47,13 @@ void RegisterMetaITwEmFileInfo() {
     meta.AddField(
         make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
     meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
+    meta.Register();
+}
+
+void RegisterMetaITwEmOwnerBlock() {
+    using I = ITwEmOwnerBlock;
+    auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmOwnerBlock"));
+    meta.AddField(make_accessor_field<&I::GetOwnerBlock, &I::SetOwnerBlock>("OwnerBlock", false, {}));
     meta.Register();
 }
 

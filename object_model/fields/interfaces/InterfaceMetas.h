@@ -13,5 +13,7 @@ void RegisterMetaITwEmColor();
 void RegisterMetaITwEmBusMapReferenceObject();
 // "VersionInfo", "OldVersionInfo", "VersionInfoV3", "FormatVersion", "IsEdited".
 void RegisterMetaITwEmFileInfo();
+// "OwnerBlock" (reference to TwEmBlock, not stored).
+void RegisterMetaITwEmOwnerBlock();
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

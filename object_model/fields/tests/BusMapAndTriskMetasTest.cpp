@@ -5,6 +5,7 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/attributes/TwLinkedFieldAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/classes/base/ITwEmColor.h"
@@ -51,6 +52,21 @@ TEST_F(FieldMetaFixture, BusMapWritesOnlyTheNamesThatDifferFromTheDefault) {
     xml = WriteXml(object.get());
     EXPECT_NE(xml.find(" DspBusName3=\"Reverb\""), std::string::npos) << xml;
     EXPECT_FALSE(WritesKey(xml, "DspBusName2")) << xml;
+}
+
+TEST_F(FieldMetaFixture, BusMapNamesEveryReferringField) {
+    std::vector<std::string> referrers;
+    for (Attribute* attribute :
+         GetClassTypeInfo(TwEmBusMap::StaticType())
+             .GetClassAttributes(TwAttributes::TwLinkedFieldAttribute::StaticTypeKey(), false)) {
+        const auto* link = static_cast<const TwAttributes::TwLinkedFieldAttribute*>(attribute);
+        ASSERT_EQ(link->GetReferrerFields().size(), 1u);
+        referrers.push_back(GetTypeName(link->GetReferrerClass()) + "." + link->GetReferrerFields()[0]);
+    }
+    // Referring classes not registered in this test give an empty stored name.
+    ASSERT_EQ(referrers.size(), 9u);
+    EXPECT_EQ(referrers[6], ".CurrentBusMap");
+    EXPECT_EQ(referrers[7], "Vyrco.VyrTonweave.TwCore.TwEmTrisk.BusMap");
 }
 
 TEST_F(FieldMetaFixture, BusMapFolderOffersCreatingABusMapOnly) {

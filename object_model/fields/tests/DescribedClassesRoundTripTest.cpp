@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/testing/Pelago2RoundTrip.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
+#include "object_model/registration/ObjectMetaOrder.h"
+#include "object_model/registration/RegistrationCensus.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -38,6 +42,7 @@ const DescribedClass kDescribedClasses[] = {
     {"Vyrco.VyrTonweave.TwCore.TwEmTriskGraph", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmTrisk", 11},
     {"Vyrco.VyrTonweave.TwCore.TwEmTriskLink", 1},
+    {"Vyrco.VyrTonweave.TwCore.TwEmTriskPoint", 5},
     {"Vyrco.VyrTonweave.TwCore.TwEmBlockDestFolder", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmBasePreset", 2},
     {"Vyrco.VyrTonweave.TwCore.TwEmBeatSyncTrack", 1},
@@ -93,6 +98,27 @@ INSTANTIATE_TEST_SUITE_P(Fields, DescribedClassTest, ::testing::ValuesIn(kDescri
                              std::string name = info.param.typeName;
                              return name.substr(name.rfind('.') + 1);
                          });
+
+TEST_F(FieldMetaFixture, DescribedClassesAndInterfacesAreRegisteredUnderTheirStoredNamesOfTheStartUpOrder) {
+    const std::vector<std::string> missing = FindUnregisteredObjectMetas();
+    const std::set<std::string> unregistered(missing.begin(), missing.end());
+    std::vector<std::string> described = {"ITwEmColor",    "ITwEmBusMapReferenceObject",
+                                          "ITwEmFileInfo", "ITwEmOwnerBlock",
+                                          "TwEmBeatSync",  "TwEmSyncParam"};
+    for (const DescribedClass& entry : kDescribedClasses) {
+        const std::string name = entry.typeName;
+        described.push_back(name.substr(name.rfind('.') + 1));
+    }
+    for (const std::string& className : described) {
+        if (className == "TwEmBeatSyncTrack") {
+            continue;  // the stored name of TwEmBeatSync, listed above by its class name
+        }
+        EXPECT_EQ(unregistered.count(className), 0u) << className;
+    }
+    EXPECT_TRUE(FindUnregisteredBases().empty());
+    EXPECT_TRUE(GetRegistrationCensus().droppedFields.empty());
+    EXPECT_TRUE(GetRegistrationCensus().droppedClasses.empty());
+}
 
 TEST_F(FieldMetaFixture, EveryDescribedClassResolvesItsBases) {
     for (const DescribedClass& entry : kDescribedClasses) {

@@ -18,6 +18,7 @@ void RegisterDescribedFieldMetas() {
     RegisterMetaTwEmTriskControlFolder();
     RegisterMetaTwEmTriskGraph();
     RegisterMetaTwEmTriskLink();
+    RegisterMetaTwEmTriskPoint();
     RegisterMetaTwEmTnwvUserFile();
     RegisterMetaTwEmTnwvUserPelago();
     RegisterMetaTwEmTnwvUserPelagoGroup();
@@ -41,6 +42,7 @@ void RegisterDescribedFieldMetas() {
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
     RegisterMetaITwEmFileInfo();
+    RegisterMetaITwEmOwnerBlock();
     // Registered with another family; needed here as the first base of the beat-sync parameter.
     RegisterMetaTwEmSyncParam();
 }

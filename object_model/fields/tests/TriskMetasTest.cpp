@@ -10,12 +10,15 @@
 #include "object_model/attributes/TwLinkedFieldAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
+#include "object_model/classes/base/ITwEmOwnerBlock.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
+#include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/EnumDisplayText.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
@@ -135,6 +138,54 @@ TEST_F(FieldMetaFixture, BlockDestinationFolderWritesItsTypeWhateverItsValue) {
     const std::string key =
         EnumTypeInfo::GetString(TypeKeyOf<TwEmBlockDestFolder::BlockDestType>(), static_cast<int32_t>(type));
     EXPECT_NE(WriteXml(object.get()).find(" BlockDestType=\"" + key + "\""), std::string::npos);
+}
+
+TEST_F(FieldMetaFixture, TriskPointWritesItsValuesAlwaysAndItsCurveOnlyWhenChanged) {
+    auto object = CreateByName("Vyrco.VyrTonweave.TwCore.TwEmTriskPoint");
+    auto* point = static_cast<TwEmTriskPoint*>(object.get());
+    std::string xml = WriteXml(object.get());
+    EXPECT_TRUE(WritesKey(xml, "ControlValue")) << xml;
+    EXPECT_TRUE(WritesKey(xml, "DestinationValue")) << xml;
+    for (const char* key : {"CurveType", "CurveStrength", "OwnerBlock", "TriskType"}) {
+        EXPECT_FALSE(WritesKey(xml, key)) << key << "\n" << xml;
+    }
+    point->SetCurveStrength(point->GetCurveStrength() + 0.5f);
+    TwEmBlock block;
+    point->SetOwnerBlock(&block);
+    xml = WriteXml(object.get());
+    EXPECT_TRUE(WritesKey(xml, "CurveStrength")) << xml;
+    EXPECT_FALSE(WritesKey(xml, "OwnerBlock")) << xml;
+
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmTriskPoint::StaticType());
+    EXPECT_EQ(&info.GetField("OwnerBlock"), &info.GetOwn().GetFields().at("OwnerBlock"));
+    EXPECT_EQ(info.GetField("OwnerBlock").GetValueAs<TwEmBlock*>(object.get()), &block);
+    EXPECT_TRUE(info.IsDerivedFrom(ITwEmOwnerBlock::StaticType()));
+    EXPECT_FALSE(info.GetField("TriskType").HasSetter());
+    EXPECT_THROW(info.GetField("TriskType").SetValueAs<TriskType>(object.get(), TriskType{}), const char*);
+}
+
+TEST_F(FieldMetaFixture, TriskPointEditorsDifferInStepAndDecimalsOnly) {
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmTriskPoint::StaticType());
+    const auto* control = static_cast<const TwFieldEditorAttribute*>(
+        info.GetFieldAttribute("ControlValue", TwFieldEditorAttribute::StaticTypeKey()));
+    const auto* destination = static_cast<const TwFieldEditorAttribute*>(
+        info.GetFieldAttribute("DestinationValue", TwFieldEditorAttribute::StaticTypeKey()));
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(destination, nullptr);
+    EXPECT_EQ(control->GetStep(), 0.009999999776482582);
+    EXPECT_EQ(destination->GetStep(), 0.0010000000474974513);
+    EXPECT_EQ(control->GetDecimals(), 3);
+    EXPECT_EQ(destination->GetDecimals(), 4);
+    EXPECT_TRUE(control->GetFlagA());
+    EXPECT_EQ(control->GetMaximum(), destination->GetMaximum());
+
+    const auto* create = static_cast<const TwCreateAttribute*>(
+        GetClassTypeInfo(TwEmTriskGraph::StaticType())
+            .GetClassAttribute(TwCreateAttribute::StaticTypeKey(), false));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->GetChildClass(), TwEmTriskPoint::StaticType());
+    EXPECT_FALSE(create->IsVisible());
+    EXPECT_EQ(create->GetComponentMask(), 0);
 }
 
 TEST_F(TranslatedFieldMetaFixture, TriskClassTextIsFixedWhileItsObjectNameIsTranslated) {

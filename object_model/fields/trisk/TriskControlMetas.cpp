@@ -8,6 +8,7 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
+#include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -67,8 +68,9 @@ void RegisterMetaTwEmTriskGraph() {
     meta.AddClassAttribute(meta.DisplayText("TriskGraph"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 161, 100, "TriskGraph"));
     meta.AddClassAttribute(ClassAttr::DragDrop(42));
-    // The hidden create entry for the graph's points joins here once the point class exists in the
-    // model.
+    // Points are created by the graph editor, never offered in a menu.
+    meta.AddClassAttribute(
+        TwAttributes::TwCreateAttribute::Plain(TwEmTriskPoint::StaticType(), QString(), 0, true, false));
     meta.AddClassAttribute(ClassAttr::Category(31));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));

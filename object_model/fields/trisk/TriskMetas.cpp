@@ -2,12 +2,15 @@
 
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
+#include "object_model/classes/base/ITwEmOwnerBlock.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
+#include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -138,6 +141,45 @@ void RegisterMetaTwEmTriskLink() {
     meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
+    meta.Register();
+}
+
+void RegisterMetaTwEmTriskPoint() {
+    using C = TwEmTriskPoint;
+    using O = ITwEmOwnerBlock;
+    auto meta = BeginEmClassMeta<C>("TwEmTriskPoint");
+    // The steps are the single-precision 0.01 and 0.001 as the editors have always received them.
+    meta.AddField(make_accessor_field<&C::GetControlValue, &C::SetControlValue>(
+        "ControlValue", true,
+        meta.Attrs()
+            .Category(kTriskCategory)
+            .Display(100, 200, 49, "TRISK Value", "TRISK Value")
+            .With(new TwFieldEditorAttribute("{0:F3}", true, 1.0, 0.0, static_cast<double>(0.01f), 3, 1.0,
+                                             0.0, 0.0, false))));
+    meta.AddField(make_accessor_field<&C::GetDestinationValue, &C::SetDestinationValue>(
+        "DestinationValue", true,
+        meta.Attrs()
+            .Category(kTriskCategory)
+            .Display(101, 200, 49, "TRISK Destination Value", "TRISK Destination Value")
+            .With(new TwFieldEditorAttribute("{0:F3}", true, 1.0, 0.0, static_cast<double>(0.001f), 4, 1.0,
+                                             0.0, 0.0, false))));
+    meta.AddField(make_accessor_field<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", false, {}));
+    meta.AddField(make_accessor_field_getter<&C::GetTriskType>("TriskType"));
+    meta.AddField(make_accessor_field<&C::GetCurveType, &C::SetCurveType>(
+        "CurveType", true, true,
+        meta.Attrs().Category(54).Display(104, 200, 15, "Curve Type", "Curve Type")));
+    meta.AddField(make_accessor_field<&C::GetCurveStrength, &C::SetCurveStrength>(
+        "CurveStrength", true, true,
+        meta.Attrs().Category(54).Display(105, 200, 37, "Curve Strength", "Curve Strength")));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddBase(O::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("Point"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 163, 100, "Point"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(43));
+    meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
+    meta.AddClassAttribute(ClassAttr::Category(54));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1024));
     meta.Register();
 }
 

@@ -10,5 +10,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 void RegisterMetaTwEmTrisk();
 // TwEmTriskLink: "LinkTrisk" (reference to TwEmTrisk, stored while set).
 void RegisterMetaTwEmTriskLink();
+// TwEmTriskPoint: control and destination values (always stored), curve type and strength (omitted at
+// default), and the unstored owner block and TRISK type.
+void RegisterMetaTwEmTriskPoint();
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
