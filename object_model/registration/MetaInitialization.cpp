@@ -11,11 +11,15 @@
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
-void InitializeMeta() {
+void InitializeMetaFrame() {
     Pelago2ObjectFactory::EnsureBaseTypeRegistered();
     TwAttributes::RegisterFieldEditorPresets();
     TwAttributes::BuildCategoryTable();
     RegisterEnumMemberTexts();
+}
+
+void InitializeMeta() {
+    InitializeMetaFrame();
     RegisterAllObjectMetas();
 }
 

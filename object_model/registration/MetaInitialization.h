@@ -10,6 +10,11 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // registration.
 void InitializeMeta();
 
+// The first four steps of InitializeMeta, without the project model's classes: what InitializeMeta
+// runs before RegisterAllObjectMetas, and what tests of single classes start from before they
+// register the classes they need. Main thread.
+void InitializeMetaFrame();
+
 // Undoes InitializeMeta at shut-down: clears the category table, then the class, name and
 // default-object tables, the enumerations, the factory table and the registration census. Main
 // thread, when no other thread reads the registry.

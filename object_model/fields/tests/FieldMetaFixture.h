@@ -12,7 +12,7 @@
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// Registers the class descriptions of this family (the full start-up list does not call them yet).
+// Registers the class descriptions of this family (the frame fixture registers no class of the model).
 void RegisterDescribedFieldMetas();
 
 // MetaFixture with the described classes registered.

@@ -38,9 +38,20 @@ inline QCoreApplication& TestApplication() {
     return *application;
 }
 
-// Each test starts from an empty registry, runs the meta initialisation and empties the registry
-// again afterwards.
+// Each test starts from an empty registry, runs the registration frame (without the project model's
+// classes, which each test registers as it needs them) and empties the registry again afterwards.
 class MetaFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApplication();
+        ShutdownMeta();
+        InitializeMetaFrame();
+    }
+    void TearDown() override { ShutdownMeta(); }
+};
+
+// The whole start-up registration, every class of the project model included.
+class FullMetaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         TestApplication();
@@ -58,7 +69,7 @@ protected:
         ShutdownMeta();
         translator_ = std::make_unique<ContextMarkingTranslator>();
         ASSERT_TRUE(QCoreApplication::installTranslator(translator_.get()));
-        InitializeMeta();
+        InitializeMetaFrame();
     }
     void TearDown() override {
         RemoveTranslator();
