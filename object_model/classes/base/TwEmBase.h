@@ -27,7 +27,8 @@ class Pelago2Variant;
 // paste renew ids in a separate step).
 //
 // Threads: objects belong to the thread that edits the tree. The cached-path getters may be called
-// from several threads over an unchanging tree (they only write their cache when the text changes).
+// from several threads over an unchanging tree once a path has been read: they write their cache only
+// when the text changes.
 class TwEmBase : public Pelago2Object {
 public:
     using ExpandMultiList = std::vector<Pelago2FieldValue<bool>>;

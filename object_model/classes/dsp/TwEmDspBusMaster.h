@@ -20,17 +20,16 @@ public:
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
     bool CopyValuesFrom(const Pelago2Object* other) override;
     const TypeKey& GetTypeKey() const override;
-    // Class predicates.
+    // Delete, move and rename: false only while the display name is exactly "MasterOut". Copy: true.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;
     bool CanRename() const override;
-    // Delete, move and rename: false only while the display name is exactly "MasterOut".
     // Output kind, restricted option and fallback: visible only in a project whose mixer method is 1.
     bool IsFieldVisible(const std::string& key) const override;
-    // See the mixer rules: method 0 locks the four master keys; the fallback needs an object-based
-    // configuration; "MasterOut" keeps its output kind; the configuration is fixed for pass-through and
-    // pad outputs (2, 3, 4, 6).
+    // Configuration, output kind, restricted option and fallback: locked in a project whose mixer method
+    // is 0; the fallback needs an object-based configuration (16 to 19); "MasterOut" keeps its output kind;
+    // the configuration is fixed for pass-through and pad outputs (2, 3, 4, 6).
     bool IsFieldEditable(const std::string& key) const override;
 
     TwEmDspBusMaster* const& GetFallbackMasterBus() const { return fallbackMasterBus_; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "object_model/classes/base/TwEmBase.h"
 #include "object_model/classes/dsp/ITwEmDefaultDspSetting.h"
 
@@ -40,16 +43,19 @@ public:
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
     bool CopyValuesFrom(const Pelago2Object* other) override;
     const TypeKey& GetTypeKey() const override;
-    // Class predicates.
+    // CanDelete: false while the reserved port is in use. CanMove: true. CanCopy, CanRename: false for
+    // a reserved name.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;
     bool CanRename() const override;
-    // CanDelete: false while the reserved port is in use. CanCopy, CanRename: false for a reserved name.
     // "DisplayName"/"PelagoName": 2 for the five reserved names. "OutputPortEnableMonauralMix": 2 unless
     // the port is a vibration port. Otherwise 0.
     int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
-    // Which fields a port of its reserved-name type and port type can edit (see the class text).
+    // "OutputPortType" only for unreserved names; the monaural mix for vibration ports; the platform
+    // features for the ambisonics port; "UseDedicatedMixer" for the 7.1.4 port; "Fallback" for the
+    // object-based-audio port; "DefaultMixer" of a pass-through port without one only when the
+    // project's DSP-setting folder offers at least two choices. Every other key: editable.
     bool IsFieldEditable(const std::string& key) const override;
     // "DefaultMixer" for pass-through ports, the monaural mix for vibration ports, "UseDedicatedMixer"
     // for reserved names, "Fallback" for the object-based-audio port; every other key is visible.

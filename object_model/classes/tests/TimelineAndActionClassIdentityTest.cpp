@@ -8,6 +8,7 @@
 
 #include "object_model/classes/actions/TwEmActionBase.h"
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
+#include "object_model/classes/actions/TwEmActionQuarnEffects.h"
 #include "object_model/classes/actions/TwEmMidiActions.h"
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
@@ -26,6 +27,7 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthMIDITrackEvent.h"
 #include "object_model/classes/tracks/TwEmCueSynthQuarnActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/trisk/TwEmBusMapTriskGraph.h"
@@ -166,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmBookMarkFolder, TwEmBookMark>(STORED(TwEmBookMarkFolder), false, false, false, false),
         Row<TwEmInstrumentNoteEvent, TwEmBase>(STORED(TwEmInstrumentNoteEvent), true, false, true, true),
         Row<TwEmSoundProgram, TwEmBase>(STORED(TwEmSoundProgram), true, true, true, true),
+        Row<TwEmActionQuarnEffect, TwEmActionHapticTsEffect>(STORED(TwEmActionQuarnEffect), true, false, true,
+                                                             true),
+        Row<TwEmActionHapticTsEffect, TwEmActionQuarnEffect>(STORED(TwEmActionHapticTsEffect), true, false,
+                                                             true, true),
+        Row<TwEmCueSynthMIDITrackEvent, TwEmCueSynth>(STORED(TwEmCueSynthMIDITrackEvent), true, true, true,
+                                                      true),
         Row<TwEmMaterialSoundGenerator, TwEmMaterial>(STORED(TwEmMaterialSoundGenerator), true, false, true,
                                                       true),
         Row<TwEmTriskPoint, TwEmTriskGraph>(STORED(TwEmTriskPoint), true, false, false, false),

@@ -13,7 +13,10 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthMIDITrackEvent.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
 namespace {
 
@@ -61,6 +64,9 @@ FieldKeyAliasTable BuildWorkUnit() {
 
 FieldKeyAliasTable BuildMaterialInfo() {
     FieldKeyAliasTable table;
+    // The old key is a misspelling that older files carry.
+    AddForEach(table, {TwEmWaveform::StaticType(), TwEmWaveformFolder::StaticType()},
+               {{"OutputProt", "OutputPort"}});
     return table;
 }
 

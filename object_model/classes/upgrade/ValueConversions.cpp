@@ -8,6 +8,7 @@
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/outputs/TwEmOutputPort.h"
 #include "object_model/classes/parameters/TwEmParameterAction.h"
@@ -193,6 +194,19 @@ bool ConvertPlaybackParamBusSend(TwEmActionPlaybackParam* action, const TwEmBusM
     }
     action->SetSendBusName(TwEmBusMap::GetBusName(*busMap, BusIndexOf(action->GetParameterType())));
     action->SetParameterType(TriskControlGraphType::BusSendArbitrary);
+    return true;
+}
+
+bool ConvertCueSheetSizeSettings(TwEmCueSheet* cueSheet) {
+    if (cueSheet == nullptr) {
+        return false;
+    }
+    using Reservation = TwEmCueSheet::InGamePreviewMaxSizeReservationType;
+    cueSheet->SetMaxSize4ManualSetting(cueSheet->GetCueSheetLimitSize());
+    cueSheet->SetDivisor4RoundUpSetting(cueSheet->GetCueSheetPaddingSize());
+    cueSheet->SetInGamePreviewMaxSizeReservationType(cueSheet->GetCueSheetPaddingSizeEnableFlag()
+                                                         ? Reservation::AutomaticAdjustment
+                                                         : Reservation::ManualSetting);
     return true;
 }
 

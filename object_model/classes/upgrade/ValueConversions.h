@@ -4,6 +4,7 @@ class Pelago2Object;
 class TwEmActionPlaybackParam;
 class TwEmActionPlayerFader;
 class TwEmBusMap;
+class TwEmCueSheet;
 class TwEmCueSynthCue;
 class TwEmCueSynthWaveformFade;
 class TwEmMixerTriskGraph;
@@ -41,6 +42,10 @@ bool ConvertBusSendGraphsToLocalBusMap(Pelago2Object* object, const TwEmBusMap* 
 // refers to none (as above), sets its send-bus name to the name of that bus in `busMap` and its kind to
 // BusSendArbitrary (29). False when either is null or the kind is another.
 bool ConvertPlaybackParamBusSend(TwEmActionPlaybackParam* action, const TwEmBusMap* busMap);
+// Takes the old size settings over: "CueSheetLimitSize" into "MaxSize4ManualSetting",
+// "CueSheetPaddingSize" into "Divisor4RoundUpSetting", and the reservation type ManualSetting (1)
+// when padding was off, AutomaticAdjustment (0) when it was on. Always true for a cue sheet.
+bool ConvertCueSheetSizeSettings(TwEmCueSheet* cueSheet);
 // The obsolete curve shapes: 5 -> 1, 6 -> 2, 7 -> 4; other values stay.
 bool ConvertPlayerFaderCurveType(TwEmActionPlayerFader* fader);
 bool ConvertCueMusicTransitionCurveType(TwEmCueSynthCue* cue);

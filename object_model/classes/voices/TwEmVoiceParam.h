@@ -24,7 +24,8 @@ class TwEmVoiceLimitGroup;
 //
 // Computed members: the eight bus-send names (from the bus map that applies) and "BiquadFreq" (from
 // "BiquadCof") are recomputed on every read. Their caches are written only when the value changes, so
-// build workers may read an unchanging project from several threads.
+// build workers may read an unchanging project from several threads once the values have been read
+// (see CacheStore.h).
 class TwEmVoiceParam : public TwEmCategoryHolder, public ITwEmBusMapReferenceObject {
 public:
     using CurveType = Vyrco::Zqv2::VyrTonweave::TwObjects::CurveType;

@@ -18,7 +18,8 @@ class Pelago2Variant;
 //
 // Computed getters (loop flag and display loop values, lengths and their texts, sample sizes, the source
 // file's write time) recompute on every call into a cache member; a cache is written only when its value
-// changes, so build workers may read an unchanged waveform from several threads.
+// changes, so build workers may read an unchanged waveform from several threads once the values have
+// been read (see CacheStore.h).
 class TwEmWaveform : public TwEmMaterial, public ITwEmVersionControl {
 public:
     using TwOutputDeviceCategory = Vyrco::Zqv2::VyrTonweave::TwObjects::TwOutputDeviceCategory;

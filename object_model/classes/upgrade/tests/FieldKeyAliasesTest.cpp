@@ -10,6 +10,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/upgrade/FieldKeyAliases.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
 namespace {
 
@@ -51,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Exact classes only: a class derived from the track does not find the track's entries.
                       AliasRow{"DerivedTrack", &GetWorkUnitFieldKeyAliases, &TwEmCueSynthOBATrack::StaticType,
                                "Pan3dAngle", false, ""},
+                      AliasRow{"WaveformPort", &GetMaterialInfoFieldKeyAliases, &TwEmWaveform::StaticType,
+                               "OutputProt", true, "OutputPort"},
+                      AliasRow{"FolderPort", &GetMaterialInfoFieldKeyAliases, &TwEmWaveformFolder::StaticType,
+                               "OutputProt", true, "OutputPort"},
+                      // The current key is no alias.
+                      AliasRow{"CurrentKey", &GetMaterialInfoFieldKeyAliases, &TwEmWaveform::StaticType,
+                               "OutputPort", false, ""},
                       AliasRow{"ProjectEmpty", &GetProjectFieldKeyAliases, &TwEmCueSynthCue::StaticType,
                                "Pan3dAngle", false, ""}),
     [](const ::testing::TestParamInfo<AliasRow>& info) { return std::string(info.param.name); });

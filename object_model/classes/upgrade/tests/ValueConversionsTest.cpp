@@ -5,6 +5,7 @@
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/folders/MaterialFolders.h"
 #include "object_model/classes/outputs/TwEmOutputPort.h"
@@ -230,6 +231,27 @@ TEST(ValueConversionsTest, OldPositioningControlsAreCopiedAndKept) {
     EXPECT_EQ(cue.GetPos3dListenerBasedAzimuthAngleTriskControl(), &control);
     EXPECT_EQ(cue.GetPos3dDistanceTriskControl(), nullptr);
     EXPECT_EQ(cue.GetPos3dTriskControlAngle(), &control);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CueSheetSizeConversionTest, TakesOldSizesOverAndAlwaysReportsAChange) {
+    using Reservation = TwEmCueSheet::InGamePreviewMaxSizeReservationType;
+    for (bool padding : {false, true}) {
+        TwEmCueSheet sheet;
+        sheet.SetCueSheetLimitSize(4096);
+        sheet.SetCueSheetPaddingSize(2048);
+        sheet.SetCueSheetPaddingSizeEnableFlag(padding);
+        EXPECT_TRUE(ConvertCueSheetSizeSettings(&sheet));
+        EXPECT_EQ(sheet.GetMaxSize4ManualSetting(), 4096u);
+        EXPECT_EQ(sheet.GetDivisor4RoundUpSetting(), 2048u);
+        EXPECT_EQ(sheet.GetInGamePreviewMaxSizeReservationType(),
+                  padding ? Reservation::AutomaticAdjustment : Reservation::ManualSetting);
+        EXPECT_TRUE(ConvertCueSheetSizeSettings(&sheet));
+    }
+    EXPECT_FALSE(ConvertCueSheetSizeSettings(nullptr));
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "object_model/fields/blocks/BlockMetas.h"
+
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/base/ITwEmColor.h"
+#include "object_model/classes/blocks/TwEmBlock.h"
+#include "object_model/classes/blocks/TwEmBlockDest.h"
+#include "object_model/classes/folders/CueFolders.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using TwAttributes::TwFieldEditorAttribute;
+
+namespace {
+
+constexpr int32_t kBlockCategory = 35;
+
+// The block's start and end are computed from its place in the cue; shown in milliseconds.
+Attribute* BlockTimeEditor() {
+    return new TwFieldEditorAttribute("{0:F4} msec", false, 3600000.0, 0.0, 1.0, 4, true);
+}
+
+void RegisterBlockEnumerations(const ClassMetaBuilder& meta) {
+    using C = TwEmBlock;
+    using D = C::BlockTransitionDestinationType;
+    RegisterEnumType<D>({TextMember(meta, D::None, "None", "None"),
+                         TextMember(meta, D::NextBlock, "NextBlock", "Next Block"),
+                         TextMember(meta, D::BlockDestination, "BlockDestination", "Block Destination")});
+    using M = C::BlockTransitionMode;
+    RegisterEnumType<M>({TextMember(meta, M::Normal, "Normal", "Normal"),
+                         TextMember(meta, M::Relative, "Relative", "keep dividing position")});
+    using T = C::BlockTransitionTiming;
+    RegisterEnumType<T>({TextMember(meta, T::BlockEnd, "BlockEnd", "Block End"),
+                         TextMember(meta, T::Division, "Division", "Division"),
+                         TextMember(meta, T::Immediate, "Immediate", "Immediate")});
+    using B = C::BlockTransitionBehavior;
+    RegisterEnumType<B>(
+        {TextMember(meta, B::Stop, "Stop", "Block Stop"), TextMember(meta, B::None, "None", "None")});
+    // No field of the block holds this type; it is registered so that fields elsewhere can show it.
+    using S = C::BlockSynchronizedType;
+    RegisterEnumType<S>({TextMember(meta, S::BlockStart, "BlockStart", "None (Block Start)")});
+}
+
+}  // namespace
+
+void RegisterMetaTwEmBlock() {
+    using C = TwEmBlock;
+    auto meta = BeginEmClassMeta<C>("TwEmBlock");
+    RegisterBlockEnumerations(meta);
+    meta.AddField(make_accessor_field_getter<&C::GetStartTime>(
+        "StartTime", meta.Attrs()
+                         .Category(kBlockCategory)
+                         .Display(100, 200, 87, "Block Start Time", "Block Start Time [msec]")
+                         .With(BlockTimeEditor())));
+    meta.AddField(make_accessor_field_getter<&C::GetEndTime>(
+        "EndTime", meta.Attrs()
+                       .Category(kBlockCategory)
+                       .Display(101, 200, 87, "Block End Time", "Block End Time [msec]")
+                       .With(BlockTimeEditor())));
+    meta.AddField(make_accessor_field<&C::GetBlockDuration, &C::SetBlockDuration>(
+        "BlockEndPositionMs", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(102, 200, 87, "Block Duration", "Block Duration (0 - 3600000 [msec])")));
+    meta.AddField(
+        make_accessor_field<&C::GetBlockTransitionDestinationType, &C::SetBlockTransitionDestinationType>(
+            "BlockTransitionDestinationType", true, true,
+            meta.Attrs()
+                .Category(kBlockCategory)
+                .Display(
+                    103, 200, 15, "Block Transition Destination Type",
+                    "How the block transitions when the playback position reaches the end of the block. \n"
+                    "Two types of transitions are available:\n"
+                    "None : Stops the playback at the end of the block. \n"
+                    "Next Block: Playback transitions to the next block (if any). ")));
+    meta.AddField(make_accessor_field<&C::GetBlockPlaybackLoopNum, &C::SetBlockPlaybackLoopNum>(
+        "BlockPlaybackLoopNum", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(104, 200, 64, "Block Playback LoopNum", "Block Playback LoopNum  (-1 - 32767)")));
+    meta.AddField(make_accessor_field<&C::GetBlockDivisionNum, &C::SetBlockDivisionNum>(
+        "BlockDivisionNum", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(105, 200, 49, "Block- number of divisions",
+                     "Intervals in the block at which a transition can occur. It is used in conjunction with "
+                     "the block transition type. (2 - 32767)")
+            .With(new TwFieldEditorAttribute("{0}", false, 32767.0, 2.0, 1.0, 0, 32767.0, 2.0, 2.0, false))));
+    meta.AddField(make_accessor_field<&C::GetBlockTransitionTiming, &C::SetBlockTransitionTiming>(
+        "BlockTransitionTiming", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(106, 200, 15, "Block Transition Timing",
+                     "The timing to use for the transition. \n"
+                     "Two types of timing are available:\n"
+                     "Block End: Transitions at the end of the block. \n"
+                     "Division: Transitions at a division of the block when \"Block DivisionNum\" is 1 or "
+                     "bigger. ")));
+    meta.AddField(make_accessor_field<&C::GetBlockTransitionMode, &C::SetBlockTransitionMode>(
+        "BlockTransitionMode", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(107, 200, 6, "Block Transition Mode",
+                     "the playback position setting for block transition.")));
+    meta.AddField(make_accessor_field<&C::GetBlockTransitionBehavior, &C::SetBlockTransitionBehavior>(
+        "BlockTransitionBehavior", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(108, 200, 15, "Block Transition Behavior",
+                     "Block Stop:Stop the item in the block at the time of block transition.\n"
+                     "None:Do not stop. Use when the tale is long.")));
+    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
+        "ObjectColor", true, true, {}));
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(make_accessor_field<&C::GetNoTransitionAllowedBlock, &C::SetNoTransitionAllowedBlock>(
+        "NoTransitionAllowedBlock", true, true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(109, 250, 143, "Explicit No Transition Allowed Block",
+                     "Blocks set to this property ignore the following block transition instructions.\n"
+                     "* When the transition API is used from the runtime.\n"
+                     "* When a block is selected on the tool's timeline.\n"
+                     "This property has no effect on auto transitions.")));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddBase(ITwEmColor::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("Block"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 149, 100, "Block"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(45));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(32, TwEmBlockDest::StaticType(), false, {"DestinationBlock"}, 2, 0));
+    // The start action's link ("StartBlock") joins here once that action class exists in the model.
+    meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBlockDest() {
+    using C = TwEmBlockDest;
+    auto meta = BeginEmClassMeta<C>("TwEmBlockDest");
+    meta.AddField(
+        make_accessor_field<&C::GetDestinationBlock, &C::SetDestinationBlock>("DestinationBlock", true, {}));
+    // The destination is shown and chosen by name; the reference above is what files hold.
+    meta.AddField(make_accessor_field_getter<&C::GetDestinationBlockName>(
+        "DestinationBlockName",
+        meta.Attrs().Category(kBlockCategory).Display(1050, 70, 3, "Destination", "Destination Block")));
+    meta.AddField(make_accessor_field<&C::GetRandomWeight, &C::SetRandomWeight>(
+        "RandomWeight", true, true,
+        meta.Attrs().Category(42).Display(1100, 70, 28, "Random Weight",
+                                          "Weight when \"Random\" \"Random no repeat\" Cue Type (0 - 200)")));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("BlockDest"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 151, 100, "BlockDest"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(45));
+    meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
+    meta.AddClassAttribute(ClassAttr::Category(42));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBlockDestFolder() {
+    using C = TwEmBlockDestFolder;
+    using T = C::BlockDestType;
+    auto meta = BeginEmClassMeta<C>("TwEmBlockDestFolder");
+    RegisterEnumType<T>({TextMember(meta, T::Sequential, "Sequential", "Sequential"),
+                         TextMember(meta, T::Shuffle, "Shuffle", "Shuffle"),
+                         TextMember(meta, T::Random, "Random", "Random"),
+                         TextMember(meta, T::RandomNoRepeat, "RandomNoRepeat", "Random No Repeat")});
+    meta.AddField(make_accessor_field<&C::GetBlockDestType, &C::SetBlockDestType>(
+        "BlockDestType", true,
+        meta.Attrs()
+            .Category(kBlockCategory)
+            .Display(3, 100, 15, "BlockDest Type", "It will specify the blocks of selection method.")));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("BlockDestFolder"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 150, 100, "BlockDestFolder"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(45));
+    meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

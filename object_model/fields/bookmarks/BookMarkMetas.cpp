@@ -1,0 +1,54 @@
+#include "object_model/fields/bookmarks/BookMarkMetas.h"
+
+#include "object_model/classes/base/ITwEmFileInfo.h"
+#include "object_model/classes/bookmarks/TwEmBookMark.h"
+#include "object_model/classes/settings/TwEmPreviewConfig.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+void RegisterMetaTwEmBookMark() {
+    auto meta = BeginEmClassMeta<TwEmBookMark>("TwEmBookMark");
+    meta.AddField(make_accessor_field<&TwEmBookMark::GetBookMarkObject, &TwEmBookMark::SetBookMarkObject>(
+        "BookMarkObject", true, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(ClassAttr::FixedText("Bookmark"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 194, 100, "Bookmark"));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBookMarkFolder() {
+    using I = ITwEmFileInfo;
+    auto meta = BeginEmClassMeta<TwEmBookMarkFolder>("TwEmBookMarkFolder");
+    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
+    meta.AddField(
+        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    // Not stored; the omit flag has no effect and only differs from the interface's own entry.
+    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, true, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddBase(I::StaticType());
+    meta.AddClassAttribute(ClassAttr::FixedText("Bookmarks"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 199, 100, "Bookmarks"));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
+    meta.Register();
+}
+
+void RegisterMetaTwEmBuildCueInfo() {
+    using C = TwEmBuildCueInfo;
+    using S = C::BuildCueStreamTypes;
+    auto meta = BeginEmClassMeta<C>("TwEmBuildCueInfo");
+    // No display texts: a member shows its key in every language.
+    RegisterEnumType<S>({MakeEnumMember(S::Memory, "Memory"), MakeEnumMember(S::Stream, "Stream"),
+                         MakeEnumMember(S::Mixed, "Mixed"), MakeEnumMember(S::None, "None")});
+    meta.AddField(make_accessor_field<&C::GetBuildCueStreamType, &C::SetBuildCueStreamType>(
+        "BuildCueStreamType", true, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("BuildCueInfo"));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,0 +1,212 @@
+#include "object_model/fields/cues/CueSheetMetas.h"
+
+#include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
+#include "object_model/classes/cues/TwEmCueSynth.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/folders/CueFolders.h"
+#include "object_model/fields/cues/CueMetaSupport.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using B = ITwEmBusMapReferenceObject;
+
+constexpr EnumRow kPriorityTypeRows[] = {
+    {0, "LastPriority", "Last Priority"},
+    {1, "FirstPriority", "First Priority"},
+};
+
+// Files keep these keys, blanks included.
+constexpr EnumRow kReservationTypeRows[] = {
+    {0, "Automatic adjustment", "Automatic adjustment"},
+    {1, "Manual Setting", "Manual Setting"},
+};
+
+constexpr const char* kBusMapToolTip =
+    "BusMap managing the list of names of sub DSP Buses which is to be sent output";
+constexpr const char* kEncryptionTypeToolTip =
+    "Set to \"On\", encryption is performed using both encryption key and data hash value.";
+constexpr const char* kKeyCodeToolTip =
+    "Key Code. Range (1 - 18446744073709551615, 0 : Key of the higher setting (folder or project) is "
+    "referenced.)";
+constexpr const char* kCueLimitsToolTip =
+    "Cue Limits of CueSheet.This is the maximum number of Cues from the same Category that can play back "
+    "simultaneously. Once this number is reached, if an attempt is made to start a new Cue, playback "
+    "limitation "
+    "is done according to the [Cue Priority Type] parameter. (1 - 255)";
+constexpr const char* kCuePriorityTypeToolTip =
+    "Cue Priority Type of CueSheet.Specifies the Cue playback priority type. \nIt is used when several Cues "
+    "have the same priority and the Cue limits have been reached. \nFirst comer priority: when the limit is "
+    "reached, the Cue already playing continue to play and new Cue is ignored.\nLast comer priority: when "
+    "the "
+    "limit is reached, the Cue which is already playing is stopped and the new Cue is played.";
+constexpr const char* kRoundUpToolTip =
+    "Fractional processing is performed according to the Qsk file size and this value, and the size of the "
+    "remainder rounded up is reserved as the updateable size for ingame preview. (adjust a multiple of 32)";
+constexpr const char* kManualSizeToolTip =
+    "Reserve a size for a set value as the updateable size during ingame preview, regardless of the Qsk file "
+    "size. (adjust a multiple of 2048)";
+
+// The create menu that both cue-sheet folder kinds share.
+void AddCueSheetFolderMenu(ClassMetaBuilder& meta) {
+    meta.AddClassAttribute(CueMetas::ListDisplay({TwEmCueSheet::StaticType()}));
+    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmCueSheet::StaticType(), "Create CueSheet"));
+    meta.AddClassAttribute(
+        CueMetas::CreateEntry(meta, TwEmCueSheetSubFolder::StaticType(), "Create CueSheet Folder"));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmCueSheet() {
+    using C = TwEmCueSheet;
+    auto meta = CueMetas::BeginClass<C>("TwEmCueSheet");
+    CueMetas::RegisterClassEnum<C::PriorityType>(kPriorityTypeRows, meta.Context());
+    CueMetas::RegisterClassEnum<C::InGamePreviewMaxSizeReservationType>(kReservationTypeRows, meta.Context());
+
+    // The id is stored for cue sheets (it becomes the QSK GUID); every other object leaves it out.
+    meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>(
+        "EmUniqId", true, meta.Attrs().Category(19).Display(10010, 250, 3, "QSK GUID", "QSK GUID")));
+    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
+        "Volume", true, true,
+        meta.Attrs().Category(24).Display(1001, 64, 90, "Volume", "Volume (0.00-5.00)")));
+    meta.AddField(make_accessor_field<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
+        "PlaybackLimitEnableFlag", true, true,
+        meta.Attrs().Category(32).Display(
+            21, 100, 9, "Cue Limit flag",
+            "Cue Limit flag of CueSheet.Flag to limit or not the number of Cues of a "
+            "Category that can play simultaneously.")));
+    meta.AddField(make_accessor_field<&C::GetPlaybackLimits, &C::SetPlaybackLimits>(
+        "PlaybackLimits", true, true,
+        meta.Attrs().Category(32).Display(22, 90, 56, "Cue Limits", kCueLimitsToolTip)));
+    meta.AddField(make_accessor_field<&C::GetCuePriorityType, &C::SetCuePriorityType>(
+        "CuePriorityType", true, true,
+        meta.Attrs().Category(32).Display(23, 160, 15, "Cue Priority Type", kCuePriorityTypeToolTip)));
+    meta.AddField(make_accessor_field<&C::GetStartCueId, &C::SetStartCueId>(
+        "StartCueId", true,
+        meta.Attrs().Category(20).Display(
+            50, 100, 63, "Start Cue Id",
+            "The free Cue ID search start number of the Cue ID to be set in a new Cue.")));
+    // Output locations belong to the user's machine: kept in the user settings, not in the project.
+    meta.AddField(make_accessor_field<&C::GetQskOutputDirectory, &C::SetQskOutputDirectory>(
+        "QskOutputDirectory", false, true,
+        meta.Attrs().Category(19).Display(10000, 200, 115, "QSK Output Directory",
+                                          "Output QSK (Vesk CueSheet Binary) Directory")));
+    meta.AddField(make_accessor_field<&C::GetQdpOutputPath, &C::SetQdpOutputPath>(
+        "QdpOutputPath", false, true,
+        meta.Attrs().Category(19).Display(10001, 200, 115, "QDP Output Path",
+                                          "Output QDP (Vesk Waveform Bank) Path")));
+    meta.AddField(make_accessor_field<&C::GetQdpStreamFilePath, &C::SetQdpStreamFilePath>(
+        "QdpStreamFilePath", false, true,
+        meta.Attrs().Category(19).Display(10002, 201, 115, "Output QDP Stream Directory",
+                                          "Output QDP Stream Directory")));
+    meta.AddField(make_accessor_field<&C::GetQdpHash, &C::SetQdpHash>("QdpHash", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetSkipQdpBuild, &C::SetSkipQdpBuild>("SkipQdpBuild", false, true, {}));
+    meta.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
+        "EncryptionKeyType", true, true,
+        meta.Attrs().Category(48).Display(10, 200, 15, "Combine data hash values", kEncryptionTypeToolTip)));
+    meta.AddField(make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
+        "KeyCode", true, true,
+        meta.Attrs().Category(48).Display(11, 200, 65, "Encryption Key", kKeyCodeToolTip)));
+    meta.AddField(make_accessor_field<&C::GetIncludesCueNameToQsk, &C::SetIncludesCueNameToQsk>(
+        "IncludesCueNameToQsk", true, true,
+        meta.Attrs().Category(19).Display(
+            1100, 160, 12, "Cue name information of QSK",
+            "The presence or absence of the Cue name information of QSK file.")));
+    meta.AddField(make_accessor_field<&C::GetEmbedLinkCue, &C::SetEmbedLinkCue>(
+        "EmbedLinkCue", true, true,
+        meta.Attrs().Category(19).Display(
+            1101, 160, 12, "Embed external cue link",
+            "Embed external cue link destination cue information in this CueSheet.")));
+    meta.AddField(make_accessor_field<&C::GetLastOutputCueSheetSize, &C::SetLastOutputCueSheetSize>(
+        "LastOutputCueSheetSize", true, true,
+        meta.Attrs().Category(19).Display(1102, 200, 3, "Last Outputted CueSheet Size",
+                                          "Size of the latest CueSheet outputted")));
+    meta.AddField(make_accessor_field<&C::GetIngamePreviewUpdateFlag, &C::SetIngamePreviewUpdateFlag>(
+        "IngamePreviewUpdateFlag", true, true,
+        meta.Attrs().Category(14).Display(1103, 160, 8, "Update preview data during in-game",
+                                          "Update cue sheet data during in-game preview.")));
+    meta.AddField(make_accessor_field<&C::GetInGamePreviewMaxSizeReservationType,
+                                      &C::SetInGamePreviewMaxSizeReservationType>(
+        "InGamePreviewMaxSizeReservationType", true, true,
+        meta.Attrs().Category(14).Display(1107, 200, 15, "Size reservation type for updates",
+                                          "Size reservation type (InGame Preview)")));
+    meta.AddField(make_accessor_field<&C::GetDivisor4RoundUpSetting, &C::SetDivisor4RoundUpSetting>(
+        "Divisor4RoundUpSetting", true, true,
+        meta.Attrs().Category(14).Display(1108, 200, 134, "Value used for automatic adjustment",
+                                          kRoundUpToolTip)));
+    meta.AddField(make_accessor_field<&C::GetMaxSize4ManualSetting, &C::SetMaxSize4ManualSetting>(
+        "MaxSize4ManualSetting", true, true,
+        meta.Attrs().Category(14).Display(1109, 200, 135, "File size for manual setting",
+                                          kManualSizeToolTip)));
+    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
+        "ObjectColor", true, true, {}));
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(make_accessor_field<&C::GetSortType, &C::SetSortType>("SortType", true, true, {}));
+    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
+        "BusMap", true, true, meta.Attrs().Category(33).Display(37, 200, 123, "BusMap", kBusMapToolTip)));
+    meta.AddField(make_accessor_field<&C::GetCueSheetLimitSize, &C::SetCueSheetLimitSize>("CueSheetLimitSize",
+                                                                                          false, true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetCueSheetPaddingSizeEnableFlag, &C::SetCueSheetPaddingSizeEnableFlag>(
+            "CueSheetPaddingSizeEnableFlag", false, true, {}));
+    meta.AddField(make_accessor_field<&C::GetCueSheetPaddingSize, &C::SetCueSheetPaddingSize>(
+        "CueSheetPaddingSize", false, true, {}));
+
+    CueMetas::AddBases(
+        meta, {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
+    CueMetas::AddShownClassHead(meta, "CueSheet", 101, "CueSheet", 10);
+    meta.AddClassAttribute(CueMetas::ListDisplay({TwEmCueSynth::StaticType()}));
+    CueMetas::AddCueCreationEntries(meta);
+    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmCueFolder::StaticType(), "Create CueFolder"));
+    meta.AddClassAttribute(
+        CueMetas::CreateEntry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
+    meta.AddClassAttribute(
+        CueMetas::LinkedField(2, TwEmCueSynthExternalSynthLink::StaticType(), false, {"LinkCueSheet"}, 2, 0));
+    // In-game preview comes first here although its fields come after those of the build category.
+    CueMetas::AddClassCategories(meta, {14, 19, 20, 24, 32, 33, 48});
+    meta.AddClassAttribute(CueMetas::PreviewOnCreate(6));
+    meta.AddClassAttribute(CueMetas::PreviewOnMove(1));
+    meta.AddClassAttribute(CueMetas::PreviewOnParameterChange(6));
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSheetFolder() {
+    using C = TwEmCueSheetFolder;
+    auto meta = CueMetas::BeginClass<C>("TwEmCueSheetFolder");
+    meta.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
+        "EncryptionKeyType", true, true,
+        meta.Attrs().Category(48).Display(10, 200, 15, "Combine data hash values", kEncryptionTypeToolTip)));
+    meta.AddField(make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
+        "KeyCode", true, true,
+        meta.Attrs().Category(48).Display(11, 200, 65, "Encryption Key", kKeyCodeToolTip)));
+    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
+        "BusMap", true, true, meta.Attrs().Category(33).Display(37, 200, 123, "BusMap", kBusMapToolTip)));
+
+    CueMetas::AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
+                              B::StaticType()});
+    CueMetas::AddShownClassHead(meta, "CueSheetFolder", 99, "CueSheetFolder", 9);
+    AddCueSheetFolderMenu(meta);
+    CueMetas::AddClassCategories(meta, {33, 48});
+    meta.AddClassAttribute(CueMetas::PreviewOnParameterChange(6));
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSheetSubFolder() {
+    auto meta = CueMetas::BeginClass<TwEmCueSheetSubFolder>("TwEmCueSheetSubFolder");
+    CueMetas::AddBases(meta, {TwEmCueSheetFolder::StaticType(), TwEmBaseFolder::StaticType(),
+                              TwEmBase::StaticType(), ITwEmFolder::StaticType(), B::StaticType()});
+    // The caption reads the same in every interface language; the object display name is translated.
+    meta.AddClassAttribute(CueMetas::FixedText("CueSheet Folder"));
+    CueMetas::AddObjectDisplay(meta, 100, "CueSheet Folder");
+    CueMetas::AddDragDrop(meta, 35);
+    AddCueSheetFolderMenu(meta);
+    meta.AddClassAttribute(CueMetas::PreviewOnCreate(0));
+    meta.AddClassAttribute(CueMetas::PreviewOnDelete(6));
+    meta.AddClassAttribute(CueMetas::PreviewOnMove(1));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

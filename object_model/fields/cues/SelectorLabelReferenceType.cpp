@@ -1,0 +1,9 @@
+#include "object_model/fields/cues/SelectorLabelReferenceType.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+const TypeKey& SelectorLabelReferenceTypeKey() noexcept {
+    return TypeKeyOf<TwEmSelectorLabel*>();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

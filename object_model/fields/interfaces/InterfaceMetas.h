@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+// Registrations of the object interfaces whose fields the classes of this family inherit: interface
+// flag set, no factory, no default object, an empty base list. Their getters and setters reach the
+// interface part of the object they are given. Main thread, at start-up, inside
+// RegisterAllObjectMetas; a repeated call keeps the first registration.
+
+// "ObjectColor" (stored, omitted at default) and the read-only "CanEditColor".
+void RegisterMetaITwEmColor();
+// "BusMap" (reference to TwEmBusMap, stored, omitted at default) with its editor attribute.
+void RegisterMetaITwEmBusMapReferenceObject();
+// "VersionInfo", "OldVersionInfo", "VersionInfoV3", "FormatVersion", "IsEdited".
+void RegisterMetaITwEmFileInfo();
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/serialization/Pelago2XmlSerializer.h"
+#include "object_model/registration/tests/MetaFixture.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+
+// Registers the class descriptions of this family (the full start-up list does not call them yet).
+void RegisterDescribedFieldMetas();
+
+// MetaFixture with the described classes registered.
+class FieldMetaFixture : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        RegisterDescribedFieldMetas();
+    }
+};
+
+// The same with the context-marking translator installed before registration.
+class TranslatedFieldMetaFixture : public TranslatedMetaFixture {
+protected:
+    void SetUp() override {
+        TranslatedMetaFixture::SetUp();
+        RegisterDescribedFieldMetas();
+    }
+};
+
+// The Pelago XML text of object (alone, with its children).
+inline std::string WriteXml(Pelago2Object* object) {
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    std::string text;
+    EXPECT_TRUE(writer->WriteToString(text, object));
+    writer->Release();
+    return text;
+}
+
+// True when the XML text holds an attribute named key.
+inline bool WritesKey(const std::string& xml, const std::string& key) {
+    return xml.find(" " + key + "=\"") != std::string::npos;
+}
+
+// A new object of the class stored under typeName, owned by the caller.
+inline std::unique_ptr<Pelago2Object> CreateByName(const char* typeName) {
+    return std::unique_ptr<Pelago2Object>(Pelago2ObjectFactory::Create(typeName));
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

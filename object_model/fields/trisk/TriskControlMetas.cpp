@@ -1,0 +1,92 @@
+#include "object_model/fields/trisk/TriskControlMetas.h"
+
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/ducko/TwEmDucko.h"
+#include "object_model/classes/folders/TwEmBaseFolder.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
+#include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/trisk/TwEmTriskControlFolder.h"
+#include "object_model/classes/trisk/TwEmTriskGraph.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using TwAttributes::TwFieldEditorAttribute;
+
+namespace {
+
+// Creation, deletion, moves and edits of controls all reach the preview; deletion also resets the
+// controls that referred to the deleted one.
+void AddControlPreviewAttributes(ClassMetaBuilder& meta) {
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(3));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmTriskControl() {
+    using C = TwEmTriskControl;
+    auto meta = BeginEmClassMeta<C>("TwEmTriskControl");
+    meta.AddField(make_accessor_field<&C::GetControlId, &C::SetControlId>(
+        "ControlId", true, meta.Attrs().Category(20).Display(20, 120, 22, "Control ID", "TRISK Control ID")));
+    meta.AddField(make_accessor_field<&C::GetControlValue, &C::SetControlValue>("ControlValue", false, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("TRISK-Control"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 80, 100, "TRISK-Control"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(30));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTrisk::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::LinkedField(3, TwEmTrisk::StaticType(), false, {"TriskControl"}, 1, 2));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(1, TwEmMixerTrisk::StaticType(), false, {"TriskControl"}, 1, 2));
+    meta.AddClassAttribute(ClassAttr::LinkedField(
+        2, TwEmCueSynthCue::StaticType(), false,
+        {"Pos3dDistanceTriskControl", "Pos3dListenerBasedAzimuthAngleTriskControl",
+         "Pos3dSoundSourceBasedAzimuthAngleTriskControl", "Pos3dListenerBasedElevationAngleTriskControl",
+         "Pos3dSoundSourceBasedElevationAngleTriskControl"},
+        1, 2));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(1, TwEmDucko::StaticType(), false, {"ChangeParameter"}, 1, 0));
+    meta.AddClassAttribute(ClassAttr::Category(20));
+    AddControlPreviewAttributes(meta);
+    meta.Register();
+}
+
+void RegisterMetaTwEmTriskGraph() {
+    using C = TwEmTriskGraph;
+    auto meta = BeginEmClassMeta<C>("TwEmTriskGraph");
+    meta.AddField(make_accessor_field<&C::GetControlDestinationType, &C::SetControlDestinationType>(
+        "ControlDestinationType", true,
+        meta.Attrs()
+            .Category(31)
+            .Display(100, 200, 15, "Control Destination Type", "Control Destination Type")
+            .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, "", true))));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("TriskGraph"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 161, 100, "TriskGraph"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(42));
+    // The hidden create entry for the graph's points joins here once the point class exists in the
+    // model.
+    meta.AddClassAttribute(ClassAttr::Category(31));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
+    meta.Register();
+}
+
+void RegisterMetaTwEmTriskControlFolder() {
+    auto meta = BeginEmClassMeta<TwEmTriskControlFolder>("TwEmTriskControlFolder");
+    meta.AddBase(TwEmBaseFolder::StaticType());
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("TRISK-Controls"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 79, 100, "TRISK-Controls"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(29));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTriskControl::StaticType()}));
+    meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Limited(
+        TwEmTriskControl::StaticType(), meta.Context().Tr("Create TRISK Control"), 1, 256, true, true));
+    AddControlPreviewAttributes(meta);
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
