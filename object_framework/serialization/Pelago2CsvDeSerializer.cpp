@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "object_framework/messages/SerializationMessages.h"
 #include "object_framework/objects/Pelago2Manager.h"
@@ -187,6 +188,10 @@ bool Pelago2CsvDeSerializer::ReadCsvNode(Pelago2CsvNode node, Pelago2Object* roo
         pathTable_[path + "/" + rawName] = object;
 
         const ClassTypeInfo* info = nullptr;
+        // The placeholder each reference field of this row holds. A renamed
+        // column and the field's own column can both set one field; the
+        // placeholder the first made is then nobody's and is freed here.
+        std::unordered_map<const Field*, Pelago2Object*> rowPlaceholders;
         for (const auto& [column, cell] : node.Fields) {
             if (column == N::kPelagoName || cell.empty())
                 continue;
@@ -206,8 +211,19 @@ bool Pelago2CsvDeSerializer::ReadCsvNode(Pelago2CsvNode node, Pelago2Object* roo
                            : Pelago2CsvText::Unquote(cell);
                 if (text.empty())
                     continue;
+                const bool reference = type.IsPointer() && field.HasGetter();
+                Pelago2Object* before = reference ? ReferenceOf(object, field) : nullptr;
                 std::string failure;
                 const bool stored = Pelago2Converter::Convert(object, field, text, &failure);
+                if (reference) {
+                    Pelago2Object* after = ReferenceOf(object, field);
+                    Pelago2Object*& made = rowPlaceholders[&field];
+                    if (after != before) {
+                        if (made != nullptr)
+                            made->DeleteWithChildren();
+                        made = after;
+                    }
+                }
                 if (!stored || !failure.empty()) {
                     ReportError(Pelago2ErrorType::Error,
                                 M::kCsvReadLine + std::to_string(lineOffset_ + node.Index) + ": " + failure +
@@ -218,7 +234,10 @@ bool Pelago2CsvDeSerializer::ReadCsvNode(Pelago2CsvNode node, Pelago2Object* roo
                     auto [it, added] = pendingReferences_.try_emplace(&field);
                     if (added)
                         pendingOrder_.push_back(&field);
-                    it->second.push_back(object);
+                    // Listed once: binding the same field twice would free
+                    // the object the first binding stored.
+                    if (it->second.empty() || it->second.back() != object)
+                        it->second.push_back(object);
                 }
             } catch (const char* thrown) {
                 ReportError(Pelago2ErrorType::Error,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <unordered_map>
 #include <utility>
 
 #include "object_framework/messages/SerializationMessages.h"
@@ -30,6 +31,12 @@ std::string_view FindValue(const std::vector<std::pair<std::string_view, std::st
             return attribute.second;
     }
     return std::string_view();
+}
+
+Pelago2Object* ReferenceOf(const Pelago2Object* object, const Field& field) {
+    // Reference fields point at classes whose Pelago2Object base sits at
+    // offset 0 (single inheritance below Pelago2Object).
+    return *static_cast<Pelago2Object* const*>(field.GetValue(object, field.GetType()));
 }
 
 // Resumes undo recording on every way out of a load.
@@ -274,6 +281,7 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
     }
 
     Pelago2Object::UnknownAttributes unknown;
+    std::unordered_map<const Field*, Pelago2Object*> madeHere;
     std::string failure;
     std::string text;
     for (const auto& [name, value] : attributes) {
@@ -283,7 +291,7 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
         if (std::find(ignored->begin(), ignored->end(), name) != ignored->end())
             continue;
         const Field* field = info == nullptr ? nullptr : info->FindFieldPtr(name);
-        if (field == nullptr && renames != nullptr) {
+        if (field == nullptr && renames != nullptr && info != nullptr) {
             auto it = renames->find(std::string(name));
             if (it != renames->end())
                 field = info->FindFieldPtr(it->second);
@@ -294,12 +302,23 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
         }
         text.assign(value);
         try {
+            const bool reference = field->GetType().IsPointer() && field->HasGetter();
+            Pelago2Object* before = reference ? ReferenceOf(object, *field) : nullptr;
             const bool stored = Pelago2Converter::Convert(object, *field, text, &failure);
-            if (field->GetType().IsPointer() && field->HasGetter()) {
-                Pelago2Object* placeholder =
-                    *static_cast<Pelago2Object* const*>(field->GetValue(object, field->GetType()));
-                if (placeholder != nullptr && !placeholder->HasParent())
+            if (reference) {
+                Pelago2Object* placeholder = ReferenceOf(object, *field);
+                if (placeholder != before && placeholder != nullptr && !placeholder->HasParent()) {
+                    // A renamed attribute and the field's own one can both
+                    // set the field; the placeholder the first made is then
+                    // nobody's.
+                    Pelago2Object*& made = madeHere[field];
+                    if (made != nullptr) {
+                        placeholders_.erase(std::find(placeholders_.begin(), placeholders_.end(), made));
+                        made->DeleteWithChildren();
+                    }
+                    made = placeholder;
                     placeholders_.push_back(placeholder);
+                }
             }
             if (!stored || !failure.empty()) {
                 std::string message = M::kXmlFieldFailed + std::string(name);

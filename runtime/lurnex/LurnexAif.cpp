@@ -440,11 +440,12 @@ int32_t markerCount(const _lurnex_obj* h) {
 std::vector<uint8_t> markerChunks(_lurnex_obj* h, int64_t base) {
     std::vector<uint8_t> v;
     std::vector<int32_t> ids = writtenIds(h);
+    // A chunk is left out when it would end beyond 2^31 - 1: MARK takes 10 + 12m bytes, INST 28.
     int32_t m = markerCount(h);
     if (m > 0) {
         if ((base & 1) != 0)
             v.push_back(0);
-        if (base + static_cast<int64_t>(v.size()) + 18 + 12 * int64_t{m} <= kMaxFileSize) {
+        if (base + static_cast<int64_t>(v.size()) + 10 + 12 * int64_t{m} <= kMaxFileSize) {
             put4(v, kMark);
             putBe32(v, 2 + 12u * static_cast<uint32_t>(m));
             putBe16(v, static_cast<uint32_t>(m));
@@ -515,8 +516,11 @@ int32_t encodeHeader(_lurnex_obj* h) {
         return -1;
     }
     h->put_frame = writeFrame;
-    h->put_stereo = (h->bits_per_sample <= 16 && h->num_channels <= 2) ? writeStereo : nullptr;
-    if (!lurnexAddLoopMarkers(h, 2)) {
+    // Other widths go through the frame writer, which clears the bits below the sample.
+    h->put_stereo = ((h->bits_per_sample == 8 || h->bits_per_sample == 16) && h->num_channels <= 2)
+                        ? writeStereo
+                        : nullptr;
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062751 : Failed to allocate memory.");
         return -1;
     }
@@ -586,7 +590,7 @@ int32_t appendMarkers(_lurnex_obj* h) {
     if (a < 0)
         return -1;
     h->position = a;
-    if (!lurnexAddLoopMarkers(h, 2)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062751 : Failed to allocate memory.");
         return -1;
     }

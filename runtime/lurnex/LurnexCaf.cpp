@@ -564,8 +564,9 @@ std::vector<uint8_t> markerChunks(_lurnex_obj* h) {
     putBe64(v, static_cast<uint64_t>(4 + 12 * int64_t{m} + total));
     putBe32(v, static_cast<uint32_t>(m));
     int64_t offset = 0;
+    // String ids count from 1; each marker carries the id of its own string.
     for (int32_t i = 0; i < m; ++i) {
-        putBe32(v, static_cast<uint32_t>(h->mark_info[i].id));
+        putBe32(v, static_cast<uint32_t>(i) + 1);
         putBe64(v, static_cast<uint64_t>(offset));
         offset += static_cast<int64_t>(strings[static_cast<size_t>(i)].size());
     }
@@ -584,7 +585,7 @@ std::vector<uint8_t> markerChunks(_lurnex_obj* h) {
         else
             putBe32(v, 0);
         putDouble(v, static_cast<double>(pos));
-        putBe32(v, static_cast<uint32_t>(h->mark_info[i].id));
+        putBe32(v, static_cast<uint32_t>(i) + 1);
         v.insert(v.end(), 8, 0xFF);
         putBe32(v, 0);
     }
@@ -629,7 +630,7 @@ int32_t encodeHeader(_lurnex_obj* h) {
     }
     h->put_frame = writeFrame;
     h->put_stereo = nullptr;
-    if (!lurnexAddLoopMarkers(h, 1)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062752 : Failed to allocate memory.");
         return -1;
     }
@@ -703,7 +704,7 @@ int32_t appendMarkers(_lurnex_obj* h) {
     if (a < 0)
         return -1;
     h->position = a;
-    if (!lurnexAddLoopMarkers(h, 1)) {
+    if (!lurnexAddLoopMarkers(h, h->num_loops)) {
         lurnexReport("E2024062752 : Failed to allocate memory.");
         return -1;
     }

@@ -713,9 +713,14 @@ int32_t encodeHeader(_lurnex_obj* h) {
         return -1;
     }
     h->put_frame = writeFrame;
-    h->put_stereo = (h->bits_per_sample <= 16 && h->num_channels <= 2) ? writeStereo : nullptr;
+    // Other widths go through the frame writer, which clears the bits below the sample.
+    h->put_stereo = ((h->bits_per_sample == 8 || h->bits_per_sample == 16) && h->num_channels <= 2)
+                        ? writeStereo
+                        : nullptr;
     bool ambisonic = (h->format_flags & LURNEX_FLAG_AMBISONICS) != 0;
     int64_t e = ambisonic ? 24 : 0;
+    // The header holds the labl chunks too: a rewrite of a handle with labels then keeps the data
+    // where the header says it is instead of failing after the header was already overwritten.
     std::vector<uint8_t> markers = markerChunks(h, 72 + e);
     int64_t data_offset = 72 + e + static_cast<int64_t>(markers.size());
     if (data_offset & 1) {

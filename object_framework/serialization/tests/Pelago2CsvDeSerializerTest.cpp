@@ -139,6 +139,28 @@ TEST_F(Pelago2CsvDeSerializerTest, ReferencesBindInsideTheRunAndStayOutside) {
     EXPECT_EQ(placeholder->GetName(), "/Other/Folder/X");
 }
 
+TEST_F(Pelago2CsvDeSerializerTest, AReferenceSetTwiceInOneRowIsBoundOnce) {
+    // A renamed column and the field's own column both name the reference;
+    // the object it binds to must stay alive and in the tree.
+    Pelago2CsvDeSerializer::FieldRenames renames;
+    renames[TypeKeyOf<SampleObject>()]["OldTarget"] = "Target";
+    auto* reader = new Pelago2CsvDeSerializer(manager_.get());
+    reader->SetFieldRenames(std::move(renames));
+    ASSERT_TRUE(
+        reader->ReadText("Fmt,1\nPath,Type,OldTarget,PelagoName,Target,\n"
+                         "/Root,SampleObject,/Root/B,\"A\",/Root/B\n"
+                         "/Root,SampleObject,,\"B\",\n",
+                         "Fmt", "1", kPrefix));
+    Tree root(reader->DeSerialize("/Root"));
+    reader->Release();
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->GetChildCount(false), 2u);
+    auto* a = static_cast<SampleObject*>(root->GetChildAt(0));
+    auto* b = static_cast<SampleObject*>(root->GetChildAt(1));
+    EXPECT_EQ(b->GetName(), "B");
+    EXPECT_EQ(a->GetTarget(), b);
+}
+
 TEST_F(Pelago2CsvDeSerializerTest, UnknownTypeFailsTheRunWithItsLine) {
     Tree root = Import("Path,Type,PelagoName,Target,Ints,",
                        "/Project,SampleObject,\"A\",/Somewhere,\n"

@@ -173,6 +173,15 @@ TEST_F(Pelago2XmlDeSerializerTest, ClassUnknownToTheRegistryKeepsItsAttributes) 
                   "EXCEPTION:VyrNodeXmlDeserializer::SetProperty unknown type~!!!! GetClassTypeInfo"});
 }
 
+TEST_F(Pelago2XmlDeSerializerTest, RenamesForAClassUnknownToTheRegistryKeepTheAttribute) {
+    Pelago2XmlDeSerializer::FieldRenames renames;
+    renames[TypeKeyOf<UnregisteredObject>()]["Old"] = "Count";
+    reader_->SetFieldRenames(std::move(renames));
+    Tree root = Load(Document(Element(UnregisteredObject::kTypeName, "U", "Old=\"2\"")));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(Top(root)->GetUnknownAttributes(), (Pelago2Object::UnknownAttributes{{"Old", "2"}}));
+}
+
 TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
     Tree root = Load(Document(Element(kSample, "User", "Target=\"/Root/Folder/Cue\"")));
     ASSERT_TRUE(root);
@@ -182,6 +191,21 @@ TEST_F(Pelago2XmlDeSerializerTest, ReferencesComeBackAsPlaceholders) {
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->GetName(), "/Root/Folder/Cue");
     EXPECT_FALSE(placeholder->HasParent());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, AReferenceSetTwiceKeepsOnlyTheLastPlaceholder) {
+    // Attributes are applied in name order: the renamed OldTarget first, then
+    // Target, whose placeholder replaces the first one (which must be freed).
+    Pelago2XmlDeSerializer::FieldRenames renames;
+    renames[TypeKeyOf<SampleObject>()]["OldTarget"] = "Target";
+    reader_->SetFieldRenames(std::move(renames));
+    Tree root = Load(Document(Element(kSample, "User", "OldTarget=\"/Root/Old\" Target=\"/Root/New\"")));
+    ASSERT_TRUE(root);
+    auto* user = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(user, nullptr);
+    std::unique_ptr<SampleObject> placeholder(user->GetTarget());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetName(), "/Root/New");
 }
 
 TEST_F(Pelago2XmlDeSerializerTest, FailedFieldsAndBadNumbersAreReported) {

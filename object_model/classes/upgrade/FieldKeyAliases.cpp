@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/cues/TwEmCueSynthLink.h"
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
+#include "object_model/classes/cues/TwEmCueSynthWaveform.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
 #include "object_model/classes/dsp/TwEmDspBusMaster.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
@@ -17,6 +19,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
+#include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 
 namespace {
 
@@ -48,25 +51,29 @@ FieldKeyAliasTable BuildGlobals() {
 
 FieldKeyAliasTable BuildWorkUnit() {
     FieldKeyAliasTable table;
-    AddForEach(table,
-               {TwEmCueSynthCue::StaticType(), TwEmCueSynthSubSynth::StaticType(),
-                TwEmCueSynthTrack::StaticType(), TwEmCueSynthLink::StaticType(),
-                TwEmCueSynthInstrumentPluginTrack::StaticType(), TwEmCueSynthMIDITrack::StaticType()},
-               {{"Pan3dAngle", "PanAngle"},
-                {"Pan3dAngleRnd", "PanAngleRnd"},
-                {"Pan3dDistance", "PanDistance"},
-                {"Pan3dDistanceRnd", "PanDistanceRnd"},
-                {"Pan3dVolume", "PanVolume"},
-                {"Pan3dSendCenter", "CenterVolume"},
-                {"Pan3dSendLFE", "LFEVolume"}});
+    AddForEach(
+        table,
+        {TwEmCueSynthCue::StaticType(), TwEmCueSynthSubSynth::StaticType(), TwEmCueSynthTrack::StaticType(),
+         TwEmCueSynthWaveform::StaticType(), TwEmCueSynthLink::StaticType(),
+         TwEmCueSynthExternalSynthLink::StaticType(), TwEmCueSynthInstrumentPluginTrack::StaticType(),
+         TwEmCueSynthMIDITrack::StaticType(), TwEmCueSynthMIDITrackEvent::StaticType()},
+        {{"Pan3dAngle", "PanAngle"},
+         {"Pan3dAngleRnd", "PanAngleRnd"},
+         {"Pan3dDistance", "PanDistance"},
+         {"Pan3dDistanceRnd", "PanDistanceRnd"},
+         {"Pan3dVolume", "PanVolume"},
+         {"Pan3dSendCenter", "CenterVolume"},
+         {"Pan3dSendLFE", "LFEVolume"}});
     return table;
 }
 
 FieldKeyAliasTable BuildMaterialInfo() {
     FieldKeyAliasTable table;
     // The old key is a misspelling that older files carry.
-    AddForEach(table, {TwEmWaveform::StaticType(), TwEmWaveformFolder::StaticType()},
-               {{"OutputProt", "OutputPort"}});
+    AddForEach(
+        table,
+        {TwEmWaveform::StaticType(), TwEmWaveformFolder::StaticType(), TwEmWaveformSubFolder::StaticType()},
+        {{"OutputProt", "OutputPort"}});
     return table;
 }
 

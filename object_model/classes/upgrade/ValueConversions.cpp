@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "object_framework/objects/Pelago2ObjectFactory.h"
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
@@ -56,14 +57,23 @@ void RenameUnlessTaken(Pelago2Object& graph, const std::string& name) {
 }
 
 // A new "BusMap_Local" linked as the last child of `parent`; null when the link is refused (the new
-// map is then freed).
+// map is then freed). Made through the factory like every object the reader creates; before the
+// classes are registered (tools and tests that build trees by hand) the class's own creator is used.
 TwEmBusMap* AppendLocalBusMap(Pelago2Object& parent) {
-    std::unique_ptr<TwEmBusMap> map(static_cast<TwEmBusMap*>(TwEmBusMap::Create()));
-    map->SetName(kLocalBusMapName);
-    if (!Pelago2Object::AppendChildLink(&parent, map.get())) {
+    Pelago2Object* created = Pelago2ObjectFactory::IsRegistered(TwEmBusMap::StaticTypeName())
+                                 ? Pelago2ObjectFactory::Create(TwEmBusMap::StaticTypeName())
+                                 : TwEmBusMap::Create();
+    std::unique_ptr<Pelago2Object> owner(created);
+    auto* map = dynamic_cast<TwEmBusMap*>(created);
+    if (map == nullptr) {
         return nullptr;
     }
-    return map.release();
+    map->SetName(kLocalBusMapName);
+    if (!Pelago2Object::AppendChildLink(&parent, map)) {
+        return nullptr;
+    }
+    owner.release();
+    return map;
 }
 
 unsigned BusIndexOf(TriskControlGraphType type) {

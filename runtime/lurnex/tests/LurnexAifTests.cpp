@@ -225,3 +225,31 @@ TEST_F(LurnexTest, AiffGrowingPastTwoGigabytesIsNotReportedValid) {
     EXPECT_EQ(LURNEX_Close(h), -1);
     std::remove(path("grow.aif").c_str());
 }
+
+TEST_F(LurnexTest, AiffMarkChunkEndingExactlyAtTheTwoGigabyteLimitIsWritten) {
+    // A sparse 8-bit mono file whose sound data ends 24 bytes before 2^31: the appended MARK chunk
+    // of one marker (22 bytes) still fits below 2^31 - 1.
+    const int64_t end = 0x7FFFFFFFll - 23;
+    LurnexHandle h = LURNEX_Create(path("edge.aif").c_str(), 8000, 1, 8, 0);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(LURNEX_SetNumSamples(h, end - 54), 0);
+    ASSERT_EQ(LURNEX_SetNumMarkers(h, 1), 0);
+    ASSERT_EQ(LURNEX_SetMarkerPosition(h, 0, 7), 0);
+    ASSERT_EQ(LURNEX_Close(h), 0);
+    std::vector<uint8_t> head(8), tail(22);
+    {
+        FILE* f = std::fopen(path("edge.aif").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fread(head.data(), 1, 8, f), 8u);
+        ASSERT_EQ(fseeko(f, 0, SEEK_END), 0);
+        EXPECT_EQ(ftello(f), end + 22);
+        ASSERT_EQ(fseeko(f, end, SEEK_SET), 0);
+        ASSERT_EQ(std::fread(tail.data(), 1, 22, f), 22u);
+        std::fclose(f);
+    }
+    std::remove(path("edge.aif").c_str());
+    EXPECT_EQ(be32At(head, 4), static_cast<uint32_t>(end + 22 - 8));
+    EXPECT_EQ(tagAt(tail, 0), "MARK");
+    EXPECT_EQ(be32At(tail, 4), 14u);
+    EXPECT_EQ(be32At(tail, 12), 7u);  // after the count and the 16-bit id
+}

@@ -354,3 +354,61 @@ TEST_F(LurnexTest, DiskFullFileIsNotReportedValid) {
     EXPECT_EQ(LURNEX_Close(h), -1);
     EXPECT_TRUE(reported("E2006110311 : Writing error occurred."));
 }
+
+TEST_F(LurnexTest, StereoWriteToOtherWidthsKeepsOnlyTheSampleBits) {
+    // Only 8- and 16-bit files take 16-bit pairs as they are; narrower samples keep their top bits
+    // and leave the rest of the stored byte or word 0.
+    struct Case {
+        int container;
+        int bits;
+        int32_t left;
+        int64_t data_offset;
+        std::vector<uint8_t> stored;
+    };
+    const Case cases[] = {
+        {LURNEX_FORMAT_WAV, 12, 0x1237, 80, {0x30, 0x12}},
+        {LURNEX_FORMAT_WAV, 4, 0x1234, 80, {0x90}},
+        {LURNEX_FORMAT_AIFF, 12, 0x1237, 54, {0x12, 0x30}},
+        {LURNEX_FORMAT_AIFF, 4, 0x1234, 54, {0x10}},
+    };
+    for (const Case& c : cases) {
+        std::string p = path("w" + std::to_string(c.container) + "_" + std::to_string(c.bits));
+        LurnexHandle h = LURNEX_CreateWithFormat(p.c_str(), 8000, 1, c.bits, 0, c.container);
+        ASSERT_NE(h, nullptr);
+        ASSERT_EQ(LURNEX_PutStereoSample(h, c.left, 0), 0);
+        ASSERT_EQ(LURNEX_Close(h), 0);
+        std::vector<uint8_t> f = readFile(p);
+        ASSERT_EQ(f.size(), c.data_offset + c.stored.size()) << c.container << " " << c.bits;
+        EXPECT_EQ(std::vector<uint8_t>(f.begin() + c.data_offset, f.end()), c.stored)
+            << c.container << " " << c.bits;
+    }
+}
+
+TEST_F(LurnexTest, EveryLoopLeavesMarkersAtItsEndsInAiffAndCaf) {
+    // AIFF keeps two loops and CAF one, but the markers of all loops reach the file.
+    const int64_t loops[3][2] = {{0, 2}, {4, 6}, {8, 10}};
+    for (int container : {LURNEX_FORMAT_AIFF, LURNEX_FORMAT_CAF}) {
+        std::string p = path("loops" + std::to_string(container));
+        LurnexHandle h = LURNEX_CreateWithFormat(p.c_str(), 8000, 1, 16, 0, container);
+        ASSERT_NE(h, nullptr);
+        int32_t v = 0;
+        for (int i = 0; i < 12; ++i)
+            LURNEX_PutSampleFrame(h, &v, 1);
+        ASSERT_EQ(LURNEX_SetNumLoops(h, 3), 0);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(
+                LURNEX_SetLoop(h, k, static_cast<int32_t>(loops[k][0]), static_cast<int32_t>(loops[k][1])),
+                0);
+        ASSERT_EQ(LURNEX_Close(h), 0);
+        h = LURNEX_Open(p.c_str());
+        ASSERT_NE(h, nullptr) << container;
+        ASSERT_EQ(LURNEX_GetNumMarkers(h), 6) << container;
+        for (int32_t i = 0; i < 6; ++i) {
+            int64_t pos = -1;
+            ASSERT_EQ(LURNEX_GetMarkerPosition64(h, i, &pos), 0);
+            EXPECT_EQ(pos, loops[i / 2][i % 2]) << container << " marker " << i;
+        }
+        EXPECT_EQ(LURNEX_GetNumLoops(h), container == LURNEX_FORMAT_AIFF ? 2 : 1) << container;
+        LURNEX_Close(h);
+    }
+}

@@ -82,8 +82,12 @@ TEST_F(LurnexTest, CafMarkerAppendedWithItsNameAndId) {
     EXPECT_EQ(tagAt(f, 72), "strg");
     EXPECT_EQ(be64At(f, 76), 26u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(f.data()) + 72 + 28), "M00000000");
+    EXPECT_EQ(be32At(f, 72 + 12 + 4), 1u);  // string id of marker 0
+    EXPECT_EQ(be64At(f, 72 + 12 + 8), 0u);  // its offset in the string pool
     EXPECT_EQ(tagAt(f, 110), "mark");
+    EXPECT_EQ(be32At(f, 110 + 12 + 8), 0u);  // no marker type
     EXPECT_EQ(be64At(f, 110 + 12 + 8 + 4), doubleBits(5.0));
+    EXPECT_EQ(be32At(f, 110 + 12 + 8 + 12), 1u);  // marker id = the id of its string
     h = LURNEX_Open(path("m.caf").c_str());
     ASSERT_NE(h, nullptr);
     ASSERT_EQ(LURNEX_GetNumMarkers(h), 1);
@@ -91,7 +95,7 @@ TEST_F(LurnexTest, CafMarkerAppendedWithItsNameAndId) {
     int64_t pos = -1;
     LURNEX_GetMarkerId(h, 0, &id);
     LURNEX_GetMarkerPosition64(h, 0, &pos);
-    EXPECT_EQ(id, 0);  // the id the marker had when it was written
+    EXPECT_EQ(id, 1);  // string ids, and so marker ids, count from 1
     EXPECT_EQ(pos, 5);
     const char* text = nullptr;
     ASSERT_EQ(LURNEX_GetMarkerLabel(h, 0, &text), 0);

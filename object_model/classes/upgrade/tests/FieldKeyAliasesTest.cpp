@@ -3,15 +3,19 @@
 #include <string>
 
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/cues/TwEmCueSynthWaveform.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthMIDITrackEvent.h"
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/upgrade/FieldKeyAliases.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
+#include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 
 namespace {
 
@@ -48,6 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                                "Pan3dSendCenter", true, "CenterVolume"},
                       AliasRow{"MidiLfe", &GetWorkUnitFieldKeyAliases, &TwEmCueSynthMIDITrack::StaticType,
                                "Pan3dSendLFE", true, "LFEVolume"},
+                      AliasRow{"WaveformRegion", &GetWorkUnitFieldKeyAliases,
+                               &TwEmCueSynthWaveform::StaticType, "Pan3dVolume", true, "PanVolume"},
+                      AliasRow{"ExternalLink", &GetWorkUnitFieldKeyAliases,
+                               &TwEmCueSynthExternalSynthLink::StaticType, "Pan3dDistanceRnd", true,
+                               "PanDistanceRnd"},
+                      AliasRow{"MidiEvent", &GetWorkUnitFieldKeyAliases,
+                               &TwEmCueSynthMIDITrackEvent::StaticType, "Pan3dAngleRnd", true, "PanAngleRnd"},
+                      AliasRow{"SubFolderPort", &GetMaterialInfoFieldKeyAliases,
+                               &TwEmWaveformSubFolder::StaticType, "OutputProt", true, "OutputPort"},
                       AliasRow{"KeyMissing", &GetWorkUnitFieldKeyAliases, &TwEmCueSynthTrack::StaticType,
                                "PanAngle", false, ""},
                       // Exact classes only: a class derived from the track does not find the track's entries.
