@@ -41,8 +41,38 @@ public:
 class TwEmDspFxI3DL2Reverb : public TwEmDspFxBase {
 public:
     enum class MODULE_VERSION : std::int32_t { Version1 = 1, Version2 = 2 };
-    // GENERIC … PLATE, 0 … 28; the class only stores it.
-    enum class REVERB_PRESET : std::int32_t { GENERIC = 0, PLATE = 28 };
+    // The I3DL2 environments; the class only stores the choice.
+    enum class REVERB_PRESET : std::int32_t {
+        GENERIC = 0,
+        PADDED_CELL = 1,
+        ROOM = 2,
+        BATHROOM = 3,
+        LIVING_ROOM = 4,
+        STONE_ROOM = 5,
+        AUDITORIUM = 6,
+        CONCERT_HALL = 7,
+        CAVE = 8,
+        ARENA = 9,
+        HANGAR = 10,
+        CARPETED_HALLWAY = 11,
+        HALLWAY = 12,
+        STONE_CORRIDOR = 13,
+        ALLEY = 14,
+        FOREST = 15,
+        CITY = 16,
+        MOUNTAINS = 17,
+        QUARRY = 18,
+        PLAIN = 19,
+        PARKING_LOT = 20,
+        SEWER_PIPE = 21,
+        UNDERWATER = 22,
+        SMALL_ROOM = 23,
+        MEDIUM_ROOM = 24,
+        LARGE_ROOM = 25,
+        MEDIUM_HALL = 26,
+        LARGE_HALL = 27,
+        PLATE = 28,
+    };
 
     TwEmDspFxI3DL2Reverb();
     TwEmDspFxI3DL2Reverb(const TwEmDspFxI3DL2Reverb& other);

@@ -1,134 +1,62 @@
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 
-#include <string_view>
-#include <typeinfo>
-
-#include "object_framework/reflection/ClassRegistry.h"
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/base/VariantReading.h"
+#include "object_model/classes/project/TwEmProjectV2.h"
+#include "object_model/classes/project/TwEmTonweaveV2Root.h"
 #include "object_model/classes/utilities/ChannelConfigurationUtility.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
 namespace {
 
 using Port = TwEmWaveformEncodeParamCommon::MaterialOutputPortType;
-using LoopInterpretationValue = TwEmWaveformEncodeParamCommon::LoopInterpretation;
 
-constexpr const char* kProjectTypeName = "Vyrco.VyrTonweave.TwCore.TwEmProjectV2";
-constexpr const char* kRootTypeName = "Vyrco.VyrTonweave.TwCore.TwEmTonweaveV2Root";
-constexpr const char* kWaveformTypeName = "Vyrco.VyrTonweave.TwCore.TwEmWaveform";
 constexpr const char* kDefaultHrtf = "Default";
 constexpr const char* kNoHrtf = "None";
 
-// Fields of the project and waveform classes read here.
-constexpr const char* kSoftwareBinauralizerTypeKey = "SoftwareBinauralizerType";
-constexpr const char* kProjectHrtfTypeKey = "HrtfType";
-constexpr const char* kMixerOperationMethodKey = "MixerOperationMethod";
-constexpr const char* kLoopInterpretationKey = "LoopInterpretation";
-constexpr const char* kChannelConfigurationKey = "ChannelConfiguration";
-constexpr const char* kChannelsKey = "Channels";
-constexpr const char* kOutputDeviceCategoryKey = "OutputDeviceCategory";
-
-constexpr std::int32_t kRazivBinauralizer = 3;
-constexpr std::int32_t kMultiMixer = 0;
-constexpr std::int32_t kMultiOutputBus = 1;
-constexpr std::int32_t kChannelConfigurationNone = 0;
-constexpr std::int32_t kChannelConfigurationDefault = 2147483647;
-constexpr std::int32_t kDeviceCategoryDefault = -1;
-constexpr std::int32_t kDeviceCategoryOba = 3;
-
-// The registered field `key` of the object's class, or null (class or field not registered).
-const Field* FindRegisteredField(const Pelago2Object* object, std::string_view key) {
-    const ClassTypeInfo* info = FindClassTypeInfoPtr(object->GetTypeKey());
-    const Field* field = info != nullptr ? info->FindFieldPtr(key) : nullptr;
-    return field != nullptr && field->HasGetter() ? field : nullptr;
+bool IsRazivProject(const TwEmProjectV2* project) {
+    return project != nullptr &&
+           project->GetSoftwareBinauralizerType() == TwEmProjectV2::SpatializerType::Raziv_uV;
 }
 
-// Reads a whole-number or enumerated field (every enumeration of the model is 32-bit). False when the
-// field is missing or of another kind. Never throws.
-bool ReadIntegerField(const Pelago2Object* object, std::string_view key, std::int64_t& out) {
-    const Field* field = object != nullptr ? FindRegisteredField(object, key) : nullptr;
-    if (field == nullptr) {
-        return false;
-    }
-    const TypeKey& type = field->GetType();
-    const std::type_info& raw = type.GetRawType();
-    try {
-        const void* value = field->GetValue(object, type);
-        if (type.IsEnum() || raw == typeid(std::int32_t)) {
-            out = *static_cast<const std::int32_t*>(value);
-        } else if (raw == typeid(std::uint16_t)) {
-            out = *static_cast<const std::uint16_t*>(value);
-        } else if (raw == typeid(std::uint32_t)) {
-            out = *static_cast<const std::uint32_t*>(value);
-        } else {
-            return false;
-        }
-    } catch (...) {
-        return false;
-    }
-    return true;
+bool IsMultiOutputBus(const TwEmProjectV2* project) {
+    return project->GetMixerOperationMethod() == TwEmProjectV2::MixerOperationMethod::MultiOutputBus;
 }
 
-bool ReadTextField(const Pelago2Object* object, std::string_view key, std::string& out) {
-    const Field* field = object != nullptr ? FindRegisteredField(object, key) : nullptr;
-    if (field == nullptr || field->GetType().GetRawType() != typeid(std::string)) {
-        return false;
-    }
-    try {
-        out = field->GetValueAs<std::string>(object);
-    } catch (...) {
-        return false;
-    }
-    return true;
-}
-
-std::int64_t ReadIntegerOr(const Pelago2Object* object, std::string_view key, std::int64_t fallback) {
-    std::int64_t value = fallback;
-    return ReadIntegerField(object, key, value) ? value : fallback;
-}
-
-// The project object: the direct child of the tree's root stored as TwEmProjectV2; null when absent.
-const Pelago2Object* FindProject(const Pelago2Object* object) {
+// The project object: the direct child of the tree's root that is exactly a TwEmProjectV2; null when
+// the object is in no project (a default object, a detached copy).
+const TwEmProjectV2* FindProject(const Pelago2Object* object) {
     const Pelago2Object* root = object;
     while (root->GetParent() != nullptr) {
         root = root->GetParent();
     }
     for (const Pelago2Object* child = root->GetFirstChild(); child != nullptr; child = child->GetNext()) {
-        if (IsExactlyStoredType(child, kProjectTypeName)) {
-            return child;
+        if (child->GetTypeKey() == TwEmProjectV2::StaticType()) {
+            return static_cast<const TwEmProjectV2*>(child);
         }
     }
     return nullptr;
 }
 
-// The project's channel configuration for a channel count ("ChannelConfiguration1" …); 0 for counts
-// the project does not assign.
-std::int32_t ProjectChannelConfiguration(const Pelago2Object* project, std::int64_t channels) {
-    static constexpr int kAssignedCounts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 25, 36, 49, 64};
-    for (int count : kAssignedCounts) {
-        if (count == channels) {
-            const std::string key = std::string(kChannelConfigurationKey) + std::to_string(count);
-            return static_cast<std::int32_t>(ReadIntegerOr(project, key, 0));
-        }
-    }
-    return 0;
-}
-
 // The waveform's own configuration unless it is unset and a project can say.
-std::int32_t EffectiveChannelConfiguration(const Pelago2Object* waveform, const Pelago2Object* project) {
-    const auto own = static_cast<std::int32_t>(ReadIntegerOr(waveform, kChannelConfigurationKey, 0));
-    if ((own != kChannelConfigurationNone && own != kChannelConfigurationDefault) || project == nullptr) {
+std::int32_t EffectiveChannelConfiguration(const TwEmWaveform& waveform, const TwEmProjectV2* project) {
+    const auto own = static_cast<std::int32_t>(waveform.GetChannelConfiguration());
+    constexpr auto kNone = static_cast<std::int32_t>(TwEmWaveform::ChannelConfiguration::None);
+    constexpr auto kDefault = static_cast<std::int32_t>(TwEmWaveform::ChannelConfiguration::Default);
+    if ((own != kNone && own != kDefault) || project == nullptr) {
         return own;
     }
-    return ProjectChannelConfiguration(project, ReadIntegerOr(waveform, kChannelsKey, 0));
+    return static_cast<std::int32_t>(project->GetChannelConfigurationForChannels(waveform.GetChannels()));
 }
 
 // Ambisonics or 7.1.4 for a waveform whose effective configuration is one; Unset otherwise.
-Port PortOfChannelConfiguration(const Pelago2Object* object, const Pelago2Object* project) {
-    if (!IsExactlyStoredType(object, kWaveformTypeName)) {
+Port PortOfChannelConfiguration(const Pelago2Object* object, const TwEmProjectV2* project) {
+    if (object->GetTypeKey() != TwEmWaveform::StaticType()) {
         return Port::Unset;
     }
-    const std::int32_t configuration = EffectiveChannelConfiguration(object, project);
+    const std::int32_t configuration =
+        EffectiveChannelConfiguration(static_cast<const TwEmWaveform&>(*object), project);
     if (TwChannelConfigurationUtility::IsAmbisonicsChannelConfiguration(configuration)) {
         return Port::Ambisonics;
     }
@@ -136,6 +64,17 @@ Port PortOfChannelConfiguration(const Pelago2Object* object, const Pelago2Object
         return Port::Ch7_1_4;
     }
     return Port::Unset;
+}
+
+// The output device category a waveform folder or waveform holds (Default for other objects).
+std::int32_t DeviceCategoryOf(const Pelago2Object* object) {
+    if (const auto* folder = dynamic_cast<const TwEmWaveformFolder*>(object)) {
+        return static_cast<std::int32_t>(folder->GetOutputDeviceCategory());
+    }
+    if (const auto* waveform = dynamic_cast<const TwEmWaveform*>(object)) {
+        return static_cast<std::int32_t>(waveform->GetOutputDeviceCategory());
+    }
+    return -1;
 }
 
 }  // namespace
@@ -195,31 +134,34 @@ TwEmWaveformEncodeParamCommon::GetOutputPortTypeActual() const {
     return StoreIfChanged(outputPortActual_, ResolveOutputPort());
 }
 
-bool TwEmWaveformEncodeParamCommon::IsHrtfApplicable(const Pelago2Object* project) const {
+bool TwEmWaveformEncodeParamCommon::IsHrtfApplicable(const TwEmProjectV2* project) const {
     if (project == nullptr) {
         return true;
     }
-    if (ReadIntegerOr(project, kMixerOperationMethodKey, kMultiMixer) != kMultiOutputBus) {
+    if (!IsMultiOutputBus(project)) {
         return ResolveOutputPort() == Port::OBA;
     }
     // Waveform folders and waveforms carry the device category; Default defers to the nearest folder
     // above that says otherwise.
-    std::int64_t category = kDeviceCategoryDefault;
+    constexpr auto kCategoryDefault =
+        static_cast<std::int32_t>(TwEmWaveformFolder::TwOutputDeviceCategory::outputDeviceCategory_Default);
+    constexpr auto kCategoryOba =
+        static_cast<std::int32_t>(TwEmWaveformFolder::TwOutputDeviceCategory::outputDeviceCategory_OBA);
     for (const Pelago2Object* object = this; object != nullptr; object = object->GetParent()) {
-        if (ReadIntegerField(object, kOutputDeviceCategoryKey, category) &&
-            category != kDeviceCategoryDefault) {
-            return category == kDeviceCategoryOba;
+        const std::int32_t category = DeviceCategoryOf(object);
+        if (category != kCategoryDefault) {
+            return category == kCategoryOba;
         }
     }
     return false;
 }
 
 std::string TwEmWaveformEncodeParamCommon::GetInheritedHrtfType() const {
-    const Pelago2Object* project = FindProject(this);
+    const TwEmProjectV2* project = FindProject(this);
     if (project == nullptr) {
         return kNoHrtf;
     }
-    if (ReadIntegerOr(project, kMixerOperationMethodKey, kMultiMixer) == kMultiMixer) {
+    if (!IsMultiOutputBus(project)) {
         const Port port = ResolveOutputPort();
         if (port == Port::PassThrough) {
             return kNoHrtf;
@@ -241,10 +183,10 @@ std::string TwEmWaveformEncodeParamCommon::GetInheritedHrtfType() const {
 }
 
 const std::string& TwEmWaveformEncodeParamCommon::GetHrtfTypeActual() const {
-    const Pelago2Object* project = FindProject(this);
+    const TwEmProjectV2* project = FindProject(this);
     std::string result = kNoHrtf;
-    if (project != nullptr && ReadIntegerOr(project, kSoftwareBinauralizerTypeKey, 0) == kRazivBinauralizer) {
-        ReadTextField(project, kProjectHrtfTypeKey, result);
+    if (IsRazivProject(project)) {
+        result = project->GetHrtfType();
         if (PortOfChannelConfiguration(this, project) == Port::Unset) {
             std::string inherited = GetInheritedHrtfType();
             if (inherited != kDefaultHrtf) {
@@ -273,15 +215,17 @@ TwEmWaveformEncodeParamCommon::LoopInterpretation TwEmWaveformEncodeParamCommon:
     if (value != LoopInterpretation::Default) {
         return value;
     }
-    while (object != nullptr && !IsExactlyStoredType(object, kRootTypeName)) {
+    while (object != nullptr && object->GetTypeKey() != TwEmTonweaveV2Root::StaticType()) {
         object = object->GetParent();
     }
     if (object == nullptr) {
         return LoopInterpretation::UseAllMarkers;
     }
-    const std::int64_t fromProject = ReadIntegerOr(FindProject(object), kLoopInterpretationKey, 0);
-    return fromProject != 0 ? static_cast<LoopInterpretation>(fromProject)
-                            : LoopInterpretation::UseAllMarkers;
+    const TwEmProjectV2* project = FindProject(object);
+    if (project != nullptr && project->GetLoopInterpretation() != LoopInterpretation::Default) {
+        return project->GetLoopInterpretation();
+    }
+    return LoopInterpretation::UseAllMarkers;
 }
 
 int TwEmWaveformEncodeParamCommon::ValidateFieldValue(const std::string& key,
@@ -304,18 +248,16 @@ bool TwEmWaveformEncodeParamCommon::IsFieldEditable(const std::string& key) cons
     if (key != "HrtfType") {
         return TwEmBase::IsFieldEditable(key);
     }
-    const Pelago2Object* project = FindProject(this);
-    return project != nullptr &&
-           ReadIntegerOr(project, kSoftwareBinauralizerTypeKey, 0) == kRazivBinauralizer &&
-           IsHrtfApplicable(project);
+    const TwEmProjectV2* project = FindProject(this);
+    return IsRazivProject(project) && IsHrtfApplicable(project);
 }
 
 bool TwEmWaveformEncodeParamCommon::IsFieldVisible(const std::string& key) const {
     if (key != "OutputPort" && key != "OutputPortActual") {
         return TwEmBase::IsFieldVisible(key);
     }
-    const Pelago2Object* project = FindProject(this);
-    return project == nullptr || ReadIntegerOr(project, kMixerOperationMethodKey, kMultiMixer) == kMultiMixer;
+    const TwEmProjectV2* project = FindProject(this);
+    return project == nullptr || !IsMultiOutputBus(project);
 }
 
 TwEmWaveformEncodeParam::TwEmWaveformEncodeParam() = default;

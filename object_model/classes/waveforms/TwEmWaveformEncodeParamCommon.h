@@ -12,10 +12,12 @@
 // The class resolves three such values itself: the actual output port, the actual HRTF type and the
 // actual loop interpretation.
 //
-// The project-dependent answers read the project object (the root's direct child stored as
-// "TwEmProjectV2") and the waveform fields through their registered fields, so they answer as for "no
-// project" until those classes are registered. Threads: the resolutions write their cache only when the
-// value changes (under the cache mutex), so build tasks may read an unchanging tree concurrently.
+// The project-dependent answers read the project object (the direct child of the tree's root that is
+// exactly a TwEmProjectV2); outside a project they answer as the class says for "no project". Threads: the
+// resolutions write their cache only when the value changes (under the cache mutex), so build tasks may read
+// an unchanging tree concurrently.
+class TwEmProjectV2;
+
 class TwEmWaveformEncodeParamCommon : public TwEmBase {
 public:
     using StreamType = Vyrco::Zqv2::VyrTonweave::TwObjects::StreamType;
@@ -98,7 +100,7 @@ public:
 
 private:
     MaterialOutputPortType ResolveOutputPort() const;
-    bool IsHrtfApplicable(const Pelago2Object* project) const;
+    bool IsHrtfApplicable(const TwEmProjectV2* project) const;
 
     StreamType streamType_ = StreamType::Default;
     EncodeType encodeType_ = EncodeType::Default;
