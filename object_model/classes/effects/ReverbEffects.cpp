@@ -30,12 +30,13 @@ const ParameterRow<TwEmDspFxIRReverb> kIrRows[] = {
 
 // Rows that only the way back knows: the instance may report them.
 const ParameterRow<TwEmDspFxIRReverb> kIrReadOnlyRows[] = {
-    // A descending range (t = 0 gives 1024, t = 1 gives 512), which the shared mapping treats as empty.
-    ParameterRow<TwEmDspFxIRReverb>{"BlockSize", ParameterCurve::Raw, 0.0f, 0.0f, 0, nullptr,
-                                    [](TwEmDspFxIRReverb& e, float t) {
-                                        e.SetBlockSize(
-                                            static_cast<std::int32_t>(std::round(1024.0f - 512.0f * t)));
-                                    }},
+    // A descending range: t = 0 gives 1024, t = 1 gives 512.
+    ParameterRow<TwEmDspFxIRReverb>{
+        "BlockSize", ParameterCurve::Raw, 0.0f, 0.0f, 0, nullptr,
+        [](TwEmDspFxIRReverb& e, float t) {
+            e.SetBlockSize(static_cast<std::int32_t>(
+                TwChannelConfigurationUtility::DenormalizeLinear(512.0f, 1024.0f, t, 0)));
+        }},
     ParameterRow<TwEmDspFxIRReverb>{
         "NumMaxIRBlocks", ParameterCurve::Int, 0.0f, 0.0f, 0, nullptr,
         [](TwEmDspFxIRReverb& e, float v) { e.SetNumMaxIRBlocks(static_cast<std::int32_t>(v)); }},

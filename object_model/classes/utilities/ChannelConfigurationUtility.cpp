@@ -178,7 +178,8 @@ bool IsKeyCodeFieldKey(const std::string& key) {
 }
 
 float NormalizeLinear(float max, float min, float value) {
-    if (!(max > min)) {
+    // Equal bounds leave nothing to divide by; a descending range is a real range.
+    if (max == min) {
         return 0.0f;
     }
     const float w = std::min(max, std::max(value, min));
@@ -186,7 +187,7 @@ float NormalizeLinear(float max, float min, float value) {
 }
 
 float NormalizeLog(float max, float min, float value) {
-    if (!(max > min) || !(min > 0.0f)) {
+    if (max == min || !(min > 0.0f) || !(max > 0.0f)) {
         return 0.0f;
     }
     const float w = std::min(max, std::max(value, min));
@@ -194,14 +195,12 @@ float NormalizeLog(float max, float min, float value) {
 }
 
 float DenormalizeLinear(float max, float min, float t, std::int32_t decimals) {
-    if (!(max > min)) {
-        return RoundWithFactor(min, DecimalFactor(decimals));
-    }
     return RoundWithFactor((max - min) * t + min, DecimalFactor(decimals));
 }
 
 float DenormalizeLog(float max, float min, float t, std::int32_t decimals) {
-    if (!(max > min) || !(min > 0.0f)) {
+    // A bound at or below zero has no logarithm: answer the minimum.
+    if (!(min > 0.0f) || !(max > 0.0f)) {
         return RoundWithFactor(min, DecimalFactor(decimals));
     }
     return RoundWithFactor(std::pow(max / min, t) * min, DecimalFactor(decimals));

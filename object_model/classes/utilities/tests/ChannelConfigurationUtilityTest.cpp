@@ -117,6 +117,13 @@ TEST(ChannelConfigurationUtilityTest, DegenerateRangesGiveFiniteResults) {
     EXPECT_FLOAT_EQ(DenormalizeLog(10, 0, 0.5f, 2), 0.0f);
 }
 
+TEST(ChannelConfigurationUtilityTest, DescendingRangesMapLikeAscendingOnes) {
+    EXPECT_FLOAT_EQ(DenormalizeLinear(512, 1024, 0.0f, 0), 1024.0f);
+    EXPECT_FLOAT_EQ(DenormalizeLinear(512, 1024, 0.5f, 0), 768.0f);
+    EXPECT_FLOAT_EQ(DenormalizeLinear(512, 1024, 1.0f, 0), 512.0f);
+    EXPECT_FLOAT_EQ(DenormalizeLog(10, 1000, 0.5f, 0), 100.0f);
+}
+
 TEST(ChannelConfigurationUtilityTest, ObjectPathInLogLine) {
     EXPECT_EQ(ExtractObjectPathFromLogLine("no path here"), "");
     EXPECT_EQ(ExtractObjectPathFromLogLine("Error: /Project/Cues/Cue_0 is missing"), "Project/Cues/Cue_0");
