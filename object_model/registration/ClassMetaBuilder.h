@@ -64,10 +64,21 @@ private:
 // RegisterDefaultValueObject with the census counting whether it was the first for the key.
 void RecordDefaultValueObject(const TypeKey& key, const Pelago2Object* object);
 
+// The factory of class C: its own Create where it declares one (the project model's classes do, and
+// their inherited CreateInstance would make plain Pelago2Objects), else CreateInstance.
+template <class C>
+consteval Pelago2ObjectFactory::CreateFunction FactoryOf() {
+    if constexpr (requires { static_cast<Pelago2ObjectFactory::CreateFunction>(&C::Create); }) {
+        return &C::Create;
+    } else {
+        return &C::CreateInstance;
+    }
+}
+
 // Registers the factory and the default-value object of class C, then starts its class record.
 template <class C>
 ClassMetaBuilder BeginClassMeta(MetaContext context) {
-    Pelago2ObjectFactory::Register(C::StaticTypeName(), &C::CreateInstance);
+    Pelago2ObjectFactory::Register(C::StaticTypeName(), FactoryOf<C>());
     RecordDefaultValueObject(C::StaticType(), &DefaultValueObject<C>());
     return ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), std::move(context), false);
 }

@@ -8,6 +8,7 @@
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwDragDropAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/classes/bookmarks/TwEmBookMark.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/RegistrationCensus.h"
 #include "object_model/registration/tests/MetaFixture.h"
@@ -243,6 +244,21 @@ TEST_F(TranslatedMetaFixture, DisplayTextsAreTranslatedOnceInTheClassContext) {
         info.GetFieldAttribute("Level", TwFieldDisplayAttribute::StaticTypeKey()));
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->GetToolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+// The project model's classes name their factory Create; the inherited CreateInstance would make a
+// plain Pelago2Object under the class's stored type name.
+TEST_F(MetaFixture, ModelClassesAreCreatedByTheirOwnFactory) {
+    BeginClassMeta<TwEmBookMark>(MetaContext::ForClass("TwEmBookMark")).Register();
+    std::unique_ptr<Pelago2Object> object(Pelago2ObjectFactory::Create(TwEmBookMark::StaticTypeName()));
+    ASSERT_NE(object, nullptr);
+    EXPECT_NE(dynamic_cast<TwEmBookMark*>(object.get()), nullptr);
 }
 
 }  // namespace
