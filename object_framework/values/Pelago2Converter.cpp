@@ -419,7 +419,9 @@ bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const 
             return true;
         }
         case Kind::None:
-            break;
+            // A type without a text form is always written as the empty text, so reading that text
+            // back stores nothing and is no failure; any other text cannot be read into it.
+            return text.empty();
     }
     return false;
 }

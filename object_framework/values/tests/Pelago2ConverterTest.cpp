@@ -10,6 +10,7 @@
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
+#include "object_framework/values/Pelago2FieldValue.h"
 #include "object_framework/values/Pelago2Variant.h"
 
 namespace {
@@ -279,6 +280,29 @@ TEST_F(Pelago2ConverterEntriesTest, EntryListsEqualTheDefaultOnlyWhenEmptyLikeIt
     EXPECT_FALSE(Pelago2Converter::IsDefaultValue(&object, info, "Gains"));
     object.SetGains({});
     EXPECT_TRUE(Pelago2Converter::IsDefaultValue(&object, info, "Gains"));
+}
+
+}  // namespace
+
+namespace {
+
+// A list of named doubles has no text form: it is written as "", and reading "" back must not count
+// as a failure (every saved file holds it), while other text cannot be read into it.
+TEST(Pelago2ConverterNoTextFormTest, EmptyTextReadsBackAndOtherTextIsRefused) {
+    using Scales = std::vector<Pelago2FieldValue<double>>;
+    static Scales stored;
+    stored.clear();
+    const Field field(TypeKeyOf<Scales>(),
+                      FieldGetter::FromFunction([](const Pelago2Object*) -> const void* { return &stored; }),
+                      FieldSetter::FromFunction([](Pelago2Object*, const void* value) {
+                          stored = *static_cast<const Scales*>(value);
+                      }),
+                      "Scales", true);
+    SampleObject object;
+    EXPECT_EQ(Pelago2Converter::ToString(&object, field), "");
+    EXPECT_TRUE(Pelago2Converter::Convert(&object, field, ""));
+    EXPECT_FALSE(Pelago2Converter::Convert(&object, field, "\"Tree\"=1.5"));
+    EXPECT_TRUE(stored.empty());
 }
 
 }  // namespace
