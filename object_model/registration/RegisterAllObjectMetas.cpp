@@ -12,10 +12,14 @@
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
+#include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/project/UserFileMetas.h"
+#include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
+#include "object_model/fields/voices/CategoryHolderMeta.h"
+#include "object_model/fields/voices/VoiceParamMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -78,14 +82,25 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSheetSubFolder();
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
+    RegisterMetaTwEmCueSynthActionTrackBase();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
     RegisterMetaTwEmSyncParam();
+    RegisterMetaTwEmVoiceParam();
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
+    RegisterMetaITwEmDefaultDspSetting();
     RegisterMetaITwEmFileInfo();
+    RegisterMetaITwEmFolder();
+    RegisterMetaITwEmLinkObjectState();
+    RegisterMetaITwEmOmitable();
     RegisterMetaITwEmOwnerBlock();
+    RegisterMetaITwEmTimebaseParam();
+    RegisterMetaITwEmTom();
+    RegisterMetaITwEmVersionControl();
+    RegisterMetaITwEmTimelineParam();
+    RegisterMetaTwEmCategoryHolder();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
