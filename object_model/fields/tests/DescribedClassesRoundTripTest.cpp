@@ -13,9 +13,8 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
-// A list of named doubles has no text form in the object framework's converter yet: it is written
-// as an empty text whatever it holds and refused when read back. The key stays registered so that
-// files keep it once the converter learns the type; these checks leave only it aside.
+// A list of named doubles has no text form: it is written as the empty text whatever it holds, so a
+// changed value cannot come back from a file; these checks leave only it aside.
 bool IsKnownUnconvertibleField(const std::string& text) {
     return text.find("TreeScale") != std::string::npos;
 }
