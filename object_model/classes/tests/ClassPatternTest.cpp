@@ -32,6 +32,7 @@
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/classes/tests/ClassIdentityCheck.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
@@ -43,64 +44,15 @@
 
 namespace {
 
-struct ClassRow {
-    const char* className;
-    Pelago2Object* (*create)();
-    TypeKey (*staticType)();
-    const char* (*staticTypeName)();
-    const char* (*staticBaseName)();
-    const char* expectedBaseName;
-    bool canDelete, canMove, canCopy, canRename;
-};
-
 template <class T>
-ClassRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
-    return ClassRow{
-        className, &T::Create, &T::StaticType, &T::StaticTypeName, &T::StaticBaseName, baseName, d, m, c, r};
+ClassIdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
+    return MakeClassIdentityRow<T>(className, baseName, d, m, c, r);
 }
 
-class ClassPatternTest : public ::testing::TestWithParam<ClassRow> {};
+class ClassPatternTest : public ::testing::TestWithParam<ClassIdentityRow> {};
 
 TEST_P(ClassPatternTest, FactoryTypeIdentityPredicatesAndClone) {
-    const ClassRow& row = GetParam();
-    std::unique_ptr<Pelago2Object> object(row.create());
-    ASSERT_NE(object, nullptr);
-    const std::string storedName = std::string("Vyrco.VyrTonweave.TwCore.") + row.className;
-    EXPECT_EQ(object->GetTypeName(), storedName);
-    EXPECT_EQ(row.staticTypeName(), storedName);
-    EXPECT_STREQ(row.staticBaseName(), row.expectedBaseName);
-    EXPECT_EQ(object->GetTypeKey(), row.staticType());
-    EXPECT_TRUE(row.staticType().IsClass());
-
-    auto* em = dynamic_cast<TwEmBase*>(object.get());
-    ASSERT_NE(em, nullptr);
-    EXPECT_EQ(em->CanDelete(), row.canDelete);
-    EXPECT_EQ(em->CanMove(), row.canMove);
-    EXPECT_EQ(em->CanCopy(), row.canCopy);
-    EXPECT_EQ(em->CanRename(), row.canRename);
-
-    em->SetName("Named");
-    em->SetComment("comment");
-    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
-    auto* copy = dynamic_cast<TwEmBase*>(clone.get());
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetTypeKey(), row.staticType());
-    EXPECT_TRUE(copy->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(copy->GetName(), "Named");
-    EXPECT_EQ(copy->GetComment(), "comment");
-
-    // A value copy between two objects of the class takes the id; from a plain TwEmBase it is refused
-    // (except for TwEmBase itself).
-    std::unique_ptr<Pelago2Object> other(row.create());
-    auto* target = dynamic_cast<TwEmBase*>(other.get());
-    EXPECT_TRUE(target->CopyValuesFrom(em));
-    EXPECT_TRUE(target->GetEmUniqId() == em->GetEmUniqId());
-    if (row.staticType() != TwEmBase::StaticType()) {
-        TwEmBase plain;
-        EXPECT_FALSE(target->CopyValuesFrom(&plain));
-        EXPECT_FALSE(plain.CopyValuesFrom(target));
-    }
-    EXPECT_FALSE(target->CopyValuesFrom(nullptr));
+    CheckClassIdentity(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmLanguageSetting>("TwEmLanguageSetting", "LanguageSetting", true, true, true, true),
         Row<TwEmDucko>("TwEmDucko", "DUCKO", true, true, true, true),
         Row<TwEmCategoryGroup>("TwEmCategoryGroup", "CategoryGroup", true, true, true, true)),
-    [](const ::testing::TestParamInfo<ClassRow>& info) { return std::string(info.param.className); });
+    ClassIdentityRowName);
 
 }  // namespace
 

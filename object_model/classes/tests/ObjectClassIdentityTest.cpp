@@ -29,6 +29,7 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
+#include "object_model/classes/tests/ClassIdentityCheck.h"
 #include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthPlayerActionTrack.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
@@ -39,69 +40,15 @@
 
 namespace {
 
-struct IdentityRow {
-    const char* className;
-    Pelago2Object* (*create)();
-    TypeKey (*staticType)();
-    const char* (*staticTypeName)();
-    const char* (*staticBaseName)();
-    const char* expectedBaseName;
-    bool canDelete, canMove, canCopy, canRename;
-};
-
 template <class T>
-IdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
-    return IdentityRow{
-        className, &T::Create, &T::StaticType, &T::StaticTypeName, &T::StaticBaseName, baseName, d, m, c, r};
+ClassIdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
+    return MakeClassIdentityRow<T>(className, baseName, d, m, c, r);
 }
 
-class ObjectClassIdentityTest : public ::testing::TestWithParam<IdentityRow> {};
+class ObjectClassIdentityTest : public ::testing::TestWithParam<ClassIdentityRow> {};
 
 TEST_P(ObjectClassIdentityTest, FactoryIdentityPredicatesCloneAndValueCopy) {
-    const IdentityRow& row = GetParam();
-    std::unique_ptr<Pelago2Object> object(row.create());
-    ASSERT_NE(object, nullptr);
-    const std::string storedName = std::string("Vyrco.VyrTonweave.TwCore.") + row.className;
-    EXPECT_EQ(object->GetTypeName(), storedName);
-    EXPECT_EQ(row.staticTypeName(), storedName);
-    EXPECT_STREQ(row.staticBaseName(), row.expectedBaseName);
-    EXPECT_EQ(object->GetTypeKey(), row.staticType());
-
-    auto* em = dynamic_cast<TwEmBase*>(object.get());
-    ASSERT_NE(em, nullptr);
-    EXPECT_EQ(em->CanDelete(), row.canDelete);
-    EXPECT_EQ(em->CanMove(), row.canMove);
-    EXPECT_EQ(em->CanCopy(), row.canCopy);
-    EXPECT_EQ(em->CanRename(), row.canRename);
-
-    // The tree owns the object from here on; a clone must start detached.
-    TwEmBase parent;
-    ASSERT_TRUE(Pelago2Object::AppendChildLink(&parent, object.release()));
-    em->SetName("Named");
-    em->SetComment("comment");
-    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
-    auto* copy = dynamic_cast<TwEmBase*>(clone.get());
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetTypeKey(), row.staticType());
-    EXPECT_TRUE(copy->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(copy->GetName(), "Named");
-    EXPECT_EQ(copy->GetComment(), "comment");
-    EXPECT_EQ(copy->GetParent(), nullptr);
-
-    std::unique_ptr<Pelago2Object> other(row.create());
-    auto* target = dynamic_cast<TwEmBase*>(other.get());
-    EXPECT_FALSE(target->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_TRUE(target->CopyValuesFrom(em));
-    EXPECT_TRUE(target->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(target->GetComment(), "comment");
-    EXPECT_EQ(target->GetParent(), nullptr);
-
-    TwEmBase plain;
-    plain.SetComment("plain");
-    EXPECT_FALSE(target->CopyValuesFrom(&plain));
-    EXPECT_FALSE(plain.CopyValuesFrom(target));
-    EXPECT_EQ(target->GetComment(), "comment");
-    EXPECT_FALSE(target->CopyValuesFrom(nullptr));
+    CheckClassIdentity(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmCueSynthWaveform>("TwEmCueSynthWaveform", "Waveform", true, true, true, true),
         Row<TwEmSoundProgramKeyGroup>("TwEmSoundProgramKeyGroup", "SoundProgram", true, true, true, false),
         Row<TwEmSpeakerSetting>("TwEmSpeakerSetting", "SpeakerSetting", true, false, false, true)),
-    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+    ClassIdentityRowName);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
+#include "object_model/classes/tests/ClassIdentityCheck.h"
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrackEvent.h"
 #include "object_model/classes/tracks/TwEmCueSynthQuarnActionTrack.h"
@@ -38,74 +39,15 @@
 
 namespace {
 
-struct IdentityRow {
-    const char* storedTypeName;
-    Pelago2Object* (*create)();
-    TypeKey (*staticType)();
-    const char* (*staticTypeName)();
-    // A class the row's class must refuse in CopyValuesFrom (its base, a sibling or a derived class).
-    Pelago2Object* (*createOther)();
-    bool canDelete, canMove, canCopy, canRename;
-};
-
 template <class T, class Other>
-IdentityRow Row(const char* storedName, bool d, bool m, bool c, bool r) {
-    return IdentityRow{storedName, &T::Create, &T::StaticType, &T::StaticTypeName, &Other::Create, d, m,
-                       c,          r};
+ClassIdentityRow Row(const char* storedName, bool d, bool m, bool c, bool r) {
+    return MakeClassIdentityRowAgainst<T, Other>(storedName, d, m, c, r);
 }
 
-std::string NameOf(const char* stored) {
-    std::string name(stored);
-    return name.substr(name.rfind('.') + 1);
-}
-
-class TimelineAndActionClassIdentityTest : public ::testing::TestWithParam<IdentityRow> {};
+class TimelineAndActionClassIdentityTest : public ::testing::TestWithParam<ClassIdentityRow> {};
 
 TEST_P(TimelineAndActionClassIdentityTest, IdentityPredicatesCloneAndExactValueCopy) {
-    const IdentityRow& row = GetParam();
-    std::unique_ptr<Pelago2Object> object(row.create());
-    ASSERT_NE(object, nullptr);
-    EXPECT_STREQ(object->GetTypeName(), row.storedTypeName);
-    EXPECT_STREQ(row.staticTypeName(), row.storedTypeName);
-    EXPECT_EQ(object->GetTypeKey(), row.staticType());
-
-    auto* em = dynamic_cast<TwEmBase*>(object.get());
-    ASSERT_NE(em, nullptr);
-    EXPECT_EQ(em->CanDelete(), row.canDelete);
-    EXPECT_EQ(em->CanMove(), row.canMove);
-    EXPECT_EQ(em->CanCopy(), row.canCopy);
-    EXPECT_EQ(em->CanRename(), row.canRename);
-
-    TwEmBase parent;
-    ASSERT_TRUE(Pelago2Object::AppendChildLink(&parent, object.release()));
-    em->SetName("Named");
-    em->SetComment("comment");
-    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
-    auto* copy = dynamic_cast<TwEmBase*>(clone.get());
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetTypeKey(), row.staticType());
-    EXPECT_TRUE(copy->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(copy->GetName(), "Named");
-    EXPECT_EQ(copy->GetParent(), nullptr);
-
-    std::unique_ptr<Pelago2Object> fresh(row.create());
-    auto* target = dynamic_cast<TwEmBase*>(fresh.get());
-    EXPECT_FALSE(target->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_TRUE(target->CopyValuesFrom(em));
-    EXPECT_TRUE(target->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(target->GetComment(), "comment");
-    EXPECT_EQ(target->GetParent(), nullptr);
-    EXPECT_FALSE(target->CopyValuesFrom(nullptr));
-
-    std::unique_ptr<Pelago2Object> other(row.createOther());
-    ASSERT_NE(other->GetTypeKey(), row.staticType());
-    auto* otherEm = dynamic_cast<TwEmBase*>(other.get());
-    ASSERT_NE(otherEm, nullptr);
-    otherEm->SetComment("other");
-    EXPECT_FALSE(target->CopyValuesFrom(other.get()));
-    EXPECT_FALSE(other->CopyValuesFrom(target));
-    EXPECT_EQ(target->GetComment(), "comment");
-    EXPECT_EQ(otherEm->GetComment(), "other");
+    CheckClassIdentity(GetParam());
 }
 
 #define STORED(name) "Vyrco.VyrTonweave.TwCore." #name
@@ -191,6 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                                true, false),
         Row<TwEmCueSynthSoundGenerator, TwEmCueSynth>(STORED(TwEmCueSynthSoundGenerator), true, true, true,
                                                       true)),
-    [](const ::testing::TestParamInfo<IdentityRow>& info) { return NameOf(info.param.storedTypeName); });
+    ClassIdentityRowName);
 
 }  // namespace

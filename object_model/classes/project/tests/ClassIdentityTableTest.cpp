@@ -30,6 +30,7 @@
 #include "object_model/classes/targets/TargetPreviewSettingPlatforms.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
+#include "object_model/classes/tests/ClassIdentityCheck.h"
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/classes/voices/TwEmVoicePool.h"
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
@@ -37,71 +38,15 @@
 
 namespace {
 
-struct IdentityRow {
-    const char* className;
-    Pelago2Object* (*create)();
-    TypeKey (*staticType)();
-    const char* (*staticTypeName)();
-    const char* (*staticBaseName)();
-    const char* expectedBaseName;
-    bool canDelete, canMove, canCopy, canRename;
-};
-
 template <class T>
-IdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
-    return IdentityRow{
-        className, &T::Create, &T::StaticType, &T::StaticTypeName, &T::StaticBaseName, baseName, d, m, c, r};
+ClassIdentityRow Row(const char* className, const char* baseName, bool d, bool m, bool c, bool r) {
+    return MakeClassIdentityRow<T>(className, baseName, d, m, c, r);
 }
 
-class ClassIdentityTableTest : public ::testing::TestWithParam<IdentityRow> {};
+class ClassIdentityTableTest : public ::testing::TestWithParam<ClassIdentityRow> {};
 
 TEST_P(ClassIdentityTableTest, FactoryIdentityPredicatesCloneAndValueCopy) {
-    const IdentityRow& row = GetParam();
-    std::unique_ptr<Pelago2Object> object(row.create());
-    ASSERT_NE(object, nullptr);
-    const std::string storedName = std::string("Vyrco.VyrTonweave.TwCore.") + row.className;
-    EXPECT_EQ(object->GetTypeName(), storedName);
-    EXPECT_EQ(row.staticTypeName(), storedName);
-    if (row.expectedBaseName != nullptr) {
-        EXPECT_STREQ(row.staticBaseName(), row.expectedBaseName);
-    }
-    EXPECT_EQ(object->GetTypeKey(), row.staticType());
-
-    auto* em = dynamic_cast<TwEmBase*>(object.get());
-    ASSERT_NE(em, nullptr);
-    EXPECT_EQ(em->CanDelete(), row.canDelete);
-    EXPECT_EQ(em->CanMove(), row.canMove);
-    EXPECT_EQ(em->CanCopy(), row.canCopy);
-    EXPECT_EQ(em->CanRename(), row.canRename);
-
-    // Linked into a tree: a clone must start detached all the same.
-    TwEmBase parent;
-    ASSERT_TRUE(Pelago2Object::AppendChildLink(&parent, object.release()));
-    em->SetName("Named");
-    em->SetComment("comment");
-    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
-    auto* copy = dynamic_cast<TwEmBase*>(clone.get());
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetTypeKey(), row.staticType());
-    EXPECT_TRUE(copy->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(copy->GetName(), "Named");
-    EXPECT_EQ(copy->GetComment(), "comment");
-    EXPECT_EQ(copy->GetParent(), nullptr);
-
-    std::unique_ptr<Pelago2Object> other(row.create());
-    auto* target = dynamic_cast<TwEmBase*>(other.get());
-    EXPECT_FALSE(target->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_TRUE(target->CopyValuesFrom(em));
-    EXPECT_TRUE(target->GetEmUniqId() == em->GetEmUniqId());
-    EXPECT_EQ(target->GetComment(), "comment");
-    EXPECT_EQ(target->GetParent(), nullptr);
-
-    TwEmBase plain;
-    plain.SetComment("plain");
-    EXPECT_FALSE(target->CopyValuesFrom(&plain));
-    EXPECT_FALSE(plain.CopyValuesFrom(target));
-    EXPECT_EQ(target->GetComment(), "comment");
-    EXPECT_FALSE(target->CopyValuesFrom(nullptr));
+    CheckClassIdentity(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTargetPreviewSettingBase>("TwEmTargetPreviewSettingBase", nullptr, true, false, false, true),
         Row<TwEmTargetPreviewSettingFolder>("TwEmTargetPreviewSettingFolder", nullptr, false, false, false,
                                             false)),
-    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+    ClassIdentityRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     FoldersAndTargets, ClassIdentityTableTest,
@@ -180,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmTargetPreviewSettingPs4>("TwEmTargetPreviewSettingPs4", nullptr, true, false, false, true),
         Row<TwEmTargetPreviewSettingAndroid>("TwEmTargetPreviewSettingAndroid", nullptr, true, false, false,
                                              true)),
-    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+    ClassIdentityRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, ClassIdentityTableTest,
@@ -219,6 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row<TwEmDspFxChannelSplitEQFilter>("TwEmDspFxChannelSplitEQFilter", nullptr, false, false, false,
                                            false),
         Row<TwEmIRReverbItemFolder>("TwEmIRReverbItemFolder", nullptr, false, false, false, false)),
-    [](const ::testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.className); });
+    ClassIdentityRowName);
 
 }  // namespace
