@@ -19,6 +19,7 @@
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
+#include "object_model/fields/voices/VoiceLimitAndPoolMetas.h"
 #include "object_model/fields/voices/VoiceParamMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -87,7 +88,11 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
     RegisterMetaTwEmSyncParam();
+    RegisterMetaTwEmVoiceLimitGroup();
+    RegisterMetaTwEmVoiceLimitGroupFolder();
     RegisterMetaTwEmVoiceParam();
+    RegisterMetaTwEmVoicePool();
+    RegisterMetaTwEmVoicePoolFolder();
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
     RegisterMetaITwEmDefaultDspSetting();
