@@ -21,6 +21,7 @@
 #include "object_model/fields/voices/CategoryHolderMeta.h"
 #include "object_model/fields/voices/VoiceLimitAndPoolMetas.h"
 #include "object_model/fields/voices/VoiceParamMeta.h"
+#include "object_model/fields/waveforms/WaveformMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -93,6 +94,12 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmVoiceParam();
     RegisterMetaTwEmVoicePool();
     RegisterMetaTwEmVoicePoolFolder();
+    RegisterMetaTwEmWaveform();
+    RegisterMetaTwEmWaveformEncodeParam();
+    RegisterMetaTwEmWaveformEncodeParamCommon();
+    RegisterMetaTwEmWaveformFolder();
+    RegisterMetaTwEmWaveformSubFolder();
+    RegisterMetaTwEmWaveMarkerTagSetting();
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
     RegisterMetaITwEmDefaultDspSetting();

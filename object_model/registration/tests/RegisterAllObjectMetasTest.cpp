@@ -108,6 +108,13 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmVoiceParam",
     "TwEmVoicePool",
     "TwEmVoicePoolFolder",
+    // waveforms
+    "TwEmWaveMarkerTagSetting",
+    "TwEmWaveform",
+    "TwEmWaveformEncodeParam",
+    "TwEmWaveformEncodeParamCommon",
+    "TwEmWaveformFolder",
+    "TwEmWaveformSubFolder",
 };
 
 using RegisterAllObjectMetasTest = FullMetaFixture;
