@@ -14,6 +14,7 @@
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/project/UserFileMetas.h"
+#include "object_model/fields/project/WorkUnitMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
@@ -100,6 +101,10 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmWaveformFolder();
     RegisterMetaTwEmWaveformSubFolder();
     RegisterMetaTwEmWaveMarkerTagSetting();
+    RegisterMetaTwEmWorkUnit();
+    RegisterMetaTwEmWorkUnitFile();
+    RegisterMetaTwEmWorkUnitFolder();
+    RegisterMetaTwEmWorkUnitSubFolder();
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
     RegisterMetaITwEmDefaultDspSetting();

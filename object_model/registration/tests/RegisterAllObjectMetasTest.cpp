@@ -91,6 +91,10 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmTnwvUserPelago",
     "TwEmTnwvUserPelagoGroup",
     "TwEmTonweaveV2Root",
+    "TwEmWorkUnit",
+    "TwEmWorkUnitFile",
+    "TwEmWorkUnitFolder",
+    "TwEmWorkUnitSubFolder",
     // tracks
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",

@@ -1,0 +1,138 @@
+#include "object_model/fields/project/WorkUnitMetas.h"
+
+#include "object_model/attributes/FieldEditorPresets.h"
+#include "object_model/attributes/TwCreateAttribute.h"
+#include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/classes/base/ITwEmFileInfo.h"
+#include "object_model/classes/base/ITwEmFolder.h"
+#include "object_model/classes/base/ITwEmVersionControl.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
+#include "object_model/classes/project/TwEmWorkUnit.h"
+#include "object_model/classes/project/TwEmWorkUnitFile.h"
+#include "object_model/classes/project/TwEmWorkUnitFolder.h"
+#include "object_model/classes/project/TwEmWorkUnitSubFolder.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace TwAttributes;
+
+namespace {
+
+using P = TwAttributeFieldType;
+
+// The absolute path of a unit's file: known only while the tool runs, so shown and never written.
+template <class C>
+Field WorkUnitAbsolutePathField(const ClassMetaBuilder& meta) {
+    return make_accessor_field_getter<&C::GetWorkUnitAbsolutePath>(
+        "WorkUnitAbsolutePath",
+        meta.Attrs().Category(113).Display(10, 200, static_cast<int32_t>(P::PopOnly),
+                                           "Absolute WorkUnit Path", "WorkUnit absolute path on local"));
+}
+
+Field VersionControlledFileField() {
+    return make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
+        "FileManagedByVersionControl");
+}
+
+// The class attributes both folder levels share after their own display texts.
+void AddFolderCreateMenu(ClassMetaBuilder& meta, const char* subFolderMenuText) {
+    meta.AddClassAttribute(
+        ClassAttr::ListDisplay({TwEmWorkUnit::StaticType(), TwEmWorkUnitSubFolder::StaticType()}));
+    meta.AddClassAttribute(TwCreateAttribute::Plain(TwEmWorkUnit::StaticType(),
+                                                    meta.Context().Tr("Create WorkUnit..."), 1, true, true));
+    meta.AddClassAttribute(TwCreateAttribute::Plain(TwEmWorkUnitSubFolder::StaticType(),
+                                                    meta.Context().Tr(subFolderMenuText), 1, true, true));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmWorkUnit() {
+    using C = TwEmWorkUnit;
+    using F = ITwEmFileInfo;
+    auto meta = BeginEmClassMeta<C>("TwEmWorkUnit");
+    meta.AddField(make_accessor_field<&F::GetVersionInfo, &F::SetVersionInfo>("VersionInfo", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&F::GetOldVersionInfo, &F::SetOldVersionInfo>("OldVersionInfo", false, {}));
+    meta.AddField(
+        make_accessor_field<&F::GetVersionInfoV3, &F::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&F::GetFormatVersion, &F::SetFormatVersion>("FormatVersion", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
+    meta.AddField(WorkUnitAbsolutePathField<C>(meta));
+    meta.AddField(make_accessor_field<&C::GetUseWorkUnitManagedMaterials, &C::SetUseWorkUnitManagedMaterials>(
+        "UsedMaterialFlag", true,
+        meta.Attrs().Category(113).Display(
+            11, 200, static_cast<int32_t>(P::YesNo), "Use Work Unit Managed Materials",
+            "Sets whether to use the material managed by the \"Work Unit\" or the \"Project\" in the work "
+            "unit.\nIf set to \"Yes\", the work unit management material is used.\nIf set to \"No\", the "
+            "Project "
+            "Management material is used.")));
+    meta.AddField(make_accessor_field_getter<&C::GetMaterialAbsolutePath>(
+        "MaterialAbsolutePath", meta.Attrs().Category(113).Display(
+                                    12, 200, static_cast<int32_t>(P::PopOnly), "Material Root Absolute Path",
+                                    "Material Root Absolute Path (please edit the MaterialInfoFile)")));
+    meta.AddField(VersionControlledFileField());
+    meta.AddField(make_accessor_field<&C::GetBusSendConvertFlag, &C::SetBusSendConvertFlag>(
+        "BusSendConvertFlag", false, {}));
+    meta.AddField(make_accessor_field<&F::GetIsEdited, &F::SetIsEdited>("IsEdited", false, true, {}));
+    AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), F::StaticType()});
+    AddShownClassAttributes(meta, "WorkUnit", 95, "WorkUnit", 54);
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSheet::StaticType()}));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(4, TwEmUserSettings::StaticType(), false, {"CurrentWorkUnit"}, 3, 1));
+    meta.AddClassAttribute(ClassAttr::Category(113));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
+    meta.Register();
+}
+
+void RegisterMetaTwEmWorkUnitFile() {
+    using C = TwEmWorkUnitFile;
+    auto meta = BeginEmClassMeta<C>("TwEmWorkUnitFile");
+    meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
+    meta.AddField(WorkUnitAbsolutePathField<C>(meta));
+    meta.AddField(VersionControlledFileField());
+    AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType()});
+    AddShownClassAttributes(meta, "WorkUnitFile", 96, "WorkUnitFile", 55);
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWorkUnit::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::Category(113));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(0));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(3));
+    meta.Register();
+}
+
+void RegisterMetaTwEmWorkUnitFolder() {
+    using C = TwEmWorkUnitFolder;
+    auto meta = BeginEmClassMeta<C>("TwEmWorkUnitFolder");
+    // Re-registered over the base's entry so that a folder's comment is neither written nor shown.
+    meta.AddField(make_accessor_field<&C::GetComment, &C::SetComment>(
+        "Comment", false,
+        {new TwFieldDisplayAttribute(2, 600, static_cast<int32_t>(P::None), QString(), QString())}));
+    meta.AddField(VersionControlledFileField());
+    meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
+                                                                                          false, {}));
+    meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
+        "TreeSortOrderMulti", false, {}));
+    AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
+                    ITwEmVersionControl::StaticType()});
+    AddShownClassAttributes(meta, "WorkUnits", 93, "WorkUnits", 38);
+    // "Foler" is the menu text as users know it.
+    AddFolderCreateMenu(meta, "Create WorkUnitFoler...");
+    meta.Register();
+}
+
+void RegisterMetaTwEmWorkUnitSubFolder() {
+    auto meta = BeginEmClassMeta<TwEmWorkUnitSubFolder>("TwEmWorkUnitSubFolder");
+    AddBases(meta, {TwEmWorkUnitFolder::StaticType(), TwEmBaseFolder::StaticType(), TwEmBase::StaticType(),
+                    ITwEmFolder::StaticType(), ITwEmVersionControl::StaticType()});
+    AddShownClassAttributes(meta, "WorkUnitFolder", 94, "WorkUnitFolder", 39);
+    AddFolderCreateMenu(meta, "Create WorkUnitFolder...");
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
