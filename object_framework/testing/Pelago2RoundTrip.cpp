@@ -216,10 +216,19 @@ Pelago2RoundTripReport Pelago2RoundTripClass(const TypeKey& key, const Pelago2Ro
 
 Pelago2RoundTripReport Pelago2RoundTripAllClasses(const Pelago2RoundTripOptions& options) {
     std::vector<std::pair<std::string, TypeKey>> classes;
+    Pelago2RoundTripReport all;
     for (const TypeKey& key : GetRegisteredTypeKeys()) {
         if (IsInterfaceType(key))
             continue;
-        std::string name = GetTypeName(key);
+        std::string name;
+        try {
+            name = GetTypeName(key);
+        } catch (const char* message) {
+            // The class's information cannot be built (a base it lists is not registered): a failure
+            // of that class, not of the whole walk.
+            all.failures.push_back(std::string(key.GetDebugName()) + ": " + message);
+            continue;
+        }
         if (name.empty())
             continue;
         if (std::find(options.skippedTypeNames.begin(), options.skippedTypeNames.end(), name) !=
@@ -228,7 +237,6 @@ Pelago2RoundTripReport Pelago2RoundTripAllClasses(const Pelago2RoundTripOptions&
         }
         classes.emplace_back(std::move(name), key);
     }
-    Pelago2RoundTripReport all;
     std::erase_if(classes, [&all](const auto& entry) {
         if (Pelago2ObjectFactory::IsRegistered(entry.first.c_str()))
             return false;
