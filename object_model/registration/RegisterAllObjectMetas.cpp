@@ -16,6 +16,7 @@
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
+#include "object_model/fields/tracks/CueSynthTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
@@ -83,6 +84,7 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthTrack();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
@@ -101,6 +103,8 @@ void RegisterAllObjectMetas() {
     RegisterMetaITwEmVersionControl();
     RegisterMetaITwEmTimelineParam();
     RegisterMetaTwEmCategoryHolder();
+    RegisterMetaTwEmCueSynthAmbisonicsTrack();
+    RegisterMetaTwEmCueSynthOBATrack();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
