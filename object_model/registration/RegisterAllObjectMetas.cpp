@@ -10,7 +10,9 @@
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
+#include "object_model/fields/cues/CueSynthCueMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/cues/CueSynthWaveformMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/project/UserFileMetas.h"
@@ -84,7 +86,9 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthCue();
     RegisterMetaTwEmCueSynthTrack();
+    RegisterMetaTwEmCueSynthWaveform();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
