@@ -282,12 +282,6 @@ TEST_F(CueSynthTrackTextsTest, TrackTextsUseTheTrackContextAndItsKindsTheQObject
     EXPECT_TRUE(ratio->GetDisplayName().isEmpty());
 }
 
-}  // namespace
-}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
-
-namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
-namespace {
-
 // Omit-at-default compares against these objects, so each must hold exactly what a new object holds.
 TEST_F(CueSynthTrackMetasTest, DefaultValueObjectsWriteLikeFreshObjects) {
     for (const char* typeName :
@@ -308,6 +302,27 @@ TEST_F(CueSynthTrackMetasTest, DefaultValueObjectsWriteLikeFreshObjects) {
         EXPECT_EQ(WriteXml(copy.get()), WriteXml(object.get()));
     }
     EXPECT_EQ(FindDefaultValueObject(ITwEmColor::StaticType()), nullptr);
+}
+
+// Views keep the address a getter closure returns while the object lives, and editors hand setter
+// closures values they go on using.
+TEST_F(CueSynthTrackMetasTest, ClosuresReadInPlaceAndSetCopies) {
+    auto object = CreateByName(TwEmCueSynthTrack::StaticTypeName());
+    ASSERT_NE(object, nullptr);
+    auto& track = dynamic_cast<TwEmCueSynthTrack&>(*object);
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmCueSynthTrack::StaticType());
+    std::string text = "language of the build";
+    info.GetField("LanguageName").SetValueAs<std::string>(object.get(), text);
+    text.clear();
+    EXPECT_EQ(track.GetLanguageName(), "language of the build");
+    EXPECT_EQ(info.GetField("LanguageName").GetValue(object.get(), TypeKeyOf<std::string>()),
+              static_cast<const void*>(&track.GetLanguageName()));
+    // The colour goes through the object's colour part.
+    const VyrColor color(1, 2, 3, 4);
+    info.GetField("ObjectColor").SetValueAs<VyrColor>(object.get(), color);
+    EXPECT_EQ(track.GetObjectColor(), color);
+    EXPECT_EQ(info.GetField("ObjectColor").GetValue(object.get(), TypeKeyOf<VyrColor>()),
+              static_cast<const void*>(&track.GetObjectColor()));
 }
 
 }  // namespace
