@@ -10,13 +10,16 @@
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
+#include "object_model/fields/cues/CueSynthCueMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/cues/CueSynthWaveformMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/project/WorkUnitMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
+#include "object_model/fields/tracks/CueSynthTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
@@ -86,6 +89,9 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthCue();
+    RegisterMetaTwEmCueSynthTrack();
+    RegisterMetaTwEmCueSynthWaveform();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
@@ -118,6 +124,8 @@ void RegisterAllObjectMetas() {
     RegisterMetaITwEmVersionControl();
     RegisterMetaITwEmTimelineParam();
     RegisterMetaTwEmCategoryHolder();
+    RegisterMetaTwEmCueSynthAmbisonicsTrack();
+    RegisterMetaTwEmCueSynthOBATrack();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

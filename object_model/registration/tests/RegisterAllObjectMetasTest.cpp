@@ -73,6 +73,8 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSheetFolder",
     "TwEmCueSheetSubFolder",
     "TwEmCueSynth",
+    "TwEmCueSynthCue",
+    "TwEmCueSynthWaveform",
     // interfaces
     "ITwEmBusMapReferenceObject",
     "ITwEmColor",
@@ -98,6 +100,9 @@ const std::set<std::string> kDescribedClasses = {
     // tracks
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
+    "TwEmCueSynthAmbisonicsTrack",
+    "TwEmCueSynthOBATrack",
+    "TwEmCueSynthTrack",
     // trisk
     "TwEmTrisk",
     "TwEmTriskControl",
