@@ -11,6 +11,8 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/effects/DelayEffectMetas.h"
+#include "object_model/fields/effects/DspFxBaseMeta.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/project/UserFileMetas.h"
@@ -83,6 +85,10 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmDspFxBase();
+    RegisterMetaTwEmDspFxChorus();
+    RegisterMetaTwEmDspFxDelay();
+    RegisterMetaTwEmDspFxEcho();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();

@@ -84,6 +84,11 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynth",
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
+    // DSP buses, effects and the default-value preset
+    "TwEmDspFxBase",
+    "TwEmDspFxChorus",
+    "TwEmDspFxDelay",
+    "TwEmDspFxEcho",
     // voice parameters and category slots
     "TwEmCategoryHolder",
     "TwEmVoiceParam",
