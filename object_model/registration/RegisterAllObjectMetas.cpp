@@ -11,10 +11,14 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/dsp/DspBusMetas.h"
 #include "object_model/fields/effects/DelayEffectMetas.h"
 #include "object_model/fields/effects/DspFxBaseMeta.h"
+#include "object_model/fields/effects/DynamicsEffectMetas.h"
+#include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/presets/DefaultValuePresetMeta.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
@@ -85,10 +89,20 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmDefaultValuePreset();
+    RegisterMetaTwEmDspBus();
+    RegisterMetaTwEmDspBusLink();
+    RegisterMetaTwEmDspBusMaster();
+    RegisterMetaTwEmDspFxAmplitudeAnalyzer();
+    RegisterMetaTwEmDspFxBandpass();
     RegisterMetaTwEmDspFxBase();
+    RegisterMetaTwEmDspFxBiquad();
+    RegisterMetaTwEmDspFxBitCrusher();
     RegisterMetaTwEmDspFxChorus();
     RegisterMetaTwEmDspFxDelay();
+    RegisterMetaTwEmDspFxDistortion();
     RegisterMetaTwEmDspFxEcho();
+    RegisterMetaTwEmDspFxEQ();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
