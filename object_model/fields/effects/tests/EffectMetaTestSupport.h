@@ -13,13 +13,35 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
+#include "object_model/registration/RegisterAllObjectMetas.h"
 #include "object_model/registration/tests/MetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// The whole start-up registration: effects resolve their base fields through the registered bases.
-using EffectMetaFixture = FullMetaFixture;
+// Registers the effect descriptions that the start-up list does not call yet (their side-chain and
+// band-object bases are described with another family): an empty record stands in for each such base
+// that is not registered, then the classes themselves. Repeated registrations are dropped.
+void RegisterPendingEffectMetas();
+
+// The whole start-up registration plus the pending effect descriptions.
+class EffectMetaFixture : public FullMetaFixture {
+protected:
+    void SetUp() override {
+        FullMetaFixture::SetUp();
+        RegisterPendingEffectMetas();
+    }
+};
+
+// The registration with the context-marking translator installed first.
+class TranslatedEffectMetaFixture : public TranslatedMetaFixture {
+protected:
+    void SetUp() override {
+        TranslatedMetaFixture::SetUp();
+        RegisterAllObjectMetas();
+        RegisterPendingEffectMetas();
+    }
+};
 
 // A new object of the class stored as "Vyrco.VyrTonweave.TwCore." + className, cast to C; owned by
 // the caller. Fails the test (null) when the factory does not know the name.
