@@ -19,23 +19,18 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/effects/EffectMetaRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
 using TwAttributes::TwCreateAttribute;
-using TwAttributes::TwFieldEditorAttribute;
-using EditType = TwFieldEditorAttribute::EditType;
+using EditType = TwAttributes::TwFieldEditorAttribute::EditType;
 
 constexpr const char* kRendererText = "Vesk Sound Renderer(Oskel)";
 // Create-menu entries of a bus are offered in the component kinds of this mask.
 constexpr int32_t kBusMenuMask = 64;
-
-// An editor given by kind and multi-edit flag only (no range, no texts, never read only).
-TwFieldEditorAttribute* EditorOfKind(EditType kind, bool multiEdit) {
-    return new TwFieldEditorAttribute(kind, "", multiEdit, false);
-}
 
 // The targets on which the renderer's effects exist, in menu order.
 std::vector<TypeKey> EffectTargets() {
@@ -102,7 +97,7 @@ Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, int32_t categor
                                                meta.Attrs()
                                                    .Category(category)
                                                    .Display(order, 130, preset, name, "")
-                                                   .With(EditorOfKind(EditType::TwoTextBool, true)));
+                                                   .With(EffectRows::OfKind(EditType::TwoTextBool, true)));
 }
 
 }  // namespace
@@ -139,7 +134,7 @@ void RegisterMetaTwEmDspBus() {
         meta.Attrs()
             .Category(17)
             .Display(1207, 130, 15, "Audio Format", "")
-            .With(EditorOfKind(EditType::Enumeration, true))));
+            .With(EffectRows::OfKind(EditType::Enumeration, true))));
     meta.AddField(ShownSwitch<&C::GetIsShowDisplay, &C::SetIsShowDisplay>(meta, "IsShowDisplay", 13, 900, 7,
                                                                           "Display in Mixer"));
     meta.AddField(ShownSwitch<&C::GetIsPinned, &C::SetIsPinned>(meta, "IsPinned", 13, 901, 7, "Pinned Bus"));
@@ -179,7 +174,7 @@ void RegisterMetaTwEmDspBusMaster() {
         meta.Attrs()
             .Category(17)
             .Display(1206, 130, 15, "Output Destination", "")
-            .With(EditorOfKind(EditType::Enumeration, false))));
+            .With(EffectRows::OfKind(EditType::Enumeration, false))));
     meta.AddField(make_accessor_field<&C::GetIsEnableRestrictedOption, &C::SetIsEnableRestrictedOption>(
         "IsEnableRestrictedOption", true, true,
         meta.Attrs().Category(17).Display(1208, 130, 7, "Streaming Restrictions",
@@ -192,7 +187,7 @@ void RegisterMetaTwEmDspBusMaster() {
                 1210, 130, 119, "Fallback Bus",
                 "This is only valid when OBA is selected.\nIf the input exceeds the number of channels in "
                 "the OBA, the output bus to which it will be sent will be automatically specified.")
-            .With(EditorOfKind(EditType::ObjectReference, false))));
+            .With(EffectRows::OfKind(EditType::ObjectReference, false))));
     // The preview switches again, edited with the presets of their field types.
     meta.AddField(make_accessor_field<&C::GetIsMute, &C::SetIsMute>(
         "IsMute", true, true, meta.Attrs().Category(111).Display(910, 130, 9, "Is Mute", "")));

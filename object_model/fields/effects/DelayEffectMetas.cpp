@@ -1,18 +1,13 @@
 #include "object_model/fields/effects/DelayEffectMetas.h"
 
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/effects/EffectMetaRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
-
-// The base list of an effect that derives directly from the effect base.
-void AddDirectEffectBases(ClassMetaBuilder& meta) {
-    meta.AddBase(TwEmDspFxBase::StaticType());
-    meta.AddBase(TwEmBase::StaticType());
-}
 
 // The single-precision 0.1 that the echo's time editors use, widened as stored.
 constexpr double kTenthF = static_cast<double>(0.1f);
@@ -52,7 +47,7 @@ void RegisterMetaTwEmDspFxChorus() {
     meta.AddField(make_accessor_field<&C::GetWetMix3, &C::SetWetMix3>(
         "WetMix3", true, true,
         meta.Attrs().Display(110, 200, 35, "Wet Mix3", "Mixing rate of Wet3 element (0.00 - 1.00)")));
-    AddDirectEffectBases(meta);
+    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("Chorus"));
     meta.Register();
 }
@@ -69,7 +64,7 @@ void RegisterMetaTwEmDspFxDelay() {
     meta.AddField(make_accessor_field<&C::GetDelayTime, &C::SetDelayTime>(
         "DelayTime", true, true,
         meta.Attrs().Display(101, 200, 77, "Delay Time", "Delay Time (0.00 - 1000.00 [msec])")));
-    AddDirectEffectBases(meta);
+    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("Delay"));
     meta.Register();
 }
@@ -93,7 +88,7 @@ void RegisterMetaTwEmDspFxEcho() {
     meta.AddField(make_accessor_field<&C::GetFeedbackGain, &C::SetFeedbackGain>(
         "FeedbackGain", true, true,
         meta.Attrs().Display(102, 200, 35, "Feedback Gain", "Feedback Gain (0.00 - 1.00)")));
-    AddDirectEffectBases(meta);
+    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("Echo"));
     meta.Register();
 }

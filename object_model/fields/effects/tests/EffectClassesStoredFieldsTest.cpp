@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct StoredFieldsCase {
     const char* changedKey;
     const char* changedText;
 };
+
+void PrintTo(const StoredFieldsCase& c, std::ostream* os) {
+    *os << c.className;
+}
 
 const StoredFieldsCase kCases[] = {
     {"TwEmDspFxBase", {}, "Bypass", "On"},
