@@ -13,8 +13,16 @@
 #include "object_model/fields/cues/CueSynthCueMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/cues/CueSynthWaveformMetas.h"
+#include "object_model/fields/dsp/DspBusMetas.h"
+#include "object_model/fields/effects/BandEqualizerMetas.h"
+#include "object_model/fields/effects/CustomPluginMetas.h"
+#include "object_model/fields/effects/DelayEffectMetas.h"
+#include "object_model/fields/effects/DspFxBaseMeta.h"
+#include "object_model/fields/effects/DynamicsEffectMetas.h"
+#include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/presets/DefaultValuePresetMeta.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/project/WorkUnitMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
@@ -92,6 +100,25 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynthCue();
     RegisterMetaTwEmCueSynthTrack();
     RegisterMetaTwEmCueSynthWaveform();
+    RegisterMetaTwEmDefaultValuePreset();
+    RegisterMetaTwEmDspBus();
+    RegisterMetaTwEmDspBusLink();
+    RegisterMetaTwEmDspBusMaster();
+    RegisterMetaTwEmDspFx32BandEQ();
+    RegisterMetaTwEmDspFx32BandEQFilter();
+    RegisterMetaTwEmDspFxAmplitudeAnalyzer();
+    RegisterMetaTwEmDspFxBandpass();
+    RegisterMetaTwEmDspFxBase();
+    RegisterMetaTwEmDspFxBiquad();
+    RegisterMetaTwEmDspFxBitCrusher();
+    RegisterMetaTwEmDspFxChorus();
+    RegisterMetaTwEmDspFxComp();
+    RegisterMetaTwEmDspFxCustomPlugin();
+    RegisterMetaTwEmDspFxCustomPluginOskel();
+    RegisterMetaTwEmDspFxDelay();
+    RegisterMetaTwEmDspFxDistortion();
+    RegisterMetaTwEmDspFxEcho();
+    RegisterMetaTwEmDspFxEQ();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();

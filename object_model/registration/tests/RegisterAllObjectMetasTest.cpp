@@ -75,6 +75,26 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynth",
     "TwEmCueSynthCue",
     "TwEmCueSynthWaveform",
+    // dsp
+    "TwEmDspBus",
+    "TwEmDspBusLink",
+    "TwEmDspBusMaster",
+    // effects
+    "TwEmDspFx32BandEQ",
+    "TwEmDspFx32BandEQFilter",
+    "TwEmDspFxAmplitudeAnalyzer",
+    "TwEmDspFxBandpass",
+    "TwEmDspFxBase",
+    "TwEmDspFxBiquad",
+    "TwEmDspFxBitCrusher",
+    "TwEmDspFxChorus",
+    "TwEmDspFxComp",
+    "TwEmDspFxCustomPlugin",
+    "TwEmDspFxCustomPluginOskel",
+    "TwEmDspFxDelay",
+    "TwEmDspFxDistortion",
+    "TwEmDspFxEQ",
+    "TwEmDspFxEcho",
     // interfaces
     "ITwEmBusMapReferenceObject",
     "ITwEmColor",
@@ -88,6 +108,8 @@ const std::set<std::string> kDescribedClasses = {
     "ITwEmTimelineParam",
     "ITwEmTom",
     "ITwEmVersionControl",
+    // presets
+    "TwEmDefaultValuePreset",
     // project
     "TwEmTnwvUserFile",
     "TwEmTnwvUserPelago",
