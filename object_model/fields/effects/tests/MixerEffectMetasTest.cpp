@@ -703,3 +703,46 @@ TEST_F(TranslatedMixerEffectTest, TextsAreTranslatedInTheirClassContextExceptThe
 
 }  // namespace
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+// The limiter's typed fields and its plug-in parameter list stay in step by exact parameter name.
+TEST_F(FullMetaFixture, LimiterParameterListFollowsItsFieldsByExactName) {
+    using Limiter = TwEmDspFxLimiter;
+    ObjectPtr object(Pelago2ObjectFactory::Create(Limiter::StaticTypeName()));
+    auto* limiter = static_cast<Limiter*>(object.get());
+
+    const struct {
+        const char* name;
+        float value;
+        const char* key;
+        const char* text;
+    } applied[] = {
+        {"Threshold", 0.5f, "Threshold", "-48"},
+        {"threshold", 0.25f, "Threshold", "-6"},  // another case is another name
+        {"LimiterType", 0.99f, "LimiterType", "Peak"},
+        {"LimiterType", 1.0f, "LimiterType", "RMS"},
+    };
+    for (const auto& row : applied) {
+        ObjectPtr fresh(Pelago2ObjectFactory::Create(Limiter::StaticTypeName()));
+        static_cast<Limiter*>(fresh.get())->SetParameters({{row.name, row.value}});
+        EXPECT_EQ(TextOf(fresh.get(), row.key), row.text) << row.name << " " << row.value;
+    }
+
+    limiter->SetBypass(TwEmDspFxBase::DspFxBypassType::On);
+    ASSERT_TRUE(SetByText(object.get(), "Gain", "60"));
+    ASSERT_TRUE(limiter->UpdateParametersFromFields());
+    const Limiter::ParameterList& list = limiter->GetParameters();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.back().name, "Bypass");
+    EXPECT_EQ(list.back().value, 1.0f);
+    EXPECT_EQ(TextOf(object.get(), "Gain"), "48");
+    EXPECT_EQ(limiter->GetBypass(), TwEmDspFxBase::DspFxBypassType::On);
+    // The list itself is not what the file keeps: the typed fields are.
+    const std::string xml = WriteXml(object.get());
+    EXPECT_NE(xml.find(" Gain=\"48\""), std::string::npos) << xml;
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
