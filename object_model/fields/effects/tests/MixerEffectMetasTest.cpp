@@ -128,6 +128,40 @@ TEST_P(MixerEffectFileTest, ChangedFieldIsWrittenAloneAndReadBack) {
     EXPECT_EQ(TextOf(copy.get(), GetParam().changedKey), TextOf(object.get(), GetParam().changedKey));
 }
 
+TEST_F(FullMetaFixture, EveryFreshMixerObjectLeavesItsOmittedFieldsOut) {
+    const char* classes[] = {
+        "TwEmDspFxFlanger",
+        "TwEmDspFxHeadphoneVirtualSurround",
+        "TwEmDspFxI3DL2Reverb",
+        "TwEmDspFxLimiter",
+        "TwEmDspFxMatrix",
+        "TwEmDspFxMatrix16",
+        "TwEmDspFxMultiTapDelay",
+        "TwEmDspFxParamBase",
+        "TwEmDspFxPhaser",
+        "TwEmDspFxPitchShifter",
+        "TwEmDspFxReverb",
+        "TwEmDspFxSideChainInput",
+        "TwEmDspFxAmbiplex",
+        "TwEmDspFxMidSide",
+        "TwEmDspFxBusBufferPool",
+        "TwEmDspFxChannelSplitEQ",
+        "TwEmDspFxChannelSplitEQFilter",
+        "TwEmDspFxTgtBase",
+        "TwEmDspSetting",
+        "TwEmDspSettingFolder",
+        "TwEmDspSettingSnapshot",
+    };
+    for (const char* className : classes) {
+        ObjectPtr object = NewEffect(className);
+        ASSERT_NE(object, nullptr) << className;
+        const std::string xml = WriteXml(object.get());
+        for (const std::string& key : OmittedOwnKeys(object->GetTypeKey())) {
+            EXPECT_FALSE(WritesKey(xml, key)) << className << " writes " << key << "\n" << xml;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(MixerEffects, MixerEffectFileTest, ::testing::ValuesIn(kWrittenCases),
                          [](const ::testing::TestParamInfo<WrittenCase>& info) {
                              return std::string(info.param.className).substr(9);
