@@ -496,6 +496,10 @@ TEST_F(FullMetaFixture, MultiTapElevationAnglesAppearWithModuleVersionTwoButAreA
         EXPECT_FALSE(delay->IsFieldEditable(key)) << key;
     }
     EXPECT_TRUE(delay->IsFieldVisible("Tap1Pan3dAngle"));
+    // The pan-angle key reaches the tap's own pan angle.
+    ASSERT_TRUE(SetByText(object.get(), "Tap4Pan3dAngle", "-45"));
+    EXPECT_EQ(delay->GetTap4Pan3dAngle(), -45.0f);
+    EXPECT_EQ(delay->GetTap3Pan3dAngle(), -120.0f);
     ASSERT_TRUE(SetByText(object.get(), "Tap3PanElevationAngle", "15"));
     std::string xml = WriteXml(object.get());
     EXPECT_NE(xml.find(" Tap3PanElevationAngle=\"15\""), std::string::npos) << xml;
