@@ -14,12 +14,14 @@
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/cues/CueSynthWaveformMetas.h"
 #include "object_model/fields/dsp/DspBusMetas.h"
+#include "object_model/fields/dsp/DspSettingMetas.h"
 #include "object_model/fields/effects/BandEqualizerMetas.h"
 #include "object_model/fields/effects/CustomPluginMetas.h"
 #include "object_model/fields/effects/DelayEffectMetas.h"
 #include "object_model/fields/effects/DspFxBaseMeta.h"
 #include "object_model/fields/effects/DynamicsEffectMetas.h"
 #include "object_model/fields/effects/FilterEffectMetas.h"
+#include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/presets/DefaultValuePresetMeta.h"
@@ -119,6 +121,27 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmDspFxDistortion();
     RegisterMetaTwEmDspFxEcho();
     RegisterMetaTwEmDspFxEQ();
+    RegisterMetaTwEmDspFxFlanger();
+    RegisterMetaTwEmDspFxHeadphoneVirtualSurround();
+    RegisterMetaTwEmDspFxI3DL2Reverb();
+    RegisterMetaTwEmDspFxLimiter();
+    RegisterMetaTwEmDspFxMatrix();
+    RegisterMetaTwEmDspFxMatrix16();
+    RegisterMetaTwEmDspFxMultiTapDelay();
+    RegisterMetaTwEmDspFxParamBase();
+    RegisterMetaTwEmDspFxPhaser();
+    RegisterMetaTwEmDspFxPitchShifter();
+    RegisterMetaTwEmDspFxReverb();
+    RegisterMetaTwEmDspFxSideChainInput();
+    RegisterMetaTwEmDspFxAmbiplex();
+    RegisterMetaTwEmDspFxMidSide();
+    RegisterMetaTwEmDspFxBusBufferPool();
+    RegisterMetaTwEmDspFxChannelSplitEQ();
+    RegisterMetaTwEmDspFxChannelSplitEQFilter();
+    RegisterMetaTwEmDspFxTgtBase();
+    RegisterMetaTwEmDspSetting();
+    RegisterMetaTwEmDspSettingFolder();
+    RegisterMetaTwEmDspSettingSnapshot();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();

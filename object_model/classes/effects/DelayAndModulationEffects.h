@@ -88,6 +88,17 @@ public:
     VYR_EFFECT_FIELD(float, Tap4Level, 1.0f)
     VYR_EFFECT_FIELD(float, Tap4Pan3dAngle, 120.0f)
     VYR_EFFECT_FIELD(float, Tap4FeedbackGain, 0.0f)
+
+    // The pan angle of each tap under the name the field rows use ("Tap1Pan3dAngle" is stored as the
+    // pan angle); the same member as the Pan3dAngle accessors.
+    const float& GetTap1PanAngle() const { return GetTap1Pan3dAngle(); }
+    void SetTap1PanAngle(float angle) { SetTap1Pan3dAngle(angle); }
+    const float& GetTap2PanAngle() const { return GetTap2Pan3dAngle(); }
+    void SetTap2PanAngle(float angle) { SetTap2Pan3dAngle(angle); }
+    const float& GetTap3PanAngle() const { return GetTap3Pan3dAngle(); }
+    void SetTap3PanAngle(float angle) { SetTap3Pan3dAngle(angle); }
+    const float& GetTap4PanAngle() const { return GetTap4Pan3dAngle(); }
+    void SetTap4PanAngle(float angle) { SetTap4Pan3dAngle(angle); }
 };
 
 // Chorus ("Chorus"). The delay time may not exceed the configured maximum ("ConfigMaxDelayTime",
