@@ -1,6 +1,7 @@
 #include "object_model/registration/RegisterAllObjectMetas.h"
 
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/actions/MidiActionMetas.h"
 #include "object_model/fields/base/BaseMetas.h"
 #include "object_model/fields/beatsync/BeatSyncMetas.h"
 #include "object_model/fields/blocks/BlockMetas.h"
@@ -11,11 +12,17 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/midi/MidiMaterialMetas.h"
 #include "object_model/fields/project/UserFileMetas.h"
+#include "object_model/fields/settings/UserSettingsMetas.h"
+#include "object_model/fields/soundprograms/SoundProgramMetas.h"
+#include "object_model/fields/switches/TrackTransitionPatternMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
+#include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
@@ -87,6 +94,8 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
     RegisterMetaTwEmSyncParam();
+    RegisterMetaTwEmTrackTransitionPattern();
+    RegisterMetaTwEmUserSettings();
     RegisterMetaTwEmVoiceParam();
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
@@ -101,6 +110,18 @@ void RegisterAllObjectMetas() {
     RegisterMetaITwEmVersionControl();
     RegisterMetaITwEmTimelineParam();
     RegisterMetaTwEmCategoryHolder();
+    RegisterMetaTwEmSoundProgram();
+    RegisterMetaTwEmSoundProgramFolder();
+    RegisterMetaTwEmSoundProgramBank();
+    RegisterMetaTwEmSoundProgramKeyGroup();
+    RegisterMetaTwEmSoundProgramBankFolder();
+    RegisterMetaTwEmSoundInstrumentFolder();
+    RegisterMetaTwEmCueSynthMIDITrackEvent();
+    RegisterMetaTwEmMIDI();
+    RegisterMetaTwEmActionMIDICC();
+    RegisterMetaTwEmActionMIDIProgramChange();
+    RegisterMetaTwEmIRReverbItem();
+    RegisterMetaTwEmIRReverbItemFolder();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

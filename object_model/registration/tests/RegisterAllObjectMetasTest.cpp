@@ -87,6 +87,21 @@ const std::set<std::string> kDescribedClasses = {
     // voice parameters and category slots
     "TwEmCategoryHolder",
     "TwEmVoiceParam",
+    // user settings, sound instruments, MIDI, IR reverb items, track transitions
+    "TwEmUserSettings",
+    "TwEmSoundProgram",
+    "TwEmSoundProgramFolder",
+    "TwEmSoundProgramBank",
+    "TwEmSoundProgramKeyGroup",
+    "TwEmSoundProgramBankFolder",
+    "TwEmSoundInstrumentFolder",
+    "TwEmCueSynthMIDITrackEvent",
+    "TwEmMIDI",
+    "TwEmActionMIDICC",
+    "TwEmActionMIDIProgramChange",
+    "TwEmIRReverbItem",
+    "TwEmIRReverbItemFolder",
+    "TwEmTrackTransitionPattern",
     // interfaces
     "ITwEmColor",
     "ITwEmBusMapReferenceObject",
