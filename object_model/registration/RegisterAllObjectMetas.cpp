@@ -22,6 +22,7 @@
 #include "object_model/fields/switches/TrackTransitionPatternMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
+#include "object_model/fields/tracks/CueSynthTrackMetas.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
@@ -90,6 +91,7 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthTrack();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
@@ -116,12 +118,15 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmSoundProgramKeyGroup();
     RegisterMetaTwEmSoundProgramBankFolder();
     RegisterMetaTwEmSoundInstrumentFolder();
+    RegisterMetaTwEmCueSynthMIDITrack();
     RegisterMetaTwEmCueSynthMIDITrackEvent();
     RegisterMetaTwEmMIDI();
     RegisterMetaTwEmActionMIDICC();
     RegisterMetaTwEmActionMIDIProgramChange();
     RegisterMetaTwEmIRReverbItem();
     RegisterMetaTwEmIRReverbItemFolder();
+    RegisterMetaTwEmCueSynthAmbisonicsTrack();
+    RegisterMetaTwEmCueSynthOBATrack();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -84,6 +84,9 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynth",
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
+    "TwEmCueSynthTrack",
+    "TwEmCueSynthAmbisonicsTrack",
+    "TwEmCueSynthOBATrack",
     // voice parameters and category slots
     "TwEmCategoryHolder",
     "TwEmVoiceParam",
@@ -95,6 +98,7 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmSoundProgramKeyGroup",
     "TwEmSoundProgramBankFolder",
     "TwEmSoundInstrumentFolder",
+    "TwEmCueSynthMIDITrack",
     "TwEmCueSynthMIDITrackEvent",
     "TwEmMIDI",
     "TwEmActionMIDICC",

@@ -1,0 +1,219 @@
+#include "object_model/fields/tracks/CueSynthTrackMetas.h"
+
+#include "object_model/attributes/TwCreateAttribute.h"
+#include "object_model/attributes/TwEnumDisplayAttribute.h"
+#include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
+#include "object_model/classes/base/ITwEmColor.h"
+#include "object_model/classes/base/ITwEmLinkObjectState.h"
+#include "object_model/classes/base/ITwEmOmitable.h"
+#include "object_model/classes/base/ITwEmTom.h"
+#include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/categories/TwEmCategory.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
+#include "object_model/classes/outputs/TwEmOutputPort.h"
+#include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
+#include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
+#include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
+#include "object_model/classes/tracks/TwEmCueSynthTrack.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
+#include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using C = TwEmCueSynthTrack;
+using V = TwEmVoiceParam;
+using P = TwAttributes::TwAttributeFieldType;
+using namespace SequenceRows;
+
+constexpr int32_t kBuild = 19;
+constexpr int32_t kTrack = 22;
+constexpr int32_t kVolume = 24;
+constexpr int32_t kFilter = 29;
+constexpr int32_t kTrackTransition = 39;
+constexpr int32_t kSpecialPlayback = 42;
+
+constexpr const char* kOutputDeviceCategoryTip =
+    "Category of the output device.\nAny category other than \"Universal\" limits the buses the track can "
+    "send to.";
+constexpr const char* kPlaybackProbabilityTip =
+    "Probability that the track is played (0 - 100 [%])\n100: the track is played every time.\n50: the track "
+    "is played half of the times.";
+constexpr const char* kTrackBpmTip =
+    "Tempo of the track in BPM (0.00 - 1000.00), used by a cue of the type \"Track Transition by "
+    "Selector\".\nAt 0.00 the beat sync information is used.";
+constexpr const char* kMonoTip =
+    "Track Mono Flag: On (Mono) / Off (Poly)\n"
+    "Mono: a new note stops the waveform that is playing.\n"
+    "Poly: several waveforms play at the same time.";
+constexpr const char* kLanguageTip =
+    "The track goes into the data built for the language set here.\nLeft empty, the data of every language "
+    "is built.";
+constexpr const char* kBiquadGainTip =
+    "Biquad Gain (0.00 - 5.00)\nUsed only by the LowShelf, HiShelf and Peaking types.";
+
+// The bases of every track, from the cue synth up, then the interfaces; the category holder and the
+// timeline interface stay out of the list.
+void AddTrackBases(ClassMetaBuilder& meta) {
+    AddBases(meta,
+             {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
+              ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
+              ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
+}
+
+void AddFields(ClassMetaBuilder& meta) {
+    const ClassMetaBuilder& m = meta;
+    meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
+        "SynthType", m.Attrs().Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
+    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
+        m, "Volume", {kVolume, 1001, 64, P::Volume_0_5, "Volume", "Track Volume (0.00 - 5.00)"}));
+    // The track's own, non-virtual pair, handed over at run time. The list of choices leaves out the
+    // "Default" member (-1).
+    meta.AddField(make_accessor_field("OutputDeviceCategory", &C::GetOutputDeviceCategory,
+                                      &C::SetOutputDeviceCategory, true, true,
+                                      m.Attrs()
+                                          .Category(kBuild)
+                                          .Display(1002, 160, static_cast<int32_t>(P::Enum),
+                                                   "Output Device Category", kOutputDeviceCategoryTip)
+                                          .With(new TwAttributes::TwEnumDisplayAttribute(0, {-1}))));
+    meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
+        m, "PlaybackProbability",
+        {kSpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", kPlaybackProbabilityTip}));
+    meta.AddField(Bare<&V::GetCenterVolume, &V::SetCenterVolume>("CenterVolume", true));
+    meta.AddField(Bare<&V::GetLFEVolume, &V::SetLFEVolume>("LFEVolume", true));
+    meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", true));
+    meta.AddField(Stored<&C::GetTrackTransitionBpm, &C::SetTrackTransitionBpm>(
+        m, "TrackTransitionBpm", {kTrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
+    // Written even at the default colour.
+    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor",
+                                                                                                true, {}));
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
+    // Settable, but a track's id is never written: the cue carries the id.
+    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>("CueID", false,
+                                                                  m.Attrs().Display(101, 120, 0, "", "")));
+    meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
+        "UserData", true, true, m.Attrs().Display(111, 121, 0, "", "")));
+    meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
+    meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
+    meta.AddField(Unshown<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(m, "DelayTimeMS", 101, 120));
+    meta.AddField(Unshown<&C::GetPreDelayTime, &C::SetPreDelayTime>(m, "PreDelayTime", 1201, 100));
+    meta.AddField(Unshown<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(m, "PreDelayTimeRnd", 1202, 150));
+    meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
+        "EnableTrackFilterSetting", false));
+    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
+    meta.AddField(
+        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
+    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
+        m, "FixedAngleZeroWithinMinDistance", 1230, 150));
+    meta.AddField(
+        Unshown<&C::GetAutoRepeatInterval, &C::SetAutoRepeatInterval>(m, "AutoRepeatInterval", 1132, 110));
+    meta.AddField(Unshown<&C::GetAutoRepeatNum, &C::SetAutoRepeatNum>(m, "AutoRepeatNum", 1133, 110));
+    meta.AddField(
+        Unshown<&C::GetPlaybackTimingRnd, &C::SetPlaybackTimingRnd>(m, "PlaybackTimingRnd", 1131, 120));
+    meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
+    meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
+                                                                                    1104, 70));
+    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
+    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
+    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
+    meta.AddField(
+        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
+    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
+    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
+        m, "MultiplePlaybackProhibitionTime", 1051, 100));
+    meta.AddField(Stored<&C::GetOutputPort, &C::SetOutputPort>(
+        m, "OutputPort",
+        {kTrack, 101, 120, P::TwEmOutputPort, "Output Port", "Output Port setting to be applied to track"}));
+    meta.AddField(Stored<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>(
+        m, "TrackMonoFlag", {kTrack, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
+    meta.AddField(Stored<&TwEmCueSynth::GetLanguageName, &TwEmCueSynth::SetLanguageName>(
+        m, "LanguageName", {kTrack, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
+    meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
+    meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
+        m, "BiquadType", {kFilter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
+    meta.AddField(
+        Stored<&V::GetBiquadCof, &V::SetBiquadCof>(m, "BiquadCof",
+                                                   {kFilter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
+                                                    "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
+    meta.AddField(
+        ShownReadOnly<&V::GetBiquadFreq>(m, "BiquadFreq",
+                                         {kFilter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
+                                          "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
+    meta.AddField(Stored<&V::GetBiquadCofRnd, &V::SetBiquadCofRnd>(
+        m, "BiquadCofRnd",
+        {kFilter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
+         "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"}));
+    meta.AddField(Stored<&V::GetBiquadQ, &V::SetBiquadQ>(
+        m, "BiquadQ", {kFilter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
+    meta.AddField(Stored<&V::GetBiquadQRnd, &V::SetBiquadQRnd>(
+        m, "BiquadQRnd",
+        {kFilter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
+         "Biquad Q(Random Range) (0.00 - 10.00)"}));
+    meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
+        m, "BiquadGain", {kFilter, 1607, 105, P::Gain_0_5, "Biquad Gain", kBiquadGainTip}));
+    meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
+    meta.AddField(
+        Stored<&V::GetBandPassHi, &V::SetBandPassHi>(m, "BandPassHi",
+                                                     {kFilter, 1701, 100, P::Float_0_1, "Higher Cutoff",
+                                                      "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
+    meta.AddField(Stored<&V::GetBandPassLow, &V::SetBandPassLow>(
+        m, "BandPassLow",
+        {kFilter, 1702, 100, P::Float_0_1, "Lower Cutoff", "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
+}
+
+Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text) {
+    return TwAttributes::TwCreateAttribute::Plain(child, meta.Context().Tr(text), 1, true, true);
+}
+
+// A track kind without fields of its own: everything but its caption comes from the track.
+template <class K>
+void RegisterTrackKind(const char* caption) {
+    auto meta = BeginEmClassMetaPlainContext<K>();
+    meta.AddBase(TwEmCueSynthTrack::StaticType());
+    AddTrackBases(meta);
+    meta.AddClassAttribute(meta.DisplayText(caption));
+    meta.Register();
+}
+
+}  // namespace
+
+void RegisterMetaTwEmCueSynthTrack() {
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthTrack");
+    AddFields(meta);
+    AddTrackBases(meta);
+
+    meta.AddClassAttribute(meta.DisplayText("Track"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(15));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynth::StaticType()}));
+    meta.AddClassAttribute(CreateEntry(meta, TwEmCueSynthSubSynth::StaticType(), "Create Sub Sequence"));
+    meta.AddClassAttribute(
+        CreateEntry(meta, TwEmCueSynthExternalSynthLink::StaticType(), "Create External Link Cue..."));
+    meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Parameter(
+        TwEmTrisk::StaticType(), meta.Context().Tr("Create TRISK..."), 1, 10, true, true));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmCueSynthActionTrack::StaticType(), false, {"TargetObject"}, 2, 0));
+    meta.AddClassAttribute(ClassAttr::LinkedField(16, TwEmTrackTransitionPattern::StaticType(), false,
+                                                  {"SourceTrack", "DestinationTrack"}, 1, 1));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 112, 100, "Track"));
+    AddClassCategories(
+        meta, {kTrack, 33, kTrackTransition, kFilter, kVolume, kSpecialPlayback, kBuild, 38, 35, 25, 27, 34});
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSynthAmbisonicsTrack() {
+    RegisterTrackKind<TwEmCueSynthAmbisonicsTrack>("Ambisonics Track");
+}
+
+void RegisterMetaTwEmCueSynthOBATrack() {
+    RegisterTrackKind<TwEmCueSynthOBATrack>("OBA Track");
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
