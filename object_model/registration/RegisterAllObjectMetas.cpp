@@ -12,10 +12,16 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/dsp/DspBusMetas.h"
+#include "object_model/fields/effects/DelayEffectMetas.h"
+#include "object_model/fields/effects/DspFxBaseMeta.h"
+#include "object_model/fields/effects/DynamicsEffectMetas.h"
+#include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/midi/MidiMaterialMetas.h"
+#include "object_model/fields/presets/DefaultValuePresetMeta.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/settings/UserSettingsMetas.h"
 #include "object_model/fields/soundprograms/SoundProgramMetas.h"
@@ -92,6 +98,20 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
     RegisterMetaTwEmCueSynthTrack();
+    RegisterMetaTwEmDefaultValuePreset();
+    RegisterMetaTwEmDspBus();
+    RegisterMetaTwEmDspBusLink();
+    RegisterMetaTwEmDspBusMaster();
+    RegisterMetaTwEmDspFxAmplitudeAnalyzer();
+    RegisterMetaTwEmDspFxBandpass();
+    RegisterMetaTwEmDspFxBase();
+    RegisterMetaTwEmDspFxBiquad();
+    RegisterMetaTwEmDspFxBitCrusher();
+    RegisterMetaTwEmDspFxChorus();
+    RegisterMetaTwEmDspFxDelay();
+    RegisterMetaTwEmDspFxDistortion();
+    RegisterMetaTwEmDspFxEcho();
+    RegisterMetaTwEmDspFxEQ();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
