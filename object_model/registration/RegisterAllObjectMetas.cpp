@@ -13,11 +13,15 @@
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/dsp/DspBusMetas.h"
+#include "object_model/fields/dsp/DspSettingMetas.h"
+#include "object_model/fields/effects/BandEqualizerMetas.h"
+#include "object_model/fields/effects/CustomPluginMetas.h"
 #include "object_model/fields/effects/DelayEffectMetas.h"
 #include "object_model/fields/effects/DspFxBaseMeta.h"
 #include "object_model/fields/effects/DynamicsEffectMetas.h"
 #include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
+#include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/midi/MidiMaterialMetas.h"
@@ -102,16 +106,42 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmDspBus();
     RegisterMetaTwEmDspBusLink();
     RegisterMetaTwEmDspBusMaster();
+    RegisterMetaTwEmDspFx32BandEQ();
+    RegisterMetaTwEmDspFx32BandEQFilter();
     RegisterMetaTwEmDspFxAmplitudeAnalyzer();
     RegisterMetaTwEmDspFxBandpass();
     RegisterMetaTwEmDspFxBase();
     RegisterMetaTwEmDspFxBiquad();
     RegisterMetaTwEmDspFxBitCrusher();
     RegisterMetaTwEmDspFxChorus();
+    RegisterMetaTwEmDspFxComp();
+    RegisterMetaTwEmDspFxCustomPlugin();
+    RegisterMetaTwEmDspFxCustomPluginOskel();
     RegisterMetaTwEmDspFxDelay();
     RegisterMetaTwEmDspFxDistortion();
     RegisterMetaTwEmDspFxEcho();
     RegisterMetaTwEmDspFxEQ();
+    RegisterMetaTwEmDspFxFlanger();
+    RegisterMetaTwEmDspFxHeadphoneVirtualSurround();
+    RegisterMetaTwEmDspFxI3DL2Reverb();
+    RegisterMetaTwEmDspFxLimiter();
+    RegisterMetaTwEmDspFxMatrix();
+    RegisterMetaTwEmDspFxMatrix16();
+    RegisterMetaTwEmDspFxMultiTapDelay();
+    RegisterMetaTwEmDspFxParamBase();
+    RegisterMetaTwEmDspFxPhaser();
+    RegisterMetaTwEmDspFxPitchShifter();
+    RegisterMetaTwEmDspFxReverb();
+    RegisterMetaTwEmDspFxSideChainInput();
+    RegisterMetaTwEmDspFxAmbiplex();
+    RegisterMetaTwEmDspFxMidSide();
+    RegisterMetaTwEmDspFxBusBufferPool();
+    RegisterMetaTwEmDspFxChannelSplitEQ();
+    RegisterMetaTwEmDspFxChannelSplitEQFilter();
+    RegisterMetaTwEmDspFxTgtBase();
+    RegisterMetaTwEmDspSetting();
+    RegisterMetaTwEmDspSettingFolder();
+    RegisterMetaTwEmDspSettingSnapshot();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
@@ -143,6 +173,7 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmMIDI();
     RegisterMetaTwEmActionMIDICC();
     RegisterMetaTwEmActionMIDIProgramChange();
+    RegisterMetaTwEmDspFxIRReverb();
     RegisterMetaTwEmIRReverbItem();
     RegisterMetaTwEmIRReverbItemFolder();
     RegisterMetaTwEmCueSynthAmbisonicsTrack();
