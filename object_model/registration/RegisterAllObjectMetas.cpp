@@ -11,7 +11,9 @@
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
+#include "object_model/fields/cues/CueSynthCueMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/cues/CueSynthWaveformMetas.h"
 #include "object_model/fields/dsp/DspBusMetas.h"
 #include "object_model/fields/dsp/DspSettingMetas.h"
 #include "object_model/fields/effects/BandEqualizerMetas.h"
@@ -101,7 +103,9 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthCue();
     RegisterMetaTwEmCueSynthTrack();
+    RegisterMetaTwEmCueSynthWaveform();
     RegisterMetaTwEmDefaultValuePreset();
     RegisterMetaTwEmDspBus();
     RegisterMetaTwEmDspBusLink();

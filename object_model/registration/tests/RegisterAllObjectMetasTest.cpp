@@ -84,7 +84,9 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynth",
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
+    "TwEmCueSynthCue",
     "TwEmCueSynthTrack",
+    "TwEmCueSynthWaveform",
     "TwEmCueSynthAmbisonicsTrack",
     "TwEmCueSynthOBATrack",
     // DSP buses, effects and the default-value preset
