@@ -1,6 +1,7 @@
 #include "object_model/registration/RegisterAllObjectMetas.h"
 
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/actions/MidiActionMetas.h"
 #include "object_model/fields/base/BaseMetas.h"
 #include "object_model/fields/beatsync/BeatSyncMetas.h"
 #include "object_model/fields/blocks/BlockMetas.h"
@@ -21,15 +22,21 @@
 #include "object_model/fields/effects/DspFxBaseMeta.h"
 #include "object_model/fields/effects/DynamicsEffectMetas.h"
 #include "object_model/fields/effects/FilterEffectMetas.h"
+#include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/midi/MidiMaterialMetas.h"
 #include "object_model/fields/presets/DefaultValuePresetMeta.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/project/WorkUnitMetas.h"
+#include "object_model/fields/settings/UserSettingsMetas.h"
+#include "object_model/fields/soundprograms/SoundProgramMetas.h"
+#include "object_model/fields/switches/TrackTransitionPatternMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/tracks/CueSynthTrackMetas.h"
+#include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
@@ -146,6 +153,8 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
     RegisterMetaTwEmSyncParam();
+    RegisterMetaTwEmTrackTransitionPattern();
+    RegisterMetaTwEmUserSettings();
     RegisterMetaTwEmVoiceLimitGroup();
     RegisterMetaTwEmVoiceLimitGroupFolder();
     RegisterMetaTwEmVoiceParam();
@@ -174,6 +183,20 @@ void RegisterAllObjectMetas() {
     RegisterMetaITwEmVersionControl();
     RegisterMetaITwEmTimelineParam();
     RegisterMetaTwEmCategoryHolder();
+    RegisterMetaTwEmSoundProgram();
+    RegisterMetaTwEmSoundProgramFolder();
+    RegisterMetaTwEmSoundProgramBank();
+    RegisterMetaTwEmSoundProgramKeyGroup();
+    RegisterMetaTwEmSoundProgramBankFolder();
+    RegisterMetaTwEmSoundInstrumentFolder();
+    RegisterMetaTwEmCueSynthMIDITrack();
+    RegisterMetaTwEmCueSynthMIDITrackEvent();
+    RegisterMetaTwEmMIDI();
+    RegisterMetaTwEmActionMIDICC();
+    RegisterMetaTwEmActionMIDIProgramChange();
+    RegisterMetaTwEmDspFxIRReverb();
+    RegisterMetaTwEmIRReverbItem();
+    RegisterMetaTwEmIRReverbItemFolder();
     RegisterMetaTwEmCueSynthAmbisonicsTrack();
     RegisterMetaTwEmCueSynthOBATrack();
 }

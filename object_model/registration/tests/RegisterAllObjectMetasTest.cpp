@@ -21,6 +21,8 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmActionAutomationStart",
     "TwEmActionBase",
     "TwEmActionHapticTsEffect",
+    "TwEmActionMIDICC",
+    "TwEmActionMIDIProgramChange",
     "TwEmActionMixerBase",
     "TwEmActionMute",
     "TwEmActionNextDestinationBlock",
@@ -105,6 +107,7 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmDspFxFlanger",
     "TwEmDspFxHeadphoneVirtualSurround",
     "TwEmDspFxI3DL2Reverb",
+    "TwEmDspFxIRReverb",
     "TwEmDspFxLimiter",
     "TwEmDspFxMatrix",
     "TwEmDspFxMatrix16",
@@ -116,6 +119,8 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmDspFxReverb",
     "TwEmDspFxSideChainInput",
     "TwEmDspFxTgtBase",
+    "TwEmIRReverbItem",
+    "TwEmIRReverbItemFolder",
     // interfaces
     "ITwEmBusMapReferenceObject",
     "ITwEmColor",
@@ -129,6 +134,8 @@ const std::set<std::string> kDescribedClasses = {
     "ITwEmTimelineParam",
     "ITwEmTom",
     "ITwEmVersionControl",
+    // midi
+    "TwEmMIDI",
     // presets
     "TwEmDefaultValuePreset",
     // project
@@ -140,10 +147,23 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmWorkUnitFile",
     "TwEmWorkUnitFolder",
     "TwEmWorkUnitSubFolder",
+    // settings
+    "TwEmUserSettings",
+    // soundprograms
+    "TwEmSoundInstrumentFolder",
+    "TwEmSoundProgram",
+    "TwEmSoundProgramBank",
+    "TwEmSoundProgramBankFolder",
+    "TwEmSoundProgramFolder",
+    "TwEmSoundProgramKeyGroup",
+    // switches
+    "TwEmTrackTransitionPattern",
     // tracks
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
     "TwEmCueSynthAmbisonicsTrack",
+    "TwEmCueSynthMIDITrack",
+    "TwEmCueSynthMIDITrackEvent",
     "TwEmCueSynthOBATrack",
     "TwEmCueSynthTrack",
     // trisk

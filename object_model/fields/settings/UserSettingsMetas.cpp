@@ -1,0 +1,221 @@
+#include "object_model/fields/settings/UserSettingsMetas.h"
+
+#include "object_model/classes/base/ITwEmFileInfo.h"
+#include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/dsp/TwEmDspSetting.h"
+#include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
+#include "object_model/classes/project/TwEmWorkUnit.h"
+#include "object_model/classes/settings/TwEmLanguageSetting.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/classes/targets/TwEmTargetConfigBase.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using C = TwEmUserSettings;
+using I = ITwEmFileInfo;
+
+// Categories the views group the settings by.
+constexpr int32_t kBuild = 19;
+constexpr int32_t kBusSend = 33;
+constexpr int32_t kInformation = 113;
+
+// Editor presets the shown rows name.
+constexpr int32_t kPopOnly = 3;
+constexpr int32_t kDoOrDoNotDo = 7;
+constexpr int32_t kEnableDisable = 9;
+constexpr int32_t kIncludeDoNotInclude = 11;
+constexpr int32_t kEnum = 15;
+constexpr int32_t kLanguageSetting = 69;
+constexpr int32_t kDirPath = 117;
+constexpr int32_t kBaseObject = 119;
+
+// A shown row carries its category first, then its display attribute; every one is 200 pixels wide.
+struct Shown {
+    int32_t category;
+    int32_t order;
+    int32_t preset;
+    const char* name;
+    const char* tip;
+};
+
+std::vector<Attribute*> Attrs(const ClassMetaBuilder& meta, const Shown& row) {
+    return meta.Attrs().Category(row.category).Display(row.order, 200, row.preset, row.name, row.tip);
+}
+
+}  // namespace
+
+void RegisterMetaTwEmUserSettings() {
+    auto meta = BeginEmClassMeta<C>("TwEmUserSettings");
+    const ClassMetaBuilder& m = meta;
+    RegisterClassEnum<C::SelectPreviewType>(m, {
+                                                   {0, "None", "None"},
+                                                   {1, "Play", "Playback(Simple)"},
+                                                   {2, "StopAndPlay", "Playback(Switched)"},
+                                               });
+
+    // Stored here although the base's own entry is not: a project's user file keeps its identity.
+    meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
+    meta.AddField(make_accessor_field_getter<&C::GetUserSettingsFilePath>(
+        "UserSettingsFilePath",
+        Attrs(m, {kInformation, 800, kPopOnly, "UserSettings File Path", "UserSettings File Path"})));
+    meta.AddField(make_accessor_field_getter<&C::GetBounceOutputPath>("BounceOutputPath"));
+    meta.AddField(make_accessor_field<&C::GetBuildRootPath, &C::SetBuildRootPath>(
+        "BuildRootPath", true,
+        Attrs(
+            m,
+            {kBuild, 801, kDirPath, "Build Root Folder",
+             "Build Folder Path (can be set to an absolute path or a path relative to the project file)"})));
+    meta.AddField(make_accessor_field_getter<&C::GetBuildRootAbsolutePath>(
+        "BuildRootAbsolutePath", Attrs(m, {kBuild, 802, kPopOnly, "Build Root Folder Absolute Path",
+                                           "The absolute path to the build root folder"})));
+    meta.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
+    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
+    meta.AddField(
+        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
+    meta.AddField(make_accessor_field<&C::GetRecentProjectPaths, &C::SetRecentProjectPaths>(
+        "RecentProjectPaths", false, {}));
+    meta.AddField(make_accessor_field_getter<&C::GetCurrentDspSettingString>(
+        "CurrentDspSettingString", Attrs(m, {kInformation, 500, kPopOnly, "Current Preview DSP Settings",
+                                             "Current Preview DSP Target"})));
+    // The snapshot is kept; the setting it belongs to is found again from it.
+    meta.AddField(make_accessor_field<&C::GetCurrentDspSetting, &C::SetCurrentDspSetting>("CurrentDspSetting",
+                                                                                          false, {}));
+    meta.AddField(make_accessor_field<&C::GetCurrentDspSettingSnapshot, &C::SetCurrentDspSettingSnapshot>(
+        "CurrentDspSettingSnapshot", true, {}));
+    meta.AddField(make_accessor_field<&C::GetCurrentTargetConfig, &C::SetCurrentTargetConfig>(
+        "CurrentTargetConfig", true, {}));
+    meta.AddField(make_accessor_field<&C::GetCurrentPreviewTargetConfig, &C::SetCurrentPreviewTargetConfig>(
+        "CurrentPreviewTargetConfig", true, {}));
+    meta.AddField(make_accessor_field<&C::GetCurrentWorkUnit, &C::SetCurrentWorkUnit>(
+        "CurrentWorkUnit", false,
+        Attrs(m, {kInformation, 504, kPopOnly, "Current WorkUnit", "Current WorkUnit"})));
+    meta.AddField(make_accessor_field<&C::GetLastOpenedWorkUnitName, &C::SetLastOpenedWorkUnitName>(
+        "LastOpenedWorkUnitName", true,
+        Attrs(m, {kInformation, 505, kPopOnly, "Opened WorkUnit", "Opened WorkUnit"})));
+    meta.AddField(make_accessor_field<&C::GetCurrentLanguageSetting, &C::SetCurrentLanguageSetting>(
+        "CurrentLanguageSetting", true,
+        Attrs(m, {kBuild, 506, kLanguageSetting, "Current Language Settings", "Current Language Settings"})));
+    meta.AddField(make_accessor_field<&C::GetUnityInfoOutputFlag, &C::SetUnityInfoOutputFlag>(
+        "UnityInfoOutputFlag", true, true,
+        Attrs(m, {kBuild, 509, kDoOrDoNotDo, "Build for Unity Flag",
+                  "This flag determines whether to generates Assets folder for Unity."})));
+    meta.AddField(make_accessor_field<&C::GetJsonOutputFlag, &C::SetJsonOutputFlag>(
+        "JsonOutputFlag", true, true,
+        Attrs(m, {kBuild, 510, kDoOrDoNotDo, "Build for VeskBinary Info of JSON File",
+                  "This flag determines if JSON is also generated during the VeskBinary build."})));
+    meta.AddField(make_accessor_field<&C::GetCueSheetHierarchyOutputFlag, &C::SetCueSheetHierarchyOutputFlag>(
+        "CueSheetHierarchyOutputFlag", true, true,
+        Attrs(m, {kBuild, 512, kEnableDisable, "CueSheet Hierarchy Output Flag",
+                  "This flag determines if the data must be exported following the hierarchy (including "
+                  "CueSheet folders). If it is not set, everything will be outputted to the same folder. (V1 "
+                  "compatibility mode)"})));
+    meta.AddField(make_accessor_field<&C::GetQgnHeaderWithDatetimeFlag, &C::SetQgnHeaderWithDatetimeFlag>(
+        "QgnHeaderWithDatetimeFlag", true, true,
+        Attrs(m, {kBuild, 513, kIncludeDoNotInclude, "Qgn Header With Datetime Flag",
+                  "This flag determines if the header file with datetime."})));
+    meta.AddField(make_accessor_field<&C::GetQgnHeaderWithFullPathFlag, &C::SetQgnHeaderWithFullPathFlag>(
+        "QgnHeaderWithFullPathFlag", true, true,
+        Attrs(m, {kBuild, 513, kIncludeDoNotInclude, "Qgn Header With FullPath Flag",
+                  "This flag determines if the header file with full path."})));
+    meta.AddField(make_accessor_field<&C::GetCsHeaderOutputFlag, &C::SetCsHeaderOutputFlag>(
+        "CsHeaderOutputFlag", true, true,
+        Attrs(m, {kBuild, 514, kDoOrDoNotDo, "C# Header Output Flag", "C# Header Output Flag"})));
+    meta.AddField(make_accessor_field<&C::GetCurrentConnectionMode, &C::SetCurrentConnectionMode>(
+        "CurrentConnectionMode", false, {}));
+    meta.AddField(make_accessor_field<&C::GetMakeInGameQskFlag, &C::SetMakeInGameQskFlag>(
+        "MakeInGameQskFlag", true, true,
+        Attrs(m, {kBuild, 515, kDoOrDoNotDo, "Export InGame QSK Flag", "Make InGame QSK Flag"})));
+    meta.AddField(make_accessor_field<&C::GetBuildListShowAll, &C::SetBuildListShowAll>("BuildListShowAll",
+                                                                                        true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetQskInfoFileOutputFlag, &C::SetQskInfoFileOutputFlag>(
+        "QskInfoFileOutputFlag", true,
+        Attrs(m, {kBuild, 518, kDoOrDoNotDo, "Export \"qsk_info\" XML file",
+                  "Whether to output [qsk_info]. Used when parsing CueSheet information in XML format with "
+                  "another application."})));
+    meta.AddField(make_accessor_field<&C::GetQgnOutputFlag, &C::SetQgnOutputFlag>(
+        "QgnOutputFlag", true,
+        Attrs(m, {kBuild, 508, kDoOrDoNotDo, "Export QGN File",
+                  "This flag determines whether to build QGN file or not."})));
+    meta.AddField(
+        make_accessor_field<&C::GetVersionControlIncludeChildItem, &C::SetVersionControlIncludeChildItem>(
+            "VersionControlIncludeChildItem", true, {}));
+    meta.AddField(make_accessor_field<&C::GetVersionControlIncludeAllItemsOfWu,
+                                      &C::SetVersionControlIncludeAllItemsOfWu>(
+        "VersionControlIncludeAllItemsOfWu", true, {}));
+    meta.AddField(make_accessor_field<&C::GetVersionControlLockWhenSaved, &C::SetVersionControlLockWhenSaved>(
+        "VersionControlLockWhenSaved", true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetVersionControlCommitWhenClose, &C::SetVersionControlCommitWhenClose>(
+            "VersionControlCommitWhenClose", true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetPostProcessUse, &C::SetPostProcessUse>("PostProcessUse", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetPostProcessOption, &C::SetPostProcessOption>("PostProcessOption",
+                                                                                          true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetPostProcessShowToolWindow, &C::SetPostProcessShowToolWindow>(
+        "PostProcessShowToolWindow", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetPostProcessExecutePath, &C::SetPostProcessExecutePath>(
+        "PostProcessExecutePath", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetPostProcessOutputQskPath, &C::SetPostProcessOutputQskPath>(
+        "PostProcessOutputQskPath", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetPostProcessOutputFilePath, &C::SetPostProcessOutputFilePath>(
+        "PostProcessOutputFilePath", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetSingleCueBuildPreviewFlag, &C::SetSingleCueBuildPreviewFlag>(
+        "SingleCueBuildPreviewFlag", true, true,
+        Attrs(m, {kBuild, 514, kDoOrDoNotDo, "Single Cue Build Preview Flag",
+                  "Flag that indicates that a single player should be used for previewing."})));
+    meta.AddField(make_accessor_field<&C::GetSinglePlayerPreviewFlag, &C::SetSinglePlayerPreviewFlag>(
+        "SinglePlayerPreviewFlag", true, true,
+        Attrs(m, {kBuild, 515, kDoOrDoNotDo, "Single Player Preview Flag",
+                  "Flag of whether to use a single player for previewing. If this flag is enabled, a cue may "
+                  "play differently when a player-dependent parameter (e.g., TRISK parameter) is updated by "
+                  "another cue."})));
+    meta.AddField(make_accessor_field<&C::GetSelectPreviewType, &C::SetSelectPreviewType>(
+        "SelectPreviewType", true,
+        Attrs(m,
+              {kBuild, 516, kEnum, "Previewing selected cue",
+               "Determines the behaviour of the sound preview when selecting a Cue.\nIf [Playback(Simple)] "
+               "is selected, the new sound is started in addition to the ones already playing.\nIf "
+               "[Playback(Switched)] is selected, the previous sound is stopped when the new sound is "
+               "started, literally switching from one sound to the other."})));
+    meta.AddField(make_accessor_field<&C::GetAutoRepreviewFlag, &C::SetAutoRepreviewFlag>(
+        "AutoRepreviewFlag", true,
+        Attrs(m, {kBuild, 517, kDoOrDoNotDo, "Autotomatic Re-Preview Flag",
+                  "Determines if automatic re-preview happens when dragging items during playback. \nIf set "
+                  "to [False] the playback is stopped."})));
+    meta.AddField(
+        make_accessor_field("IncludeRelatedCuesInCuePreview", &C::GetIncludeRelatedCuesInCuePreview,
+                            &C::SetIncludeRelatedCuesInCuePreview, true, true,
+                            Attrs(m, {kBuild, 518, kIncludeDoNotInclude, "Include related Cues in preview",
+                                      "Set whether to include link destination such as cue links and "
+                                      "actions when previewing."})));
+    meta.AddField(make_accessor_field<&C::GetCurrentBusMap, &C::SetCurrentBusMap>(
+        "CurrentBusMap", true, true,
+        Attrs(m, {kBusSend, 507, kBaseObject, "BusMap for new WorkUnit",
+                  "BusMap for a WorkUnit newly created"})));
+    meta.AddField(
+        make_accessor_field<&C::GetCurrentDefaultValuePresetName, &C::SetCurrentDefaultValuePresetName>(
+            "CurrentDefaultValuePresetName", true, true, {}));
+    meta.AddField(make_accessor_field("CurrentPassThroughSnapshot", &C::GetCurrentPassThroughSnapshot,
+                                      &C::SetCurrentPassThroughSnapshot, false, false, {}));
+    meta.AddField(make_accessor_field("HrtfQdpRebuildFlag", &C::GetHrtfQdpRebuildFlag,
+                                      &C::SetHrtfQdpRebuildFlag, false, false, {}));
+
+    AddBases(meta, {TwEmBase::StaticType(), I::StaticType()});
+    meta.AddClassAttribute(meta.DisplayText("UserSettings"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(m, 3, 100, "UserSettings"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(36));
+    AddClassCategories(meta, {kBuild, kBusSend, kInformation});
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(32));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
