@@ -29,6 +29,7 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
+#include "object_model/fields/tracks/MidiTrackMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -406,6 +407,9 @@ void RegisterMetaTwEmCueSynthCue() {
     AddCueLevelFields(meta);
     AddUnkeptFields(meta);
     AddPlaybackFields(meta);
+    // The MIDI cue's link to its MIDI material lives in this one record too: a second record of the
+    // class would be dropped whole and a MIDI cue would lose its MIDI file on save.
+    AddCueSynthCueMidiFields(meta);
     AddBases(meta,
              {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmCategoryHolder::StaticType(),
               TwEmBase::StaticType(), ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),

@@ -124,6 +124,8 @@ const ExpectedField kCueFields[] = {
     {"Random3dFollowPosition", true, true, true, 28, 1311, 120, 6, "Follow root 3d source position", nullptr},
     {"RandomNoRepeatingCount", true, true, true, 42, 1312, 120, 58,
      "Exclude recent tracks from random play count.", nullptr},
+    // The MIDI cue's material: written whenever set, never omitted.
+    {"LinkMIDI", true, false, true, -1, 303, 100, 5, "Link MIDI Path", "Link MIDI Path"},
 };
 
 TEST_F(CueSynthCueMetasTest, CueFieldTableDecidesWhatACueStoresAndShows) {
