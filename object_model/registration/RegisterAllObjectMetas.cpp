@@ -9,18 +9,24 @@
 #include "object_model/fields/busmaps/BusMapMetas.h"
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
+#include "object_model/fields/cues/CueLinkMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/cues/SubSynthMetas.h"
+#include "object_model/fields/generators/SoundGeneratorMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
+#include "object_model/fields/tracks/ActionTrackKindMetas.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/tracks/CueSynthTrackMetas.h"
+#include "object_model/fields/tracks/InstrumentPluginTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
 #include "object_model/fields/voices/VoiceParamMeta.h"
+#include "object_model/fields/waveforms/WaveformParameterMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -84,7 +90,20 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthExternalSynthLink();
+    RegisterMetaTwEmCueSynthQuarnActionTrack();
+    RegisterMetaTwEmCueSynthInstrumentPluginTrack();
+    RegisterMetaTwEmCueSynthLink();
+    RegisterMetaTwEmCueSynthLinkBase();
+    RegisterMetaTwEmCueSynthPlayerActionTrack();
+    RegisterMetaTwEmCueSynthSelectorActionTrack();
+    RegisterMetaTwEmCueSynthMixerActionTrack();
+    RegisterMetaTwEmCueSynthSoundGenerator();
+    RegisterMetaTwEmCueSynthSubSynth();
     RegisterMetaTwEmCueSynthTrack();
+    RegisterMetaTwEmCueSynthWaveformFade();
+    RegisterMetaTwEmCueSynthWaveformParameterBase();
+    RegisterMetaTwEmCueSynthWaveformTrimmer();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
