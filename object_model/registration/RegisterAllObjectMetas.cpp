@@ -11,7 +11,9 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueLinkMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
+#include "object_model/fields/cues/CueSynthCueMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/cues/CueSynthWaveformMetas.h"
 #include "object_model/fields/cues/SubSynthMetas.h"
 #include "object_model/fields/generators/SoundGeneratorMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
@@ -90,6 +92,7 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmCueSynthCue();
     RegisterMetaTwEmCueSynthExternalSynthLink();
     RegisterMetaTwEmCueSynthQuarnActionTrack();
     RegisterMetaTwEmCueSynthInstrumentPluginTrack();
@@ -101,6 +104,7 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynthSoundGenerator();
     RegisterMetaTwEmCueSynthSubSynth();
     RegisterMetaTwEmCueSynthTrack();
+    RegisterMetaTwEmCueSynthWaveform();
     RegisterMetaTwEmCueSynthWaveformFade();
     RegisterMetaTwEmCueSynthWaveformParameterBase();
     RegisterMetaTwEmCueSynthWaveformTrimmer();

@@ -2,12 +2,6 @@
 
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
-#include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
-#include "object_model/classes/base/ITwEmColor.h"
-#include "object_model/classes/base/ITwEmLinkObjectState.h"
-#include "object_model/classes/base/ITwEmOmitable.h"
-#include "object_model/classes/base/ITwEmTom.h"
-#include "object_model/classes/base/TwEmBase.h"
 #include "object_model/classes/categories/TwEmCategory.h"
 #include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
@@ -58,15 +52,6 @@ constexpr const char* kLanguageTip =
     "is built.";
 constexpr const char* kBiquadGainTip =
     "Biquad Gain (0.00 - 5.00)\nUsed only by the LowShelf, HiShelf and Peaking types.";
-
-// The bases of every track, from the cue synth up, then the interfaces; the category holder and the
-// timeline interface stay out of the list.
-void AddTrackBases(ClassMetaBuilder& meta) {
-    AddBases(meta,
-             {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
-              ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
-              ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
-}
 
 void AddFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
@@ -178,7 +163,7 @@ template <class K>
 void RegisterTrackKind(const char* caption) {
     auto meta = BeginEmClassMetaPlainContext<K>();
     meta.AddBase(TwEmCueSynthTrack::StaticType());
-    AddTrackBases(meta);
+    AddSequenceBases(meta);
     meta.AddClassAttribute(meta.DisplayText(caption));
     meta.Register();
 }
@@ -188,7 +173,7 @@ void RegisterTrackKind(const char* caption) {
 void RegisterMetaTwEmCueSynthTrack() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthTrack");
     AddFields(meta);
-    AddTrackBases(meta);
+    AddSequenceBases(meta);
 
     meta.AddClassAttribute(meta.DisplayText("Track"));
     meta.AddClassAttribute(ClassAttr::DragDrop(15));

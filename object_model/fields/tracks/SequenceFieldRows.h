@@ -4,6 +4,13 @@
 
 #include "object_framework/reflection/Field.h"
 #include "object_model/attributes/FieldEditorPresets.h"
+#include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
+#include "object_model/classes/base/ITwEmColor.h"
+#include "object_model/classes/base/ITwEmLinkObjectState.h"
+#include "object_model/classes/base/ITwEmOmitable.h"
+#include "object_model/classes/base/ITwEmTom.h"
+#include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 // Row builders shared by the registrations of the cue, the track and the waveform region: each call
@@ -51,6 +58,18 @@ Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int3
 template <auto Getter, auto Setter>
 Field Bare(const char* key, bool stored) {
     return make_accessor_field<Getter, Setter>(key, stored, true, {});
+}
+
+// The ancestors of a track or a region, from the cue synth up, then the interfaces. The category
+// holder and the timeline interface they derive from stay out of the list, so searches through the
+// bases never reach them.
+inline void AddSequenceBases(ClassMetaBuilder& meta) {
+    for (const TypeKey& base :
+         {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
+          ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
+          ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()}) {
+        meta.AddBase(base);
+    }
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::SequenceRows

@@ -7,6 +7,8 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/testing/Pelago2RoundTrip.h"
+#include "object_framework/values/Pelago2Converter.h"
+#include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
@@ -180,7 +182,7 @@ TEST_F(CueSynthTrackMetasTest, ATrackWritesOnlyTheValuesItKeeps) {
         {"PlaybackRatio", [](Track& t) { t.SetPlaybackRatio(2.0); }, false},
         {"DelayTimeMS", [](Track& t) { t.SetDelayTimeMS(250.0); }, false},
         {"PreDelayTime", [](Track& t) { t.SetPreDelayTime(10.0f); }, false},
-        {"EnableTrackFilterSetting", [](Track& t) { t.SetEnableTrackFilterSetting(true); }, false},
+        {"EnableTrackFilterSetting", [](Track& t) { t.SetEnableTrackFilterSetting(false); }, false},
         {"VoicePriority", [](Track& t) { t.SetVoicePriority(12.0f); }, false},
         {"AutoRepeatNum", [](Track& t) { t.SetAutoRepeatNum(3); }, false},
         {"ComboInterval", [](Track& t) { t.SetComboInterval(500.0f); }, false},
@@ -196,6 +198,9 @@ TEST_F(CueSynthTrackMetasTest, ATrackWritesOnlyTheValuesItKeeps) {
         auto& track = dynamic_cast<Track&>(*object);
         EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
         row.change(track);
+        // A case proves nothing unless the change really leaves the default.
+        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
+        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
         EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
     }
 }
@@ -275,6 +280,49 @@ TEST_F(CueSynthTrackTextsTest, TrackTextsUseTheTrackContextAndItsKindsTheQObject
             .GetFieldAttribute("PlaybackRatio", TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
     ASSERT_NE(ratio, nullptr);
     EXPECT_TRUE(ratio->GetDisplayName().isEmpty());
+}
+
+// Omit-at-default compares against these objects, so each must hold exactly what a new object holds.
+TEST_F(CueSynthTrackMetasTest, DefaultValueObjectsWriteLikeFreshObjects) {
+    for (const char* typeName :
+         {"Vyrco.VyrTonweave.TwCore.TwEmCueSynthCue", "Vyrco.VyrTonweave.TwCore.TwEmCueSynthTrack",
+          "Vyrco.VyrTonweave.TwCore.TwEmCueSynthWaveform",
+          "Vyrco.VyrTonweave.TwCore.TwEmCueSynthAmbisonicsTrack",
+          "Vyrco.VyrTonweave.TwCore.TwEmCueSynthOBATrack"}) {
+        SCOPED_TRACE(typeName);
+        auto object = CreateByName(typeName);
+        ASSERT_NE(object, nullptr);
+        const Pelago2Object* defaults = FindDefaultValueObject(object->GetTypeKey());
+        ASSERT_NE(defaults, nullptr);
+        EXPECT_NE(defaults, object.get());
+        EXPECT_EQ(std::string(defaults->GetTypeName()), typeName);
+        // Written through a copy, as the writer takes objects it may change.
+        std::unique_ptr<Pelago2Object> copy(defaults->CreateCopy());
+        copy->SetName(object->GetName());
+        EXPECT_EQ(WriteXml(copy.get()), WriteXml(object.get()));
+    }
+    EXPECT_EQ(FindDefaultValueObject(ITwEmColor::StaticType()), nullptr);
+}
+
+// Views keep the address a getter closure returns while the object lives, and editors hand setter
+// closures values they go on using.
+TEST_F(CueSynthTrackMetasTest, ClosuresReadInPlaceAndSetCopies) {
+    auto object = CreateByName(TwEmCueSynthTrack::StaticTypeName());
+    ASSERT_NE(object, nullptr);
+    auto& track = dynamic_cast<TwEmCueSynthTrack&>(*object);
+    const ClassTypeInfo& info = GetClassTypeInfo(TwEmCueSynthTrack::StaticType());
+    std::string text = "language of the build";
+    info.GetField("LanguageName").SetValueAs<std::string>(object.get(), text);
+    text.clear();
+    EXPECT_EQ(track.GetLanguageName(), "language of the build");
+    EXPECT_EQ(info.GetField("LanguageName").GetValue(object.get(), TypeKeyOf<std::string>()),
+              static_cast<const void*>(&track.GetLanguageName()));
+    // The colour goes through the object's colour part.
+    const VyrColor color(1, 2, 3, 4);
+    info.GetField("ObjectColor").SetValueAs<VyrColor>(object.get(), color);
+    EXPECT_EQ(track.GetObjectColor(), color);
+    EXPECT_EQ(info.GetField("ObjectColor").GetValue(object.get(), TypeKeyOf<VyrColor>()),
+              static_cast<const void*>(&track.GetObjectColor()));
 }
 
 }  // namespace

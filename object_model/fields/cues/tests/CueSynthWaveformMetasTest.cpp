@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/values/Pelago2Converter.h"
+#include "object_model/classes/cues/TwEmCueSynthWaveform.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+using Region = TwEmCueSynthWaveform;
+using TwAttributes::TwFieldDisplayAttribute;
+constexpr const char* kRegionContext =
+    "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::MetaTwEmCueSynthWaveform|";
+
+using CueSynthWaveformMetasTest = FullMetaFixture;
+
+// nullptr: a tool tip told in words.
+const ExpectedField kRegionFields[] = {
+    {"SynthType", false, false, false, -1, 102, 60, 0, "Sequence Type", "Type of sequence."},
+    {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Volume of Waveform Region (0.00 - 5.00)"},
+    {"PlaybackProbability", true, true, true, 42, 1130, 100, 26, "Playback Probability", nullptr},
+    {"PanType", true, true, true, 26, 1210, 100, 15, "Pan Type", nullptr},
+    {"IgnoreLoop", true, true, true, 23, 1140, 100, 7, "Ignore Loop",
+     "Ignore loop settings of the Waveform and play always as OneShot."},
+    {"StopAtLoopEnd", true, true, true, 23, 1141, 100, 7, "Stop at LoopEnd", nullptr},
+    {"BusMap", true, false, true, 33, 37, 100, 3, "BusMap", nullptr},
+    {"BusSendExUseFlag0", true, true, true},
+    {"LinkWaveform", true, false, true},
+    {"LinkWaveformPathName", true, false, true},
+    {"DisplayLinkWaveformPath", false, false, false, 44, 9801, 600, 5, "Link Material Path",
+     "Link Material Path"},
+    {"WaveformUsedLanguageName", false, false, false, 44, 105, 120, 3, "Languages(Waveform)", nullptr},
+    {"EncodeJob", true, false, true, 44, 9803, 100, 119, "EncodeJob",
+     "Set the job to run in the encoding process."},
+    {"CueID", false, false, true, -1, 101, 60, 0},
+    {"UserData", true, true, true, -1, 111, 121, 0},
+    {"PlaybackRatio", false, true, true, -1, 127, 72, 0},
+    {"MuteFlag", false, true, true, -1, 1000, 40, 0},
+    {"CategoryObjects", false, true, true, -1, 102, 120, 0},
+    {"TrackType", false, true, true, -1, 1120, 120, 0},
+    {"LanguageName", false, true, true, -1, 104, 120, 0},
+    {"RandomWeight", false, true, true, -1, 1100, 70, 0},
+    {"SwitchVariable", false, true, true, -1, 1101, 70, 0},
+    {"SwitchRange", false, true, true, -1, 1102, 80, 0},
+    {"DefaultSelectorLabel", false, true, true, -1, 1104, 70, 0},
+    {"ComboInterval", false, true, true},
+    {"ComboLoopBack", false, true, true},
+    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
+    {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
+    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
+    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
+    {"ScopeType", false, true, true},
+    {"EnableTrackFilterSetting", true, true, true, 29, 1600, 170, 9, "Track Filter Settings", nullptr},
+    {"BiquadEnableFlag", false, false, false},
+    {"BiquadType", true, true, true, 29, 1601, 130, 15, "Biquad Filter Type", "Type of Biquad filter"},
+    {"BiquadCof", true, true, true, 29, 1602, 90, 35, "Biquad Cutoff",
+     "Cutoff frequency of Biquad filter (0.00 - 1.00)"},
+    {"BiquadFreq", false, false, false, 29, 1603, 130, 99, "Biquad Cutoff Frequency",
+     "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"},
+    {"BiquadCofRnd", true, true, true, 29, 1604, 140, 35, "Biquad Cutoff Random Range",
+     "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"},
+    {"BiquadQ", true, true, true, 29, 1605, 105, 100, "Biquad Q", "Biquad Q (0.10 - 10.00)"},
+    {"BiquadQRnd", true, true, true, 29, 1606, 150, 41, "Biquad Q Random Range",
+     "Biquad Q(Random Range) (0.00 - 10.00)"},
+    {"BiquadGain", true, true, true, 29, 1607, 105, 42, "Biquad Gain", nullptr},
+    {"BandPassEnableFlag", false, false, false},
+    {"BandPassHi", true, true, true, 29, 1701, 100, 35, "Higher Cutoff",
+     "Bandpass higher cutoff frequency (0.00 - 1.00)"},
+    {"BandPassLow", true, true, true, 29, 1702, 100, 35, "Lower Cutoff",
+     "Bandpass lower cutoff frequency (0.00 - 1.00)"},
+    {"EgEnableFlag", false, false, false},
+    {"EgAttackTimeMs", true, true, true, 24, 2102, 100, 84, "EG Attack", "EG Attack (0 - 60000 [msec])"},
+    {"EgHoldTimeMs", true, true, true, 24, 2104, 100, 84, "EG Hold", "EG Hold (0 - 60000 [msec])"},
+    {"EgDecayTimeMs", true, true, true, 24, 2105, 100, 84, "EG Decay", "EG Decay (0 - 60000 [msec])"},
+    {"EgSustainLevel", true, true, true, 24, 2107, 100, 35, "EG Sustain", "EG Sustain (0.00 - 1.00)"},
+    {"EgReleaseTimeMs", true, true, true, 24, 2108, 100, 84, "EG Release", "EG Release (0 - 60000 [msec])"},
+    {"EgAttackCurveType", true, true, true, 24, 2111, 100, 15, "EG Attack Curve Type",
+     "EG Attack Curve Type"},
+    {"EgAttackCurveStrength", true, true, true, 24, 2112, 100, 38, "EG Attack Curve Strength",
+     "EG Attack Curve Strength (0.00 - 2.00)"},
+    {"EgDecayCurveType", true, true, true, 24, 2113, 100, 15, "EG Decay Curve Type", "EG Decay Curve Type"},
+    {"EgDecayCurveStrength", true, true, true, 24, 2114, 100, 38, "EG Decay Curve Strength",
+     "EG Decay Curve Strength (0.00 - 2.00)"},
+    {"EgReleaseCurveType", true, true, true, 24, 2115, 100, 15, "EG Release Curve Type",
+     "EG Release Curve Type"},
+    {"EgReleaseCurveStrength", true, true, true, 24, 2116, 100, 38, "EG Release Curve Strength",
+     "EG Release Curve Strength (0.00 - 2.00)"},
+};
+
+TEST_F(CueSynthWaveformMetasTest, RegionFieldTableDecidesWhatARegionStoresAndShows) {
+    ExpectOwnFields(Region::StaticType(), kRegionFields);
+}
+
+TEST_F(CueSynthWaveformMetasTest, EditorOnlyAndEmptyAttributeLists) {
+    const MetaInfo& own = GetClassTypeInfo(Region::StaticType()).GetOwn();
+    ExpectLines(DescribeAttributes(own.FindOwnField("BusSendExUseFlag0")->GetAttributes()),
+                {"Editor 5 flagA 1 readOnly 0"});
+    ExpectLines(DescribeAttributes(own.FindOwnField("LinkWaveform")->GetAttributes()),
+                {"Editor 8 flagA 1 readOnly 0"});
+    for (const char* key : {"LinkWaveformPathName", "ComboInterval", "ComboLoopBack", "ScopeType",
+                            "BiquadEnableFlag", "BandPassEnableFlag", "EgEnableFlag"}) {
+        EXPECT_TRUE(own.FindOwnField(key)->GetAttributes().empty()) << key;
+    }
+}
+
+struct WriteCase {
+    const char* key;
+    std::function<void(Region&)> change;
+    bool written;
+};
+
+TEST_F(CueSynthWaveformMetasTest, ARegionWritesItsOwnSettingsAndNotTheInheritedSequenceValues) {
+    const WriteCase cases[] = {
+        {"Volume", [](Region& r) { r.SetVolume(0.5f); }, true},
+        {"IgnoreLoop", [](Region& r) { r.SetIgnoreLoop(true); }, true},
+        {"StopAtLoopEnd", [](Region& r) { r.SetStopAtLoopEnd(true); }, true},
+        {"UserData", [](Region& r) { r.SetUserData("tag"); }, true},
+        {"EnableTrackFilterSetting", [](Region& r) { r.SetEnableTrackFilterSetting(false); }, true},
+        {"BandPassHi", [](Region& r) { r.SetBandPassHi(0.5f); }, true},
+        {"EgHoldTimeMs", [](Region& r) { r.SetEgHoldTimeMs(20.0f); }, true},
+        {"EgReleaseCurveType", [](Region& r) { r.SetEgReleaseCurveType(CurveType::SCurve); }, true},
+        {"CueID", [](Region& r) { r.SetCueID(9); }, false},
+        {"MuteFlag", [](Region& r) { r.SetMuteFlag(true); }, false},
+        {"TrackType", [](Region& r) { r.SetTrackType(TwEmCueSynth::TrackType::FirstAfterTransition); },
+         false},
+        {"LanguageName", [](Region& r) { r.SetLanguageName("French"); }, false},
+        {"RandomWeight", [](Region& r) { r.SetRandomWeight(3.0f); }, false},
+        {"ComboLoopBack", [](Region& r) { r.SetComboLoopBack(4); }, false},
+        {"PlaybackMode", [](Region& r) { r.SetPlaybackMode(TwEmCueSynth::PlaybackMode::PlayList); }, false},
+        {"ScopeType", [](Region& r) { r.SetScopeType(ScopeType::SoundObject); }, false},
+    };
+    for (const WriteCase& row : cases) {
+        SCOPED_TRACE(row.key);
+        auto object = CreateByName(Region::StaticTypeName());
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
+        row.change(dynamic_cast<Region&>(*object));
+        // A case proves nothing unless the change really leaves the default.
+        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
+        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
+        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
+    }
+}
+
+// Empty references and an empty material path are never written (the writer has nothing to say for
+// them), so a fresh region writes none of its own keys; the kept path is written once it is set.
+TEST_F(CueSynthWaveformMetasTest, AFreshRegionWritesNoneOfItsOwnKeys) {
+    auto object = CreateByName(Region::StaticTypeName());
+    ASSERT_NE(object, nullptr);
+    const std::string xml = WriteXml(object.get());
+    for (const ExpectedField& row : kRegionFields) {
+        EXPECT_FALSE(WritesKey(xml, row.key)) << row.key << "\n" << xml;
+    }
+    dynamic_cast<Region&>(*object).SetLinkWaveformPathName("/WorkUnits/Unit/Waves/shot");
+    EXPECT_NE(WriteXml(object.get()).find(" LinkWaveformPathName=\"/WorkUnits/Unit/Waves/shot\""),
+              std::string::npos);
+}
+
+TEST_F(CueSynthWaveformMetasTest, ComputedValuesReadThroughTheRegistry) {
+    struct Case {
+        float cof;
+        float hz;
+    };
+    const Case cases[] = {{0.0f, 24.0f}, {1.0f, 24000.0f}, {0.5f, 24.0f * std::sqrt(1000.0f)}};
+    const ClassTypeInfo& info = GetClassTypeInfo(Region::StaticType());
+    for (const Case& row : cases) {
+        auto object = CreateByName(Region::StaticTypeName());
+        dynamic_cast<Region&>(*object).SetBiquadCof(row.cof);
+        EXPECT_NEAR(info.GetField("BiquadFreq").GetValueAs<float>(object.get()), row.hz, row.hz * 1e-4f)
+            << row.cof;
+        EXPECT_TRUE(info.GetField("DisplayLinkWaveformPath").GetValueAs<std::string>(object.get()).empty());
+        EXPECT_EQ(info.GetField("SynthType").GetValueAs<TwEmCueSynth::SynthType>(object.get()),
+                  TwEmCueSynth::SynthType::Waveform);
+    }
+}
+
+TEST_F(CueSynthWaveformMetasTest, ClassAttributesInRegistrationOrder) {
+    ExpectLines(
+        OwnClassAttributeLines(Region::StaticType()),
+        {"Text \"Waveform Region\"",
+         "Object 146/100 \"Waveform Region\" \"\"",
+         "DragDrop 22",
+         "List [TwEmCueSynth]",
+         "Create TwEmCueSynthWaveformTrimmer \"Create Trimming Info\" kind -1 mask 1 feature \"\" parents [] "
+         "max 1 enabled 1 visible 0",
+         "Create TwEmCueSynthWaveformFade \"Create Fade Info\" kind -1 mask 1 feature \"\" parents [] max 1 "
+         "enabled 1 visible 0",
+         "Category 23",
+         "Category 33",
+         "Category 44",
+         "Category 26",
+         "Category 29",
+         "Category 32",
+         "Category 41",
+         "Category 24",
+         "Category 42",
+         "Category 19",
+         "Category 25",
+         "Category 27",
+         "Category 34",
+         "Category 28"});
+    std::vector<TypeKey> keys;
+    for (const MetaInfo* base : GetClassTypeInfo(Region::StaticType()).GetBases()) {
+        keys.push_back(base->GetTypeKey());
+    }
+    EXPECT_EQ(
+        JoinClassNames(keys),
+        "TwEmCueSynth,TwEmVoiceParam,TwEmBase,ITwEmBusMapReferenceObject,ITwEmTom,ITwEmColor,ITwEmOmitable,"
+        "ITwEmLinkObjectState");
+}
+
+using CueSynthWaveformTextsTest = TranslatedFullMetaFixture;
+
+TEST_F(CueSynthWaveformTextsTest, RegionTextsUseTheRegionContext) {
+    const std::string region = kRegionContext;
+    const std::vector<std::string> lines = OwnClassAttributeLines(Region::StaticType());
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "Text \"" + region + "Waveform Region\"");
+    EXPECT_NE(lines[4].find("\"" + region + "Create Trimming Info\""), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find("\"" + region + "Create Fade Info\""), std::string::npos) << lines[5];
+    const MetaInfo& own = GetClassTypeInfo(Region::StaticType()).GetOwn();
+    auto display = [&](const char* key) {
+        return static_cast<const TwFieldDisplayAttribute*>(
+            own.FindOwnField(key)->GetAttribute(TwFieldDisplayAttribute::StaticTypeKey()));
+    };
+    EXPECT_EQ(display("EgAttackTimeMs")->GetDisplayName().toStdString(), region + "EG Attack");
+    EXPECT_TRUE(display("CueID")->GetDisplayName().isEmpty());
+    EXPECT_TRUE(display("TrackType")->GetToolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
