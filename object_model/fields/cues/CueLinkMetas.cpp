@@ -18,13 +18,16 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueSynthKindRows.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
-using namespace CueSynthKindRows;
+using namespace SequenceRows;
+
+// The editor preset that keeps a field out of the category-grouped field lists.
+constexpr int32_t kNoPreset = 0;
 using TwAttributes::TwFieldEditorAttribute;
 
 constexpr int32_t kBusSendCategory = 33;
@@ -57,43 +60,43 @@ void RegisterMetaTwEmCueSynthLinkBase() {
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::TwoTextBool, "", true, false))));
     meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
         "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "", "")));
-    meta.AddField(Hidden<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
-    meta.AddField(Hidden<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
-    meta.AddField(Hidden<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
-    meta.AddField(Hidden<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
-    meta.AddField(Hidden<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
-    meta.AddField(Hidden<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Hidden<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
+    meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
+    meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
+    meta.AddField(Unshown<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
+    meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
+    meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
+    meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
+    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
     meta.AddField(
-        Hidden<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Hidden<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
-    meta.AddField(
-        Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>("EnableTrackFilterSetting"));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType"));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof"));
+        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
+    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
+        "EnableTrackFilterSetting", false));
+    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
+    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
     // A link has no filter: the frequency is the link's own 0, not one derived from the cutoff.
     meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd"));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ"));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd"));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain"));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi"));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow"));
-    meta.AddField(Hidden<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
+    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
+    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
+    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
+    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
+    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
+    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
+    meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
-    meta.AddField(Hidden<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
-    meta.AddField(Hidden<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
-    meta.AddField(Hidden<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
-    meta.AddField(Hidden<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
-                                                                                   1104, 70));
-    meta.AddField(Hidden<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1105, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval"));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack"));
-    meta.AddField(Hidden<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
+    meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
+    meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
+    meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
+    meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
+                                                                                    1104, 70));
+    meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1105, 70));
+    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
+    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
+    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
     meta.AddField(
-        Hidden<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType"));
-    meta.AddField(Hidden<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
+        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
+    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
+    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
         m, "MultiplePlaybackProhibitionTime", 1051, 100));
 
     AddLinkBaseAncestors(meta);

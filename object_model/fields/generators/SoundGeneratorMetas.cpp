@@ -15,13 +15,16 @@
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
-#include "object_model/fields/cues/CueSynthKindRows.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
-using namespace CueSynthKindRows;
+using namespace SequenceRows;
+
+// The editor preset that keeps a field out of the category-grouped field lists.
+constexpr int32_t kNoPreset = 0;
 using C = TwEmCueSynthSoundGenerator;
 
 constexpr int32_t kVolumeCategory = 24;
@@ -85,25 +88,25 @@ void RegisterMetaTwEmCueSynthSoundGenerator() {
     // Kept in the file although shown nowhere.
     meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
         "UserData", true, true, m.Attrs().Display(111, 121, kNoPreset, "", "")));
-    meta.AddField(Hidden<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
-    meta.AddField(Hidden<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
-    meta.AddField(Hidden<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
-    meta.AddField(Hidden<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
-    meta.AddField(Hidden<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Hidden<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
-    meta.AddField(Hidden<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
-    meta.AddField(Hidden<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
-    meta.AddField(Hidden<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
-                                                                                   1104, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval"));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack"));
-    meta.AddField(Hidden<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
+    meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
+    meta.AddField(Unshown<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
+    meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
+    meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
+    meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
+    meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
+    meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
+    meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
+    meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
+                                                                                    1104, 70));
+    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
+    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
+    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
         m, "MultiplePlaybackProhibitionTime", 1051, 100));
-    meta.AddField(Hidden<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1103, 70));
-    meta.AddField(Hidden<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
+    meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1103, 70));
+    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
     meta.AddField(
-        Hidden<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType"));
+        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
+    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
     // The region's envelope always applies: read-only, true.
     meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
     meta.AddField(Envelope<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
