@@ -26,10 +26,10 @@ namespace {
 
 using namespace SequenceRows;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
 using TwAttributes::TwFieldEditorAttribute;
 
+// The editor preset that keeps a field out of the category-grouped field lists.
+constexpr int32_t kNoPreset = 0;
 constexpr int32_t kBusSendCategory = 33;
 constexpr int32_t kExternalCueCategory = 47;
 constexpr int32_t kPopOnlyPreset = 3;

@@ -31,11 +31,11 @@ namespace {
 
 using namespace SequenceRows;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
 using TwAttributes::TwCreateAttribute;
 using TwAttributes::TwFieldEditorAttribute;
 
+// The editor preset that keeps a field out of the category-grouped field lists.
+constexpr int32_t kNoPreset = 0;
 constexpr int32_t kVolumeCategory = 24;
 constexpr int32_t kBusSendCategory = 33;
 constexpr int32_t kSpecialPlaybackCategory = 42;

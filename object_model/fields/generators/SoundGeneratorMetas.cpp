@@ -23,10 +23,10 @@ namespace {
 
 using namespace SequenceRows;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
 using C = TwEmCueSynthSoundGenerator;
 
+// The editor preset that keeps a field out of the category-grouped field lists.
+constexpr int32_t kNoPreset = 0;
 constexpr int32_t kVolumeCategory = 24;
 constexpr int32_t kBusSendCategory = 33;
 constexpr int32_t kSpecialPlaybackCategory = 42;
