@@ -10,10 +10,12 @@
 #include "object_model/fields/busmaps/BusMapMetas.h"
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
+#include "object_model/fields/cues/CueLinkMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthCueMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/cues/CueSynthWaveformMetas.h"
+#include "object_model/fields/cues/SubSynthMetas.h"
 #include "object_model/fields/dsp/DspBusMetas.h"
 #include "object_model/fields/dsp/DspSettingMetas.h"
 #include "object_model/fields/effects/BandEqualizerMetas.h"
@@ -24,6 +26,7 @@
 #include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
+#include "object_model/fields/generators/SoundGeneratorMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/midi/MidiMaterialMetas.h"
@@ -34,8 +37,10 @@
 #include "object_model/fields/soundprograms/SoundProgramMetas.h"
 #include "object_model/fields/switches/TrackTransitionPatternMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
+#include "object_model/fields/tracks/ActionTrackKindMetas.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/tracks/CueSynthTrackMetas.h"
+#include "object_model/fields/tracks/InstrumentPluginTrackMetas.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
@@ -43,6 +48,7 @@
 #include "object_model/fields/voices/VoiceLimitAndPoolMetas.h"
 #include "object_model/fields/voices/VoiceParamMeta.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
+#include "object_model/fields/waveforms/WaveformParameterMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -107,8 +113,21 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
     RegisterMetaTwEmCueSynthCue();
+    RegisterMetaTwEmCueSynthExternalSynthLink();
+    RegisterMetaTwEmCueSynthQuarnActionTrack();
+    RegisterMetaTwEmCueSynthInstrumentPluginTrack();
+    RegisterMetaTwEmCueSynthLink();
+    RegisterMetaTwEmCueSynthLinkBase();
+    RegisterMetaTwEmCueSynthPlayerActionTrack();
+    RegisterMetaTwEmCueSynthSelectorActionTrack();
+    RegisterMetaTwEmCueSynthMixerActionTrack();
+    RegisterMetaTwEmCueSynthSoundGenerator();
+    RegisterMetaTwEmCueSynthSubSynth();
     RegisterMetaTwEmCueSynthTrack();
     RegisterMetaTwEmCueSynthWaveform();
+    RegisterMetaTwEmCueSynthWaveformFade();
+    RegisterMetaTwEmCueSynthWaveformParameterBase();
+    RegisterMetaTwEmCueSynthWaveformTrimmer();
     RegisterMetaTwEmDefaultValuePreset();
     RegisterMetaTwEmDspBus();
     RegisterMetaTwEmDspBusLink();

@@ -14,6 +14,12 @@
 // carry the run-time state too, so a clone refers to the same plug-in instance.
 class TwEmCueSynthInstrumentPluginTrack : public TwEmCueSynthTrack {
 public:
+    // Kinds of instrument plug-in; values 1 and 2 are no members.
+    enum class InstrumentPluginType : std::int32_t {
+        Unknown = 0,
+        VST3 = 3,
+    };
+
     // An omitted track (synth type 21) without a plug-in instance; program index -1, plug-in kind 3.
     TwEmCueSynthInstrumentPluginTrack();
     // Copies every value (the unique id included); a copy starts detached.

@@ -76,6 +76,10 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSheetSubFolder",
     "TwEmCueSynth",
     "TwEmCueSynthCue",
+    "TwEmCueSynthExternalSynthLink",
+    "TwEmCueSynthLink",
+    "TwEmCueSynthLinkBase",
+    "TwEmCueSynthSubSynth",
     "TwEmCueSynthWaveform",
     // dsp
     "TwEmDspBus",
@@ -121,6 +125,8 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmDspFxTgtBase",
     "TwEmIRReverbItem",
     "TwEmIRReverbItemFolder",
+    // generators
+    "TwEmCueSynthSoundGenerator",
     // interfaces
     "ITwEmBusMapReferenceObject",
     "ITwEmColor",
@@ -162,9 +168,14 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
     "TwEmCueSynthAmbisonicsTrack",
+    "TwEmCueSynthInstrumentPluginTrack",
     "TwEmCueSynthMIDITrack",
     "TwEmCueSynthMIDITrackEvent",
+    "TwEmCueSynthMixerActionTrack",
     "TwEmCueSynthOBATrack",
+    "TwEmCueSynthPlayerActionTrack",
+    "TwEmCueSynthQuarnActionTrack",
+    "TwEmCueSynthSelectorActionTrack",
     "TwEmCueSynthTrack",
     // trisk
     "TwEmTrisk",
@@ -181,6 +192,9 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmVoicePool",
     "TwEmVoicePoolFolder",
     // waveforms
+    "TwEmCueSynthWaveformFade",
+    "TwEmCueSynthWaveformParameterBase",
+    "TwEmCueSynthWaveformTrimmer",
     "TwEmWaveMarkerTagSetting",
     "TwEmWaveform",
     "TwEmWaveformEncodeParam",

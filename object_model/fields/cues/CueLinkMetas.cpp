@@ -1,0 +1,167 @@
+#include "object_model/fields/cues/CueLinkMetas.h"
+
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
+#include "object_model/classes/base/ITwEmColor.h"
+#include "object_model/classes/base/ITwEmLinkObjectState.h"
+#include "object_model/classes/base/ITwEmOmitable.h"
+#include "object_model/classes/base/ITwEmTom.h"
+#include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/categories/TwEmCategory.h"
+#include "object_model/classes/cues/TwEmCueSheet.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/cues/TwEmCueSynthLink.h"
+#include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
+#include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using namespace SequenceRows;
+
+using TwAttributes::TwFieldEditorAttribute;
+
+// The editor preset that keeps a field out of the category-grouped field lists.
+constexpr int32_t kNoPreset = 0;
+constexpr int32_t kBusSendCategory = 33;
+constexpr int32_t kExternalCueCategory = 47;
+constexpr int32_t kPopOnlyPreset = 3;
+
+// The eight keys after the link base itself: what every link kind names as its bases.
+void AddLinkBaseAncestors(ClassMetaBuilder& meta) {
+    AddBases(meta,
+             {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
+              ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
+              ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
+}
+
+}  // namespace
+
+void RegisterMetaTwEmCueSynthLinkBase() {
+    using C = TwEmCueSynthLinkBase;
+    using B = ITwEmBusMapReferenceObject;
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthLinkBase");
+    const ClassMetaBuilder& m = meta;
+
+    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
+        "BusMap", false,
+        m.Attrs().Category(kBusSendCategory).Display(37, 100, kPopOnlyPreset, "BusMap", "")));
+    // The one inherited value a link keeps in its file; edited as a two-text switch.
+    meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
+        "BusSendExUseFlag0", true, true,
+        m.Attrs().With(
+            new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::TwoTextBool, "", true, false))));
+    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
+        "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "", "")));
+    meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
+    meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
+    meta.AddField(Unshown<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
+    meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
+    meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
+    meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
+    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
+    meta.AddField(
+        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
+    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
+        "EnableTrackFilterSetting", false));
+    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
+    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
+    // A link has no filter: the frequency is the link's own 0, not one derived from the cutoff.
+    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
+    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
+    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
+    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
+    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
+    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
+    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
+    meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
+        m, "FixedAngleZeroWithinMinDistance", 1230, 150));
+    meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
+    meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
+    meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
+    meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
+                                                                                    1104, 70));
+    meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1105, 70));
+    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
+    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
+    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
+    meta.AddField(
+        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
+    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
+    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
+        m, "MultiplePlaybackProhibitionTime", 1051, 100));
+
+    AddLinkBaseAncestors(meta);
+    AddClassCategories(meta, {kBusSendCategory, 24, 25, 27, 34, 42});
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSynthLink() {
+    using C = TwEmCueSynthLink;
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthLink");
+    const ClassMetaBuilder& m = meta;
+
+    // Read through the cue synth's virtual getter, which the link answers with its own kind (12).
+    meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
+        "SynthType", m.Attrs().Display(102, 60, kNoPreset, "Sequence Type", "Type of sequence.")));
+    meta.AddField(make_accessor_field<&C::GetLinkCueSynth, &C::SetLinkCueSynth>(
+        "LinkCueSynth", true,
+        m.Attrs().With(
+            new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, "", true, false))));
+
+    meta.AddBase(TwEmCueSynthLinkBase::StaticType());
+    AddLinkBaseAncestors(meta);
+    meta.AddClassAttribute(meta.DisplayText("Cue Link"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 108, 100, "Cue Link"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(23));
+    meta.AddClassAttribute(ClassAttr::Category(41));
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSynthExternalSynthLink() {
+    using C = TwEmCueSynthExternalSynthLink;
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthExternalSynthLink");
+    const ClassMetaBuilder& m = meta;
+    // Every described field of the external link is filed under "External Cue" first.
+    auto external = [&m] {
+        FieldAttributes attributes = m.Attrs();
+        attributes.Category(kExternalCueCategory);
+        return attributes;
+    };
+
+    meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
+        "SynthType", external().Display(102, 60, kNoPreset, "Sequence Type", "Type of sequence.")));
+    // Edited here but kept in the file as the object's display name, never as a field of its own.
+    meta.AddField(make_accessor_field<&C::GetExternalLinkCueName, &C::SetExternalLinkCueName>(
+        "ExternalLinkCueName", false, true,
+        external().Display(801, 60, 2, "External Cue Name", "The Name of an external Cue")));
+    meta.AddField(make_accessor_field<&C::GetExternalLinkCueId, &C::SetExternalLinkCueId>(
+        "ExternalLinkCueId", true, true,
+        external().Display(802, 60, 63, "External Cue ID", "The ID of an external Cue (0 - 2147483646)")));
+    meta.AddField(make_accessor_field<&C::GetLinkCueSheet, &C::SetLinkCueSheet>(
+        "LinkCueSheet", true, true,
+        external().Display(803, 120, 119, "Link CueSheet", "Cue Sheet of external reference Cue")));
+    meta.AddField(make_accessor_field_getter<&C::GetIsLinkCueSheetRestored>("IsLinkCueSheetRestored", {}));
+    meta.AddField(make_accessor_field<&C::GetExternalLinkCueLengthMS, &C::SetExternalLinkCueLengthMS>(
+        "ExternalLinkCueLengthMS", true, true,
+        external().Display(804, 60, 87, "External Cue Length (for display)",
+                           "Length of the object as the timeline shows it (0 - 3600000 [msec])")));
+
+    meta.AddBase(TwEmCueSynthLinkBase::StaticType());
+    AddLinkBaseAncestors(meta);
+    meta.AddClassAttribute(meta.DisplayText("External Cue Link"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 107, 100, "External Cue Link"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(24));
+    AddClassCategories(meta, {kExternalCueCategory, 41});
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

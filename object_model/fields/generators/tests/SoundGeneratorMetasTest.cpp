@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/reflection/EnumTypeInfo.h"
+#include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/classes/generators/TwEmCueSynthSoundGenerator.h"
+#include "object_model/classes/generators/TwEmMaterialSoundGenerator.h"
+#include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "widgets/attributes/LocalizeTextAttribute.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+using Generator = TwEmCueSynthSoundGenerator;
+using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
+
+using SoundGeneratorMetasTest = CueSynthKindMetaTest;
+
+// nullptr: a tool tip told in words.
+const ExpectedField kGeneratorFields[] = {
+    {"SynthType", false, false, false, 21, 102, 60, 3, "Sequence Type", "Type of sequence."},
+    {"LinkMaterial", true, false, true},
+    {"DurationType", true, true, true, 46, 10, 150, 15, "Duration Type",
+     "Duration Type of the sound source."},
+    {"Duration", true, true, true, 46, 11, 150, 86, "Duration Time", "Duration of the sound source."},
+    {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Volume of SoundGenerator Region (0.00 - 5.00)"},
+    {"PlaybackProbability", true, true, true, 42, 1130, 100, 26, "Playback Probability", nullptr},
+    {"BusMap", true, false, true, 33, 37, 100, 3, "BusMap", nullptr},
+    {"CueID", false, false, true, -1, 101, 120, 0, "Cue ID", ""},
+    {"UserData", true, true, true, -1, 111, 121, 0},
+    {"PlaybackRatio", false, true, true, -1, 127, 72, 0},
+    {"MuteFlag", false, true, true, -1, 1000, 40, 0},
+    {"CategoryObjects", false, true, true, -1, 102, 120, 0},
+    {"TrackType", false, true, true, -1, 1120, 120, 0},
+    {"LanguageName", false, true, true, -1, 104, 120, 0},
+    {"RandomWeight", false, true, true, -1, 1100, 70, 0},
+    {"SwitchVariable", false, true, true, -1, 1101, 70, 0},
+    {"SwitchRange", false, true, true, -1, 1102, 80, 0},
+    {"DefaultSelectorLabel", false, true, true, -1, 1104, 70, 0},
+    {"ComboInterval", false, true, true},
+    {"ComboLoopBack", false, true, true},
+    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
+    {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
+    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
+    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
+    {"ScopeType", false, true, true},
+    {"EgEnableFlag", false, false, false},
+    {"EgAttackTimeMs", true, true, true, 24, 2102, 100, 84, "EG Attack", "EG Attack (0 - 60000 [msec])"},
+    {"EgHoldTimeMs", true, true, true, 24, 2104, 100, 84, "EG Hold", "EG Hold (0 - 60000 [msec])"},
+    {"EgDecayTimeMs", true, true, true, 24, 2105, 100, 84, "EG Decay", "EG Decay (0 - 60000 [msec])"},
+    {"EgSustainLevel", true, true, true, 24, 2107, 100, 35, "EG Sustain", "EG Sustain (0.00 - 1.00)"},
+    {"EgReleaseTimeMs", true, true, true, 24, 2108, 100, 84, "EG Release", "EG Release (0 - 60000 [msec])"},
+    {"EgAttackCurveType", true, true, true, 24, 2111, 100, 15, "EG Attack Curve Type",
+     "EG Attack Curve Type"},
+    {"EgAttackCurveStrength", true, true, true, 24, 2112, 100, 38, "EG Attack Curve Strength",
+     "EG Attack Curve Strength (0.00 - 2.00)"},
+    {"EgDecayCurveType", true, true, true, 24, 2113, 100, 15, "EG Decay Curve Type", "EG Decay Curve Type"},
+    {"EgDecayCurveStrength", true, true, true, 24, 2114, 100, 38, "EG Decay Curve Strength",
+     "EG Decay Curve Strength (0.00 - 2.00)"},
+    {"EgReleaseCurveType", true, true, true, 24, 2115, 100, 15, "EG Release Curve Type",
+     "EG Release Curve Type"},
+    {"EgReleaseCurveStrength", true, true, true, 24, 2116, 100, 38, "EG Release Curve Strength",
+     "EG Release Curve Strength (0.00 - 2.00)"},
+};
+
+TEST_F(SoundGeneratorMetasTest, FieldTableDecidesWhatARegionStoresAndShows) {
+    ExpectOwnFields(Generator::StaticType(), kGeneratorFields);
+    EXPECT_EQ(GetClassTypeInfo(Generator::StaticType()).GetOwn().FindOwnField("EgAttackCurveType")->GetType(),
+              TypeKeyOf<CurveType>());
+}
+
+TEST_F(SoundGeneratorMetasTest, TheDurationTypeOffersItsTwoMembersInOrder) {
+    const EnumTypeInfo* info = EnumTypeInfo::FindEnumTypeInfo(TypeKeyOf<Generator::DrationType>());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetValues(), (std::vector<int32_t>{0, 1}));
+    struct Member {
+        int32_t value;
+        const char* key;
+        const char* text;
+    };
+    for (const Member& member :
+         {Member{0, "Infinity", "Infinity"}, Member{1, "DesignatedDuration", "Designated duration"}}) {
+        SCOPED_TRACE(member.key);
+        EXPECT_EQ(info->GetName(member.value), member.key);
+        const auto* text = static_cast<const LocalizeTextAttribute*>(
+            info->GetValueAttribute(member.value, LocalizeTextAttribute::StaticTypeKey()));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetDefaultText().toStdString(), member.text);
+        EXPECT_EQ(info->GetValueAttributes(member.value).size(), 1u);
+    }
+    EXPECT_EQ(GetClassTypeInfo(Generator::StaticType()).GetField("DurationType").GetType(),
+              TypeKeyOf<Generator::DrationType>());
+}
+
+TEST_F(SoundGeneratorMetasTest, BasesAndClassAttributes) {
+    EXPECT_EQ(BaseNamesOf(Generator::StaticType()),
+              "TwEmCueSynth,TwEmVoiceParam,TwEmBase,ITwEmBusMapReferenceObject,ITwEmTom,ITwEmColor,"
+              "ITwEmOmitable,ITwEmLinkObjectState");
+    ExpectLines(
+        OwnClassAttributeLines(Generator::StaticType()),
+        {"Text \"Sound Generator Region\"", "Object 110/100 \"Sound Generator Region\" \"\"", "DragDrop 74",
+         "List [TwEmCueSynth]", "Category 24", "Category 33", "Category 42", "Category 46"});
+}
+
+struct WriteCase {
+    const char* key;
+    std::function<void(Generator&)> change;
+    bool written;
+};
+
+// A new region writes none of its own keys but the two references it holds; a changed stored value
+// appears, an unsaved one never does.
+TEST_F(SoundGeneratorMetasTest, ARegionWritesOnlyItsStoredValuesAwayFromTheDefaults) {
+    const WriteCase cases[] = {
+        {"DurationType", [](Generator& g) { g.SetDurationType(Generator::DrationType::Infinity); }, true},
+        {"Duration", [](Generator& g) { g.SetDuration(250.0); }, true},
+        {"Volume", [](Generator& g) { g.SetVolume(0.5f); }, true},
+        {"PlaybackProbability", [](Generator& g) { g.SetPlaybackProbability(50.0f); }, true},
+        {"UserData", [](Generator& g) { g.SetUserData("note"); }, true},
+        {"EgAttackTimeMs", [](Generator& g) { g.SetEgAttackTimeMs(10.0f); }, true},
+        {"EgSustainLevel", [](Generator& g) { g.SetEgSustainLevel(0.5f); }, true},
+        {"EgReleaseCurveType", [](Generator& g) { g.SetEgReleaseCurveType(CurveType::SCurve); }, true},
+        {"EgDecayCurveStrength", [](Generator& g) { g.SetEgDecayCurveStrength(1.5f); }, true},
+        {"CueID", [](Generator& g) { g.SetCueID(77); }, false},
+        {"PlaybackRatio", [](Generator& g) { g.SetPlaybackRatio(2.0); }, false},
+        {"MuteFlag", [](Generator& g) { g.SetMuteFlag(true); }, false},
+        {"LanguageName", [](Generator& g) { g.SetLanguageName("Japanese"); }, false},
+        {"RandomWeight", [](Generator& g) { g.SetRandomWeight(3.0f); }, false},
+        {"SwitchRange", [](Generator& g) { g.SetSwitchRange(0.75f); }, false},
+        {"ComboInterval", [](Generator& g) { g.SetComboInterval(500.0f); }, false},
+        {"MultiplePlaybackProhibitionTime", [](Generator& g) { g.SetMultiplePlaybackProhibitionTime(40); },
+         false},
+        {"PlaybackMode", [](Generator& g) { g.SetPlaybackMode(TwEmCueSynth::PlaybackMode::PlayList); },
+         false},
+        {"IgnoreVeskExPlayer", [](Generator& g) { g.SetIgnoreVeskExPlayer(true); }, false},
+        {"ScopeType", [](Generator& g) { g.SetScopeType(ScopeType::SoundObject); }, false},
+        {"SynthType", [](Generator& g) { g.SetSynthType(TwEmCueSynth::SynthType::SynthRandom); }, false},
+    };
+    for (const WriteCase& row : cases) {
+        SCOPED_TRACE(row.key);
+        auto object = CreateByName(Generator::StaticTypeName());
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
+        row.change(dynamic_cast<Generator&>(*object));
+        const std::string xml = WriteXml(object.get());
+        EXPECT_EQ(WritesKey(xml, row.key), row.written) << xml;
+        EXPECT_FALSE(WritesKey(xml, "EgEnableFlag"));
+    }
+}
+
+TEST_F(SoundGeneratorMetasTest, InfinityIsWrittenWhileTheUnchangedDurationStaysOut) {
+    auto object = CreateByName(Generator::StaticTypeName());
+    const Field& type = GetClassTypeInfo(Generator::StaticType()).GetField("DurationType");
+    type.SetValueAs(object.get(), Generator::DrationType::Infinity);
+    const std::string xml = WriteXml(object.get());
+    EXPECT_NE(xml.find(" DurationType=\"Infinity\""), std::string::npos) << xml;
+    EXPECT_FALSE(WritesKey(xml, "Duration")) << xml;
+}
+
+TEST_F(SoundGeneratorMetasTest, TheMaterialAndBusMapAreWrittenWheneverSet) {
+    ObjectPtr material(new TwEmMaterialSoundGenerator());
+    material->SetName("Noise");
+    ObjectPtr busMap(new TwEmBusMap());
+    busMap->SetName("Main");
+    auto object = CreateByName(Generator::StaticTypeName());
+    auto& generator = dynamic_cast<Generator&>(*object);
+    generator.SetLinkMaterial(dynamic_cast<TwEmMaterialSoundGenerator*>(material.get()));
+    generator.SetBusMap(dynamic_cast<TwEmBusMap*>(busMap.get()));
+    const std::string xml = WriteXml(object.get());
+    EXPECT_TRUE(WritesKey(xml, "LinkMaterial")) << xml;
+    EXPECT_TRUE(WritesKey(xml, "BusMap")) << xml;
+}
+
+TEST_F(SoundGeneratorMetasTest, TheKindAndTheEnvelopeSwitchAreReadOnly) {
+    auto object = CreateByName(Generator::StaticTypeName());
+    auto& generator = dynamic_cast<Generator&>(*object);
+    generator.SetSynthType(TwEmCueSynth::SynthType::SynthRandom);
+    const ClassTypeInfo& info = GetClassTypeInfo(Generator::StaticType());
+    EXPECT_EQ(info.GetField("SynthType").GetValueAs<TwEmCueSynth::SynthType>(object.get()),
+              TwEmCueSynth::SynthType::SoundGenerator);
+    EXPECT_TRUE(info.GetField("EgEnableFlag").GetValueAs<bool>(object.get()));
+    EXPECT_FALSE(info.GetField("SynthType").HasSetter());
+    EXPECT_FALSE(info.GetField("EgEnableFlag").HasSetter());
+}
+
+using TranslatedSoundGeneratorMetasTest = TranslatedFullMetaFixture;
+
+TEST_F(TranslatedSoundGeneratorMetasTest, TextsAndMemberNamesAreTranslatedInTheRegionContext) {
+    const std::string prefix = MetaContextPrefix("TwEmCueSynthSoundGenerator");
+    const auto* text = static_cast<const LocalizeTextAttribute*>(
+        EnumTypeInfo::GetEnumTypeInfo(TypeKeyOf<Generator::DrationType>())
+            .GetValueAttribute(1, LocalizeTextAttribute::StaticTypeKey()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetDefaultText().toStdString(), prefix + "Designated duration");
+    ExpectLines(OwnFieldAttributeLines(Generator::StaticType(), "EgHoldTimeMs"),
+                {"Category 24", "Display 2104/100/84 \"" + prefix + "EG Hold\" \"" + prefix +
+                                    "EG Hold (0 - 60000 [msec])\""});
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

@@ -1,0 +1,162 @@
+#include "object_model/fields/tracks/InstrumentPluginTrackMetas.h"
+
+#include <vector>
+
+#include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
+#include "object_model/classes/base/ITwEmColor.h"
+#include "object_model/classes/base/ITwEmLinkObjectState.h"
+#include "object_model/classes/base/ITwEmOmitable.h"
+#include "object_model/classes/base/ITwEmTom.h"
+#include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/categories/TwEmCategory.h"
+#include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
+#include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
+#include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
+#include "object_model/classes/tracks/TwEmCueSynthInstrumentPluginTrack.h"
+#include "object_model/classes/trisk/TwEmTrisk.h"
+#include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueMetaSupport.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using C = TwEmCueSynthInstrumentPluginTrack;
+using T = TwEmCueSynthTrack;
+using V = TwEmVoiceParam;
+using S = TwEmCueSynth;
+using TwAttributes::TwCreateAttribute;
+
+// The plug-in kinds' names are the same in every interface language.
+constexpr EnumRow kInstrumentPluginTypeRows[] = {
+    {0, "Unknown", "Unknown", kUntranslated},
+    {3, "VST3", "VST3", kUntranslated},
+};
+
+// Hands out the bare display rows of this class: preset none, empty texts and, as the first number, a
+// running counter that every numbered row advances, dropped rows included.
+class NumberedRows {
+public:
+    explicit NumberedRows(const ClassMetaBuilder& meta) : meta_(meta) {}
+    std::vector<Attribute*> Next() { return meta_.Attrs().Display(next_++, 10, 0, "", ""); }
+    // A row whose key an earlier row already holds: it would be dropped, but it takes its number.
+    void Skip() { ++next_; }
+
+private:
+    const ClassMetaBuilder& meta_;
+    int32_t next_ = 10000;
+};
+
+// A read-write row omitted at default.
+template <auto Getter, auto Setter>
+Field Row(const char* key, bool stored, std::vector<Attribute*> attributes) {
+    return make_accessor_field<Getter, Setter>(key, stored, true, std::move(attributes));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthInstrumentPluginTrack");
+    CueMetas::RegisterClassEnum<C::InstrumentPluginType>(kInstrumentPluginTypeRows, meta.Context());
+    NumberedRows n(meta);
+
+    meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", true, {}));
+    meta.AddField(make_accessor_field_getter<&C::GetSynthType>("SynthType", n.Next()));
+    meta.AddField(Row<&C::GetVendorName, &C::SetVendorName>("VendorName", true, {}));
+    meta.AddField(Row<&C::GetConfigParameters, &C::SetConfigParameters>("ConfigParameters", true, {}));
+    meta.AddField(Row<&C::GetParameters, &C::SetParameters>("Parameters", true, {}));
+    meta.AddField(Row<&C::GetPresetName, &C::SetPresetName>("PresetName", true, {}));
+    meta.AddField(Row<&C::GetProgramIndex, &C::SetProgramIndex>("ProgramIndex", true, {}));
+    meta.AddField(Row<&C::GetPluginFileHash, &C::SetPluginFileHash>("PluginFileHash", true, {}));
+    meta.AddField(make_accessor_field<&T::GetCueID, &T::SetCueID>("CueID", false, n.Next()));
+    meta.AddField(Row<&T::GetUserData, &T::SetUserData>("UserData", true, {}));
+    meta.AddField(Row<&S::GetPlaybackLimitEnableFlag, &S::SetPlaybackLimitEnableFlag>(
+        "PlaybackLimitEnableFlag", false, n.Next()));
+    meta.AddField(Row<&S::GetPlaybackLimits, &S::SetPlaybackLimits>("PlaybackLimits", false, n.Next()));
+    meta.AddField(Row<&S::GetCuePriorityType, &S::SetCuePriorityType>("CuePriorityType", false, n.Next()));
+    meta.AddField(Row<&S::GetCuePriority, &S::SetCuePriority>("CuePriority", false, n.Next()));
+    meta.AddField(Row<&S::GetCategoryPriorityType, &S::SetCategoryPriorityType>("CategoryPriorityType", false,
+                                                                                n.Next()));
+    meta.AddField(Row<&S::GetSilentMode, &S::SetSilentMode>("SilentMode", false, n.Next()));
+    meta.AddField(Row<&T::GetPlaybackRatio, &T::SetPlaybackRatio>("PlaybackRatio", false, n.Next()));
+    meta.AddField(Row<&T::GetCategoryObjects, &T::SetCategoryObjects>("CategoryObjects", false, n.Next()));
+    meta.AddField(Row<&T::GetDelayTimeMS, &T::SetDelayTimeMS>("DelayTimeMS", false, n.Next()));
+    meta.AddField(Row<&T::GetPreDelayTime, &T::SetPreDelayTime>("PreDelayTime", false, n.Next()));
+    meta.AddField(Row<&T::GetPreDelayTimeRnd, &T::SetPreDelayTimeRnd>("PreDelayTimeRnd", false, n.Next()));
+    meta.AddField(Row<&T::GetEnableTrackFilterSetting, &T::SetEnableTrackFilterSetting>(
+        "EnableTrackFilterSetting", false, {}));
+    meta.AddField(Row<&T::GetVoicePriority, &T::SetVoicePriority>("VoicePriority", false, n.Next()));
+    meta.AddField(
+        Row<&T::GetVoicePriorityType, &T::SetVoicePriorityType>("VoicePriorityType", false, n.Next()));
+    meta.AddField(Row<&T::GetVoiceLimitGroup, &T::SetVoiceLimitGroup>("VoiceLimitGroup", false, n.Next()));
+    meta.AddField(Row<&T::GetFixedAngleZeroWithinMinDistance, &T::SetFixedAngleZeroWithinMinDistance>(
+        "FixedAngleZeroWithinMinDistance", false, n.Next()));
+    meta.AddField(
+        Row<&T::GetAutoRepeatInterval, &T::SetAutoRepeatInterval>("AutoRepeatInterval", false, n.Next()));
+    meta.AddField(Row<&T::GetAutoRepeatNum, &T::SetAutoRepeatNum>("AutoRepeatNum", false, n.Next()));
+    meta.AddField(
+        Row<&T::GetPlaybackTimingRnd, &T::SetPlaybackTimingRnd>("PlaybackTimingRnd", false, n.Next()));
+    meta.AddField(Row<&T::GetSwitchVariable, &T::SetSwitchVariable>("SwitchVariable", false, n.Next()));
+    meta.AddField(Row<&T::GetDefaultSelectorLabel, &T::SetDefaultSelectorLabel>("DefaultSelectorLabel", false,
+                                                                                n.Next()));
+    meta.AddField(Row<&T::GetComboInterval, &T::SetComboInterval>("ComboInterval", false, {}));
+    meta.AddField(Row<&T::GetComboLoopBack, &T::SetComboLoopBack>("ComboLoopBack", false, {}));
+    meta.AddField(Row<&T::GetPlaybackMode, &T::SetPlaybackMode>("PlaybackMode", false, n.Next()));
+    meta.AddField(
+        Row<&T::GetIgnoreVeskExPlayer, &T::SetIgnoreVeskExPlayer>("IgnoreVeskExPlayer", false, n.Next()));
+    meta.AddField(Row<&T::GetScopeType, &T::SetScopeType>("ScopeType", false, {}));
+    meta.AddField(Row<&T::GetMultiplePlaybackProhibitionTime, &T::SetMultiplePlaybackProhibitionTime>(
+        "MultiplePlaybackProhibitionTime", false, n.Next()));
+    meta.AddField(Row<&T::GetSwitchRange, &T::SetSwitchRange>("SwitchRange", true, n.Next()));
+    meta.AddField(
+        Row<&T::GetTrackTransitionBpm, &T::SetTrackTransitionBpm>("TrackTransitionBpm", true, n.Next()));
+    meta.AddField(Row<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>("TrackMonoFlag", true, n.Next()));
+    meta.AddField(Row<&V::GetRandomWeight, &V::SetRandomWeight>("RandomWeight", true, n.Next()));
+    meta.AddField(
+        Row<&V::GetPlaybackProbability, &V::SetPlaybackProbability>("PlaybackProbability", true, n.Next()));
+    // "SwitchVariable" and "DefaultSelectorLabel" come once more here as stored voice keys; the rows
+    // above already hold both keys and the first row of a key is the one that counts, so these two are
+    // not added, but they still take their numbers.
+    n.Skip();
+    n.Skip();
+    meta.AddField(
+        make_accessor_field<&V::GetSelectorLabel, &V::SetSelectorLabel>("SelectorLabel", true, n.Next()));
+    meta.AddField(Row<&S::GetLanguageName, &S::SetLanguageName>("LanguageName", true, n.Next()));
+    meta.AddField(Row<&S::GetTrackType, &S::SetTrackType>("TrackType", true, n.Next()));
+    meta.AddField(Row<&V::GetPos3dVolume, &V::SetPos3dVolume>("Pos3dVolume", true, n.Next()));
+    meta.AddField(Row<&V::GetPos3dInsideAngle, &V::SetPos3dInsideAngle>("Pos3dInsideAngle", false, n.Next()));
+    meta.AddField(
+        Row<&V::GetPos3dOutsideAngle, &V::SetPos3dOutsideAngle>("Pos3dOutsideAngle", false, n.Next()));
+    meta.AddField(Row<&V::GetPos3dDistanceMin, &V::SetPos3dDistanceMin>("Pos3dDistanceMin", false, n.Next()));
+    meta.AddField(Row<&V::GetPos3dDistanceMax, &V::SetPos3dDistanceMax>("Pos3dDistanceMax", false, n.Next()));
+    meta.AddField(Row<&V::GetPos3dDopplerCoefficient, &V::SetPos3dDopplerCoefficient>(
+        "Pos3dDopplerCoefficient", false, n.Next()));
+    meta.AddField(
+        Row<&V::GetPos3dTriskControl, &V::SetPos3dTriskControl>("Pos3dTriskControl", false, n.Next()));
+    meta.AddField(Row<&V::GetPos3dTriskControlAngle, &V::SetPos3dTriskControlAngle>("Pos3dTriskControlAngle",
+                                                                                    false, n.Next()));
+    meta.AddField(
+        Row<&V::GetPos3dSoundSourceBasedAngleTriskControl, &V::SetPos3dSoundSourceBasedAngleTriskControl>(
+            "Pos3dSoundSourceBasedAngleTriskControl", false, n.Next()));
+
+    AddBases(meta,
+             {TwEmCueSynthTrack::StaticType(), TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(),
+              TwEmBase::StaticType(), ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
+              ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
+    meta.AddClassAttribute(meta.DisplayText("Instrument Track"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(15));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 144, 100, "Instrument Track"));
+    meta.AddClassAttribute(TwCreateAttribute::Plain(TwEmInstrumentNoteEvent::StaticType(),
+                                                    meta.Context().Tr("Create Note"), 10, true, true));
+    meta.AddClassAttribute(TwCreateAttribute::Parameter(
+        TwEmTrisk::StaticType(), meta.Context().Tr("Create TRISK..."), 1, 10, true, true));
+    meta.AddClassAttribute(ClassAttr::LinkedField(32, TwEmTrackTransitionPattern::StaticType(), false,
+                                                  {"SourceTrack", "DestinationTrack"}, 3, 0));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,0 +1,95 @@
+#include "object_model/fields/waveforms/WaveformParameterMetas.h"
+
+#include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/settings/TwEmLanguageSetting.h"
+#include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
+#include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+constexpr int32_t kTrimCategory = 53;
+constexpr int32_t kFadeCategory = 54;
+// What the preview rebuilds when a fade or trimmer changes.
+constexpr int32_t kParameterPreviewMode = 14;
+
+// A stored row of a parameter object, omitted at default, with its category and display attribute
+// (texts in the "QObject" context).
+template <auto Getter, auto Setter>
+Field ParameterRow(int32_t category, const char* key, int32_t order, int32_t preset, const char* name,
+                   const char* toolTip) {
+    return make_accessor_field<Getter, Setter>(
+        key, true, true,
+        FieldAttributes(MetaContext::Plain()).Category(category).Display(order, 120, preset, name, toolTip));
+}
+
+// Caption, object display, the one listed class, the three preview modes and the category.
+void AddParameterClassAttributes(ClassMetaBuilder& meta, const char* caption, int32_t order, int32_t second,
+                                 const TypeKey& listed, int32_t category) {
+    meta.AddClassAttribute(meta.DisplayText(caption));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, order, second, caption));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({listed}));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(kParameterPreviewMode));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(kParameterPreviewMode));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(kParameterPreviewMode));
+    meta.AddClassAttribute(ClassAttr::Category(category));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmCueSynthWaveformFade() {
+    using C = TwEmCueSynthWaveformFade;
+    auto meta = BeginEmClassMetaPlainContext<C>();
+    meta.AddField(ParameterRow<&C::GetFadeInTime, &C::SetFadeInTime>(kFadeCategory, "FadeInTime", 100, 87,
+                                                                     "Fade-in Time", "Fade-in Time [msec]"));
+    meta.AddField(ParameterRow<&C::GetFadeInCurveType, &C::SetFadeInCurveType>(
+        kFadeCategory, "FadeInCurveType", 101, 15, "Fade-in Curve Type", "Fade-in Curve Type"));
+    meta.AddField(ParameterRow<&C::GetFadeInCurveStrength, &C::SetFadeInCurveStrength>(
+        kFadeCategory, "FadeInCurveStrength", 102, 37, "Fade-in Curve Strength",
+        "Fade-in Curve Strength [0-2]"));
+    meta.AddField(ParameterRow<&C::GetFadeOutTime, &C::SetFadeOutTime>(
+        kFadeCategory, "FadeOutTime", 103, 87, "Fade-out Time", "Fade-out Time [msec]"));
+    meta.AddField(ParameterRow<&C::GetFadeOutCurveType, &C::SetFadeOutCurveType>(
+        kFadeCategory, "FadeOutCurveType", 104, 15, "Fade-out Curve Type", "Fade-out Curve Type"));
+    meta.AddField(ParameterRow<&C::GetFadeOutCurveStrength, &C::SetFadeOutCurveStrength>(
+        kFadeCategory, "FadeOutCurveStrength", 105, 37, "Fade-out Curve Strength",
+        "Fade-out Curve Strength [0-2]"));
+    AddBases(meta, {TwEmBase::StaticType(), TwEmCueSynthWaveformParameterBase::StaticType()});
+    AddParameterClassAttributes(meta, "Fade Info", 148, 101, C::StaticType(), kFadeCategory);
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSynthWaveformParameterBase() {
+    using C = TwEmCueSynthWaveformParameterBase;
+    auto meta = BeginEmClassMetaPlainContext<C>();
+    meta.AddField(make_accessor_field<&C::GetIsEnableParameter, &C::SetIsEnableParameter>("IsEnableParameter",
+                                                                                          true, true, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
+    // A second delete mode: the waveforms are rebuilt too.
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(8));
+    meta.Register();
+}
+
+void RegisterMetaTwEmCueSynthWaveformTrimmer() {
+    using C = TwEmCueSynthWaveformTrimmer;
+    // Class texts in the class's own context, field texts in the "QObject" one (see ParameterRow).
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthWaveformTrimmer");
+    meta.AddField(ParameterRow<&C::GetTrimmingStartPosition, &C::SetTrimmingStartPosition>(
+        kTrimCategory, "TrimmingStartPosition", 100, 87, "Trimming Start Time",
+        "Trimming Start Time [msec]"));
+    meta.AddField(ParameterRow<&C::GetTrimmingEndPosition, &C::SetTrimmingEndPosition>(
+        kTrimCategory, "TrimmingEndPosition", 101, 87, "Trimming End Time", "Trimming End Time [msec]"));
+    meta.AddField(
+        make_accessor_field<&C::GetTargetLanguage, &C::SetTargetLanguage>("TargetLanguage", true, {}));
+    AddBases(meta, {TwEmBase::StaticType(), TwEmCueSynthWaveformParameterBase::StaticType()});
+    AddParameterClassAttributes(meta, "Trimming Info", 147, 100, C::StaticType(), kTrimCategory);
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
