@@ -20,6 +20,17 @@
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
 #include "object_model/fields/voices/VoiceParamMeta.h"
+#include "object_model/fields/ducko/DuckoMetas.h"
+#include "object_model/fields/folders/ReferenceFolderMetas.h"
+#include "object_model/fields/generators/OscillatorMetas.h"
+#include "object_model/fields/outputs/OutputPortMetas.h"
+#include "object_model/fields/parameters/ParamMetas.h"
+#include "object_model/fields/project/ProjectV2Metas.h"
+#include "object_model/fields/selectors/SelectorMetas.h"
+#include "object_model/fields/settings/PreviewConfigMetas.h"
+#include "object_model/fields/switches/SwitchVariableMetas.h"
+#include "object_model/fields/targets/SpeakerSettingMetas.h"
+#include "object_model/fields/trisk/PluginAutomationGraphMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -83,9 +94,32 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmOscillator();
+    RegisterMetaTwEmOutputPort();
+    RegisterMetaTwEmOutputPortFolder();
+    RegisterMetaTwEmParam();
+    RegisterMetaTwEmParamBase();
+    RegisterMetaTwEmParamNativeSoundRenderer();
+    RegisterMetaTwEmParamOutputOskelRackNum();
+    RegisterMetaTwEmParamPallet();
+    RegisterMetaTwEmParamPlayerFader();
+    RegisterMetaTwEmParamSoundRenderer();
+    RegisterMetaTwEmParamSoundRendererBase();
     RegisterMetaTwEmPlayerActionBase();
+    RegisterMetaTwEmPluginAutomationGraph();
+    RegisterMetaTwEmProjectV2();
+    RegisterMetaTwEmPreviewConfig();
+    RegisterMetaTwEmDucko();
+    RegisterMetaTwEmDuckoFolder();
+    RegisterMetaTwEmReferenceFolder();
+    RegisterMetaTwEmSelector();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
+    RegisterMetaTwEmSelectorFolder();
+    RegisterMetaTwEmSelectorLabel();
+    RegisterMetaTwEmSpeakerSetting();
+    RegisterMetaTwEmSpeakerSettingFolder();
+    RegisterMetaTwEmSwitchVariable();
     RegisterMetaTwEmSyncParam();
     RegisterMetaTwEmVoiceParam();
     RegisterMetaITwEmBusMapReferenceObject();

@@ -16,6 +16,30 @@ namespace {
 // The classes and interfaces whose field descriptions exist so far. The census below fails when one
 // of them stops being registered by the start-up list, and must grow as descriptions are added.
 const std::set<std::string> kDescribedClasses = {
+    // parameters, outputs, project, selectors, speaker settings, switch variables, DUCKO
+    "TwEmOscillator",
+    "TwEmOutputPort",
+    "TwEmOutputPortFolder",
+    "TwEmParam",
+    "TwEmParamBase",
+    "TwEmParamNativeSoundRenderer",
+    "TwEmParamOutputOskelRackNum",
+    "TwEmParamPallet",
+    "TwEmParamPlayerFader",
+    "TwEmParamSoundRenderer",
+    "TwEmParamSoundRendererBase",
+    "TwEmPluginAutomationGraph",
+    "TwEmProjectV2",
+    "TwEmPreviewConfig",
+    "TwEmDucko",
+    "TwEmDuckoFolder",
+    "TwEmReferenceFolder",
+    "TwEmSelector",
+    "TwEmSelectorFolder",
+    "TwEmSelectorLabel",
+    "TwEmSpeakerSetting",
+    "TwEmSpeakerSettingFolder",
+    "TwEmSwitchVariable",
     // actions
     "TwEmActionApplyMixerSnapshot",
     "TwEmActionAutomationStart",
