@@ -48,6 +48,20 @@ std::unique_ptr<C, TreeDelete> Make() {
     return std::unique_ptr<C, TreeDelete>(typed);
 }
 
+// The first object of class C in the tree under root (depth first, root included), or null.
+template <class C>
+C* FindFirst(Pelago2Object* root) {
+    if (auto* found = dynamic_cast<C*>(root)) {
+        return found;
+    }
+    for (Pelago2Object* child = root->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        if (C* found = FindFirst<C>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The field of the class's own table under key, or null.
 inline const Field* OwnField(const TypeKey& classKey, const char* key) {
     return GetClassTypeInfo(classKey).GetOwn().FindOwnField(key);
