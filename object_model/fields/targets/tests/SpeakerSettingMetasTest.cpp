@@ -54,6 +54,19 @@ TEST_F(SpeakerSettingMetasTest, AngleTextIsParsedIntoTheListAndFormattedBack) {
     }
 }
 
+// A text with an entry that is no float leaves the list as it was rather than a share of the new one, so
+// a damaged file or a mistyped edit cannot shorten the layout silently.
+TEST_F(SpeakerSettingMetasTest, UnreadableAngleTextKeepsThePreviousList) {
+    for (const char* text : {"10,abc,20", "1e50,30", "x"}) {
+        SCOPED_TRACE(text);
+        auto setting = Make<TwEmSpeakerSetting>();
+        ASSERT_NE(setting, nullptr);
+        SetByText(setting.get(), "SpeakerAnglesStr", text);
+        EXPECT_EQ(setting->GetSpeakerAngles(), (std::vector<float>{-30.0f, 30.0f, -120.0f, 120.0f}));
+        EXPECT_EQ(TextOf(setting.get(), "SpeakerAnglesStr"), "-30,30,-120,120");
+    }
+}
+
 TEST_F(SpeakerSettingMetasTest, FreshSettingWritesNoneOfItsFieldsAndReadsTheDefaultAngles) {
     auto setting = Make<TwEmSpeakerSetting>();
     ASSERT_NE(setting, nullptr);
