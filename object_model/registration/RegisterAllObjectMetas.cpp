@@ -18,6 +18,7 @@
 #include "object_model/fields/cues/SubSynthMetas.h"
 #include "object_model/fields/dsp/DspBusMetas.h"
 #include "object_model/fields/dsp/DspSettingMetas.h"
+#include "object_model/fields/ducko/DuckoMetas.h"
 #include "object_model/fields/effects/BandEqualizerMetas.h"
 #include "object_model/fields/effects/CustomPluginMetas.h"
 #include "object_model/fields/effects/DelayEffectMetas.h"
@@ -26,22 +27,32 @@
 #include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
+#include "object_model/fields/folders/ReferenceFolderMetas.h"
+#include "object_model/fields/generators/OscillatorMetas.h"
 #include "object_model/fields/generators/SoundGeneratorMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
 #include "object_model/fields/midi/MidiMaterialMetas.h"
+#include "object_model/fields/outputs/OutputPortMetas.h"
+#include "object_model/fields/parameters/ParamMetas.h"
 #include "object_model/fields/presets/DefaultValuePresetMeta.h"
+#include "object_model/fields/project/ProjectV2Metas.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/project/WorkUnitMetas.h"
+#include "object_model/fields/selectors/SelectorMetas.h"
+#include "object_model/fields/settings/PreviewConfigMetas.h"
 #include "object_model/fields/settings/UserSettingsMetas.h"
 #include "object_model/fields/soundprograms/SoundProgramMetas.h"
+#include "object_model/fields/switches/SwitchVariableMetas.h"
 #include "object_model/fields/switches/TrackTransitionPatternMetas.h"
+#include "object_model/fields/targets/SpeakerSettingMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackKindMetas.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/tracks/CueSynthTrackMetas.h"
 #include "object_model/fields/tracks/InstrumentPluginTrackMetas.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
+#include "object_model/fields/trisk/PluginAutomationGraphMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
@@ -168,9 +179,33 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmDspSetting();
     RegisterMetaTwEmDspSettingFolder();
     RegisterMetaTwEmDspSettingSnapshot();
+    RegisterMetaTwEmOscillator();
+    RegisterMetaTwEmOutputPort();
+    RegisterMetaTwEmOutputPortFolder();
+    RegisterMetaTwEmParam();
+    RegisterMetaTwEmParamBase();
+    RegisterMetaTwEmParamNativeSoundRenderer();
+    RegisterMetaTwEmParamOutputOskelRackNum();
+    RegisterMetaTwEmParamPallet();
+    RegisterMetaTwEmParamPlayerFader();
+    RegisterMetaTwEmParamSoundRenderer();
+    RegisterMetaTwEmParamSoundRendererBase();
     RegisterMetaTwEmPlayerActionBase();
+    RegisterMetaTwEmPluginAutomationGraph();
+    RegisterMetaTwEmProjectV2();
+    RegisterMetaTwEmPreviewConfig();
+    RegisterMetaTwEmDucko();
+    RegisterMetaTwEmDuckoFolder();
+    RegisterMetaTwEmReferenceTriskFolder();
+    RegisterMetaTwEmReferenceFolder();
+    RegisterMetaTwEmSelector();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
+    RegisterMetaTwEmSelectorFolder();
+    RegisterMetaTwEmSelectorLabel();
+    RegisterMetaTwEmSpeakerSetting();
+    RegisterMetaTwEmSpeakerSettingFolder();
+    RegisterMetaTwEmSwitchVariable();
     RegisterMetaTwEmSyncParam();
     RegisterMetaTwEmTrackTransitionPattern();
     RegisterMetaTwEmUserSettings();

@@ -88,6 +88,9 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmDspSetting",
     "TwEmDspSettingFolder",
     "TwEmDspSettingSnapshot",
+    // ducko
+    "TwEmDucko",
+    "TwEmDuckoFolder",
     // effects
     "TwEmDspFx32BandEQ",
     "TwEmDspFx32BandEQFilter",
@@ -125,8 +128,12 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmDspFxTgtBase",
     "TwEmIRReverbItem",
     "TwEmIRReverbItemFolder",
+    // folders
+    "TwEmReferenceFolder",
+    "TwEmReferenceTriskFolder",
     // generators
     "TwEmCueSynthSoundGenerator",
+    "TwEmOscillator",
     // interfaces
     "ITwEmBusMapReferenceObject",
     "ITwEmColor",
@@ -142,9 +149,22 @@ const std::set<std::string> kDescribedClasses = {
     "ITwEmVersionControl",
     // midi
     "TwEmMIDI",
+    // outputs
+    "TwEmOutputPort",
+    "TwEmOutputPortFolder",
+    // parameters
+    "TwEmParam",
+    "TwEmParamBase",
+    "TwEmParamNativeSoundRenderer",
+    "TwEmParamOutputOskelRackNum",
+    "TwEmParamPallet",
+    "TwEmParamPlayerFader",
+    "TwEmParamSoundRenderer",
+    "TwEmParamSoundRendererBase",
     // presets
     "TwEmDefaultValuePreset",
     // project
+    "TwEmProjectV2",
     "TwEmTnwvUserFile",
     "TwEmTnwvUserPelago",
     "TwEmTnwvUserPelagoGroup",
@@ -153,7 +173,12 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmWorkUnitFile",
     "TwEmWorkUnitFolder",
     "TwEmWorkUnitSubFolder",
+    // selectors
+    "TwEmSelector",
+    "TwEmSelectorFolder",
+    "TwEmSelectorLabel",
     // settings
+    "TwEmPreviewConfig",
     "TwEmUserSettings",
     // soundprograms
     "TwEmSoundInstrumentFolder",
@@ -163,7 +188,11 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmSoundProgramFolder",
     "TwEmSoundProgramKeyGroup",
     // switches
+    "TwEmSwitchVariable",
     "TwEmTrackTransitionPattern",
+    // targets
+    "TwEmSpeakerSetting",
+    "TwEmSpeakerSettingFolder",
     // tracks
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
@@ -178,6 +207,7 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynthSelectorActionTrack",
     "TwEmCueSynthTrack",
     // trisk
+    "TwEmPluginAutomationGraph",
     "TwEmTrisk",
     "TwEmTriskControl",
     "TwEmTriskControlFolder",

@@ -1,0 +1,550 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_model/attributes/FieldEditorPresets.h"
+#include "object_model/attributes/TwEnumDisplayAttribute.h"
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/project/TwEmProjectV2.h"
+#include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/project/ProjectV2Metas.h"
+#include "object_model/registration/RegistrationCensus.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using C = TwEmProjectV2;
+using CC = C::ChannelConfiguration;
+using P = TwAttributes::TwAttributeFieldType;
+using TwAttributes::TwEnumDisplayAttribute;
+using TwAttributes::TwFieldEditorAttribute;
+
+constexpr const char* kClassName = "TwEmProjectV2";
+
+constexpr int32_t kSpatialAudio = 16;
+constexpr int32_t kWaveFileChannelInterpretation = 18;
+constexpr int32_t kBuild = 19;
+constexpr int32_t kEncryption = 48;
+constexpr int32_t kEncode = 49;
+constexpr int32_t kCharacterCode = 51;
+constexpr int32_t kLipSync = 107;
+constexpr int32_t kInformation = 113;
+constexpr int32_t kGeneral = 13;
+
+constexpr EnumRow kUniqueScopeRows[] = {{0, "CueSheet"}, {1, "Global"}};
+constexpr EnumRow kExternalCueSynthLinkTypeRows[] = {{0, "Id", "Cue ID"}, {1, "Name", "Cue Name"}};
+// "CheSheet" is the stored key of the per-cue-sheet scope.
+constexpr EnumRow kCueIdUniqTypeRows[] = {{0, "Global", "Entire Project"}, {1, "CheSheet", "Each CueSheet"}};
+constexpr EnumRow kCharacterCodeTypeRows[] = {
+    {0, "Utf8", "UTF8", kUntranslated},
+    {1, "ShiftJis", "Shift-JIS", kUntranslated},
+};
+constexpr EnumRow kPreviewPreEncodeScriptTypeRows[] = {
+    {0, "ProjectSetting", "Use Project Settings"},
+    {1, "On", "Always Playback with Pre-Encode Script"},
+    {2, "Off", "Always Playback without using Pre-Encode Script"},
+};
+constexpr EnumRow kLipSyncFormatTypeRows[] = {
+    {0, "WidthHeight", "Use mouth's width and height"},
+    {1, "JapaneseBlendAmount", "Use blend amount of Japanese vowels"},
+};
+// Files carry the key of the second member with its blank.
+constexpr EnumRow kLipSyncFormatOptionRows[] = {{0, "None", "No use option"},
+                                                {1, "Use Volume", "Use Volume"}};
+constexpr EnumRow kMixerOperationMethodRows[] = {
+    {0, "MultiMixer", "Version 1", kUntranslated},
+    {1, "MultiOutputBus", "Version 2", kUntranslated},
+};
+
+// The project files one row per key like every class, except that a few rows are filed under a table
+// key that differs from the field's own key; the shared record builder cannot do that, so this one
+// keeps the same rules (first row of a key wins, repeats counted) with a table key per row.
+class ProjectRecord {
+public:
+    ProjectRecord() : meta_(BeginEmClassMeta<C>(kClassName)) {}
+    ProjectRecord(const ProjectRecord&) = delete;
+    ProjectRecord& operator=(const ProjectRecord&) = delete;
+    ~ProjectRecord() {
+        for (auto& row : rows_) {
+            row.second.DeleteAttributes();
+        }
+    }
+
+    const ClassMetaBuilder& Meta() const { return meta_; }
+    FieldAttributes Attrs() const { return meta_.Attrs(); }
+
+    void Add(Field field) {
+        std::string key = field.GetName();
+        AddAs(std::move(key), std::move(field));
+    }
+    void AddAs(std::string tableKey, Field field) {
+        rows_.emplace_back(std::move(tableKey), std::move(field));
+    }
+
+    void Register(std::vector<TypeKey> bases, std::vector<Attribute*> attributes) {
+        FieldMap table;
+        table.reserve(rows_.size());
+        for (auto& [key, field] : rows_) {
+            if (table.count(key) != 0) {
+                field.DeleteAttributes();
+                CountDroppedField(C::StaticTypeName(), key);
+                continue;
+            }
+            table.emplace(key, std::move(field));
+        }
+        rows_.clear();
+        CountClassRegistration(!IsClassRegistered(C::StaticType()), false, C::StaticTypeName(), bases);
+        RegisterClassTypeInfo(C::StaticType(), C::StaticTypeName(), std::move(table), std::move(bases),
+                              std::move(attributes), false);
+    }
+
+private:
+    ClassMetaBuilder meta_;  // factory, default-value object, context; its own record stays empty
+    std::vector<std::pair<std::string, Field>> rows_;
+};
+
+// Category and display of one shown row.
+struct Shown {
+    int32_t category;
+    int32_t order;
+    int32_t width;
+    P preset;
+    const char* name;
+    const char* tip;
+};
+
+FieldAttributes ShownAttrs(const ProjectRecord& record, const Shown& row) {
+    FieldAttributes attrs = record.Attrs();
+    attrs.Category(row.category)
+        .Display(row.order, row.width, static_cast<int32_t>(row.preset), row.name, row.tip);
+    return attrs;
+}
+
+template <auto Getter, auto Setter>
+Field Stored(const ProjectRecord& record, const char* key, const Shown& row) {
+    return make_accessor_field<Getter, Setter>(key, true, true, ShownAttrs(record, row));
+}
+
+// Stored and omitted at default, never shown.
+template <auto Getter, auto Setter>
+Field Hidden(const char* key) {
+    return make_accessor_field<Getter, Setter>(key, true, true, {});
+}
+
+// Held in memory for the dialogs of one session, never written.
+template <auto Getter, auto Setter>
+Field Transient(const char* key) {
+    return make_accessor_field<Getter, Setter>(key, false, {});
+}
+
+// One waveform channel count: the interpretations offered for it.
+struct ChannelRow {
+    const char* key;
+    const CC& (C::*getter)() const;
+    void (C::*setter)(CC);
+    int32_t order;
+    P preset;
+    const char* name;
+    const char* tip;
+    std::vector<int32_t> values;
+};
+
+constexpr const char* kTipA = "Input audio channel configuration";
+constexpr const char* kTipB = "Input audio channel configuration.";
+constexpr const char* kTipC =
+    "Specifies how to interpret the channels when loading a waveform file with this Number of channels.";
+
+const std::vector<ChannelRow>& ChannelRows() {
+    static const std::vector<ChannelRow> rows = {
+        {"ChannelConfiguration1",
+         &C::GetChannelConfiguration1,
+         &C::SetChannelConfiguration1,
+         1020,
+         P::EnumReadOnly,
+         "Channel Configuration (Mono)",
+         kTipA,
+         {4}},
+        {"ChannelConfiguration2",
+         &C::GetChannelConfiguration2,
+         &C::SetChannelConfiguration2,
+         1021,
+         P::EnumReadOnly,
+         "Channel Configuration (Stereo)",
+         kTipB,
+         {3}},
+        {"ChannelConfiguration3",
+         &C::GetChannelConfiguration3,
+         &C::SetChannelConfiguration3,
+         1022,
+         P::Enum,
+         "Channel Configuration (3ch)",
+         kTipC,
+         {7, 259}},
+        {"ChannelConfiguration4",
+         &C::GetChannelConfiguration4,
+         &C::SetChannelConfiguration4,
+         1023,
+         P::Enum,
+         "Channel Configuration (4ch)",
+         kTipC,
+         {3075, 0x7F000001, 0x7F000011}},
+        {"ChannelConfiguration5",
+         &C::GetChannelConfiguration5,
+         &C::SetChannelConfiguration5,
+         1024,
+         P::Enum,
+         "Channel Configuration (5ch)",
+         kTipC,
+         {3079, 3083}},
+        {"ChannelConfiguration6",
+         &C::GetChannelConfiguration6,
+         &C::SetChannelConfiguration6,
+         1025,
+         P::EnumReadOnly,
+         "Channel Configuration (6ch)",
+         kTipB,
+         {3087}},
+        {"ChannelConfiguration7",
+         &C::GetChannelConfiguration7,
+         &C::SetChannelConfiguration7,
+         1026,
+         P::EnumReadOnly,
+         "Channel Configuration (7ch)",
+         kTipB,
+         {3343}},
+        {"ChannelConfiguration8",
+         &C::GetChannelConfiguration8,
+         &C::SetChannelConfiguration8,
+         1027,
+         P::Enum,
+         "Channel Configuration (8ch)",
+         kTipC,
+         {3135, 0x1000C3F, 789519}},
+        {"ChannelConfiguration9",
+         &C::GetChannelConfiguration9,
+         &C::SetChannelConfiguration9,
+         1028,
+         P::Enum,
+         "Channel Configuration (9ch)",
+         kTipC,
+         {0x7F000002, 0x7F000012, 0}},
+        {"ChannelConfiguration10",
+         &C::GetChannelConfiguration10,
+         &C::SetChannelConfiguration10,
+         1029,
+         P::Enum,
+         "Channel Configuration (10ch)",
+         kTipC,
+         {789567, 0x10C0C3F, 0}},
+        {"ChannelConfiguration12",
+         &C::GetChannelConfiguration12,
+         &C::SetChannelConfiguration12,
+         1030,
+         P::Enum,
+         "Channel Configuration (12ch)",
+         kTipC,
+         {212031, 0x1033C3F, 0}},
+        {"ChannelConfiguration16",
+         &C::GetChannelConfiguration16,
+         &C::SetChannelConfiguration16,
+         1031,
+         P::Enum,
+         "Channel Configuration (16ch)",
+         kTipC,
+         {0x7F000003, 0x7F000013, 0}},
+        {"ChannelConfiguration25",
+         &C::GetChannelConfiguration25,
+         &C::SetChannelConfiguration25,
+         1032,
+         P::Enum,
+         "Channel Configuration (25ch)",
+         kTipC,
+         {0x7F000014, 0}},
+        {"ChannelConfiguration36",
+         &C::GetChannelConfiguration36,
+         &C::SetChannelConfiguration36,
+         1033,
+         P::Enum,
+         "Channel Configuration (36ch)",
+         kTipC,
+         {0x7F000015, 0}},
+        {"ChannelConfiguration49",
+         &C::GetChannelConfiguration49,
+         &C::SetChannelConfiguration49,
+         1034,
+         P::Enum,
+         "Channel Configuration (49ch)",
+         kTipC,
+         {0x7F000016, 0}},
+        {"ChannelConfiguration64",
+         &C::GetChannelConfiguration64,
+         &C::SetChannelConfiguration64,
+         1035,
+         P::Enum,
+         "Channel Configuration (64ch)",
+         kTipC,
+         {0x7F000017, 0}},
+    };
+    return rows;
+}
+
+// The channel counts that also answer under a second, hidden table key (older scripts address them so).
+constexpr struct {
+    const char* tableKey;
+    const char* fieldKey;
+} kHiddenChannelRows[] = {
+    {"_channelConfiguration3", "ChannelConfiguration3"},
+    {"_channelConfiguration4", "ChannelConfiguration4"},
+    {"_channelConfiguration5", "ChannelConfiguration5"},
+    {"_channelConfiguration8", "ChannelConfiguration8"},
+    {"_channelConfiguration9", "ChannelConfiguration9"},
+    {"_channelConfiguration10", "ChannelConfiguration10"},
+    {"_channelConfiguration12", "ChannelConfiguration12"},
+};
+
+void AddChannelConfigurations(ProjectRecord& record) {
+    for (const ChannelRow& row : ChannelRows()) {
+        FieldAttributes attrs = ShownAttrs(
+            record, {kWaveFileChannelInterpretation, row.order, 112, row.preset, row.name, row.tip});
+        attrs.With(new TwEnumDisplayAttribute(1, row.values));
+        record.Add(make_accessor_field(row.key, row.getter, row.setter, true, false, attrs.Take()));
+    }
+    for (const auto& hidden : kHiddenChannelRows) {
+        for (const ChannelRow& row : ChannelRows()) {
+            if (std::string_view(row.key) == hidden.fieldKey) {
+                record.AddAs(hidden.tableKey,
+                             make_accessor_field(hidden.fieldKey, row.getter, row.setter, false, false, {}));
+            }
+        }
+    }
+}
+
+constexpr const char* kHrtfTypeTip =
+    "The type of HRTF to be applied when binaural playback by Raziv uV is enabled.\n- PCN  : Standard HRTF, "
+    "recommended for cases where localization is important.\n- TC4  : HRTF with reduced timbre change in the "
+    "frontal direction, recommended for cases where you want to minimize timbre change.\n- TC4A : Same HRTF "
+    "as "
+    "TC4, recommended for cases where you want to have more frontal localization than TC4.";
+constexpr const char* kPlatformAssistedTip =
+    "When set to Yes, if the Platform-assisted Ambisonics or OBA playback, it will use that "
+    "feature.\nHowever, "
+    "binauralization by ZQV will be applied first.\nnote.\nWhen binauralization by ZQV is enabled, the "
+    "platform "
+    "function is automatically disabled to avoid duplication of effects.\nPlayback using the "
+    "Platform-assisted "
+    "features changes the sound effect for each platform.\nIf you want the sound to be the same on multiple "
+    "platforms, set to False.";
+constexpr const char* kBuildWithMutedTip =
+    "Indicates if the build should include muted tracks.\n If [True], muted tracks will be added to the "
+    "build.\n "
+    "If [False], a build error will be triggered when attempting to build a cuesheet with a muted track";
+constexpr const char* kMixerOperationTip =
+    "Specifies the mixer operation method. \n- When changing from Version 1 (Ver.3.54 or earlier) to Version "
+    "2, "
+    "all work units must be in edit mode.\n- Items that depend on the output port will be converted for "
+    "Version "
+    "2.\n- After the value is confirmed, the Undo / Redo history will be deleted.\n- Once this item is set, "
+    "it "
+    "cannot be changed later.\nVersion 2: This is the method for Ver.3.55 and later.This is a method for "
+    "setting "
+    "multiple output buses for one mixer.The \"Output Port\" will be hidden and will not be able to be "
+    "set.\nVersion 1 : This is the method for Ver.3.54 or earlier.This is a method for creating multiple "
+    "mixers(Oskel racks).If you select this method, the mixer UI will change to the previous display.";
+
+// The build's binary format versions follow the target SDK version and are only shown.
+Field FormatVersionRow(const ProjectRecord& record, const char* key,
+                       const std::uint32_t& (C::*getter)() const, int32_t order, const char* name) {
+    FieldAttributes attrs = ShownAttrs(record, {kBuild, order, 130, P::String, name, ""});
+    attrs.With(new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(0), "", false, true));
+    return make_accessor_field_getter(key, getter, attrs.Take());
+}
+
+void AddIdentityAndToolState(ProjectRecord& r) {
+    using I = ITwEmFileInfo;
+    r.Add(Hidden<&C::GetUniqueScope, &C::SetUniqueScope>("UniqueScope"));
+    // The project's id is always stored: other files refer to the project by it.
+    r.Add(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
+    r.Add(make_accessor_field<&C::GetProjectFilePath, &C::SetProjectFilePath>(
+        "ProjectFilePath", false,
+        ShownAttrs(r, {kInformation, 800, 200, P::PopOnly, "Project File Path", "Project File Path"})
+            .Take()));
+    r.Add(Transient<&C::GetBounceOutputPath, &C::SetBounceOutputPath>("BounceOutputPath"));
+    r.Add(Transient<&C::GetBounceUseCueLength, &C::SetBounceUseCueLength>("BounceUseCueLength"));
+    r.Add(Transient<&C::GetBounceChannels, &C::SetBounceChannels>("BounceChannels"));
+    r.Add(Transient<&C::GetBounceMaxTime, &C::SetBounceMaxTime>("BounceMaxTime"));
+    r.Add(Transient<&C::GetBounceBlankLength, &C::SetBounceBlankLength>("BounceBlankLength"));
+    r.Add(Transient<&C::GetBounceOverrideFile, &C::SetBounceOverrideFile>("BounceOverrideFile"));
+    r.Add(Transient<&C::GetBounceOpenLastBounceFile, &C::SetBounceOpenLastBounceFile>(
+        "BounceOpenLastBounceFile"));
+    r.Add(Transient<&C::GetBounceNewTrackLastBounceFile, &C::SetBounceNewTrackLastBounceFile>(
+        "BounceNewTrackLastBounceFile"));
+    r.Add(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
+    r.Add(make_accessor_field_getter<&C::GetBackupDirectory>("BackupDirectory"));
+    r.Add(Hidden<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo"));
+    r.Add(Hidden<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3"));
+    r.Add(Transient<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo"));
+    r.Add(Hidden<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion"));
+    r.Add(Transient<&I::GetIsEdited, &I::SetIsEdited>("IsEdited"));
+}
+
+void AddBuildSettings(ProjectRecord& r) {
+    {
+        FieldAttributes attrs = ShownAttrs(
+            r, {kBuild, 60, 130, P::StringSelector, "Target ZQVSDK version of game data to export", ""});
+        attrs.With(
+            new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(2), "", true, false));
+        r.Add(make_accessor_field("VersionSDKToExport", &C::GetVersionSDKToExport, &C::SetVersionSDKToExport,
+                                  true, false, attrs.Take()));
+    }
+    r.Add(FormatVersionRow(r, "ExportQgnVersion", &C::GetExportQgnVersion, 61, "Export Qgn Version"));
+    r.Add(FormatVersionRow(r, "ExportQskVersion", &C::GetExportQskVersion, 62, "Export Qsk Version"));
+    r.Add(Stored<&C::GetFileUpdateWarningUse, &C::SetFileUpdateWarningUse>(
+        r, "FileUpdateWarningUse",
+        {kBuild, 70, 40, P::YesNo, "Update Warning when Opening File",
+         "Whether to display a warning or not when opening a file, that the file format will be updated when "
+         "the "
+         "file is saved."}));
+    r.Add(Stored<&C::GetQgnFileName, &C::SetQgnFileName>(
+        r, "QgnFileName",
+        {kBuild, 801, 200, P::String_C, "QGN File Name",
+         "QGN file name (uses Project's name if left blank)"}));
+    r.Add(make_accessor_field(
+        "EmbedQgnInfoInQsk", &C::GetEmbedQgnInfoInQsk, &C::SetEmbedQgnInfoInQsk, true, true,
+        ShownAttrs(r, {kBuild, 802, 100, P::EmbeddedDoNotEmbed, "Embed QGN identification information in QSK",
+                       "Whether to embed QGN identification information (uuid) in the QSK file."})
+            .Take()));
+    r.Add(Stored<&C::GetExternalCueSynthLinkType, &C::SetExternalCueSynthLinkType>(
+        r, "ExternalCueSynthLinkType",
+        {kBuild, 803, 200, P::Enum, "Type of External Cue Link",
+         "Way to refer to a Cue from an other CueSheet (by name or by ID)"}));
+    r.Add(Stored<&C::GetCueIdUniqType, &C::SetCueIdUniqType>(
+        r, "CueIdUniqType",
+        {kBuild, 804, 200, P::Enum, "Scope of duplicate Cue IDs verification",
+         "Scope of duplicate Cue IDs verification at CueSheet Binary build."}));
+    r.Add(Stored<&C::GetKeyCode, &C::SetKeyCode>(
+        r, "KeyCode",
+        {kEncryption, 901, 200, P::KeyCode, "Encryption Key",
+         "Key Code. Range (1 - 18446744073709551615, 0 is not encrypted)"}));
+    {
+        FieldAttributes attrs = ShownAttrs(
+            r, {kEncryption, 900, 200, P::Enum, "Combine data hash values",
+                "Set to \"On\", encryption is performed using both encryption key and data hash value."});
+        attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" is not a choice here
+        r.Add(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
+            "EncryptionKeyType", true, true, attrs.Take()));
+    }
+    r.Add(Stored<&C::GetCharacterCodeType, &C::SetCharacterCodeType>(
+        r, "CharacterCodeType",
+        {kCharacterCode, 1000, 100, P::Enum, "Character code type",
+         "Character code type used when writing a character to binary and header files."}));
+    r.Add(Stored<&C::GetUseBom, &C::SetUseBom>(
+        r, "UseBom",
+        {kCharacterCode, 1001, 100, P::YesNo, "Use Bom",
+         "Whether to use BOM or not when you use UTF8 for writing characters to header files"}));
+    r.Add(Stored<&C::GetCategoryQueLimitApplyFlagOfQuelink, &C::SetCategoryQueLimitApplyFlagOfQuelink>(
+        r, "CategoryQueLimitApplyFlagOfQuelink",
+        {kBuild, 1010, 100, P::ApplyDoNotApply, "Apply Category Cue Limit to Link-Cue",
+         "Apply Category Cue Limit to Link-Cue."}));
+}
+
+void AddAudioSettings(ProjectRecord& r) {
+    r.Add(Stored<&C::GetSoftwareBinauralizerType, &C::SetSoftwareBinauralizerType>(
+        r, "SoftwareBinauralizerType",
+        {kSpatialAudio, 1016, 112, P::Enum, "Software Binauralizer Type",
+         "Type of software binaurizer to be used."}));
+    r.Add(Stored<&C::GetHrtfType, &C::SetHrtfType>(
+        r, "HrtfType", {kSpatialAudio, 1017, 90, P::String, "HRTF Type", kHrtfTypeTip}));
+    // The stored key keeps its lower-case "f".
+    r.Add(Stored<&C::GetEnablePlatformAssistedfeatures, &C::SetEnablePlatformAssistedfeatures>(
+        r, "EnablePlatformAssistedfeatures",
+        {kSpatialAudio, 1018, 120, P::UseDoNotUse, "Platform-assisted features for OBA and Ambisonics",
+         kPlatformAssistedTip}));
+    r.Add(make_accessor_field(
+        "RazivuVHrtfInfoPath", &C::GetRazivuVHrtfInfoPath, &C::SetRazivuVHrtfInfoPath, true, true,
+        ShownAttrs(r, {kSpatialAudio, 1019, 120, P::PopOnly, "HRTF Information File Path",
+                       "The file path that manages information of HRTF files for Raziv uV"})
+            .Take()));
+    AddChannelConfigurations(r);
+    {
+        FieldAttributes attrs =
+            ShownAttrs(r, {kEncode, 1020, 112, P::EnumLoopLoopInterpretation, "Loop Interpretation",
+                           "Specifies how to interpret the waveform loop information"});
+        attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" defers to this very setting
+        r.Add(make_accessor_field<&C::GetLoopInterpretation, &C::SetLoopInterpretation>(
+            "LoopInterpretation", true, true, attrs.Take()));
+    }
+}
+
+}  // namespace
+
+void RegisterMetaTwEmProjectV2() {
+    ProjectRecord r;
+    const MetaContext& context = r.Meta().Context();
+    CueMetas::RegisterClassEnum<C::UniqueScope>(kUniqueScopeRows, context);
+    CueMetas::RegisterClassEnum<C::ExternalCueSynthLinkType>(kExternalCueSynthLinkTypeRows, context);
+    CueMetas::RegisterClassEnum<C::CueIdUniqType>(kCueIdUniqTypeRows, context);
+    CueMetas::RegisterClassEnum<C::CharacterCodeTypes>(kCharacterCodeTypeRows, context);
+    CueMetas::RegisterClassEnum<C::PreviewPreEncodeScriptType>(kPreviewPreEncodeScriptTypeRows, context);
+    CueMetas::RegisterClassEnum<C::LipSyncFormatType>(kLipSyncFormatTypeRows, context);
+    CueMetas::RegisterClassEnum<C::LipSyncFormatOption>(kLipSyncFormatOptionRows, context);
+    CueMetas::RegisterClassEnum<C::MixerOperationMethod>(kMixerOperationMethodRows, context);
+
+    AddIdentityAndToolState(r);
+    AddBuildSettings(r);
+    AddAudioSettings(r);
+    r.Add(Stored<&C::GetBuildOfCuesheetWithMuteObject, &C::SetBuildOfCuesheetWithMuteObject>(
+        r, "BuildOfCuesheetWithMuteObject",
+        {kBuild, 1005, 110, P::YesNo, "Build with muted track", kBuildWithMutedTip}));
+    r.Add(Transient<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
+        "PreviewPreEncodeScriptEnableFlag"));
+    r.Add(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
+        "FileManagedByVersionControl"));
+    r.Add(Hidden<&C::GetSelectedPluginClassName, &C::SetSelectedPluginClassName>("SelectedPluginClassName"));
+    r.Add(Hidden<&C::GetSelectedPluginDllPath, &C::SetSelectedPluginDllPath>("SelectedPluginDllPath"));
+    r.Add(Hidden<&C::GetUseDrySendLevel, &C::SetUseDrySendLevel>("UseDrySendLevel"));
+    r.Add(make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
+    r.Add(Stored<&C::GetLipSyncFormatType, &C::SetLipSyncFormatType>(
+        r, "LipSyncFormatType",
+        {kLipSync, 1100, 200, P::Enum, "Lip Sync Format Type", "Format type for Lip Sync data."}));
+    r.Add(make_accessor_field(
+        "LipSyncFormatOption", &C::GetLipSyncFormatOption, &C::SetLipSyncFormatOption, true, false,
+        ShownAttrs(
+            r, {kLipSync, 1101, 100, P::Enum, "Lip Sync Format Option", "Format Option for Lip Sync data."})
+            .Take()));
+    r.Add(Stored<&C::GetLipSyncFrameRate, &C::SetLipSyncFrameRate>(
+        r, "LipSyncFrameRate",
+        {kLipSync, 1102, 100, P::Int_1_255, "Lip Sync Frame Rate", "Frame rate (fps) for Lip Sync data"}));
+    r.Add(make_accessor_field(
+        "ApplyCueLimitOfLinkedCue", &C::GetApplyCueLimitOfLinkedCue, &C::SetApplyCueLimitOfLinkedCue, true,
+        false,
+        ShownAttrs(r, {kBuild, 1120, 100, P::ApplyDoNotApply, "Apply Link-Cue in CueSheet Cue Limits",
+                       "Apply the CueSheet Cue Limit to the Link-Cue as well."})
+            .Take()));
+    r.Add(make_accessor_field(
+        "MixerOperationMethod", &C::GetMixerOperationMethod, &C::SetMixerOperationMethod, true, true,
+        ShownAttrs(r, {kGeneral, 50, 100, P::Enum, "Mixer operation method", kMixerOperationTip}).Take()));
+    // Set by the code that creates or loads projects; the panes read it.
+    r.Add(make_accessor_field("IsMixerOperationMethodSet", &C::GetIsMixerOperationMethodSet,
+                              &C::SetIsMixerOperationMethodSet, true, true, {}));
+    r.Add(Hidden<&C::GetUseSpecialCharactersInCueName, &C::SetUseSpecialCharactersInCueName>(
+        "UseSpecialCharactersInCueName"));
+
+    std::vector<Attribute*> attributes;
+    attributes.push_back(ClassAttr::ObjectDisplay(r.Meta(), 2, 100, "ProjectV2"));
+    attributes.push_back(ClassAttr::DragDrop(36));
+    attributes.push_back(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
+    for (int32_t category : {kSpatialAudio, kBuild, kWaveFileChannelInterpretation, kEncryption, kEncode,
+                             kCharacterCode, kLipSync, kInformation}) {
+        attributes.push_back(ClassAttr::Category(category));
+    }
+    attributes.push_back(ClassAttr::PreviewOnCreate(16));
+    attributes.push_back(ClassAttr::PreviewOnParameterChange(16));
+    r.Register({TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()},
+               std::move(attributes));
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/reflection/ClassTypeInfo.h"
+#include "object_framework/reflection/EnumTypeInfo.h"
+#include "object_framework/reflection/MetaInfo.h"
+#include "object_framework/values/Pelago2Converter.h"
+#include "object_model/attributes/TwEnumDisplayAttribute.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/registration/MetaInitialization.h"
+#include "object_model/registration/RegisterAllObjectMetas.h"
+#include "object_model/registration/tests/MetaFixture.h"
+#include "widgets/attributes/LocalizeTextAttribute.h"
+
+// Checks shared by the tests of the settings, parameter, project and selector descriptions: what the
+// serialisers, views and script commands read from a registered class.
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing::ModelChecks {
+
+// The whole start-up registration with the context-marking translator installed first, so every
+// translated text reads "<context>|<source>" and every untranslated one its plain source.
+class TranslatedFullMetaFixture : public TranslatedMetaFixture {
+protected:
+    void SetUp() override {
+        TranslatedMetaFixture::SetUp();
+        RegisterAllObjectMetas();
+    }
+};
+
+// A new object made by the factory under the stored type name of class C.
+template <class C>
+std::unique_ptr<C, TreeDelete> Make() {
+    Pelago2Object* object = Pelago2ObjectFactory::Create(C::StaticTypeName());
+    auto* typed = dynamic_cast<C*>(object);
+    if (typed == nullptr && object != nullptr) {
+        object->DeleteWithChildren();
+    }
+    return std::unique_ptr<C, TreeDelete>(typed);
+}
+
+// The first object of class C in the tree under root (depth first, root included), or null.
+template <class C>
+C* FindFirst(Pelago2Object* root) {
+    if (auto* found = dynamic_cast<C*>(root)) {
+        return found;
+    }
+    for (Pelago2Object* child = root->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        if (C* found = FindFirst<C>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The field of the class's own table under key, or null.
+inline const Field* OwnField(const TypeKey& classKey, const char* key) {
+    return GetClassTypeInfo(classKey).GetOwn().FindOwnField(key);
+}
+
+// The display text of an enumeration member: its LocalizeTextAttribute's text, or "<none>".
+inline std::string MemberText(const TypeKey& enumKey, int32_t value) {
+    using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
+    const auto* text =
+        static_cast<const LocalizeTextAttribute*>(EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValueAttribute(
+            value, LocalizeTextAttribute::StaticTypeKey()));
+    return text == nullptr ? std::string("<none>") : text->GetDefaultText().toStdString();
+}
+
+inline bool MemberHidden(const TypeKey& enumKey, int32_t value) {
+    using TwAttributes::TwEnumDisplayAttribute;
+    const auto* display =
+        static_cast<const TwEnumDisplayAttribute*>(EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValueAttribute(
+            value, TwEnumDisplayAttribute::StaticTypeKey()));
+    return display != nullptr && !display->IsListed();
+}
+
+// The values an editor offers for an enumeration field: members with a display text that no mode-0
+// display attribute hides, plus the values that the field's own mode-1 attribute lists again, minus
+// those its mode-0 attribute hides; in value order.
+inline std::vector<int32_t> OfferedValues(const Field& field) {
+    using TwAttributes::TwEnumDisplayAttribute;
+    const TypeKey& enumKey = field.GetType();
+    const auto* own = static_cast<const TwEnumDisplayAttribute*>(
+        field.GetAttribute(TwEnumDisplayAttribute::StaticTypeKey()));
+    auto listed = [&](int32_t value) {
+        return own != nullptr &&
+               std::find(own->GetValues().begin(), own->GetValues().end(), value) != own->GetValues().end();
+    };
+    std::vector<int32_t> offered;
+    for (int32_t value : EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValues()) {
+        bool shown = MemberText(enumKey, value) != "<none>" && !MemberHidden(enumKey, value);
+        if (own != nullptr && listed(value)) {
+            shown = own->IsListed() ? true : false;
+        }
+        if (shown) {
+            offered.push_back(value);
+        }
+    }
+    return offered;
+}
+
+// The class attributes of type A in the class's own list, in order.
+template <class A>
+std::vector<const A*> OwnClassAttributes(const TypeKey& classKey) {
+    std::vector<const A*> found;
+    for (Attribute* attribute : GetClassTypeInfo(classKey).GetClassAttributes(A::StaticTypeKey(), false)) {
+        found.push_back(static_cast<const A*>(attribute));
+    }
+    return found;
+}
+
+// The XML text of object with its children.
+inline std::string Xml(Pelago2Object* object) {
+    return WriteXml(object);
+}
+
+// Sets a field from its text form through the registry, as a script command or the property view does.
+inline bool SetByText(Pelago2Object* object, const char* key, const std::string& text) {
+    return Pelago2Converter::Convert(object, GetClassTypeInfo(object->GetTypeKey()), key, text);
+}
+
+inline std::string TextOf(const Pelago2Object* object, const char* key) {
+    return Pelago2Converter::ToString(object, GetClassTypeInfo(object->GetTypeKey()), key);
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing::ModelChecks

@@ -1,0 +1,118 @@
+#include "object_model/fields/selectors/SelectorMetas.h"
+
+#include "object_model/attributes/FieldEditorPresets.h"
+#include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
+#include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
+#include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
+#include "object_model/classes/events/TwEmEventOn.h"
+#include "object_model/classes/folders/GlobalSettingsFolders.h"
+#include "object_model/classes/selectors/TwEmSelector.h"
+#include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/classes/tracks/TwEmCueSynthSelectorActionTrack.h"
+#include "object_model/classes/tracks/TwEmCueSynthTrack.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueMetaSupport.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+namespace {
+
+using P = TwAttributes::TwAttributeFieldType;
+using TwAttributes::TwFieldEditorAttribute;
+
+constexpr int32_t kSelectorLabelCategory = 38;
+
+Attribute* ReferenceEditor() {
+    return new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, false);
+}
+
+}  // namespace
+
+void RegisterMetaTwEmSelector() {
+    using C = TwEmSelector;
+    using Base = TwEmSwitchVariable;
+    auto meta = BeginEmClassMeta<C>("TwEmSelector");
+    // A selector's id is assigned by the build: neither stored nor shown (empty texts, preset None).
+    meta.AddField(make_accessor_field<&Base::GetVariableId, &Base::SetVariableId>(
+        "VariableId", false, true,
+        {new TwAttributes::TwFieldDisplayAttribute(101, 64, static_cast<int32_t>(P::None), QString(),
+                                                   QString())}));
+    meta.AddField(make_accessor_field_getter<&Base::GetSwitchType>("SwitchType"));
+    // One member, two keys: the stored form without display, the shown form without storage.
+    meta.AddField(make_accessor_field<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
+        "DefaultSelectorLabel", true, true, {ReferenceEditor()}));
+    meta.AddField(make_accessor_field<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
+        "GlobalLabel", false,
+        meta.Attrs()
+            .Category(kSelectorLabelCategory)
+            .Display(80, 120, static_cast<int32_t>(P::TwEmSelectorLabel), "Global Reference Label",
+                     "Selector label to be applied by default when using selector.")
+            .With(ReferenceEditor())));
+    meta.AddBase(Base::StaticType());
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("Selector"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 85, 100, "Selector"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(60));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmSelectorLabel::StaticType()}));
+    meta.AddClassAttribute(
+        CueMetas::CreateEntry(meta, TwEmSelectorLabel::StaticType(), "Create Selector Label"));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmCueSynthTrack::StaticType(), false, {"SelectorLabel"}, 3, 0));
+    meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmCueSynthSelectorActionTrack::StaticType(), false,
+                                                  {"TargetObject"}, 3, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmCueSynthCue::StaticType(), false, {"StartMarkerSelector"}, 3, 0));
+    meta.AddClassAttribute(ClassAttr::Category(kSelectorLabelCategory));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1));
+    meta.Register();
+}
+
+void RegisterMetaTwEmSelectorFolder() {
+    auto meta = BeginEmClassMeta<TwEmSelectorFolder>("TwEmSelectorFolder");
+    meta.AddBase(TwEmBaseFolder::StaticType());
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("Selector"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 84, 100, "Selector"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(59));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmSelector::StaticType()}));
+    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmSelector::StaticType(), "Create Selector"));
+    meta.Register();
+}
+
+void RegisterMetaTwEmSelectorLabel() {
+    using C = TwEmSelectorLabel;
+    auto meta = BeginEmClassMeta<C>("TwEmSelectorLabel");
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(meta.DisplayText("SelectorLabel"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 86, 100, "SelectorLabel"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(61));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
+    // The selector is named by its shown key; both of its keys reach the same member.
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(1, TwEmSelector::StaticType(), false, {"GlobalLabel"}, 3, 1));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmActionSetSelectorLabel::StaticType(), false, {"SelectorLabel"}, 2, 0));
+    meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmActionSetGlobalReferenceLabel::StaticType(), false,
+                                                  {"GlobalLabel"}, 2, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmCueSynthCue::StaticType(), false, {"DefaultSelectorLabel"}, 3, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmCueSynthSubSynth::StaticType(), false, {"SelectorLabel"}, 3, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmCueSynthTrack::StaticType(), false, {"SelectorLabel"}, 3, 0));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(2, TwEmEventOn::StaticType(), false, {"SelectorLabel"}, 3, 0));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
