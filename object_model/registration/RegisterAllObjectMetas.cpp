@@ -2,6 +2,7 @@
 
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/base/BaseMetas.h"
+#include "object_model/fields/beatsync/BeatSyncLabelMetas.h"
 #include "object_model/fields/beatsync/BeatSyncMetas.h"
 #include "object_model/fields/blocks/BlockMetas.h"
 #include "object_model/fields/bookmarks/BookMarkMetas.h"
@@ -13,7 +14,11 @@
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/parameters/ParameterActionMetas.h"
 #include "object_model/fields/project/UserFileMetas.h"
+#include "object_model/fields/settings/ToolConfigMeta.h"
+#include "object_model/fields/targets/TargetConfigMetas.h"
+#include "object_model/fields/targets/TargetPreviewSettingMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
@@ -87,6 +92,31 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
     RegisterMetaTwEmSyncParam();
+    RegisterMetaTwEmTargetConfigAndroid();
+    RegisterMetaTwEmTargetConfigBase();
+    RegisterMetaTwEmTargetConfigFolder();
+    RegisterMetaTwEmTargetConfigiPhone();
+    RegisterMetaTwEmTargetConfigMacOSX();
+    RegisterMetaTwEmTargetConfigPc();
+    RegisterMetaTwEmTargetConfigPs4();
+    RegisterMetaTwEmTargetConfigPublic();
+    RegisterMetaTwEmTargetConfigSwitch();
+    RegisterMetaTwEmTargetConfigWebGl();
+    RegisterMetaTwEmTargetConfigXboxOne();
+    RegisterMetaTwEmTargetPreviewSettingAndroid();
+    RegisterMetaTwEmTargetPreviewSettingBase();
+    RegisterMetaTwEmTargetPreviewSettingDefault();
+    RegisterMetaTwEmTargetPreviewSettingFolder();
+    RegisterMetaTwEmTargetPreviewSettingiPhone();
+    RegisterMetaTwEmTargetPreviewSettingMap();
+    RegisterMetaTwEmTargetPreviewSettingMapFolder();
+    RegisterMetaTwEmTargetPreviewSettingPc();
+    RegisterMetaTwEmTargetPreviewSettingPs4();
+    RegisterMetaTwEmTargetPreviewSettingPublic();
+    RegisterMetaTwEmTargetPreviewSettingSwitch();
+    RegisterMetaTwEmTargetPreviewSettingWebGl();
+    RegisterMetaTwEmTargetPreviewSettingXboxOne();
+    RegisterMetaTwEmToolConfig();
     RegisterMetaTwEmVoiceParam();
     RegisterMetaITwEmBusMapReferenceObject();
     RegisterMetaITwEmColor();
@@ -101,6 +131,11 @@ void RegisterAllObjectMetas() {
     RegisterMetaITwEmVersionControl();
     RegisterMetaITwEmTimelineParam();
     RegisterMetaTwEmCategoryHolder();
+    RegisterMetaTwEmParameterAction();
+    RegisterMetaTwEmParameterActionCondition();
+    RegisterMetaTwEmStopAction();
+    RegisterMetaTwEmBeatSyncLabel();
+    RegisterMetaTwEmBeatSyncLabelFolder();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
