@@ -6,10 +6,12 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "object_framework/reflection/MetaInfo.h"
+#include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/MakeAttribute.h"
+#include "object_model/registration/RegisterAllObjectMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -31,6 +33,27 @@ void RegisterEncodeParamStandIns() {
                              MakeEnumMember(O::Ambisonics, "Ambisonics"), MakeEnumMember(O::Ch7_1_4, "7_1_4"),
                              MakeEnumMember(O::OBA, "OBA"), MakeEnumMember(O::PassThrough, "PassThrough"),
                              MakeEnumMember(O::Vizovo, "Vizovo")});
+    }
+}
+
+void TranslatedTargetFieldMetaFixture::SetUp() {
+    TranslatedMetaFixture::SetUp();
+    RegisterAllObjectMetas();
+    RegisterEncodeParamStandIns();
+}
+
+ReadBack::ReadBack(const std::string& xml) {
+    Pelago2XmlDeSerializer reader(nullptr);
+    root_ = reader.LoadFromMemory(xml);
+    errors_ = reader.GetErrorCount();
+    if (root_ != nullptr && root_->GetFirstChild() != nullptr) {
+        object_ = root_->GetFirstChild()->GetFirstChild();
+    }
+}
+
+ReadBack::~ReadBack() {
+    if (root_ != nullptr) {
+        root_->DeleteWithChildren();
     }
 }
 

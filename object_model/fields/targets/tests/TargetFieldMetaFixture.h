@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "object_framework/reflection/ClassTypeInfo.h"
@@ -21,6 +22,30 @@ protected:
         FullMetaFixture::SetUp();
         RegisterEncodeParamStandIns();
     }
+};
+
+// The same with the context-marking translator installed before the registration.
+class TranslatedTargetFieldMetaFixture : public TranslatedMetaFixture {
+protected:
+    void SetUp() override;
+};
+
+// What reading one object's XML text gave: the object (null when none was read) and the number of
+// errors the reader reported. Owns the tree read.
+class ReadBack {
+public:
+    explicit ReadBack(const std::string& xml);
+    ReadBack(const ReadBack&) = delete;
+    ReadBack& operator=(const ReadBack&) = delete;
+    ~ReadBack();
+
+    Pelago2Object* Object() const { return object_; }
+    int Errors() const { return errors_; }
+
+private:
+    Pelago2Object* root_ = nullptr;
+    Pelago2Object* object_ = nullptr;
+    int errors_ = 0;
 };
 
 // The values an enumeration field of `info`'s class offers in its choice list, ascending: the members
