@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/attributes/TwListDisplayAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigFolder.h"
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/targets/tests/TargetFieldMetaFixture.h"
@@ -243,6 +245,22 @@ TEST_F(TargetConfigPlatformTest, PlatformAndBaseFieldsOfOneKeyShareTheValueAndTh
         android.GetFieldAttribute("ForceResamplingRate", TwFieldDisplayAttribute::StaticTypeKey()));
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->GetDisplayName().toStdString(), "Forced Resampling Rate");
+}
+
+// The default mixer is kept in the object's interface part, whichever class's record the field comes from.
+TEST_F(TargetConfigPlatformTest, DefaultMixerFieldSetsTheInterfacePart) {
+    auto mixer = std::make_unique<TwEmDspSetting>();
+    TwEmDspSetting* setting = mixer.get();
+    for (const char* className :
+         {"TwEmTargetConfigSwitch", "TwEmTargetConfigMacOSX", "TwEmTargetConfigBase"}) {
+        auto object = CreateByName(Stored(className).c_str());
+        const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("DefaultMixer");
+        field.SetValueAs<TwEmDspSetting*>(object.get(), setting);
+        const auto* part = dynamic_cast<const ITwEmDefaultDspSetting*>(object.get());
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->GetDefaultMixer(), setting) << className;
+        EXPECT_EQ(field.GetValueAs<TwEmDspSetting*>(object.get()), setting) << className;
+    }
 }
 
 TEST_F(TargetConfigPlatformTest, PublicHidesItsEncryptionSettingsButStoresThem) {
