@@ -101,6 +101,25 @@ TEST_F(TargetPreviewSettingMetasTest, OnlyPreviewSettingsWriteTheirUniqueId) {
     }
 }
 
+// The kind of target a setting serves names a class, not an object: no file holds it, and a file that
+// names it (an edited one) sets nothing.
+TEST_F(TargetPreviewSettingMetasTest, TargetKindOfASettingNeverComesFromAFile) {
+    auto object = CreateByName(Stored("TwEmTargetPreviewSettingSwitch").c_str());
+    auto* setting = static_cast<TwEmTargetPreviewSettingBase*>(object.get());
+    const ClassTypeInfo& kind = GetClassTypeInfo(TwEmTargetConfigSwitch::StaticType());
+    setting->SetTargetConfigType(&kind);
+    const std::string xml = WriteXml(object.get());
+    EXPECT_FALSE(WritesKey(xml, "TargetConfigType")) << xml;
+
+    std::string edited = xml;
+    edited.insert(edited.find(" PelagoType="),
+                  " TargetConfigType=\"Vyrco.VyrTonweave.TwCore.TwEmTargetConfigSwitch\"");
+    const ReadBack read(edited);
+    ASSERT_NE(read.Object(), nullptr) << edited;
+    EXPECT_EQ(static_cast<TwEmTargetPreviewSettingBase*>(read.Object())->GetTargetConfigType(), nullptr);
+    EXPECT_EQ(read.Errors(), 0);
+}
+
 TEST_F(TargetPreviewSettingMetasTest, AddressAndInteriorSwitchAreFoundWhereTheClassesHaveThem) {
     const struct {
         const char* className;
