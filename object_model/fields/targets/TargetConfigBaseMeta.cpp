@@ -1,3 +1,5 @@
+#include "object_model/fields/targets/TargetConfigMetas.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +14,6 @@
 #include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/targets/TargetConfigMetas.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {

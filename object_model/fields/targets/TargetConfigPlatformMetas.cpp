@@ -1,3 +1,5 @@
+#include "object_model/fields/targets/TargetConfigMetas.h"
+
 #include <QString>
 #include <string>
 #include <vector>
@@ -10,7 +12,6 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/targets/TargetConfigMetas.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
