@@ -3,6 +3,7 @@
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/actions/MidiActionMetas.h"
 #include "object_model/fields/base/BaseMetas.h"
+#include "object_model/fields/beatsync/BeatSyncLabelMetas.h"
 #include "object_model/fields/beatsync/BeatSyncMetas.h"
 #include "object_model/fields/blocks/BlockMetas.h"
 #include "object_model/fields/bookmarks/BookMarkMetas.h"
@@ -35,17 +36,21 @@
 #include "object_model/fields/midi/MidiMaterialMetas.h"
 #include "object_model/fields/outputs/OutputPortMetas.h"
 #include "object_model/fields/parameters/ParamMetas.h"
+#include "object_model/fields/parameters/ParameterActionMetas.h"
 #include "object_model/fields/presets/DefaultValuePresetMeta.h"
 #include "object_model/fields/project/ProjectV2Metas.h"
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/project/WorkUnitMetas.h"
 #include "object_model/fields/selectors/SelectorMetas.h"
 #include "object_model/fields/settings/PreviewConfigMetas.h"
+#include "object_model/fields/settings/ToolConfigMeta.h"
 #include "object_model/fields/settings/UserSettingsMetas.h"
 #include "object_model/fields/soundprograms/SoundProgramMetas.h"
 #include "object_model/fields/switches/SwitchVariableMetas.h"
 #include "object_model/fields/switches/TrackTransitionPatternMetas.h"
 #include "object_model/fields/targets/SpeakerSettingMetas.h"
+#include "object_model/fields/targets/TargetConfigMetas.h"
+#include "object_model/fields/targets/TargetPreviewSettingMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackKindMetas.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
@@ -207,6 +212,31 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmSpeakerSettingFolder();
     RegisterMetaTwEmSwitchVariable();
     RegisterMetaTwEmSyncParam();
+    RegisterMetaTwEmTargetConfigAndroid();
+    RegisterMetaTwEmTargetConfigBase();
+    RegisterMetaTwEmTargetConfigFolder();
+    RegisterMetaTwEmTargetConfigiPhone();
+    RegisterMetaTwEmTargetConfigMacOSX();
+    RegisterMetaTwEmTargetConfigPc();
+    RegisterMetaTwEmTargetConfigPs4();
+    RegisterMetaTwEmTargetConfigPublic();
+    RegisterMetaTwEmTargetConfigSwitch();
+    RegisterMetaTwEmTargetConfigWebGl();
+    RegisterMetaTwEmTargetConfigXboxOne();
+    RegisterMetaTwEmTargetPreviewSettingAndroid();
+    RegisterMetaTwEmTargetPreviewSettingBase();
+    RegisterMetaTwEmTargetPreviewSettingDefault();
+    RegisterMetaTwEmTargetPreviewSettingFolder();
+    RegisterMetaTwEmTargetPreviewSettingiPhone();
+    RegisterMetaTwEmTargetPreviewSettingMap();
+    RegisterMetaTwEmTargetPreviewSettingMapFolder();
+    RegisterMetaTwEmTargetPreviewSettingPc();
+    RegisterMetaTwEmTargetPreviewSettingPs4();
+    RegisterMetaTwEmTargetPreviewSettingPublic();
+    RegisterMetaTwEmTargetPreviewSettingSwitch();
+    RegisterMetaTwEmTargetPreviewSettingWebGl();
+    RegisterMetaTwEmTargetPreviewSettingXboxOne();
+    RegisterMetaTwEmToolConfig();
     RegisterMetaTwEmTrackTransitionPattern();
     RegisterMetaTwEmUserSettings();
     RegisterMetaTwEmVoiceLimitGroup();
@@ -251,6 +281,11 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmDspFxIRReverb();
     RegisterMetaTwEmIRReverbItem();
     RegisterMetaTwEmIRReverbItemFolder();
+    RegisterMetaTwEmParameterAction();
+    RegisterMetaTwEmParameterActionCondition();
+    RegisterMetaTwEmStopAction();
+    RegisterMetaTwEmBeatSyncLabel();
+    RegisterMetaTwEmBeatSyncLabelFolder();
     RegisterMetaTwEmCueSynthAmbisonicsTrack();
     RegisterMetaTwEmCueSynthOBATrack();
 }

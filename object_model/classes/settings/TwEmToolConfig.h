@@ -190,6 +190,16 @@ public:
     }
     const std::uint8_t& GetMorvintAnalyzeLevelAccuracy() const { return morvintAnalyzeLevelAccuracy_; }
     void SetMorvintAnalyzeLevelAccuracy(std::uint8_t value) { morvintAnalyzeLevelAccuracy_ = value; }
+    // The same value as a 32-bit number, the form in which the settings file and the field table carry
+    // it (the file format has no 8-bit number); a larger number is stored as 255. The getter refreshes
+    // a copy kept for the returned reference.
+    const std::uint32_t& GetMorvintAnalyzeLevelAccuracyNumber() const {
+        morvintAnalyzeLevelAccuracyNumber_ = morvintAnalyzeLevelAccuracy_;
+        return morvintAnalyzeLevelAccuracyNumber_;
+    }
+    void SetMorvintAnalyzeLevelAccuracyNumber(std::uint32_t value) {
+        morvintAnalyzeLevelAccuracy_ = static_cast<std::uint8_t>(value > 255u ? 255u : value);
+    }
     const std::string& GetDownloadPath() const { return downloadPath_; }
     void SetDownloadPath(std::string value) { downloadPath_ = std::move(value); }
     const std::string& GetImportedAudioMaterialFolderName() const { return importedAudioMaterialFolderName_; }
@@ -262,6 +272,7 @@ private:
     std::uint32_t copyNameSuffixDigits_ = 3;
     bool noUseFullwidthCharactersForOutputFilenameFlag_ = false;
     std::uint8_t morvintAnalyzeLevelAccuracy_ = 6;
+    mutable std::uint32_t morvintAnalyzeLevelAccuracyNumber_ = 6;
     std::string downloadPath_;
     std::string importedAudioMaterialFolderName_ = "downloads";
 };

@@ -70,6 +70,23 @@ public:
     KlqQuality GetTargetUniqueEncodeQuality(int slot) const;
     // Stores the quality of slot 1 … 8; other slots are ignored.
     void SetTargetUniqueEncodeQuality(int slot, KlqQuality quality);
+    // The same slots one accessor pair each, the form the field table binds to.
+#define VYR_TARGET_QUALITY_SLOT(N)                              \
+    const KlqQuality& GetTargetUniqueEncodeQuality##N() const { \
+        return uniqueEncodeQualities_[N - 1];                   \
+    }                                                           \
+    void SetTargetUniqueEncodeQuality##N(KlqQuality quality) {  \
+        uniqueEncodeQualities_[N - 1] = quality;                \
+    }
+    VYR_TARGET_QUALITY_SLOT(1)
+    VYR_TARGET_QUALITY_SLOT(2)
+    VYR_TARGET_QUALITY_SLOT(3)
+    VYR_TARGET_QUALITY_SLOT(4)
+    VYR_TARGET_QUALITY_SLOT(5)
+    VYR_TARGET_QUALITY_SLOT(6)
+    VYR_TARGET_QUALITY_SLOT(7)
+    VYR_TARGET_QUALITY_SLOT(8)
+#undef VYR_TARGET_QUALITY_SLOT
 
     const bool& GetCanDisplay() const {
         return canDisplay_;

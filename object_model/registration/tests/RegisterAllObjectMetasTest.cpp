@@ -47,6 +47,8 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmBasePresetFolder",
     // beatsync
     "TwEmBeatSync",
+    "TwEmBeatSyncLabel",
+    "TwEmBeatSyncLabelFolder",
     "TwEmBeatSyncParam",
     "TwEmSyncParam",
     // blocks
@@ -161,6 +163,9 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmParamPlayerFader",
     "TwEmParamSoundRenderer",
     "TwEmParamSoundRendererBase",
+    "TwEmParameterAction",
+    "TwEmParameterActionCondition",
+    "TwEmStopAction",
     // presets
     "TwEmDefaultValuePreset",
     // project
@@ -179,6 +184,7 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmSelectorLabel",
     // settings
     "TwEmPreviewConfig",
+    "TwEmToolConfig",
     "TwEmUserSettings",
     // soundprograms
     "TwEmSoundInstrumentFolder",
@@ -193,6 +199,30 @@ const std::set<std::string> kDescribedClasses = {
     // targets
     "TwEmSpeakerSetting",
     "TwEmSpeakerSettingFolder",
+    "TwEmTargetConfigAndroid",
+    "TwEmTargetConfigBase",
+    "TwEmTargetConfigFolder",
+    "TwEmTargetConfigMacOSX",
+    "TwEmTargetConfigPc",
+    "TwEmTargetConfigPs4",
+    "TwEmTargetConfigPublic",
+    "TwEmTargetConfigSwitch",
+    "TwEmTargetConfigWebGl",
+    "TwEmTargetConfigXboxOne",
+    "TwEmTargetConfigiPhone",
+    "TwEmTargetPreviewSettingAndroid",
+    "TwEmTargetPreviewSettingBase",
+    "TwEmTargetPreviewSettingDefault",
+    "TwEmTargetPreviewSettingFolder",
+    "TwEmTargetPreviewSettingMap",
+    "TwEmTargetPreviewSettingMapFolder",
+    "TwEmTargetPreviewSettingPc",
+    "TwEmTargetPreviewSettingPs4",
+    "TwEmTargetPreviewSettingPublic",
+    "TwEmTargetPreviewSettingSwitch",
+    "TwEmTargetPreviewSettingWebGl",
+    "TwEmTargetPreviewSettingXboxOne",
+    "TwEmTargetPreviewSettingiPhone",
     // tracks
     "TwEmCueSynthActionTrack",
     "TwEmCueSynthActionTrackBase",
