@@ -11,6 +11,7 @@
 #include "object_model/classes/dsp/ITwEmDefaultDspSetting.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/interfaces/TimelineParamFields.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -81,7 +82,9 @@ void RegisterMetaITwEmVersionControl() {
 }
 
 void RegisterMetaITwEmTimelineParam() {
-    RegisterFieldlessInterface<ITwEmTimelineParam>("ITwEmTimelineParam");
+    auto meta = BeginInterfaceMeta<ITwEmTimelineParam>(MetaContext::ForClass("ITwEmTimelineParam"));
+    AddITwEmTimelineParamFields(meta);
+    meta.Register();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

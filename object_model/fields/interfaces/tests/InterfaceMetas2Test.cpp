@@ -82,7 +82,11 @@ std::vector<InterfaceCase> InterfaceCases() {
         {ITwEmVersionControl::StaticType(),
          "Vyrco.VyrTonweave.TwCore.ITwEmVersionControl",
          {{"FileManagedByVersionControl", false, false, false}}},
-        {ITwEmTimelineParam::StaticType(), "Vyrco.VyrTonweave.TwCore.ITwEmTimelineParam", {}},
+        {ITwEmTimelineParam::StaticType(),
+         "Vyrco.VyrTonweave.TwCore.ITwEmTimelineParam",
+         {{"IsExpandSubTrack", true, true, true},
+          {"EnableSubTrack", true, true, true},
+          {"Height", true, true, true}}},
     };
 }
 
