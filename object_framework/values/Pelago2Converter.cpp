@@ -1,6 +1,7 @@
 #include "object_framework/values/Pelago2Converter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -32,6 +33,32 @@ using BoolEntries = std::vector<Pelago2FieldValue<bool>>;
 // Enumeration fields are read and written as their 32-bit value: the
 // project's enumerations all have int as underlying type.
 using EnumValue = int32_t;
+
+// The text of an enumeration value: its member name. A value that is no member (flag enumerations
+// hold combinations of members) is written as its decimal number, so that saving does not lose it.
+std::string EnumText(const TypeKey& type, EnumValue value) {
+    const std::string& name = EnumTypeInfo::GetString(type, value);
+    if (!name.empty())
+        return name;
+    return EnumTypeInfo::FindEnumTypeInfo(type)->GetMembers().count(value) != 0 ? name
+                                                                                : std::to_string(value);
+}
+
+// Reads a member name, or the decimal number a value that is no member is written as. Member names
+// are tried first, so a file keeps meaning what it meant.
+bool ReadEnumText(const TypeKey& type, std::string_view text, int& value) {
+    if (EnumTypeInfo::TryGetValue(type, text, value))
+        return true;
+    if (text.empty() || EnumTypeInfo::FindEnumTypeInfo(type) == nullptr)
+        return false;
+    EnumValue number = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || last != end)
+        return false;
+    value = number;
+    return true;
+}
 
 template <class T>
 const T& Read(const Pelago2Object* object, const Field& field) {
@@ -397,7 +424,7 @@ bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const 
         }
         case Kind::Enum: {
             int value = 0;
-            if (!EnumTypeInfo::TryGetValue(field.GetType(), text, value)) {
+            if (!ReadEnumText(field.GetType(), text, value)) {
                 Fail(failure, ConverterMessages::kFailedEnum, text);
                 return false;
             }
@@ -515,7 +542,7 @@ Pelago2Variant Pelago2Converter::Convert(const Field& field, const std::string& 
         }
         case Kind::Enum: {
             int value = 0;
-            if (!EnumTypeInfo::TryGetValue(field.GetType(), text, value)) {
+            if (!ReadEnumText(field.GetType(), text, value)) {
                 Fail(nullptr, ConverterMessages::kFailedEnum, text);
                 return Pelago2Variant();
             }
@@ -577,7 +604,7 @@ std::string Pelago2Converter::ToString(const Pelago2Object* object, const Field&
         case Kind::Time:
             return Read<vyr_time>(object, field).ToString();
         case Kind::Enum:
-            return EnumTypeInfo::GetString(field.GetType(), Read<EnumValue>(object, field));
+            return EnumText(field.GetType(), Read<EnumValue>(object, field));
         case Kind::Reference: {
             if (!IsClassRegistered(TypeKey::Decay(field.GetType())))
                 return std::string();

@@ -134,6 +134,24 @@ TEST_F(Pelago2ConverterTest, FailuresGoToTheCallerWhenAsked) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// Flag enumerations hold combinations that are no member: such a value is written as its number and read
+// back, where an empty text would lose it on every save. Member names still win, and other text fails.
+TEST_F(Pelago2ConverterTest, EnumerationValueOutsideTheMembersKeepsItsNumber) {
+    SampleObject object;
+    object.SetMode(static_cast<SampleMode>(513));
+    EXPECT_EQ(Pelago2Converter::ToString(&object, F("Mode")), "513");
+    SampleObject copy;
+    ASSERT_TRUE(Pelago2Converter::Convert(&copy, F("Mode"), "513"));
+    EXPECT_EQ(static_cast<int>(copy.GetMode()), 513);
+    EXPECT_EQ(RoundText("Mode", "-7"), "-7");
+    std::string failure;
+    for (const char* text : {"5x", " 5", "", "99999999999"}) {
+        copy.SetMode(SampleMode::Slow);
+        EXPECT_FALSE(Pelago2Converter::Convert(&copy, F("Mode"), text, &failure)) << text;
+        EXPECT_EQ(copy.GetMode(), SampleMode::Slow) << text;
+    }
+}
+
 TEST_F(Pelago2ConverterTest, ListNumberFailuresThrowAndKeepTheList) {
     SampleObject object;
     object.SetInts({5});
