@@ -167,3 +167,10 @@ const char* TwEmProjectV2::StaticBaseName() {
 Pelago2Object* TwEmProjectV2::Create() {
     return new TwEmProjectV2();
 }
+
+void TwEmProjectV2::SetVersionSDKToExport(std::uint32_t value) {
+    versionSDKToExport_ = value;
+    const FormatVersions versions = FindFormatVersions(GetSdkFormatVersionTable(), UnpackVersion(value));
+    exportQskVersion_ = versions.qsk;
+    exportQgnVersion_ = versions.qgn;
+}

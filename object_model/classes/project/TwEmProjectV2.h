@@ -9,6 +9,7 @@
 #include "object_model/classes/base/ITwEmVersionControl.h"
 #include "object_model/classes/base/TwEmBase.h"
 #include "object_model/enumerations/SharedEnumerations.h"
+#include "object_model/versions/SdkFormatVersionTable.h"
 
 class TwEmWaveMarkerTagSetting;
 class Pelago2Variant;
@@ -28,12 +29,6 @@ public:
     enum class LipSyncFormatType : std::int32_t { WidthHeight = 0, JapaneseBlendAmount = 1 };
     enum class LipSyncFormatOption : std::int32_t { None = 0, UseVolume = 1 };
     enum class MixerOperationMethod : std::int32_t { MultiMixer = 0, MultiOutputBus = 1 };
-
-    // Export versions used when no runtime version table is available: the packed versions (major in the
-    // highest byte) of the newest runtime, cue-sheet binary and configuration binary formats.
-    static constexpr std::uint32_t kDefaultSdkVersion = 0xFFFFFFFFu;
-    static constexpr std::uint32_t kDefaultQskVersion = 0x01440100u;
-    static constexpr std::uint32_t kDefaultQgnVersion = 0x01370000u;
 
     // The defaults of the member table; expanded; empty version texts.
     TwEmProjectV2();
@@ -180,7 +175,9 @@ public:
     const bool& GetEmbedQgnInfoInQsk() const { return embedQgnInfoInQsk_; }
     void SetEmbedQgnInfoInQsk(bool value) { embedQgnInfoInQsk_ = value; }
     const std::uint32_t& GetVersionSDKToExport() const { return versionSDKToExport_; }
-    void SetVersionSDKToExport(std::uint32_t value) { versionSDKToExport_ = value; }
+    // Stores the packed target SDK version and derives the two export format versions from the SDK
+    // format-version table (both 0 when no row covers it).
+    void SetVersionSDKToExport(std::uint32_t value);
     const std::uint32_t& GetExportQskVersion() const { return exportQskVersion_; }
     void SetExportQskVersion(std::uint32_t value) { exportQskVersion_ = value; }
     const std::uint32_t& GetExportQgnVersion() const { return exportQgnVersion_; }
@@ -273,9 +270,10 @@ private:
     std::string hrtfType_ = "PCN";
     std::string razivuVHrtfInfoPath_;
     bool embedQgnInfoInQsk_ = true;
-    std::uint32_t versionSDKToExport_ = kDefaultSdkVersion;
-    std::uint32_t exportQskVersion_ = kDefaultQskVersion;
-    std::uint32_t exportQgnVersion_ = kDefaultQgnVersion;
+    // A new project targets the newest SDK of the format-version table.
+    std::uint32_t versionSDKToExport_ = LatestSdkVersion(GetSdkFormatVersionTable());
+    std::uint32_t exportQskVersion_ = LatestQskFormatVersion(GetSdkFormatVersionTable());
+    std::uint32_t exportQgnVersion_ = LatestQgnFormatVersion(GetSdkFormatVersionTable());
     MixerOperationMethod mixerOperationMethod_ = MixerOperationMethod::MultiOutputBus;
     bool isMixerOperationMethodSet_ = false;
 };

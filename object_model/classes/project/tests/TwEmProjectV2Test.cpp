@@ -14,6 +14,26 @@ Pelago2Variant ConfigurationValue(std::int32_t value) {
     return Pelago2Variant(static_cast<int>(value));
 }
 
+// The export format versions follow the target SDK; a target beyond every listed SDK takes the newest.
+TEST(TwEmProjectV2Test, TargetSdkVersionDerivesTheExportFormatVersions) {
+    const struct {
+        std::uint32_t sdk;
+        std::uint32_t qsk;
+        std::uint32_t qgn;
+    } cases[] = {
+        {0x021A0000u, 0x012A0100u, 0x011F0400u},  // 2.26 reads what 2.27 reads
+        {0x02180200u, 0x01280100u, 0x011C0000u},  // 2.24.2
+        {0x021D0000u, 0x012C0100u, 0x01250000u},  // 2.29: newer than every listed SDK
+    };
+    TwEmProjectV2 project;
+    for (const auto& c : cases) {
+        project.SetVersionSDKToExport(c.sdk);
+        EXPECT_EQ(project.GetVersionSDKToExport(), c.sdk);
+        EXPECT_EQ(project.GetExportQskVersion(), c.qsk) << std::hex << c.sdk;
+        EXPECT_EQ(project.GetExportQgnVersion(), c.qgn) << std::hex << c.sdk;
+    }
+}
+
 TEST(TwEmProjectV2Test, NewProjectDefaults) {
     TwEmProjectV2 project;
     EXPECT_EQ(project.GetHrtfType(), "PCN");
@@ -25,9 +45,10 @@ TEST(TwEmProjectV2Test, NewProjectDefaults) {
     EXPECT_EQ(static_cast<int>(project.GetEncryptionKeyType()), 1);
     EXPECT_EQ(static_cast<int>(project.GetLoopInterpretation()), 1);
     EXPECT_EQ(project.GetMixerOperationMethod(), TwEmProjectV2::MixerOperationMethod::MultiOutputBus);
-    EXPECT_EQ(project.GetVersionSDKToExport(), TwEmProjectV2::kDefaultSdkVersion);
-    EXPECT_EQ(project.GetExportQskVersion(), 0x01440100u);
-    EXPECT_EQ(project.GetExportQgnVersion(), 0x01370000u);
+    // The newest row of the SDK format-version table: latest SDK, QSK 1.44.1.0, QGN 1.37.0.0.
+    EXPECT_EQ(project.GetVersionSDKToExport(), 0xFFFFFFFFu);
+    EXPECT_EQ(project.GetExportQskVersion(), 0x012C0100u);
+    EXPECT_EQ(project.GetExportQgnVersion(), 0x01250000u);
     const std::pair<int, std::int32_t> expected[] = {
         {1, 4}, {2, 3},  {3, 7},  {4, 3075}, {5, 3079}, {6, 3087}, {7, 3343}, {8, 3135},
         {9, 0}, {10, 0}, {12, 0}, {16, 0},   {25, 0},   {36, 0},   {49, 0},   {64, 0}};
