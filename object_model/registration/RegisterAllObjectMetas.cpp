@@ -11,11 +11,20 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/encoding/EncodeJobMetas.h"
+#include "object_model/fields/events/EventMarkerMetas.h"
+#include "object_model/fields/globals/GlobalFolderMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/materials/MaterialMetas.h"
+#include "object_model/fields/midi/InstrumentNoteEventMeta.h"
+#include "object_model/fields/midi/MidiAssignMetas.h"
 #include "object_model/fields/project/UserFileMetas.h"
+#include "object_model/fields/settings/LanguageSettingMetas.h"
+#include "object_model/fields/settings/ListPaneSettingMetas.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
+#include "object_model/fields/trisk/MixerTriskMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
 #include "object_model/fields/voices/CategoryHolderMeta.h"
@@ -83,6 +92,33 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmCueSynth();
     RegisterMetaTwEmCueSynthActionTrack();
     RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterMetaTwEmEncodeJob();
+    RegisterMetaTwEmEncodeJobParamBase();
+    RegisterMetaTwEmEncodeJobParamInsertSilenceIntro();
+    RegisterMetaTwEmEncodeJobParamInsertSilenceOutro();
+    RegisterMetaTwEmEncodeJobParamTrim();
+    RegisterMetaTwEmEventBase();
+    RegisterMetaTwEmEventCallback();
+    RegisterMetaTwEmEventLoop();
+    RegisterMetaTwEmEventOff();
+    RegisterMetaTwEmEventOn();
+    RegisterMetaTwEmEventSequenceEndForDucko();
+    RegisterMetaTwEmGameVariableFolder();
+    RegisterMetaTwEmGlobalTriskFolder();
+    RegisterMetaTwEmGlobalFolder();
+    RegisterMetaTwEmInstrumentNoteEvent();
+    RegisterMetaTwEmLanguageSetting();
+    RegisterMetaTwEmLanguageSettingFolder();
+    RegisterMetaTwEmListPaneDisplayItemSettings();
+    RegisterMetaTwEmListPaneDisplayItemSettingsFolder();
+    RegisterMetaTwEmListPaneSettings();
+    RegisterMetaTwEmMaterialInfoFile();
+    RegisterMetaTwEmMaterialInfoFolder();
+    RegisterMetaTwEmMidiAssignSettings();
+    RegisterMetaTwEmMidiObject();
+    RegisterMetaTwEmMidiSettings();
+    RegisterMetaTwEmMixerTrisk();
+    RegisterMetaTwEmMixerTriskGraph();
     RegisterMetaTwEmPlayerActionBase();
     RegisterMetaTwEmActionSelectorBase();
     RegisterMetaTwEmActionMixerBase();
