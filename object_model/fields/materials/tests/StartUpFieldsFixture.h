@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "object_model/fields/tests/FieldMetaFixture.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/registration/tests/MetaFixture.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+
+// Registers the descriptions of the game variable, the material and the sound-generator material,
+// whose bases (the switch variable, the two encode-parameter classes) are described elsewhere, and an
+// empty record for each of those bases that is not registered yet, so that their class views resolve.
+// A base already registered keeps its own record.
+void RegisterMetasOfDescribedElsewhereBases();
+
+// The whole start-up registration plus the classes above.
+class StartUpFieldsFixture : public FullMetaFixture {
+protected:
+    void SetUp() override {
+        FullMetaFixture::SetUp();
+        RegisterMetasOfDescribedElsewhereBases();
+    }
+};
+
+// The same with the context-marking translator installed before registration.
+class TranslatedStartUpFieldsFixture : public TranslatedMetaFixture {
+protected:
+    void SetUp() override;
+};
+
+// What the Pelago XML reader makes of a text written by WriteXml: the whole tree it reads (owned) and
+// the written object within it (null when the text does not load).
+struct ReadBack {
+    ObjectPtr tree;
+    Pelago2Object* object = nullptr;
+};
+ReadBack ReadXml(const std::string& xml);
+
+// A new object of the class stored under typeName, cast to C; null when the factory makes none or
+// another class. The caller owns it.
+template <class C>
+std::unique_ptr<C> NewObject(const char* typeName) {
+    auto object = CreateByName(typeName);
+    if (dynamic_cast<C*>(object.get()) == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<C>(static_cast<C*>(object.release()));
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
