@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
@@ -36,6 +38,18 @@ struct ReadBack {
     Pelago2Object* object = nullptr;
 };
 ReadBack ReadXml(const std::string& xml);
+
+// The class's own attributes (bases not searched), in registration order, one short text each:
+// "Text:<text>", "Object:<order>,<second>,<name>,<tool tip>", "Drag:<kind>", "List:<class>|<class>",
+// "Category:<n>", "Create:<class>,<text>,<parameter kind>,<mask>,<maximum count>,<enabled>,<visible>",
+// "Linked:<kind>,<referrer class>,<field>|<field>,<mode>,<second flag>", "OnCreate:<mode>",
+// "OnDelete:<mode>", "OnMove:<mode>", "OnChange:<mode>"; any other attribute gives "?". Class names
+// are the plain class names of the keys. Texts are as registered (translated where a catalog is
+// installed).
+std::vector<std::string> DescribeClassAttributes(const TypeKey& classKey);
+
+// The plain class name of a class key ("TwEmWaveform").
+std::string ClassNameOf(const TypeKey& key);
 
 // A new object of the class stored under typeName, cast to C; null when the factory makes none or
 // another class. The caller owns it.
