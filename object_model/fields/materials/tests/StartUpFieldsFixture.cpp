@@ -103,6 +103,35 @@ std::string ClassNameOf(const TypeKey& key) {
     return name.substr(start);
 }
 
+const EnumMember* FindEnumMember(const TypeKey& enumKey, int32_t value) {
+    const EnumTypeInfo* info = EnumTypeInfo::FindEnumTypeInfo(enumKey);
+    if (info == nullptr) {
+        return nullptr;
+    }
+    const auto found = info->GetMembers().find(value);
+    return found == info->GetMembers().end() ? nullptr : &found->second;
+}
+
+const Attribute* FindMemberText(const TypeKey& enumKey, int32_t value) {
+    using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
+    const EnumMember* member = FindEnumMember(enumKey, value);
+    if (member == nullptr) {
+        return nullptr;
+    }
+    for (const Attribute* attribute : member->attributes) {
+        if (attribute->GetTypeKey() == LocalizeTextAttribute::StaticTypeKey()) {
+            return attribute;
+        }
+    }
+    return nullptr;
+}
+
+std::string MemberTextOf(const TypeKey& enumKey, int32_t value) {
+    using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
+    const Attribute* text = FindMemberText(enumKey, value);
+    return text == nullptr ? "<none>" : static_cast<const LocalizeTextAttribute*>(text)->GetDefaultTextUtf8();
+}
+
 std::vector<std::string> DescribeClassAttributes(const TypeKey& classKey) {
     std::vector<std::string> texts;
     for (const Attribute* attribute : GetClassTypeInfo(classKey).GetClassAttributes(false)) {

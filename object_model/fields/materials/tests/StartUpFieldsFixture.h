@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "object_framework/reflection/EnumTypeInfo.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/registration/tests/MetaFixture.h"
@@ -47,6 +48,14 @@ ReadBack ReadXml(const std::string& xml);
 // are the plain class names of the keys. Texts are as registered (translated where a catalog is
 // installed).
 std::vector<std::string> DescribeClassAttributes(const TypeKey& classKey);
+
+// The member of value `value` of the enumeration registered under enumKey; null when there is none.
+const EnumMember* FindEnumMember(const TypeKey& enumKey, int32_t value);
+// The display text of that member (its LocalizeTextAttribute, as registered); null when the member or
+// its text is missing.
+const Attribute* FindMemberText(const TypeKey& enumKey, int32_t value);
+// The text of FindMemberText, or "<none>".
+std::string MemberTextOf(const TypeKey& enumKey, int32_t value);
 
 // The plain class name of a class key ("TwEmWaveform").
 std::string ClassNameOf(const TypeKey& key);
