@@ -23,13 +23,6 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 namespace {
 
-template <class C>
-void RegisterEmptyRecordIfMissing() {
-    if (!IsClassRegistered(C::StaticType())) {
-        ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::Plain(), false).Register();
-    }
-}
-
 std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& part : parts) {

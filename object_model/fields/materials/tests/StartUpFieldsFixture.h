@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -16,6 +18,15 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 // empty record for each of those bases that is not registered yet, so that their class views resolve.
 // A base already registered keeps its own record.
 void RegisterMetasOfDescribedElsewhereBases();
+
+// An empty class record for C when no description of it is registered yet (its own description, once
+// registered, is kept), so that references to C and type tests against it resolve.
+template <class C>
+void RegisterEmptyRecordIfMissing() {
+    if (!IsClassRegistered(C::StaticType())) {
+        ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::Plain(), false).Register();
+    }
+}
 
 // The whole start-up registration plus the classes above.
 class StartUpFieldsFixture : public FullMetaFixture {
