@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "object_framework/reflection/ClassRegistry.h"
+#include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/classes/midi/TwEmMidiObject.h"
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
+#include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -131,6 +135,21 @@ TEST_F(TranslatedClassTextsTest, ClassTextsAreTranslatedInTheClassContext) {
             }
         }
     }
+}
+
+TEST_F(TranslatedClassTextsTest, FieldAndMemberTextsAreTranslatedInTheClassContext) {
+    const std::string meta = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta";
+    const auto* display = static_cast<const TwAttributes::TwFieldDisplayAttribute*>(
+        GetClassTypeInfo(TwEmGameVariable::StaticType())
+            .GetFieldAttribute("InitValue", TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetDisplayName().toStdString(), meta + "TwEmGameVariable|Initial Value");
+    EXPECT_EQ(display->GetToolTip().toStdString(), meta + "TwEmGameVariable|Initial Value (0.000 - 1.000)");
+    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiControllerType>(), 19),
+              meta + "TwEmMidiObject|Cue Track");
+    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiEventType>(), 240), meta + "TwEmMidiObject|SysEx");
+    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMixerTriskGraph::MixerTriskGraphType>(), 2),
+              meta + "TwEmMixerTriskGraph|Pan Angle");
 }
 
 }  // namespace
