@@ -5,7 +5,6 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/EnumTypeInfo.h"
-#include "object_framework/testing/Pelago2RoundTrip.h"
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwCreateAttribute.h"
@@ -32,31 +31,6 @@ constexpr const char* kMaterial = "Vyrco.VyrTonweave.TwCore.TwEmMaterial";
 constexpr const char* kGenerator = "Vyrco.VyrTonweave.TwCore.TwEmMaterialSoundGenerator";
 constexpr const char* kInfoFile = "Vyrco.VyrTonweave.TwCore.TwEmMaterialInfoFile";
 constexpr const char* kInfoFolder = "Vyrco.VyrTonweave.TwCore.TwEmMaterialInfoFolder";
-
-// The classes whose bases are described elsewhere, round-tripped here rather than by the census.
-class AwaitingBasesClassTest : public StartUpFieldsFixture,
-                               public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(AwaitingBasesClassTest, SurvivesTheXmlRoundTripAndStartsAsItsDefaultObject) {
-    const TypeKey& key = FindTypeKeyByName(GetParam());
-    ASSERT_TRUE(IsClassRegistered(key)) << GetParam();
-    const Pelago2RoundTripReport report = Pelago2RoundTripClass(key);
-    EXPECT_TRUE(report.Ok()) << report.ToString();
-
-    auto object = CreateByName(GetParam());
-    ASSERT_NE(object, nullptr);
-    const Pelago2Object* defaults = FindDefaultValueObject(key);
-    ASSERT_NE(defaults, nullptr);
-    EXPECT_EQ(WriteXml(object.get()), WriteXml(const_cast<Pelago2Object*>(defaults)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, AwaitingBasesClassTest,
-                         ::testing::Values("Vyrco.VyrTonweave.TwCore.TwEmGameVariable", kMaterial,
-                                           kGenerator),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             const std::string name = info.param;
-                             return name.substr(name.rfind('.') + 1);
-                         });
 
 using MaterialMetasTest = StartUpFieldsFixture;
 
