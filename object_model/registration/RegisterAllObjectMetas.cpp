@@ -28,11 +28,17 @@
 #include "object_model/fields/effects/FilterEffectMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
+#include "object_model/fields/encoding/EncodeJobMetas.h"
+#include "object_model/fields/events/EventMarkerMetas.h"
 #include "object_model/fields/folders/ReferenceFolderMetas.h"
 #include "object_model/fields/generators/OscillatorMetas.h"
 #include "object_model/fields/generators/SoundGeneratorMetas.h"
+#include "object_model/fields/globals/GlobalFolderMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/materials/MaterialMetas.h"
+#include "object_model/fields/midi/InstrumentNoteEventMeta.h"
+#include "object_model/fields/midi/MidiAssignMetas.h"
 #include "object_model/fields/midi/MidiMaterialMetas.h"
 #include "object_model/fields/outputs/OutputPortMetas.h"
 #include "object_model/fields/parameters/ParamMetas.h"
@@ -42,6 +48,8 @@
 #include "object_model/fields/project/UserFileMetas.h"
 #include "object_model/fields/project/WorkUnitMetas.h"
 #include "object_model/fields/selectors/SelectorMetas.h"
+#include "object_model/fields/settings/LanguageSettingMetas.h"
+#include "object_model/fields/settings/ListPaneSettingMetas.h"
 #include "object_model/fields/settings/PreviewConfigMetas.h"
 #include "object_model/fields/settings/ToolConfigMeta.h"
 #include "object_model/fields/settings/UserSettingsMetas.h"
@@ -57,6 +65,7 @@
 #include "object_model/fields/tracks/CueSynthTrackMetas.h"
 #include "object_model/fields/tracks/InstrumentPluginTrackMetas.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
+#include "object_model/fields/trisk/MixerTriskMetas.h"
 #include "object_model/fields/trisk/PluginAutomationGraphMetas.h"
 #include "object_model/fields/trisk/TriskControlMetas.h"
 #include "object_model/fields/trisk/TriskMetas.h"
@@ -69,8 +78,7 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterAllObjectMetas() {
-    // One call per entry of GetObjectMetaOrder, in that order. The classes whose field descriptions
-    // are not built yet are left out; FindUnregisteredObjectMetas lists them.
+    // One call per entry of GetObjectMetaOrder, in that order.
     RegisterMetaTwEmActionApplyMixerSnapshot();
     RegisterMetaTwEmActionAutomationStart();
     RegisterMetaTwEmActionBase();
@@ -184,6 +192,36 @@ void RegisterAllObjectMetas() {
     RegisterMetaTwEmDspSetting();
     RegisterMetaTwEmDspSettingFolder();
     RegisterMetaTwEmDspSettingSnapshot();
+    RegisterMetaTwEmEncodeJob();
+    RegisterMetaTwEmEncodeJobParamBase();
+    RegisterMetaTwEmEncodeJobParamInsertSilenceIntro();
+    RegisterMetaTwEmEncodeJobParamInsertSilenceOutro();
+    RegisterMetaTwEmEncodeJobParamTrim();
+    RegisterMetaTwEmEventBase();
+    RegisterMetaTwEmEventCallback();
+    RegisterMetaTwEmEventLoop();
+    RegisterMetaTwEmEventOff();
+    RegisterMetaTwEmEventOn();
+    RegisterMetaTwEmEventSequenceEndForDucko();
+    RegisterMetaTwEmGameVariable();
+    RegisterMetaTwEmGameVariableFolder();
+    RegisterMetaTwEmGlobalTriskFolder();
+    RegisterMetaTwEmGlobalFolder();
+    RegisterMetaTwEmInstrumentNoteEvent();
+    RegisterMetaTwEmLanguageSetting();
+    RegisterMetaTwEmLanguageSettingFolder();
+    RegisterMetaTwEmListPaneDisplayItemSettings();
+    RegisterMetaTwEmListPaneDisplayItemSettingsFolder();
+    RegisterMetaTwEmListPaneSettings();
+    RegisterMetaTwEmMaterial();
+    RegisterMetaTwEmMaterialInfoFile();
+    RegisterMetaTwEmMaterialInfoFolder();
+    RegisterMetaTwEmMaterialSoundGenerator();
+    RegisterMetaTwEmMidiAssignSettings();
+    RegisterMetaTwEmMidiObject();
+    RegisterMetaTwEmMidiSettings();
+    RegisterMetaTwEmMixerTrisk();
+    RegisterMetaTwEmMixerTriskGraph();
     RegisterMetaTwEmOscillator();
     RegisterMetaTwEmOutputPort();
     RegisterMetaTwEmOutputPortFolder();

@@ -35,6 +35,26 @@ public:
 // and how the message's value is read.
 class TwEmMidiObject : public Pelago2Object {
 public:
+    // How the default assignment records group the controller types (no field holds these).
+    enum class Category : std::int32_t {
+        None = 0,
+        TransPort = 1,
+        Mixer = 2,
+        Cue = 3,
+        Track = 4,
+        TRISK = 5,
+        Display = 6
+    };
+    // 1 + n: Bus n; 10 + n: Track n (n = 0 … 7).
+    enum class SubCategory : std::int32_t {
+        None = 0,
+        Bus0 = 1,
+        MasterTrack = 9,
+        Track0 = 10,
+        Volume = 18,
+        Mute = 19,
+        Select = 20,
+    };
     enum class MidiActionType : std::int32_t { Direct = 0, BeginEnd = 1, Toggle = 2 };
     // 3 + n: DspBus n volume; 11 + n: DspBus n select; 19 + n: Track n volume; 27 + n: Track n mute;
     // 35 + n: Track n select; 43 + n: TRISK control value n (n = 0 … 7).

@@ -1,5 +1,7 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 
+#include "object_model/classes/dsp/TwEmDspBusLink.h"
+
 TwEmTriskControl::TwEmTriskControl() = default;
 TwEmTriskControl::TwEmTriskControl(const TwEmTriskControl& other) = default;
 TwEmTriskControl& TwEmTriskControl::operator=(const TwEmTriskControl& other) = default;
@@ -20,3 +22,8 @@ TwEmMixerTriskGraph& TwEmMixerTriskGraph::operator=(const TwEmMixerTriskGraph& o
 TwEmMixerTriskGraph::~TwEmMixerTriskGraph() = default;
 VYR_EM_CLASS_IDENTITY_IMPL(TwEmMixerTriskGraph, "MixerTriskGraph")
 VYR_EM_CLASS_PREDICATES_IMPL(TwEmMixerTriskGraph, true, false, false, false)
+
+void TwEmMixerTriskGraph::SetBusLink(TwEmDspBusLink* value) {
+    busLink_ = value;
+    dstBus_ = value != nullptr ? value->GetBusSend() : nullptr;
+}

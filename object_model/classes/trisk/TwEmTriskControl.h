@@ -87,8 +87,10 @@ public:
     const MixerTriskGraphType& GetMixerTriskGraphType() const { return graphType_; }
     void SetMixerTriskGraphType(MixerTriskGraphType value) { graphType_ = value; }
     TwEmDspBusLink* const& GetBusLink() const { return busLink_; }
-    void SetBusLink(TwEmDspBusLink* value) { busLink_ = value; }
-    // Read-only field; nothing in this class sets it.
+    // Stores the link and takes its send bus ("BusSend") as the destination bus, or null for no link.
+    // A later change of the link's own send bus is not followed until the link is set again.
+    void SetBusLink(TwEmDspBusLink* value);
+    // Read-only field: the destination bus SetBusLink took from the link.
     TwEmDspBus* const& GetDstBus() const { return dstBus_; }
     TwEmDspFxBase* const& GetEffect() const { return effect_; }
     void SetEffect(TwEmDspFxBase* value) { effect_ = value; }

@@ -130,12 +130,30 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmDspFxTgtBase",
     "TwEmIRReverbItem",
     "TwEmIRReverbItemFolder",
+    // encoding
+    "TwEmEncodeJob",
+    "TwEmEncodeJobParamBase",
+    "TwEmEncodeJobParamInsertSilenceIntro",
+    "TwEmEncodeJobParamInsertSilenceOutro",
+    "TwEmEncodeJobParamTrim",
+    // events
+    "TwEmEventBase",
+    "TwEmEventCallback",
+    "TwEmEventLoop",
+    "TwEmEventOff",
+    "TwEmEventOn",
+    "TwEmEventSequenceEndForDucko",
     // folders
     "TwEmReferenceFolder",
     "TwEmReferenceTriskFolder",
     // generators
     "TwEmCueSynthSoundGenerator",
     "TwEmOscillator",
+    // globals
+    "TwEmGameVariable",
+    "TwEmGameVariableFolder",
+    "TwEmGlobalFolder",
+    "TwEmGlobalTriskFolder",
     // interfaces
     "ITwEmBusMapReferenceObject",
     "ITwEmColor",
@@ -149,8 +167,17 @@ const std::set<std::string> kDescribedClasses = {
     "ITwEmTimelineParam",
     "ITwEmTom",
     "ITwEmVersionControl",
+    // materials
+    "TwEmMaterial",
+    "TwEmMaterialInfoFile",
+    "TwEmMaterialInfoFolder",
+    "TwEmMaterialSoundGenerator",
     // midi
+    "TwEmInstrumentNoteEvent",
     "TwEmMIDI",
+    "TwEmMidiAssignSettings",
+    "TwEmMidiObject",
+    "TwEmMidiSettings",
     // outputs
     "TwEmOutputPort",
     "TwEmOutputPortFolder",
@@ -183,6 +210,11 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmSelectorFolder",
     "TwEmSelectorLabel",
     // settings
+    "TwEmLanguageSetting",
+    "TwEmLanguageSettingFolder",
+    "TwEmListPaneDisplayItemSettings",
+    "TwEmListPaneDisplayItemSettingsFolder",
+    "TwEmListPaneSettings",
     "TwEmPreviewConfig",
     "TwEmToolConfig",
     "TwEmUserSettings",
@@ -237,6 +269,8 @@ const std::set<std::string> kDescribedClasses = {
     "TwEmCueSynthSelectorActionTrack",
     "TwEmCueSynthTrack",
     // trisk
+    "TwEmMixerTrisk",
+    "TwEmMixerTriskGraph",
     "TwEmPluginAutomationGraph",
     "TwEmTrisk",
     "TwEmTriskControl",

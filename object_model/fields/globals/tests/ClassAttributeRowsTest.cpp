@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/classes/midi/TwEmMidiObject.h"
+#include "object_model/classes/switches/TwEmSwitchVariable.h"
+#include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
+namespace {
+
+// The class attributes of each class, in the order the views, menus and the preview meet them.
+struct ClassAttributeRow {
+    const char* className;
+    std::vector<std::string> attributes;
+};
+
+const std::vector<std::string> kEventBaseAttributes = {"Drag:0", "OnCreate:6", "OnDelete:6", "OnMove:6",
+                                                       "OnChange:6"};
+
+std::vector<std::string> EventKind(const std::string& text, int order) {
+    return {"Text:" + text, "Object:" + std::to_string(order) + ",100," + text + ",", "Category:36",
+            "Drag:90"};
+}
+
+const ClassAttributeRow kRows[] = {
+    {"TwEmEncodeJob",
+     {"Text:Encode Job", "Object:181,100,Encode Job,", "Drag:71", "List:TwEmWaveform",
+      "Create:TwEmEncodeJobParamInsertSilenceIntro,Create Encode Job "
+      "Parameter(InsertSilence-Intro),-1,1,1,1,1",
+      "Create:TwEmEncodeJobParamInsertSilenceOutro,Create Encode Job "
+      "Parameter(InsertSilence-Outro),-1,1,1,1,1",
+      "Linked:2,TwEmCueSynthWaveform,0,EncodeJob,3,0", "OnCreate:12", "OnDelete:8", "OnMove:12",
+      "OnChange:2060"}},
+    {"TwEmEncodeJobParamBase",
+     {"Drag:72", "List:TwEmWaveform", "OnCreate:12", "OnDelete:8", "OnMove:12", "OnChange:2060"}},
+    {"TwEmEncodeJobParamInsertSilenceIntro",
+     {"Text:Encode Job Parameter(InsertSilence-Intro)",
+      "Object:183,100,Encode Job Parameter(InsertSilence-Intro),", "Drag:72", "List:TwEmWaveform",
+      "Category:49"}},
+    {"TwEmEncodeJobParamInsertSilenceOutro",
+     {"Text:Encode Job Parameter(InsertSilence-Outro)",
+      "Object:184,100,Encode Job Parameter(InsertSilence-Outro),", "Drag:72", "List:TwEmWaveform",
+      "Category:49"}},
+    {"TwEmEncodeJobParamTrim", {"Drag:72", "List:TwEmWaveform", "Category:49"}},
+    {"TwEmEventBase", kEventBaseAttributes},
+    {"TwEmEventCallback", EventKind("SequenceCallbackMarker", 153)},
+    {"TwEmEventLoop", EventKind("SequenceLoopMarker", 154)},
+    {"TwEmEventOff", EventKind("Sequence End Marker", 155)},
+    {"TwEmEventOn", EventKind("Sequence Start Marker", 156)},
+    {"TwEmEventSequenceEndForDucko", EventKind("Sequence End Marker for DUCKO", 157)},
+    {"TwEmGameVariable",
+     {"Text:GameVariable", "Object:83,100,GameVariable,", "Drag:51", "List:TwEmGameVariable",
+      "Linked:3,TwEmTrisk,0,GlobalTriskControl,1,2", "Category:19", "OnCreate:1", "OnDelete:3", "OnMove:1",
+      "OnChange:1"}},
+    {"TwEmGameVariableFolder",
+     {"Text:GameVariables", "Object:82,100,GameVariables,", "Drag:50", "List:TwEmGameVariable",
+      "Create:TwEmGameVariable,Create Game Variable,-1,1,-1,1,1", "OnCreate:1", "OnDelete:3", "OnMove:1",
+      "OnChange:1"}},
+    {"TwEmGlobalTriskFolder",
+     {"Text:GlobalTRISKs", "Object:81,100,GlobalTRISKs,", "Drag:32", "List:TwEmTrisk",
+      "Create:TwEmTrisk,Create TRISK...,1,1,-1,1,1"}},
+    {"TwEmGlobalFolder",
+     {"Text:GlobalSettings", "Object:4,100,GlobalSettings,", "Drag:37", "List:TwEmBase", "Category:14",
+      "Category:19", "Category:113", "OnChange:64"}},
+    {"TwEmInstrumentNoteEvent", {"Text:Note Event", "Object:145,100,Note Event,", "Category:55"}},
+    {"TwEmLanguageSetting",
+     {"Object:35,100,LanguageSetting,", "Drag:68", "List:TwEmLanguageSetting",
+      "Linked:4,TwEmUserSettings,0,CurrentLanguageSetting,4,1",
+      "Linked:16,TwEmLanguageSetting,0,ReplaceLanguage,3,0", "Category:19", "OnCreate:3", "OnDelete:6",
+      "OnChange:3"}},
+    {"TwEmLanguageSettingFolder",
+     {"Text:LanguageSettings", "Object:34,100,LanguageSettings,", "Drag:69", "List:TwEmLanguageSetting",
+      "Create:TwEmLanguageSetting,Create LanguageSettings...,-1,1,-1,1,1"}},
+    {"TwEmListPaneDisplayItemSettings", {"Object:198,100,ListPaneDisplayItemSettings,"}},
+    {"TwEmListPaneDisplayItemSettingsFolder", {"Object:197,100,ListPaneDisplayItemSettingsFolder,"}},
+    {"TwEmListPaneSettings", {"Object:196,100,ListPaneSettings,"}},
+    {"TwEmMaterial", {}},
+    {"TwEmMaterialInfoFile",
+     {"Text:MaterialInfoFile", "Object:177,100,MaterialInfoFile,", "Drag:54", "List:TwEmWaveformFolder",
+      "Category:113", "OnCreate:3", "OnDelete:0", "OnChange:6"}},
+    {"TwEmMaterialInfoFolder",
+     {"Text:MaterialInfoFolder", "Object:173,100,MaterialInfoFolder,", "Drag:70",
+      "List:TwEmMaterialInfoFile"}},
+    {"TwEmMaterialSoundGenerator",
+     {"Object:178,100,Material SoundGenerator,", "Drag:73", "List:TwEmMaterialSoundGenerator",
+      "Linked:2,TwEmCueSynthSoundGenerator,0,LinkMaterial,2,0", "Category:52"}},
+    {"TwEmMidiAssignSettings", {"Object:190,100,MidiAssignSettings,"}},
+    {"TwEmMidiObject", {"Object:188,100,MidiObject,"}},
+    {"TwEmMidiSettings", {"Object:189,100,MidiSettings,"}},
+    {"TwEmMixerTrisk",
+     {"Object:160,100,MixerTrisk,", "Drag:91", "Category:31", "OnCreate:128", "OnChange:128"}},
+    {"TwEmMixerTriskGraph",
+     {"Object:161,100,MixerTriskGraph,", "Drag:42", "Category:31", "OnCreate:128", "OnChange:128"}},
+};
+
+const TypeKey& KeyOf(const char* className) {
+    return FindTypeKeyByName(std::string("Vyrco.VyrTonweave.TwCore.") + className);
+}
+
+class ClassAttributeRowTest : public StartUpFieldsFixture,
+                              public ::testing::WithParamInterface<ClassAttributeRow> {};
+
+TEST_P(ClassAttributeRowTest, RegistersItsClassAttributesInOrder) {
+    const TypeKey& key = KeyOf(GetParam().className);
+    ASSERT_TRUE(IsClassRegistered(key)) << GetParam().className;
+    EXPECT_EQ(DescribeClassAttributes(key), GetParam().attributes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ClassAttributeRowTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<ClassAttributeRow>& info) {
+                             return std::string(info.param.className);
+                         });
+
+// Every display text of a class, its enumeration members' included, is translated in the class's own
+// context, once, at registration.
+using TranslatedClassTextsTest = TranslatedStartUpFieldsFixture;
+
+TEST_F(TranslatedClassTextsTest, ClassTextsAreTranslatedInTheClassContext) {
+    for (const ClassAttributeRow& row : kRows) {
+        SCOPED_TRACE(row.className);
+        const std::string context =
+            std::string("Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta") + row.className;
+        const std::vector<std::string> texts = DescribeClassAttributes(KeyOf(row.className));
+        ASSERT_EQ(texts.size(), row.attributes.size());
+        for (const std::string& text : texts) {
+            if (text.rfind("Text:", 0) == 0) {
+                EXPECT_EQ(text.find("Text:" + context + "|"), 0u) << text;
+            } else if (text.rfind("Object:", 0) == 0 || text.rfind("Create:", 0) == 0) {
+                EXPECT_NE(text.find("," + context + "|"), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+TEST_F(TranslatedClassTextsTest, FieldAndMemberTextsAreTranslatedInTheClassContext) {
+    const std::string meta = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta";
+    const auto* display = static_cast<const TwAttributes::TwFieldDisplayAttribute*>(
+        GetClassTypeInfo(TwEmGameVariable::StaticType())
+            .GetFieldAttribute("InitValue", TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->GetDisplayName().toStdString(), meta + "TwEmGameVariable|Initial Value");
+    EXPECT_EQ(display->GetToolTip().toStdString(), meta + "TwEmGameVariable|Initial Value (0.000 - 1.000)");
+    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiControllerType>(), 19),
+              meta + "TwEmMidiObject|Cue Track");
+    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiEventType>(), 240), meta + "TwEmMidiObject|SysEx");
+    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMixerTriskGraph::MixerTriskGraphType>(), 2),
+              meta + "TwEmMixerTriskGraph|Pan Angle");
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

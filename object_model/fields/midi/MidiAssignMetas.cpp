@@ -1,0 +1,211 @@
+#include "object_model/fields/midi/MidiAssignMetas.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "object_model/attributes/TwMidiEventAssignAttribute.h"
+#include "object_model/classes/midi/TwEmMidiObject.h"
+#include "object_model/classes/settings/ListPaneSettings.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using TwAttributes::TwMidiEventAssignAttribute;
+
+namespace {
+
+using C = TwEmMidiObject;
+using Members = std::vector<std::pair<int32_t, EnumMember>>;
+
+constexpr int32_t kNoteOn = 144;
+constexpr int32_t kControl = 176;
+constexpr int32_t kToggle = 2;
+
+// A member with a translated display text, or none when text is null; extra (a record) goes after it.
+template <class E>
+std::pair<int32_t, EnumMember> Member(const ClassMetaBuilder& meta, int32_t value, const std::string& key,
+                                      const char* text, Attribute* extra = nullptr) {
+    std::vector<Attribute*> attributes;
+    if (text != nullptr) {
+        attributes.push_back(meta.DisplayText(text));
+    }
+    if (extra != nullptr) {
+        attributes.push_back(extra);
+    }
+    return MakeEnumMember(static_cast<E>(value), key.c_str(), std::move(attributes));
+}
+
+// A member of an enumeration without display texts.
+template <class E>
+std::pair<int32_t, EnumMember> Bare(int32_t value, const char* key) {
+    return MakeEnumMember(static_cast<E>(value), key);
+}
+
+// The controller types and their default assignments. The eight buses, tracks and TRISK sliders
+// share the note numbers 104 - 111 of their begin and end events and the control numbers of their
+// main events; the main event's channel tells them apart (0 buses, 1 tracks, 2 sliders).
+Members ControllerTypeMembers(const ClassMetaBuilder& meta) {
+    using M = C::MidiControllerType;
+    using Cat = C::Category;
+    using Sub = C::SubCategory;
+    constexpr int32_t kMainNumbers[8] = {2, 3, 4, 5, 6, 8, 9, 12};
+    constexpr int32_t kBusKinds = 3;      // DspBus | DspSetting
+    constexpr int32_t kTrackKinds = 28;   // Cue | Track | SubSynth
+    constexpr int32_t kSliderKinds = 32;  // TriskControl
+    const auto cat = [](Cat value) { return static_cast<int32_t>(value); };
+    const auto sub = [](Sub value) { return static_cast<int32_t>(value); };
+    // A volume or slider: begin and end events are the note-on and note-off of the group's note.
+    const auto ranged = [&](Cat category, Sub subCategory, int32_t i, int32_t channel, int32_t kinds) {
+        return new TwMidiEventAssignAttribute(cat(category), sub(subCategory), 0, kNoteOn, 104 + i, 127, 0,
+                                              kNoteOn, 104 + i, 0, channel, kControl, kMainNumbers[i], 127,
+                                              kinds);
+    };
+    // A switch: one control change that toggles.
+    const auto toggled = [&](Cat category, Sub subCategory, int32_t channel, int32_t number, int32_t value,
+                             int32_t kinds) {
+        return new TwMidiEventAssignAttribute(cat(category), sub(subCategory), channel, kControl, number,
+                                              value, kToggle, kinds);
+    };
+
+    Members members;
+    members.push_back(Member<M>(meta, 0, "None", nullptr));
+    members.push_back(
+        Member<M>(meta, 1, "CurrentCuePlay", "Cue Play", toggled(Cat::TransPort, Sub::None, 0, 45, 0, 0)));
+    members.push_back(Member<M>(meta, 2, "CueStop", "Stop", toggled(Cat::TransPort, Sub::None, 0, 46, 0, 0)));
+    for (int32_t i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string bus = "Bus " + n;
+        members.push_back(Member<M>(meta, 3 + i, "DspBus" + n + "Volume", bus.c_str(),
+                                    ranged(Cat::Mixer, Sub::Volume, i, 0, kBusKinds)));
+    }
+    for (int32_t i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string bus = "Bus " + n;
+        members.push_back(Member<M>(meta, 11 + i, "DspBus" + n + "Select", bus.c_str(),
+                                    toggled(Cat::Mixer, Sub::Select, 0, 23 + i, 127, kBusKinds)));
+    }
+    // The first track of each group is the cue's own track; the others count from 0.
+    const auto trackText = [](int32_t i) {
+        return i == 0 ? std::string("Cue Track") : "Track " + std::to_string(i - 1);
+    };
+    for (int32_t i = 0; i < 8; ++i) {
+        members.push_back(Member<M>(meta, 19 + i, "Track" + std::to_string(i) + "Volume",
+                                    trackText(i).c_str(),
+                                    ranged(Cat::Track, Sub::Volume, i, 1, kTrackKinds)));
+    }
+    for (int32_t i = 0; i < 8; ++i) {
+        members.push_back(Member<M>(meta, 27 + i, "Track" + std::to_string(i) + "Mute", trackText(i).c_str(),
+                                    toggled(Cat::Track, Sub::Mute, 1, 33 + i, 127, kTrackKinds)));
+    }
+    for (int32_t i = 0; i < 8; ++i) {
+        members.push_back(Member<M>(meta, 35 + i, "Track" + std::to_string(i) + "Select",
+                                    trackText(i).c_str(),
+                                    toggled(Cat::Track, Sub::Select, 1, 23 + i, 127, kTrackKinds)));
+    }
+    for (int32_t i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string slider = "Slider " + n;
+        members.push_back(Member<M>(meta, 43 + i, "TriskControlValue" + n, slider.c_str(),
+                                    ranged(Cat::TRISK, Sub::None, i, 2, kSliderKinds)));
+    }
+    return members;
+}
+
+void RegisterMidiEnumerations(const ClassMetaBuilder& meta) {
+    using Cat = C::Category;
+    RegisterEnumType<Cat>(
+        {Member<Cat>(meta, 0, "None", nullptr), Member<Cat>(meta, 1, "TransPort", "Playback"),
+         Member<Cat>(meta, 2, "Mixer", "DSP Bus"), Member<Cat>(meta, 3, "Cue", "Cue"),
+         Member<Cat>(meta, 4, "Track", "Track"), Member<Cat>(meta, 5, "TRISK", "TRISK Control"),
+         Member<Cat>(meta, 6, "Display", "Display")});
+
+    using Sub = C::SubCategory;
+    Members sub;
+    sub.push_back(Member<Sub>(meta, 0, "None", nullptr));
+    for (int32_t i = 0; i < 8; ++i) {
+        const std::string text = "Bus " + std::to_string(i);
+        sub.push_back(Member<Sub>(meta, 1 + i, "Bus" + std::to_string(i), text.c_str()));
+    }
+    sub.push_back(Member<Sub>(meta, 9, "MasterTrack", "Cue"));
+    for (int32_t i = 0; i < 8; ++i) {
+        const std::string text = "Track " + std::to_string(i);
+        sub.push_back(Member<Sub>(meta, 10 + i, "Track" + std::to_string(i), text.c_str()));
+    }
+    sub.push_back(Member<Sub>(meta, 18, "Volume", "Volume"));
+    sub.push_back(Member<Sub>(meta, 19, "Mute", "Mute"));
+    sub.push_back(Member<Sub>(meta, 20, "Select", "Select"));
+    RegisterEnumType<Sub>(std::move(sub));
+
+    using A = C::MidiActionType;
+    RegisterEnumType<A>({Bare<A>(0, "Direct"), Bare<A>(1, "BeginEnd"), Bare<A>(2, "Toggle")});
+
+    RegisterEnumType<C::MidiControllerType>(ControllerTypeMembers(meta));
+
+    using E = C::MidiEventType;
+    RegisterEnumType<E>(
+        {Member<E>(meta, 0, "None", nullptr), Member<E>(meta, 128, "NoteOff", "Note Off"),
+         Member<E>(meta, 144, "NoteOn", "Note On"), Member<E>(meta, 176, "Control", "Control Change"),
+         Member<E>(meta, 192, "Program", "Program Change"), Member<E>(meta, 224, "PitchBend", "Pitch Bend"),
+         Member<E>(meta, 240, "System", "SysEx")});
+
+    using V = C::ValueType;
+    RegisterEnumType<V>({Bare<V>(0, "Fixed"), Bare<V>(1, "Range"), Bare<V>(2, "Toggle")});
+
+    using K = C::ControllableObjectType;
+    RegisterEnumType<K>({Bare<K>(0, "None"), Bare<K>(1, "DspBus"), Bare<K>(2, "DspSetting"),
+                         Bare<K>(4, "Cue"), Bare<K>(8, "Track"), Bare<K>(16, "SubSynth"),
+                         Bare<K>(32, "TriskControl")});
+}
+
+}  // namespace
+
+void RegisterMetaTwEmMidiAssignSettings() {
+    auto meta = BeginEmClassMeta<TwEmMidiAssignSettings>("TwEmMidiAssignSettings");
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 190, 100, "MidiAssignSettings"));
+    meta.Register();
+}
+
+void RegisterMetaTwEmMidiObject() {
+    auto meta = BeginEmClassMeta<C>("TwEmMidiObject");
+    RegisterMidiEnumerations(meta);
+    meta.AddField(make_accessor_field<&C::GetCanAssign, &C::SetCanAssign>("CanAssign", true, {}));
+    meta.AddField(make_accessor_field<&C::GetAction, &C::SetAction>("Action", true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetControllerType, &C::SetControllerType>("ControllerType", true, {}));
+    meta.AddField(make_accessor_field<&C::GetTouchSense, &C::SetTouchSense>("TouchSense", false, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetBeginChannel, &C::SetBeginChannel>("BeginChannel", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetBeginEventType, &C::SetBeginEventType>("BeginEventType", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetBeginEventNumber, &C::SetBeginEventNumber>("BeginEventNumber",
+                                                                                        true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetBeginEventValue, &C::SetBeginEventValue>("BeginEventValue", true,
+                                                                                      true, {}));
+    meta.AddField(make_accessor_field<&C::GetChannel, &C::SetChannel>("Channel", true, {}));
+    meta.AddField(make_accessor_field<&C::GetEventType, &C::SetEventType>("EventType", true, {}));
+    meta.AddField(make_accessor_field<&C::GetEventNumber, &C::SetEventNumber>("EventNumber", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetEventValue, &C::SetEventValue>("EventValue", true, {}));
+    meta.AddField(make_accessor_field<&C::GetValueType, &C::SetValueType>("ValueType", true, {}));
+    meta.AddField(make_accessor_field<&C::GetMaximum, &C::SetMaximum>("Maximum", true, {}));
+    meta.AddField(make_accessor_field<&C::GetMinumum, &C::SetMinumum>("Minumum", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetEndChannel, &C::SetEndChannel>("EndChannel", true, true, {}));
+    // Unlike the begin event's type, written whatever its value.
+    meta.AddField(make_accessor_field<&C::GetEndEventType, &C::SetEndEventType>("EndEventType", true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetEndEventNumber, &C::SetEndEventNumber>("EndEventNumber", true, true, {}));
+    meta.AddField(
+        make_accessor_field<&C::GetEndEventValue, &C::SetEndEventValue>("EndEventValue", true, true, {}));
+    meta.AddField(make_accessor_field<&C::GetControllableObjectType, &C::SetControllableObjectType>(
+        "ControllableObjectType", false, {}));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 188, 100, "MidiObject"));
+    meta.Register();
+}
+
+void RegisterMetaTwEmMidiSettings() {
+    auto meta = BeginEmClassMeta<TwEmMidiSettings>("TwEmMidiSettings");
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 189, 100, "MidiSettings"));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

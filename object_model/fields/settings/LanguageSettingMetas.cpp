@@ -1,0 +1,109 @@
+#include "object_model/fields/settings/LanguageSettingMetas.h"
+
+#include "object_model/attributes/TwFieldEditorAttribute.h"
+#include "object_model/classes/folders/TwEmLanguageSettingFolder.h"
+#include "object_model/classes/settings/TwEmLanguageSetting.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using TwAttributes::TwCreateAttribute;
+using TwAttributes::TwFieldEditorAttribute;
+
+namespace {
+
+constexpr int32_t kBuildCategory = 19;
+constexpr int32_t kStringPreset = 2;  // String_C
+
+// One stored text field of a language setting, omitted while empty.
+template <auto Getter, auto Setter>
+void AddTextField(ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width, const char* name,
+                  const char* toolTip, Attribute* editor = nullptr) {
+    FieldAttributes attributes = meta.Attrs();
+    attributes.Category(kBuildCategory).Display(order, width, kStringPreset, name, toolTip);
+    if (editor != nullptr) {
+        attributes.With(editor);
+    }
+    meta.AddField(make_accessor_field<Getter, Setter>(key, true, true, attributes.Take()));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmLanguageSetting() {
+    using C = TwEmLanguageSetting;
+    auto meta = BeginEmClassMeta<C>("TwEmLanguageSetting");
+    // Files keep the key "ReplaceFolderName"; the accessors and the view call it the reference folder.
+    AddTextField<&C::GetReferenceFolderName, &C::SetReferenceFolderName>(
+        meta, "ReplaceFolderName", 101, 120, "Reference Folder Name",
+        "The folder name of refer to material by Language settings (example: en)\nreplaced with the same "
+        "name of the material in this folder. If you use a prefix or suffix to replace the material of the "
+        "name that granted respectively.");
+    AddTextField<&C::GetOutputFolderName, &C::SetOutputFolderName>(
+        meta, "OutputFolderName", 102, 120, "Output Folder Name",
+        "Output Folder Name of Language Build. (example: en) \nQDP and QSK will be output to the build root "
+        "If you blank.");
+    meta.AddField(make_accessor_field<&C::GetReplaceLanguage, &C::SetReplaceLanguage>(
+        "ReplaceLanguage", true, true,
+        meta.Attrs()
+            .Category(kBuildCategory)
+            .Display(
+                103, 120, 69, "Replace Language Name",
+                "Replace the waveform of the language that you specify here if the language file is not "
+                "found.\n(For example, if you want to build and to compensate for the development middle "
+                "version in a different language.)")
+            .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, false))));
+    AddTextField<&C::GetPrefix, &C::SetPrefix>(
+        meta, "Prefix", 104, 110, "Prefix",
+        "Specifies the prefix  characters (example: en_)\nlocalized for management folder "
+        "VyrLanguages/(Reference Folder Name)/en_(Common File Name)");
+    AddTextField<&C::GetSuffix, &C::SetSuffix>(
+        meta, "Suffix", 105, 110, "Suffix",
+        "Specifies the Suffix  characters (example: _en)\nlocalized for management folder "
+        "VyrLanguages/(Reference Folder Name)/(Common File Name)_en");
+    // Several suffixes in one text, separated by blanks; edited with the multi-entry text editor.
+    AddTextField<&C::GetIgnoredSuffix, &C::SetIgnoredSuffix>(
+        meta, "IgnoredSuffix", 106, 120, "Ignored Suffix",
+        "Specifies the Ignored Suffix characters (example: _male[space]_female)\nlocalized for management "
+        "folder VyrLanguages/(Reference Folder Name)/(Common File Name)_male",
+        new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(2), "", true, false));
+    AddTextField<&C::GetOutputPrefix, &C::SetOutputPrefix>(
+        meta, "OutputPrefix", 110, 130, "Prefix of Output File Name",
+        "Specifies the Prefix characters of Output File Name when Language Build(example: en_)\n/(Output "
+        "Folder Name)/en_(CueSheet Name)");
+    AddTextField<&C::GetOutputSuffix, &C::SetOutputSuffix>(
+        meta, "OutputSuffix", 111, 130, "Suffix of Output File Name",
+        "Specifies the Suffix characters of Output File Name when Language Build(example: _en)\n/(Output "
+        "Folder Name)/(CueSheet Name)_en");
+    meta.AddField(make_accessor_field("LocaleBCP47", &C::GetLocaleBCP47, &C::SetLocaleBCP47, true, true, {}));
+    // Chosen per session; never stored.
+    meta.AddField(
+        make_accessor_field<&C::GetDefaultBuildFlag, &C::SetDefaultBuildFlag>("DefaultBuildFlag", false, {}));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 35, 100, "LanguageSetting"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(68));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
+    meta.AddClassAttribute(
+        ClassAttr::LinkedField(4, TwEmUserSettings::StaticType(), false, {"CurrentLanguageSetting"}, 4, 1));
+    meta.AddClassAttribute(ClassAttr::LinkedField(16, C::StaticType(), false, {"ReplaceLanguage"}, 3, 0));
+    meta.AddClassAttribute(ClassAttr::Category(kBuildCategory));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(3));
+    meta.Register();
+}
+
+void RegisterMetaTwEmLanguageSettingFolder() {
+    auto meta = BeginEmClassMeta<TwEmLanguageSettingFolder>("TwEmLanguageSettingFolder");
+    AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
+    meta.AddClassAttribute(meta.DisplayText("LanguageSettings"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 34, 100, "LanguageSettings"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(69));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmLanguageSetting::StaticType()}));
+    meta.AddClassAttribute(TwCreateAttribute::Plain(
+        TwEmLanguageSetting::StaticType(), meta.Context().Tr("Create LanguageSettings..."), 1, true, true));
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
