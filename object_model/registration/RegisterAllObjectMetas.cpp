@@ -78,7 +78,8 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterAllObjectMetas() {
-    // One call per entry of GetObjectMetaOrder, in that order.
+    // One call per entry of GetObjectMetaOrder, in that order. The order names TwEmCueSynthCue twice;
+    // its one record carries the MIDI cue's field as well, since a second record would be dropped.
     RegisterMetaTwEmActionApplyMixerSnapshot();
     RegisterMetaTwEmActionAutomationStart();
     RegisterMetaTwEmActionBase();

@@ -13,8 +13,8 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
-// The classes and interfaces whose field descriptions exist so far. The census below fails when one
-// of them stops being registered by the start-up list, and must grow as descriptions are added.
+// Every class and interface of the start-up order, by the family that describes it. The census below
+// fails when one of them stops being registered by the start-up list.
 const std::set<std::string> kDescribedClasses = {
     // actions
     "TwEmActionApplyMixerSnapshot",
