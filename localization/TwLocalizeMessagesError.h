@@ -1,9 +1,12 @@
 #pragma once
 
+#include "localization/TwLocalizeLookup.h"
+
 // Key enumeration of the error messages.
 //
 // Each enumeration names one text catalog (its TypeKey is the catalog key) and its values are the
-// ids of the catalog's entries; look texts up with the functions of widgets/attributes/TwLocalize.h.
+// ids of the catalog's entries; look texts up with TwLocalize::GetLocalizedMessage and its siblings
+// (localization/TwLocalizeLookup.h).
 
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize::TwLocalizeMessagesError {
 

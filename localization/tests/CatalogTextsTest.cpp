@@ -463,3 +463,22 @@ TEST_F(CatalogTextsTest, LaterRegistrationsLeaveTheBuiltCatalogsInPlace) {
 
 }  // namespace
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwLocalize
+
+// A reader elsewhere in the tool names the look-ups through the tool's TwLocalize namespace.
+namespace Vyrco::Zqv2::VyrTonweave::TwCore {
+namespace {
+
+using ReaderTest = TwLocalize::RegisteredCatalogsTest;
+
+TEST_F(ReaderTest, ToolCodeReachesTheLookupsThroughItsTwLocalizeNamespace) {
+    TwLocalize::SetLanguage("en_US");
+    EXPECT_EQ(
+        TwLocalize::FormatLocalizedMessage(TwLocalize::TwLocalizeTwCore::TwCoreLocalizeMessages(1),
+                                           {"Cue", "Track", "Link", "/a/b"}),
+        "Cannot delete a \"Cue\". Cue is referenced in \"Link\" of Track.\n.Referencing item path:\"/a/b\"");
+    EXPECT_EQ(TwLocalize::GetLocalizedMessage(TwLocalize::TwLocalizeMenu::MainMenu::Help), QString("Help"));
+    EXPECT_EQ(TwLocalize::GetLanguage(), "en_US");
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
