@@ -1,35 +1,40 @@
 #include "widgets/attributes/TwLocalize.h"
 
 #include <QLocale>
-#include <typeindex>
 
 namespace TwLocalize {
 
 namespace {
 
-using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
-
 // Function-local statics: usable whenever first touched, independent of static initialisation order.
-std::map<std::type_index, MessageCatalog>& Catalogs() {
-    static std::map<std::type_index, MessageCatalog> catalogs;
-    return catalogs;
+CatalogRegistry& Registry() {
+    static CatalogRegistry registry;
+    return registry;
 }
 
-QString& LocaleName() {
+QString& SelectedLanguage() {
     static QString name;
     return name;
 }
 
-QString ChosenLocale() {
-    return LocaleName().isEmpty() ? QLocale::system().name() : LocaleName();
+QString LookupLanguage() {
+    const QString& selected = SelectedLanguage();
+    return selected.isEmpty() ? QLocale::system().name() : selected;
 }
 
-// Whether text still holds a place marker "%n" with n from 1 to 99 (QString::arg warns and changes
-// nothing otherwise).
+// Whether QString::arg would find a place marker in `text`: "%", an optional "L", then a digit.
+// QString::arg warns on stderr and changes nothing when there is none, so such arguments are skipped.
 bool HasPlaceMarker(const QString& text) {
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('%') && text[i + 1] >= QLatin1Char('1') &&
-            text[i + 1] <= QLatin1Char('9')) {
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        if (text[i] != QLatin1Char('%')) {
+            continue;
+        }
+        int next = i + 1;
+        if (next < size && text[next] == QLatin1Char('L')) {
+            ++next;
+        }
+        if (next < size && text[next].digitValue() != -1) {
             return true;
         }
     }
@@ -42,51 +47,57 @@ Entry MakeDefaultEntry(const char* englishText) {
     return Entry(QString(), QString::fromUtf8(englishText));
 }
 
-Entry MakeEntry(const QString& localeName, const char* text) {
-    return Entry(localeName, QString::fromUtf8(text));
+Entry MakeEntry(const QString& languageKey, const char* text) {
+    return Entry(languageKey, QString::fromUtf8(text));
 }
 
 Entry MakeEntry() {
     return Entry();
 }
 
-void RegisterMessageCatalog(const TypeKey& catalogKey, MessageCatalog catalog) {
-    Catalogs().emplace(std::type_index(catalogKey.GetType()), std::move(catalog));
+void RegisterCatalog(const TypeKey& key, Catalog catalog) {
+    // emplace keeps the catalog registered first.
+    Registry().emplace(std::type_index(key.GetType()), std::move(catalog));
 }
 
-void ClearMessageCatalogs() {
-    Catalogs().clear();
+const Catalog* FindCatalog(const TypeKey& key) {
+    const CatalogRegistry& registry = Registry();
+    const auto found = registry.find(std::type_index(key.GetType()));
+    return found == registry.end() ? nullptr : &found->second;
 }
 
-void SetLocaleName(const std::string& localeName) {
-    LocaleName() = QString::fromStdString(localeName);
+void ClearCatalogs() {
+    Registry().clear();
 }
 
-std::string GetLocaleName() {
-    return LocaleName().toStdString();
+void SetLanguage(const std::string& name) {
+    SelectedLanguage() = QString::fromStdString(name);
 }
 
-QString GetLocalizedMessage(const TypeKey& catalogKey, const int& value) {
-    const auto& catalogs = Catalogs();
-    const auto catalog = catalogs.find(std::type_index(catalogKey.GetType()));
-    if (catalog == catalogs.end()) {
+std::string GetLanguage() {
+    return SelectedLanguage().toStdString();
+}
+
+QString GetLocalizedMessage(const TypeKey& key, const int& id) {
+    const Catalog* catalog = FindCatalog(key);
+    if (catalog == nullptr) {
         return QString();
     }
-    const auto entry = catalog->second.find(value);
-    if (entry == catalog->second.end()) {
+    const auto entry = catalog->find(id);
+    if (entry == catalog->end()) {
         return QString();
     }
-    return entry->second.GetText(ChosenLocale());
+    return entry->second.GetText(LookupLanguage());
 }
 
-std::string GetLocalizedMessageString(const TypeKey& catalogKey, const int& value) {
-    return GetLocalizedMessage(catalogKey, value).toStdString();
+std::string GetLocalizedMessageString(const TypeKey& key, const int& id) {
+    return GetLocalizedMessage(key, id).toStdString();
 }
 
-std::string FormatLocalizedMessage(const TypeKey& catalogKey, const int& value,
-                                   std::vector<std::string> arguments) {
-    QString text = GetLocalizedMessage(catalogKey, value);
+std::string FormatLocalizedMessage(const TypeKey& key, const int& id, std::vector<std::string> arguments) {
+    QString text = GetLocalizedMessage(key, id);
     for (const std::string& argument : arguments) {
+        // Once no marker is left, later arguments could only leave the text unchanged.
         if (!HasPlaceMarker(text)) {
             break;
         }
