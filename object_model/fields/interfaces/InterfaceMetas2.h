@@ -21,7 +21,7 @@ void RegisterMetaITwEmTimebaseParam();
 void RegisterMetaITwEmTom();
 // "FileManagedByVersionControl" (text, read-only, not stored).
 void RegisterMetaITwEmVersionControl();
-// No fields: the track-layout values it holds are the view's own state, not project data.
+// "IsExpandSubTrack", "EnableSubTrack" (bool) and "Height" (int32), all stored and omitted at default.
 void RegisterMetaITwEmTimelineParam();
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

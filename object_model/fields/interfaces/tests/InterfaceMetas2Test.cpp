@@ -22,6 +22,7 @@
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
 #include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/interfaces/tests/InterfaceTestSupport.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/RegistrationCensus.h"
@@ -32,22 +33,11 @@ namespace {
 using TwAttributes::TwCategoryDisplayAttribute;
 using TwAttributes::TwFieldDisplayAttribute;
 
-void RegisterOwnInterfaces() {
-    RegisterMetaITwEmDefaultDspSetting();
-    RegisterMetaITwEmFolder();
-    RegisterMetaITwEmLinkObjectState();
-    RegisterMetaITwEmOmitable();
-    RegisterMetaITwEmTimebaseParam();
-    RegisterMetaITwEmTom();
-    RegisterMetaITwEmVersionControl();
-    RegisterMetaITwEmTimelineParam();
-}
-
 class InterfaceMetas2Test : public FieldMetaFixture {
 protected:
     void SetUp() override {
         FieldMetaFixture::SetUp();
-        RegisterOwnInterfaces();
+        RegisterCueFamilyInterfaces();
     }
 };
 
@@ -170,7 +160,7 @@ TEST_F(FieldMetaFixture, RegisteringTheInterfacesClearsThemFromTheCueClassesUnre
         EXPECT_TRUE(NamesBase(before, name)) << name;
     }
 
-    RegisterOwnInterfaces();
+    RegisterCueFamilyInterfaces();
     const std::vector<std::string> after = FindUnregisteredBases();
     for (const char* name : listed) {
         EXPECT_FALSE(NamesBase(after, name)) << name;

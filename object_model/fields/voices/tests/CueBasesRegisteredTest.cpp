@@ -11,7 +11,7 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
-#include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/interfaces/tests/InterfaceTestSupport.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
@@ -27,14 +27,7 @@ class CueBasesRegisteredTest : public FieldMetaFixture {
 protected:
     void SetUp() override {
         FieldMetaFixture::SetUp();
-        RegisterMetaITwEmDefaultDspSetting();
-        RegisterMetaITwEmFolder();
-        RegisterMetaITwEmLinkObjectState();
-        RegisterMetaITwEmOmitable();
-        RegisterMetaITwEmTimebaseParam();
-        RegisterMetaITwEmTom();
-        RegisterMetaITwEmVersionControl();
-        RegisterMetaITwEmTimelineParam();
+        RegisterCueFamilyInterfaces();
         RegisterMetaTwEmCategoryHolder();
         RegisterMetaTwEmVoiceParam();
         RegisterMetaTwEmCueSynth();
