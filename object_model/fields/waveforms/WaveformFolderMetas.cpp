@@ -7,6 +7,7 @@
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/waveforms/WaveformMetaRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -25,13 +26,11 @@ constexpr const char* kOutputDeviceCategoryTip =
 // The output device category of a folder level; `defaultMode` offers (1) or withdraws (0) the "follow the
 // parent" value -1, which only a sub-folder has a parent to follow for.
 Field OutputDeviceCategoryField(const ClassMetaBuilder& meta, int32_t defaultMode) {
-    return make_accessor_field("OutputDeviceCategory", &TwEmWaveformFolder::GetOutputDeviceCategory,
-                               &TwEmWaveformFolder::SetOutputDeviceCategory, true, true,
-                               meta.Attrs()
-                                   .Category(19)
-                                   .Display(289, 160, static_cast<int32_t>(P::Enum), "Output Device Category",
-                                            kOutputDeviceCategoryTip)
-                                   .With(new TwEnumDisplayAttribute(defaultMode, {-1})));
+    return make_accessor_field(
+        "OutputDeviceCategory", &TwEmWaveformFolder::GetOutputDeviceCategory,
+        &TwEmWaveformFolder::SetOutputDeviceCategory, true, true,
+        ShownRow(meta, 19, 289, 160, P::Enum, "Output Device Category", kOutputDeviceCategoryTip)
+            .With(new TwEnumDisplayAttribute(defaultMode, {-1})));
 }
 
 Attribute* CreateMaterialFolder(const ClassMetaBuilder& meta) {
@@ -50,13 +49,11 @@ void RegisterMetaTwEmWaveformFolder() {
     meta.AddField(make_accessor_field<&C::GetLanguageInfoString, &C::SetLanguageInfoString>(
         "LanguageInfoString", false, {}));
     meta.AddField(make_accessor_field_getter<&C::GetMaterialAbsolutePath>(
-        "MaterialAbsolutePath",
-        meta.Attrs().Category(113).Display(10, 200, static_cast<int32_t>(P::PopOnly),
-                                           "Absolute Material Path", "Absolute path on local directory")));
+        "MaterialAbsolutePath", ShownRow(meta, 113, 10, 200, P::PopOnly, "Absolute Material Path",
+                                         "Absolute path on local directory")));
     meta.AddField(make_accessor_field_getter<&C::GetMaterialRelationalPath>(
-        "MaterialRelationalPath",
-        meta.Attrs().Category(113).Display(11, 200, static_cast<int32_t>(P::PopOnly),
-                                           "Relative Material Path", "Relative path on local directory")));
+        "MaterialRelationalPath", ShownRow(meta, 113, 11, 200, P::PopOnly, "Relative Material Path",
+                                           "Relative path on local directory")));
     meta.AddField(make_accessor_field<&C::GetSortType, &C::SetSortType>("SortType", true, true, {}));
     meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
         "FileManagedByVersionControl"));
@@ -80,19 +77,15 @@ void RegisterMetaTwEmWaveformSubFolder() {
     using C = TwEmWaveformSubFolder;
     using Common = TwEmWaveformEncodeParamCommon;
     auto meta = BeginEmClassMeta<C>("TwEmWaveformSubFolder");
-    const auto contents = [&meta](int32_t order, int32_t width, const char* name,
-                                  const char* tip) -> std::vector<Attribute*> {
-        return meta.Attrs().Category(50).Display(order, width, static_cast<int32_t>(P::YesNo), name, tip);
-    };
     meta.AddField(make_accessor_field<&C::GetStreamQdpRoot, &C::SetStreamQdpRoot>(
         "StreamQdpRoot", true, true,
-        contents(200, 160, "Stream QDP root",
+        ShownRow(meta, 50, 200, 160, P::YesNo, "Stream QDP root",
                  "Combine all stream-type materials under this folder to 1 QDP file.")));
     meta.AddField(make_accessor_field<&C::GetStreamQdpDeleteFlag, &C::SetStreamQdpDeleteFlag>(
         "StreamQdpDeleteFlag", true, true, {}));
     meta.AddField(make_accessor_field<&C::GetLockEditMaterial, &C::SetLockEditMaterial>(
         "LockEditMaterial", true, true,
-        contents(201, 90, "Lock", "Lock updating information under this folder")));
+        ShownRow(meta, 50, 201, 90, P::YesNo, "Lock", "Lock updating information under this folder")));
     meta.AddField(make_accessor_field<&C::GetStreamQdpFileHash, &C::SetStreamQdpFileHash>("StreamQdpFileHash",
                                                                                           true, true, {}));
     // A sub-folder can follow its parent, so "Default" is offered again here.
