@@ -14,6 +14,7 @@ namespace {
 using BuildMessagesTest = RegisteredCatalogsTest;
 using Generate = TwLocalizeBuilds::GenerateMessages;
 using BuildNotices = TwLocalizeBuilds::Messages;
+using Commands = TwLocalizeMessagesMenu::MessagesMenu;
 
 // The build messages that have no Chinese text (a Chinese interface shows their English text).
 const std::set<int> kWithoutChinese = {115, 116, 117, 146, 147, 148, 149, 150, 151, 152, 153, 154,
@@ -112,6 +113,38 @@ TEST_F(BuildMessagesTest, TranslationsCarryTheLineKindOfTheirLanguage) {
         EXPECT_NE(TextIn("ja_JP", static_cast<Generate>(id)).find("QGN Hash Value"), std::string::npos) << id;
         EXPECT_NE(TextIn("en_US", static_cast<Generate>(id)).find("QGN UniqID"), std::string::npos) << id;
     }
+}
+
+// Menu commands: a Japanese and, up to id 142, a Chinese text with the English text's markers; id 16
+// alone adds a marker in its translations that its English text lacks.
+TEST_F(BuildMessagesTest, EveryMenuCommandHasItsTranslationsWithTheEnglishMarkers) {
+    const ::TwLocalize::Catalog* catalog = ::TwLocalize::FindCatalog(TypeKeyOf<Commands>());
+    ASSERT_NE(catalog, nullptr);
+    for (const auto& [id, text] : *catalog) {
+        SCOPED_TRACE(id);
+        std::set<std::string> english = MarkersOf(text.GetDefaultText());
+        if (id == 16) {
+            english.insert("%0");
+        }
+        const QString* japanese = TranslationOf(text, "ja_JP");
+        ASSERT_NE(japanese, nullptr);
+        EXPECT_EQ(MarkersOf(*japanese), english);
+        const QString* chinese = TranslationOf(text, "zh_CN");
+        if (id >= 143) {
+            EXPECT_EQ(chinese, nullptr);
+            continue;
+        }
+        ASSERT_NE(chinese, nullptr);
+        EXPECT_EQ(MarkersOf(*chinese), english);
+        // A translation keeps the blank or line break that ends its English text.
+        const QString& source = text.GetDefaultText();
+        if (!source.isEmpty() && (source.endsWith(' ') || source.endsWith('\n'))) {
+            EXPECT_EQ(japanese->back(), source.back());
+            EXPECT_EQ(chinese->back(), source.back());
+        }
+    }
+    EXPECT_EQ(TextIn("ja_JP", static_cast<Commands>(66)), TextIn("ja_JP", static_cast<Commands>(68)));
+    EXPECT_EQ(TextIn("zh_CN", static_cast<Commands>(66)), TextIn("zh_CN", static_cast<Commands>(68)));
 }
 
 }  // namespace
