@@ -1,5 +1,6 @@
 #include "object_model/fields/voices/VoiceParamMeta.h"
 
+#include <iterator>
 #include <string>
 
 #include "object_model/attributes/FieldEditorPresets.h"
@@ -73,20 +74,44 @@ Field Plain(const char* key, bool stored) {
     return make_accessor_field<Getter, Setter>(key, stored, true, {});
 }
 
-// The use flag of an extended bus send: a two-choice editor without texts.
-template <auto Getter, auto Setter>
-Field UseFlag(const char* key) {
-    return make_accessor_field<Getter, Setter>(
-        key, true, true,
-        {new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(5), "", "", true, false)});
-}
+// The accessors of one extended bus send: its use flag, the name of its destination bus (read only)
+// and its send level. Send i's accessors stand at index i, so a key and the send it reaches cannot
+// drift apart.
+struct BusSendAccessors {
+    const bool& (C::*getUseFlag)() const;
+    void (C::*setUseFlag)(bool);
+    const std::string& (C::*getName)() const;
+    const float& (C::*getLevel)() const;
+    void (C::*setLevel)(float);
+};
 
-// Name (read-only) and level of extended bus send i; send 0 has texts of its own.
-template <auto NameGetter, auto LevelGetter, auto LevelSetter>
+constexpr BusSendAccessors kBusSends[] = {
+    {&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0, &C::GetBusSendExName0, &C::GetBusSendEx0,
+     &C::SetBusSendEx0},
+    {&C::GetBusSendExUseFlag1, &C::SetBusSendExUseFlag1, &C::GetBusSendExName1, &C::GetBusSendEx1,
+     &C::SetBusSendEx1},
+    {&C::GetBusSendExUseFlag2, &C::SetBusSendExUseFlag2, &C::GetBusSendExName2, &C::GetBusSendEx2,
+     &C::SetBusSendEx2},
+    {&C::GetBusSendExUseFlag3, &C::SetBusSendExUseFlag3, &C::GetBusSendExName3, &C::GetBusSendEx3,
+     &C::SetBusSendEx3},
+    {&C::GetBusSendExUseFlag4, &C::SetBusSendExUseFlag4, &C::GetBusSendExName4, &C::GetBusSendEx4,
+     &C::SetBusSendEx4},
+    {&C::GetBusSendExUseFlag5, &C::SetBusSendExUseFlag5, &C::GetBusSendExName5, &C::GetBusSendEx5,
+     &C::SetBusSendEx5},
+    {&C::GetBusSendExUseFlag6, &C::SetBusSendExUseFlag6, &C::GetBusSendExName6, &C::GetBusSendEx6,
+     &C::SetBusSendEx6},
+    {&C::GetBusSendExUseFlag7, &C::SetBusSendExUseFlag7, &C::GetBusSendExName7, &C::GetBusSendEx7,
+     &C::SetBusSendEx7},
+};
+
+// Extended bus send i: the use flag (a two-choice editor without texts, no display), then the name
+// (read only) and the level, both shown in the bus-send category; send 0 has texts of its own.
 void AddBusSend(ClassMetaBuilder& meta, int i) {
+    const BusSendAccessors& send = kBusSends[i];
     const std::string index = std::to_string(i);
-    const std::string nameKey = "BusSendExName" + index;
-    const std::string levelKey = "BusSendEx" + index;
+    meta.AddField(make_accessor_field(
+        ("BusSendExUseFlag" + index).c_str(), send.getUseFlag, send.setUseFlag, true, true,
+        {new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(5), "", "", true, false)}));
     const std::string name = i == 0 ? "Output Bus" : "BusSendName" + index;
     const std::string level = i == 0 ? "Output Bus Send" : "BusSend" + index;
     const char* nameTip = i == 0 ? "Specifies the output bus." : kBusSendNameTip;
@@ -94,11 +119,12 @@ void AddBusSend(ClassMetaBuilder& meta, int i) {
         i == 0 ? "Set amount of signal to send to the output bus. \nThe actual send is the result "
                  "of the multiplication of the sends of the Waveform, Track and Cue. (0.00 - 1.00)"
                : kBusSendTip;
-    meta.AddField(make_accessor_field_getter<NameGetter>(
-        nameKey.c_str(), ShownAttrs(meta, {33, 39 + 2 * i, 92, P::BusNameOfBusMap, name.c_str(), nameTip})));
-    meta.AddField(make_accessor_field<LevelGetter, LevelSetter>(
-        levelKey.c_str(), true, true,
-        ShownAttrs(meta, {33, 40 + 2 * i, 74, P::BusSend, level.c_str(), levelTip})));
+    meta.AddField(make_accessor_field_getter(
+        ("BusSendExName" + index).c_str(), send.getName,
+        ShownAttrs(meta, {33, 39 + 2 * i, 92, P::BusNameOfBusMap, name.c_str(), nameTip})));
+    meta.AddField(
+        make_accessor_field(("BusSendEx" + index).c_str(), send.getLevel, send.setLevel, true, true,
+                            ShownAttrs(meta, {33, 40 + 2 * i, 74, P::BusSend, level.c_str(), levelTip})));
 }
 
 }  // namespace
@@ -282,22 +308,9 @@ void RegisterMetaTwEmVoiceParam() {
                        {33, 37, 100, P::BusMap, "BusMap",
                         "BusMap managing the list of names of sub DSP Buses which is to be sent output"})));
 
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>("BusSendExUseFlag0"));
-    AddBusSend<&C::GetBusSendExName0, &C::GetBusSendEx0, &C::SetBusSendEx0>(meta, 0);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag1, &C::SetBusSendExUseFlag1>("BusSendExUseFlag1"));
-    AddBusSend<&C::GetBusSendExName1, &C::GetBusSendEx1, &C::SetBusSendEx1>(meta, 1);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag2, &C::SetBusSendExUseFlag2>("BusSendExUseFlag2"));
-    AddBusSend<&C::GetBusSendExName2, &C::GetBusSendEx2, &C::SetBusSendEx2>(meta, 2);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag3, &C::SetBusSendExUseFlag3>("BusSendExUseFlag3"));
-    AddBusSend<&C::GetBusSendExName3, &C::GetBusSendEx3, &C::SetBusSendEx3>(meta, 3);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag4, &C::SetBusSendExUseFlag4>("BusSendExUseFlag4"));
-    AddBusSend<&C::GetBusSendExName4, &C::GetBusSendEx4, &C::SetBusSendEx4>(meta, 4);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag5, &C::SetBusSendExUseFlag5>("BusSendExUseFlag5"));
-    AddBusSend<&C::GetBusSendExName5, &C::GetBusSendEx5, &C::SetBusSendEx5>(meta, 5);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag6, &C::SetBusSendExUseFlag6>("BusSendExUseFlag6"));
-    AddBusSend<&C::GetBusSendExName6, &C::GetBusSendEx6, &C::SetBusSendEx6>(meta, 6);
-    meta.AddField(UseFlag<&C::GetBusSendExUseFlag7, &C::SetBusSendExUseFlag7>("BusSendExUseFlag7"));
-    AddBusSend<&C::GetBusSendExName7, &C::GetBusSendEx7, &C::SetBusSendEx7>(meta, 7);
+    for (int send = 0; send < static_cast<int>(std::size(kBusSends)); ++send) {
+        AddBusSend(meta, send);
+    }
 
     meta.AddField(Plain<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", true));

@@ -95,9 +95,23 @@ TEST_F(VoiceParamMetaTest, BusSendFamilyRunsItsDisplayOrdersAndNames) {
         EXPECT_EQ(level->GetPreset(), 124);
         EXPECT_EQ(name->GetDisplayName().toStdString(), i == 0 ? "Output Bus" : "BusSendName" + index);
         EXPECT_EQ(level->GetDisplayName().toStdString(), i == 0 ? "Output Bus Send" : "BusSend" + index);
+        EXPECT_EQ(name->GetToolTip().toStdString(),
+                  i == 0 ? "Specifies the output bus." : "Specifies the name of the send destination bus.");
+        EXPECT_EQ(level->GetToolTip().toStdString(),
+                  std::string("Set amount of signal to send to the ") + (i == 0 ? "output bus" : "bus") +
+                      ". \nThe actual send is the result of the multiplication of the sends of the Waveform, "
+                      "Track and Cue. (0.00 - 1.00)");
         const auto& flag = Info().GetField("BusSendExUseFlag" + index).GetAttributes();
         ASSERT_EQ(flag.size(), 1u);
         EXPECT_EQ(flag[0]->GetTypeKey(), TwFieldEditorAttribute::StaticTypeKey());
+        const auto* editor = static_cast<const TwFieldEditorAttribute*>(flag[0]);
+        EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::TwoTextBool);
+        EXPECT_TRUE(editor->GetFlagA());
+        EXPECT_FALSE(editor->IsReadOnly());
+        EXPECT_TRUE(editor->GetTrueText().empty());
+        EXPECT_TRUE(editor->GetFalseText().empty());
+        EXPECT_FALSE(Info().GetField("BusSendExName" + index).HasSetter());
+        EXPECT_TRUE(Info().GetField("BusSendEx" + index).IsOmitIfDefault());
     }
     const auto& selector = Info().GetField("DefaultSelectorLabel").GetAttributes();
     ASSERT_EQ(selector.size(), 3u);
