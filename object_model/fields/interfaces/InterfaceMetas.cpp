@@ -36,16 +36,22 @@ void RegisterMetaITwEmBusMapReferenceObject() {
     meta.Register();
 }
 
-void RegisterMetaITwEmFileInfo() {
+void AddFileInfoVersionFields(ClassMetaBuilder& meta) {
     using I = ITwEmFileInfo;
-    auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmFileInfo"));
     meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
+    // The version a file had before it was converted: known while the tool runs, never written back.
     meta.AddField(
         make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
     meta.AddField(
         make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
     meta.AddField(
         make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+}
+
+void RegisterMetaITwEmFileInfo() {
+    using I = ITwEmFileInfo;
+    auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmFileInfo"));
+    AddFileInfoVersionFields(meta);
     meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
     meta.Register();
 }

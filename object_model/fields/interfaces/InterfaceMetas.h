@@ -1,5 +1,7 @@
 #pragma once
 
+#include "object_model/registration/ClassMetaBuilder.h"
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 // Registrations of the object interfaces whose fields the classes of this family inherit: interface
@@ -11,8 +13,14 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 void RegisterMetaITwEmColor();
 // "BusMap" (reference to TwEmBusMap, stored, omitted at default) with its editor attribute.
 void RegisterMetaITwEmBusMapReferenceObject();
-// "VersionInfo", "OldVersionInfo", "VersionInfoV3", "FormatVersion", "IsEdited".
+// "VersionInfo", "OldVersionInfo", "VersionInfoV3", "FormatVersion", "IsEdited" (never written).
 void RegisterMetaITwEmFileInfo();
+
+// Adds to `meta` the four version texts of ITwEmFileInfo, reached through the object's ITwEmFileInfo
+// part: "VersionInfo", "VersionInfoV3" and "FormatVersion" stored and left out while they equal the
+// default, "OldVersionInfo" never written. For the interface's own record and for every class that
+// repeats its keys (each adds "IsEdited" with its own flags). Main thread, during start-up.
+void AddFileInfoVersionFields(ClassMetaBuilder& meta);
 // "OwnerBlock" (reference to TwEmBlock, not stored).
 void RegisterMetaITwEmOwnerBlock();
 

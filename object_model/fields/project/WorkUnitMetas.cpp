@@ -14,6 +14,7 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/interfaces/InterfaceMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -53,13 +54,7 @@ void RegisterMetaTwEmWorkUnit() {
     using C = TwEmWorkUnit;
     using F = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<C>("TwEmWorkUnit");
-    meta.AddField(make_accessor_field<&F::GetVersionInfo, &F::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&F::GetOldVersionInfo, &F::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&F::GetVersionInfoV3, &F::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&F::GetFormatVersion, &F::SetFormatVersion>("FormatVersion", true, true, {}));
+    AddFileInfoVersionFields(meta);
     meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
     meta.AddField(WorkUnitAbsolutePathField<C>(meta));
     meta.AddField(make_accessor_field<&C::GetUseWorkUnitManagedMaterials, &C::SetUseWorkUnitManagedMaterials>(
@@ -77,6 +72,7 @@ void RegisterMetaTwEmWorkUnit() {
     meta.AddField(VersionControlledFileField());
     meta.AddField(make_accessor_field<&C::GetBusSendConvertFlag, &C::SetBusSendConvertFlag>(
         "BusSendConvertFlag", false, {}));
+    // Never written, like the interface's own entry; only this entry carries the omit flag.
     meta.AddField(make_accessor_field<&F::GetIsEdited, &F::SetIsEdited>("IsEdited", false, true, {}));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), F::StaticType()});
     AddShownClassAttributes(meta, "WorkUnit", 95, "WorkUnit", 54);
