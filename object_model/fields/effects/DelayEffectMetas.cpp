@@ -1,11 +1,12 @@
 #include "object_model/fields/effects/DelayEffectMetas.h"
 
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
-#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/effects/EffectMetaRows.h"
+#include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace MixerEffectRows;
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr double kTenthF = static_cast<double>(0.1f);
 void RegisterMetaTwEmDspFxChorus() {
     using C = TwEmDspFxChorus;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxChorus");
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     meta.AddField(make_accessor_field<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>(
         "ConfigMaxDelayTime", true, true,
         meta.Attrs().Display(
@@ -47,7 +48,7 @@ void RegisterMetaTwEmDspFxChorus() {
     meta.AddField(make_accessor_field<&C::GetWetMix3, &C::SetWetMix3>(
         "WetMix3", true, true,
         meta.Attrs().Display(110, 200, 35, "Wet Mix3", "Mixing rate of Wet3 element (0.00 - 1.00)")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Chorus"));
     meta.Register();
 }
@@ -55,7 +56,7 @@ void RegisterMetaTwEmDspFxChorus() {
 void RegisterMetaTwEmDspFxDelay() {
     using C = TwEmDspFxDelay;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxDelay");
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     meta.AddField(make_accessor_field<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>(
         "ConfigMaxDelayTime", true, true,
         meta.Attrs().Display(
@@ -64,7 +65,7 @@ void RegisterMetaTwEmDspFxDelay() {
     meta.AddField(make_accessor_field<&C::GetDelayTime, &C::SetDelayTime>(
         "DelayTime", true, true,
         meta.Attrs().Display(101, 200, 77, "Delay Time", "Delay Time (0.00 - 1000.00 [msec])")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Delay"));
     meta.Register();
 }
@@ -72,23 +73,23 @@ void RegisterMetaTwEmDspFxDelay() {
 void RegisterMetaTwEmDspFxEcho() {
     using C = TwEmDspFxEcho;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxEcho");
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     // Field type 49 names no preset: the own editors decide how the times are edited.
     meta.AddField(make_accessor_field<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>(
         "ConfigMaxDelayTime", true, true,
         meta.Attrs()
             .Display(100, 200, 49, "Max Delay Time",
                      "*Max Delay Time. This value affects work size in runtime. (0.10 - 1000.00 [msec])")
-            .With(EffectRows::NumericBar(false, 1000, kTenthF, kTenthF, 1, 1000, kTenthF, kTenthF))));
+            .With(ValueBarEditor(false, kTenthF, 1000, kTenthF, 1, kTenthF))));
     meta.AddField(make_accessor_field<&C::GetDelayTime, &C::SetDelayTime>(
         "DelayTime", true, true,
         meta.Attrs()
             .Display(101, 200, 49, "Delay Time", "Delay Time(msec) (0.10 - 1000.00 [msec])")
-            .With(EffectRows::NumericBar(false, 1000, kTenthF, kTenthF, 1, 1000, kTenthF, kTenthF))));
+            .With(ValueBarEditor(false, kTenthF, 1000, kTenthF, 1, kTenthF))));
     meta.AddField(make_accessor_field<&C::GetFeedbackGain, &C::SetFeedbackGain>(
         "FeedbackGain", true, true,
         meta.Attrs().Display(102, 200, 35, "Feedback Gain", "Feedback Gain (0.00 - 1.00)")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Echo"));
     meta.Register();
 }

@@ -3,15 +3,17 @@
 #include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/effects/EffectMetaRows.h"
+#include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace MixerEffectRows;
 
 namespace {
 
 // The cut-off editors in Hz: the whole audible scale in steps of 100 Hz.
-TwAttributes::TwFieldEditorAttribute* CutoffEditor() {
-    return EffectRows::NumericBar(true, 24000, 24, 100, 0, 24000, 24, 0);
+TwFieldEditorAttribute* CutoffEditor() {
+    return ValueBarEditor(true, 24, 24000, 100, 0, 0);
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ TwAttributes::TwFieldEditorAttribute* CutoffEditor() {
 void RegisterMetaTwEmDspFxBandpass() {
     using C = TwEmDspFxBandpass;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxBandpass");
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     // The file keeps the positions; the views work in Hz through the computed twins.
     meta.AddField(make_accessor_field<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", true, false, {}));
     meta.AddField(make_accessor_field<&C::GetBandPassHiFreq, &C::SetBandPassHiFreq>(
@@ -34,7 +36,7 @@ void RegisterMetaTwEmDspFxBandpass() {
         meta.Attrs()
             .Display(101, 100, 94, "Lowest Cutoff", "Bandpass lowest cutoff frequency (24 - 24000 [Hz])")
             .With(CutoffEditor())));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Bandpass"));
     meta.Register();
 }
@@ -51,7 +53,7 @@ void RegisterMetaTwEmDspFxBiquad() {
                                                {4, "HiSelf", "Hi Shelf"},
                                                {5, "PeaqingEQ", "Peaking"},
                                            });
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     meta.AddField(make_accessor_field<&C::GetBiquadType, &C::SetBiquadType>(
         "BiquadType", true, false,
         meta.Attrs().Display(
@@ -68,7 +70,7 @@ void RegisterMetaTwEmDspFxBiquad() {
         "BiquadGain", true, true,
         meta.Attrs().Display(106, 100, 42, "Biquad Gain",
                              "Biquad Gain (Only for LowShelf, HiShelf and Peaking) (0.00 - 5.00)")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Biquad"));
     meta.Register();
 }
@@ -81,7 +83,7 @@ void RegisterMetaTwEmDspFxEQ() {
                                            {1, "HiSelf", "Hi Shelf"},
                                            {2, "PeaqingEQ", "Peaking"},
                                        });
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     // Band 1 (category 64).
     meta.AddField(make_accessor_field<&C::GetEqType1, &C::SetEqType1>(
         "EqType1", true, true, meta.Attrs().Category(64).Display(101, 100, 15, "EQ1 Type", "Type of EQ1")));
@@ -122,7 +124,7 @@ void RegisterMetaTwEmDspFxEQ() {
     meta.AddField(make_accessor_field<&C::GetGain3, &C::SetGain3>(
         "Gain3", true, true,
         meta.Attrs().Category(66).Display(125, 100, 44, "EQ3 Gain", "EQ3 Gain (-48.00 - 48.00 [dB])")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("3-Bands EQ"));
     AddClassCategories(meta, {64, 65, 66});
     meta.Register();
