@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <span>
-#include <string>
-
 #include "object_model/classes/dsp/TwEmDspBus.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspBusMaster.h"
@@ -10,7 +7,7 @@
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/presets/TwEmBasePreset.h"
-#include "object_model/fields/tests/FieldMetaFixture.h"
+#include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
 // The own field tables of the mixer's buses, sends, settings and snapshots and of the default-value
@@ -74,12 +71,6 @@ const ExpectedField kDefaultValuePreset[] = {
     {"IsEdited", false, true, true},
 };
 
-struct OwnTable {
-    const char* name;
-    TypeKey (*type)();
-    std::span<const ExpectedField> rows;
-};
-
 const OwnTable kOwnTables[] = {
     {"Bus", &TwEmDspBus::StaticType, kBus},
     {"MasterBus", &TwEmDspBusMaster::StaticType, kMaster},
@@ -96,10 +87,7 @@ TEST_P(DspOwnTableTest, OwnFieldsCarryTheirFlagsAndDisplayRows) {
     ExpectOwnFields(GetParam().type(), GetParam().rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixer, DspOwnTableTest, ::testing::ValuesIn(kOwnTables),
-                         [](const ::testing::TestParamInfo<OwnTable>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Mixer, DspOwnTableTest, ::testing::ValuesIn(kOwnTables), OwnTableName);
 
 }  // namespace
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

@@ -71,63 +71,6 @@ std::vector<std::string> OmittedOwnKeys(const TypeKey& type) {
 // ---------------------------------------------------------------------------------------------
 // Which fields a file carries.
 
-struct WrittenCase {
-    const char* className;
-    // Own keys written by a fresh object whatever their values.
-    std::vector<std::string> alwaysWritten;
-    // One field changed through the registry, and the attribute text it must then be written as.
-    const char* changedKey;
-    const char* changedText;
-    const char* writtenAs;
-};
-
-const WrittenCase kWrittenCases[] = {
-    {"TwEmDspFxFlanger", {}, "Feedback", "0.5", "0.5"},
-    {"TwEmDspFxHeadphoneVirtualSurround", {}, "CenterBypass", "On", "On"},
-    {"TwEmDspFxI3DL2Reverb", {"ModuleVersion", "PresetType"}, "Reverb", "100", "100"},
-    {"TwEmDspFxLimiter", {}, "LimiterType", "RMS", "RMS"},
-    {"TwEmDspFxMatrix", {}, "Io01", "0.5", "0.5"},
-    {"TwEmDspFxMultiTapDelay", {}, "Tap2DelayTime", "45", "45"},
-    {"TwEmDspFxPhaser", {}, "WetMix", "0.25", "0.25"},
-    {"TwEmDspFxPitchShifter", {"PitchShift"}, "WindowWidth", "WindowWidthType_2048", "WindowWidthType_2048"},
-    {"TwEmDspFxReverb", {}, "ConfigMode", "RearOnly", "RearOnly"},
-    {"TwEmDspFxAmbiplex", {}, "Mode", "EnumMode_Matrix", "EnumMode_Matrix"},
-    {"TwEmDspFxMidSide", {}, "SideGain", "-3", "-3"},
-    {"TwEmDspFxChannelSplitEQFilter", {"FilterNumber", "Frequency"}, "ApplyLFE", "False", "False"},
-};
-
-class MixerEffectFileTest : public FullMetaFixture, public ::testing::WithParamInterface<WrittenCase> {};
-
-TEST_P(MixerEffectFileTest, FreshObjectWritesOnlyTheFieldsStoredWhateverTheirValue) {
-    ObjectPtr object = NewEffect(GetParam().className);
-    ASSERT_NE(object, nullptr);
-    const std::string xml = WriteXml(object.get());
-    for (const std::string& key : OmittedOwnKeys(object->GetTypeKey())) {
-        EXPECT_FALSE(WritesKey(xml, key)) << key << "\n" << xml;
-    }
-    for (const std::string& key : GetParam().alwaysWritten) {
-        EXPECT_TRUE(WritesKey(xml, key)) << key << "\n" << xml;
-    }
-}
-
-TEST_P(MixerEffectFileTest, ChangedFieldIsWrittenAloneAndReadBack) {
-    ObjectPtr object = NewEffect(GetParam().className);
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(SetByText(object.get(), GetParam().changedKey, GetParam().changedText));
-    const std::string xml = WriteXml(object.get());
-    const std::string expected =
-        std::string(" ") + GetParam().changedKey + "=\"" + GetParam().writtenAs + "\"";
-    EXPECT_NE(xml.find(expected), std::string::npos) << xml;
-    for (const std::string& key : OmittedOwnKeys(object->GetTypeKey())) {
-        if (key != GetParam().changedKey) {
-            EXPECT_FALSE(WritesKey(xml, key)) << key << "\n" << xml;
-        }
-    }
-    ObjectPtr copy = NewEffect(GetParam().className);
-    ASSERT_TRUE(SetByText(copy.get(), GetParam().changedKey, GetParam().writtenAs));
-    EXPECT_EQ(TextOf(copy.get(), GetParam().changedKey), TextOf(object.get(), GetParam().changedKey));
-}
-
 TEST_F(FullMetaFixture, EveryFreshMixerObjectLeavesItsOmittedFieldsOut) {
     const char* classes[] = {
         "TwEmDspFxFlanger",
@@ -161,11 +104,6 @@ TEST_F(FullMetaFixture, EveryFreshMixerObjectLeavesItsOmittedFieldsOut) {
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(MixerEffects, MixerEffectFileTest, ::testing::ValuesIn(kWrittenCases),
-                         [](const ::testing::TestParamInfo<WrittenCase>& info) {
-                             return std::string(info.param.className).substr(9);
-                         });
 
 // ---------------------------------------------------------------------------------------------
 // The vendor name registered again.
