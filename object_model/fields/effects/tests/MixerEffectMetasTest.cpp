@@ -18,9 +18,11 @@
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
+#include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/effects/BandListEqualizers.h"
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/DynamicsEffects.h"
+#include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/classes/effects/MatrixEffects.h"
 #include "object_model/classes/effects/ReverbEffects.h"
 #include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
@@ -114,13 +116,31 @@ struct VendorCase {
 };
 
 const VendorCase kVendorCases[] = {
-    {"TwEmDspFxFlanger", true},     {"TwEmDspFxHeadphoneVirtualSurround", true},
-    {"TwEmDspFxI3DL2Reverb", true}, {"TwEmDspFxMultiTapDelay", true},
-    {"TwEmDspFxPhaser", true},      {"TwEmDspFxPitchShifter", true},
-    {"TwEmDspFxReverb", true},      {"TwEmDspFxBusBufferPool", true},
-    {"TwEmDspFxMatrix", true},      {"TwEmDspFxMatrix16", true},
-    {"TwEmDspFxAmbiplex", true},    {"TwEmDspFxChannelSplitEQ", true},
+    {"TwEmDspFxFlanger", true},
+    {"TwEmDspFxHeadphoneVirtualSurround", true},
+    {"TwEmDspFxI3DL2Reverb", true},
+    {"TwEmDspFxMultiTapDelay", true},
+    {"TwEmDspFxPhaser", true},
+    {"TwEmDspFxPitchShifter", true},
+    {"TwEmDspFxReverb", true},
+    {"TwEmDspFxBusBufferPool", true},
+    {"TwEmDspFxMatrix", true},
+    {"TwEmDspFxMatrix16", true},
+    {"TwEmDspFxAmbiplex", true},
+    {"TwEmDspFxChannelSplitEQ", true},
     {"TwEmDspFxMidSide", false},
+    {"TwEmDspFxChorus", true},
+    {"TwEmDspFxDelay", true},
+    {"TwEmDspFxEcho", true},
+    {"TwEmDspFxDistortion", true},
+    {"TwEmDspFxEQ", true},
+    {"TwEmDspFxBandpass", true},
+    {"TwEmDspFxBiquad", true},
+    {"TwEmDspFxBitCrusher", true},
+    {"TwEmDspFxAmplitudeAnalyzer", true},
+    {"TwEmDspFxComp", true},
+    {"TwEmDspFx32BandEQ", true},
+    {"TwEmDspFxCustomPluginOskel", true},
 };
 
 class MixerEffectVendorTest : public FullMetaFixture, public ::testing::WithParamInterface<VendorCase> {};
@@ -131,6 +151,7 @@ TEST_P(MixerEffectVendorTest, VendorNameIsReadOnlyWhereTheClassRegistersItAgain)
     const Field& field = FieldOf(object.get(), "VendorName");
     EXPECT_EQ(field.HasSetter(), !GetParam().readOnly);
     EXPECT_FALSE(field.IsPersistent());
+    EXPECT_TRUE(field.GetAttributes().empty());
     EXPECT_EQ(TextOf(object.get(), "VendorName"), "VYRKIT");
     if (GetParam().readOnly) {
         const std::string other = "Other";
@@ -156,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(MixerEffects, MixerEffectVendorTest, ::testing::ValuesI
 struct EditorCase {
     const char* className;
     const char* key;
+    int32_t fieldType;  // of the display attribute
     bool multiEdit;
     double minimum;
     double maximum;
@@ -165,30 +187,40 @@ struct EditorCase {
 };
 
 const EditorCase kEditorCases[] = {
-    {"TwEmDspFxHeadphoneVirtualSurround", "Gain", true, -12, 12, static_cast<double>(0.01f), 2, 0},
-    {"TwEmDspFxHeadphoneVirtualSurround", "Balance", true, -12, 12, static_cast<double>(0.01f), 2, 0},
-    {"TwEmDspFxPhaser", "Rate", true, 0.009999999776482582, 100, 0.009999999776482582, 2, 0},
-    {"TwEmDspFxI3DL2Reverb", "Room", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "RoomHF", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "DecayTime", false, static_cast<double>(0.1f), 20, static_cast<double>(0.1f), 2,
-     0.1},
-    {"TwEmDspFxI3DL2Reverb", "DecayHFRatio", false, static_cast<double>(0.1f), 2, static_cast<double>(0.01f),
-     2, static_cast<double>(0.1f)},
-    {"TwEmDspFxI3DL2Reverb", "Reflections", false, -10000, 1000, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "ReflectionsDelay", false, 0, static_cast<double>(0.3f),
+    {"TwEmDspFxBandpass", "BandPassHiFreq", 94, true, 24, 24000, 100, 0, 0},
+    {"TwEmDspFxBandpass", "BandPassLowFreq", 94, true, 24, 24000, 100, 0, 0},
+    {"TwEmDspFxBitCrusher", "Drive", 44, true, 0, 48, 0.009999999776482582, 2, 3},
+    {"TwEmDspFxBitCrusher", "Bits", 25, true, 1, 24, 1, 0, 1},
+    {"TwEmDspFxBitCrusher", "DownSampling", 25, true, 1, 100, 1, 0, 1},
+    // Field type 49 names no preset: only the own editor makes these fields editable.
+    {"TwEmDspFxEcho", "ConfigMaxDelayTime", 49, false, 0.10000000149011612, 1000, 0.10000000149011612, 1,
+     0.10000000149011612},
+    {"TwEmDspFxEcho", "DelayTime", 49, false, 0.10000000149011612, 1000, 0.10000000149011612, 1,
+     0.10000000149011612},
+    {"TwEmDspFxHeadphoneVirtualSurround", "Gain", 49, true, -12, 12, static_cast<double>(0.01f), 2, 0},
+    {"TwEmDspFxHeadphoneVirtualSurround", "Balance", 49, true, -12, 12, static_cast<double>(0.01f), 2, 0},
+    {"TwEmDspFxPhaser", "Rate", 49, true, 0.009999999776482582, 100, 0.009999999776482582, 2, 0},
+    {"TwEmDspFxI3DL2Reverb", "Room", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "RoomHF", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "DecayTime", 49, false, static_cast<double>(0.1f), 20, static_cast<double>(0.1f),
+     2, 0.1},
+    {"TwEmDspFxI3DL2Reverb", "DecayHFRatio", 49, false, static_cast<double>(0.1f), 2,
+     static_cast<double>(0.01f), 2, static_cast<double>(0.1f)},
+    {"TwEmDspFxI3DL2Reverb", "Reflections", 49, false, -10000, 1000, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "ReflectionsDelay", 49, false, 0, static_cast<double>(0.3f),
      static_cast<double>(0.001f), 3, 0},
-    {"TwEmDspFxI3DL2Reverb", "Reverb", false, -10000, 2000, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "ReverbDelay", false, 0, static_cast<double>(0.1f), static_cast<double>(0.001f),
-     3, 0},
-    {"TwEmDspFxI3DL2Reverb", "Diffusion", false, 0, 100, 1, 0, 0},
-    {"TwEmDspFxI3DL2Reverb", "Density", false, 0, 100, 1, 0, 0},
-    {"TwEmDspFxI3DL2Reverb", "HFReference", false, 20, 20000, 10, 0, 20},
-    {"TwEmDspFxI3DL2Reverb", "FrontInput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "RearInput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "CenterInput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "FrontOutput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "RearOutput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "CenterOutput", false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "Reverb", 49, false, -10000, 2000, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "ReverbDelay", 49, false, 0, static_cast<double>(0.1f),
+     static_cast<double>(0.001f), 3, 0},
+    {"TwEmDspFxI3DL2Reverb", "Diffusion", 49, false, 0, 100, 1, 0, 0},
+    {"TwEmDspFxI3DL2Reverb", "Density", 49, false, 0, 100, 1, 0, 0},
+    {"TwEmDspFxI3DL2Reverb", "HFReference", 49, false, 20, 20000, 10, 0, 20},
+    {"TwEmDspFxI3DL2Reverb", "FrontInput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "RearInput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "CenterInput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "FrontOutput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "RearOutput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "CenterOutput", 49, false, -10000, 0, 10, 0, -10000},
 };
 
 class MixerEffectEditorTest : public FullMetaFixture, public ::testing::WithParamInterface<EditorCase> {};
@@ -196,9 +228,14 @@ class MixerEffectEditorTest : public FullMetaFixture, public ::testing::WithPara
 TEST_P(MixerEffectEditorTest, OwnEditorIsANumericValueBarOverItsRange) {
     const EditorCase& row = GetParam();
     const TypeKey& type = FindTypeKeyByName(std::string(kPrefix) + row.className);
-    const auto* editor = static_cast<const TwFieldEditorAttribute*>(
-        GetClassTypeInfo(type).GetFieldAttribute(row.key, TwFieldEditorAttribute::StaticTypeKey()));
+    // The editor comes last, right after the display attribute.
+    const std::vector<Attribute*>& attributes = GetClassTypeInfo(type).GetField(row.key).GetAttributes();
+    ASSERT_GE(attributes.size(), 2u);
+    const auto* display = dynamic_cast<const TwFieldDisplayAttribute*>(attributes[attributes.size() - 2]);
+    const auto* editor = dynamic_cast<const TwFieldEditorAttribute*>(attributes.back());
+    ASSERT_NE(display, nullptr);
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(display->GetPreset(), row.fieldType);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
     EXPECT_TRUE(editor->HasSlider());
     EXPECT_TRUE(editor->GetFlagB());
@@ -227,10 +264,21 @@ TEST_F(FullMetaFixture, FieldsWithoutOwnEditorLeaveItToTheirFieldType) {
         {&TwEmDspFxReverb::StaticType, "PreDelay"},      {&TwEmDspFxMultiTapDelay::StaticType, "Tap1Level"},
         {&TwEmDspFxMidSide::StaticType, "OutputGain"},   {&TwEmDspFxChannelSplitEQFilter::StaticType, "Q"},
         {&TwEmDspFxPitchShifter::StaticType, "Overlap"}, {&TwEmDspFxI3DL2Reverb::StaticType, "PresetType"},
+        {&TwEmDspFxBiquad::StaticType, "BiquadType"},    {&TwEmDspFxBiquad::StaticType, "BiquadFreq"},
+        {&TwEmDspFxBiquad::StaticType, "BiquadGain"},    {&TwEmDspFxBitCrusher::StaticType, "DryMix"},
+        {&TwEmDspFxBitCrusher::StaticType, "Gain"},      {&TwEmDspFxEcho::StaticType, "FeedbackGain"},
+        {&TwEmDspFxDelay::StaticType, "DelayTime"},      {&TwEmDspFxChorus::StaticType, "Rate"},
+        {&TwEmDspFxDistortion::StaticType, "Drive"},     {&TwEmDspFxEQ::StaticType, "Q2"},
+        {&TwEmDspFx32BandEQFilter::StaticType, "Gain"},  {&TwEmDspBusLink::StaticType, "BusSendName"},
     };
     for (const auto& row : rows) {
         const Field& field = GetClassTypeInfo(row.type()).GetField(row.key);
         EXPECT_EQ(field.GetAttribute(TwFieldEditorAttribute::StaticTypeKey()), nullptr) << row.key;
+        // The field type names a preset, which edits the field.
+        const auto* display = static_cast<const TwFieldDisplayAttribute*>(
+            field.GetAttribute(TwFieldDisplayAttribute::StaticTypeKey()));
+        ASSERT_NE(display, nullptr) << row.key;
+        EXPECT_NE(display->GetPreset(), 0) << row.key;
     }
 }
 
