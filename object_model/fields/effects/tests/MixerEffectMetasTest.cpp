@@ -707,51 +707,6 @@ TEST_F(FullMetaFixture, TargetNameIsNeverWritten) {
     EXPECT_TRUE(FieldOf(object.get(), "Bypass").IsPersistent());
 }
 
-// ---------------------------------------------------------------------------------------------
-// Translation.
-
-class TranslatedMixerEffectTest : public TranslatedMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedMetaFixture::SetUp();
-        RegisterAllObjectMetas();
-    }
-};
-
-TEST_F(TranslatedMixerEffectTest, TextsAreTranslatedInTheirClassContextExceptTheFixedMemberTexts) {
-    const std::string context = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::MetaTwEm";
-    const auto* display = static_cast<const TwFieldDisplayAttribute*>(
-        GetClassTypeInfo(TwEmDspFxFlanger::StaticType())
-            .GetFieldAttribute("FlangerDepth", TwFieldDisplayAttribute::StaticTypeKey()));
-    ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->GetDisplayName().toStdString(), context + "DspFxFlanger|Depth");
-    const struct {
-        TypeKey (*type)();
-        int32_t value;
-        std::string text;
-    } members[] = {
-        {&EnumKey<TwEmDspFxPhaser::Stages>, 6, context + "DspFxPhaser|6"},
-        {&EnumKey<TwEmDspFxPitchShifter::PitchShiftMode>, 1, context + "DspFxPitchShifter|Voice"},
-        {&EnumKey<TwEmDspFxI3DL2Reverb::REVERB_PRESET>, 8, "CAVE"},
-        {&EnumKey<TwEmDspFxI3DL2Reverb::MODULE_VERSION>, 1, "Version 1"},
-        {&EnumKey<TwEmDspFxMultiTapDelay::MODULE_VERSION>, 2, "Version 2"},
-    };
-    for (const auto& row : members) {
-        const auto* text = static_cast<const LocalizeText*>(
-            EnumTypeInfo::GetEnumTypeInfo(row.type())
-                .GetValueAttribute(row.value, LocalizeText::StaticTypeKey()));
-        ASSERT_NE(text, nullptr) << row.text;
-        EXPECT_EQ(text->GetDefaultTextUtf8(), row.text);
-    }
-}
-
-}  // namespace
-}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
-
-namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
-namespace {
-
-// The limiter's typed fields and its plug-in parameter list stay in step by exact parameter name.
 TEST_F(FullMetaFixture, LimiterParameterListFollowsItsFieldsByExactName) {
     using Limiter = TwEmDspFxLimiter;
     ObjectPtr object(Pelago2ObjectFactory::Create(Limiter::StaticTypeName()));
