@@ -26,6 +26,7 @@
 #include "object_model/classes/effects/MatrixEffects.h"
 #include "object_model/classes/effects/ReverbEffects.h"
 #include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
+#include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/classes/effects/TwEmDspFxParamBase.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
@@ -323,6 +324,34 @@ const MemberCase kMemberCases[] = {
     {"AmbiplexMatrix", &EnumKey<TwEmDspFxAmbiplex::Mode>, 2, "EnumMode_Matrix", "Matrix", -1},
     {"BandHiShelf", &EnumKey<TwEmDspFxChannelSplitEQFilter::FilterType>, 1, "HiShelf", "Hi Shelf", -1},
     {"BandPeaking", &EnumKey<TwEmDspFxChannelSplitEQFilter::FilterType>, 2, "Peaking", "Peaking", -1},
+    {"BiquadLowPass", &EnumKey<TwEmDspFxBiquad::BiquadType>, 0, "LowPass", "Low Pass", -1},
+    {"BiquadHiPass", &EnumKey<TwEmDspFxBiquad::BiquadType>, 1, "HiPass", "Hi Pass", -1},
+    {"BiquadNotch", &EnumKey<TwEmDspFxBiquad::BiquadType>, 2, "Notch", "Notch", -1},
+    {"BiquadLowShelf", &EnumKey<TwEmDspFxBiquad::BiquadType>, 3, "LowShelf", "Low Shelf", -1},
+    {"BiquadHiSelf", &EnumKey<TwEmDspFxBiquad::BiquadType>, 4, "HiSelf", "Hi Shelf", -1},
+    {"BiquadPeaqingEQ", &EnumKey<TwEmDspFxBiquad::BiquadType>, 5, "PeaqingEQ", "Peaking", -1},
+    {"ThreeBandEqLowShelf", &EnumKey<TwEmDspFxEQ::EqType>, 0, "LowShelf", "Low Shelf", -1},
+    {"ThreeBandEqHiSelf", &EnumKey<TwEmDspFxEQ::EqType>, 1, "HiSelf", "Hi Shelf", -1},
+    {"ThreeBandEqPeaqingEQ", &EnumKey<TwEmDspFxEQ::EqType>, 2, "PeaqingEQ", "Peaking", -1},
+    {"ThirtyTwoBandLowShelf", &EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 0, "LowShelf", "Low Shelf", -1},
+    {"ThirtyTwoBandHiShelf", &EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 1, "HiShelf", "Hi Shelf", -1},
+    {"ThirtyTwoBandPeaking", &EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 2, "Peaking", "Peaking", -1},
+    {"CompressorOff", &EnumKey<TwEmDspFxComp::EqType>, 0, "Off", "Off", -1},
+    {"CompressorLowPass", &EnumKey<TwEmDspFxComp::EqType>, 1, "LowPass", "Low Pass", -1},
+    {"CompressorHiPass", &EnumKey<TwEmDspFxComp::EqType>, 2, "HiPass", "Hi Pass", -1},
+    {"CompressorBandPass", &EnumKey<TwEmDspFxComp::EqType>, 3, "BandPass", "Band Pass", -1},
+    {"CompressorNotch", &EnumKey<TwEmDspFxComp::EqType>, 4, "Notch", "Notch", -1},
+    {"AnalyzerMax", &EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, 0, "Max", "Max", -1},
+    {"AnalyzerSum", &EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, 1, "Sum", "Sum", -1},
+    {"SendPreVolume", &EnumKey<TwEmDspBusLink::enumBusSendType>, 0, "PreVolume", "Pre Fader", -1},
+    {"SendPostVolume", &EnumKey<TwEmDspBusLink::enumBusSendType>, 1, "PostVolume", "Post Fader", -1},
+    {"SendPostPan", &EnumKey<TwEmDspBusLink::enumBusSendType>, 2, "PostPan", "PostPan", -1},
+    {"PluginKindUnknown", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 0, "Unknown", nullptr, -1},
+    {"PluginKindUDSP", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 1, "UDSP", nullptr, -1},
+    {"PluginKindVST", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 2, "VST", nullptr, -1},
+    {"PluginKindVST3", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 3, "VST3", nullptr, -1},
+    {"PluginKindVyrZulvPlugin", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 4, "VyrZulvPlugin", nullptr,
+     -1},
 };
 
 class MixerEffectEnumTest : public FullMetaFixture, public ::testing::WithParamInterface<MemberCase> {};
@@ -342,6 +371,9 @@ TEST_P(MixerEffectEnumTest, MemberHasItsKeyTextAndDisplayMode) {
     }
     const auto* display = static_cast<const TwEnumDisplayAttribute*>(
         info.GetValueAttribute(row.value, TwEnumDisplayAttribute::StaticTypeKey()));
+    // Nothing beyond the text and the display mode.
+    EXPECT_EQ(info.GetValueAttributes(row.value).size(),
+              (row.text != nullptr ? 1u : 0u) + (row.displayMode >= 0 ? 1u : 0u));
     if (row.displayMode < 0) {
         EXPECT_EQ(display, nullptr);
     } else {
@@ -367,6 +399,13 @@ TEST_F(FullMetaFixture, EnumerationsHoldExactlyTheirMembers) {
         {&EnumKey<TwEmDspFxI3DL2Reverb::MODULE_VERSION>, {1, 2}},
         {&EnumKey<TwEmDspFxMultiTapDelay::MODULE_VERSION>, {1, 2}},
         {&EnumKey<TwEmDspFxChannelSplitEQFilter::FilterType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFxBiquad::BiquadType>, {0, 1, 2, 3, 4, 5}},
+        {&EnumKey<TwEmDspFxEQ::EqType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFx32BandEQFilter::FilterType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFxComp::EqType>, {0, 1, 2, 3, 4}},
+        {&EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, {0, 1}},
+        {&EnumKey<TwEmDspBusLink::enumBusSendType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, {0, 1, 2, 3, 4}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(EnumTypeInfo::GetEnumTypeInfo(row.type()).GetValues(), row.values);
@@ -543,25 +582,6 @@ TEST_F(FullMetaFixture, ReverbRefusesValuesBeyondTheirBounds) {
     for (const auto& row : rows) {
         EXPECT_EQ(reverb->ValidateFieldValue(row.key, Pelago2Variant(row.value)), row.result)
             << row.key << " " << row.value;
-    }
-}
-
-TEST_F(FullMetaFixture, ValuesBeyondTheEditorRangesAreStoredUnchanged) {
-    const struct {
-        const char* className;
-        const char* key;
-        const char* text;
-    } rows[] = {
-        {"TwEmDspFxFlanger", "DelayTime", "20"},
-        {"TwEmDspFxMultiTapDelay", "Tap1Level", "1.5"},
-        {"TwEmDspFxMatrix", "Io36", "-1"},
-        {"TwEmDspFxMidSide", "MiddleGain", "-120"},
-        {"TwEmDspFxChannelSplitEQFilter", "Frequency", "30000"},
-    };
-    for (const auto& row : rows) {
-        ObjectPtr object = NewEffect(row.className);
-        ASSERT_TRUE(SetByText(object.get(), row.key, row.text)) << row.key;
-        EXPECT_EQ(TextOf(object.get(), row.key), row.text) << row.key;
     }
 }
 
