@@ -168,15 +168,24 @@ const ExpectedField kThirtyTwoBandEq[] = {
     kHiddenSideChain,
 };
 
+// The rows that the bands of both equalisers register alike.
+constexpr ExpectedField kFilterNumber = {"FilterNumber", true, false, true};
+constexpr ExpectedField kUseFilter = {"UseFilter", true, true, true,         -1,
+                                      1,           100,  8,    "Use Filter", "Use this filter or not"};
+constexpr ExpectedField kFilterType = {"FilterType",    true, true, true, -1, 2, 100, 15, "Filter Type",
+                                       "Type of filter"};
+constexpr ExpectedField kBandFrequency = {
+    "Frequency", true, false, true,        -1,
+    3,           100,  94,    "Frequency", "Center or cutoff frequency of filter (0 - 24000 [Hz])"};
+constexpr ExpectedField kBandGain = {
+    "Gain", true, true, true, -1, 4, 100, 46, "Gain [dB]", "Gain value of filter (-24.00 - 24.00 [dB])"};
+constexpr ExpectedField kBandQ = {"Q", true, true, true, -1,
+                                  5,   100,  100,  "Q",  "Q value of biquad filter (0.10 - 10.00)"};
+// Registered again over the parameter base's row: hidden, never written, empty texts.
+constexpr ExpectedField kBandDisplayName = {"DisplayName", false, false, true, -1, 0, 0, 0, "", ""};
+
 const ExpectedField kThirtyTwoBandFilter[] = {
-    {"FilterNumber", true, false, true},
-    {"UseFilter", true, true, true, -1, 1, 100, 8, "Use Filter", "Use this filter or not"},
-    {"FilterType", true, true, true, -1, 2, 100, 15, "Filter Type", "Type of filter"},
-    {"Frequency", true, false, true, -1, 3, 100, 94, "Frequency",
-     "Center or cutoff frequency of filter (0 - 24000 [Hz])"},
-    {"Gain", true, true, true, -1, 4, 100, 46, "Gain [dB]", "Gain value of filter (-24.00 - 24.00 [dB])"},
-    {"Q", true, true, true, -1, 5, 100, 100, "Q", "Q value of biquad filter (0.10 - 10.00)"},
-    {"DisplayName", false, false, true, -1, 0, 0, 0, "", ""},
+    kFilterNumber, kUseFilter, kFilterType, kBandFrequency, kBandGain, kBandQ, kBandDisplayName,
 };
 
 const ExpectedField kMatrix16[] = {
@@ -376,13 +385,12 @@ const ExpectedField kChannelSplitEq[] = {
 };
 
 const ExpectedField kChannelSplitBand[] = {
-    {"FilterNumber", true, false, true},
-    {"UseFilter", true, true, true, -1, 1, 100, 8, "Use Filter", "Use this filter or not"},
-    {"FilterType", true, true, true, -1, 2, 100, 15, "Filter Type", "Type of filter"},
-    {"Frequency", true, false, true, -1, 3, 100, 94, "Frequency",
-     "Center or cutoff frequency of filter (0 - 24000 [Hz])"},
-    {"Gain", true, true, true, -1, 4, 100, 46, "Gain [dB]", "Gain value of filter (-24.00 - 24.00 [dB])"},
-    {"Q", true, true, true, -1, 5, 100, 100, "Q", "Q value of biquad filter (0.10 - 10.00)"},
+    kFilterNumber,
+    kUseFilter,
+    kFilterType,
+    kBandFrequency,
+    kBandGain,
+    kBandQ,
     {"ApplyL", true, true, true, -1, 6, 100, 10, "Apply L", "Apply this filter to channel L or not"},
     {"ApplyR", true, true, true, -1, 7, 100, 10, "Apply R", "Apply this filter to channel R or not"},
     {"ApplyC", true, true, true, -1, 8, 100, 10, "Apply C", "Apply this filter to channel C or not"},
@@ -399,7 +407,7 @@ const ExpectedField kChannelSplitBand[] = {
     {"ApplyEX2", true, true, true, -1, 18, 100, 10, "Apply Ex2", "Apply this filter to channel Ex2 or not"},
     {"ApplyEX3", true, true, true, -1, 19, 100, 10, "Apply Ex3", "Apply this filter to channel Ex3 or not"},
     {"ApplyEX4", true, true, true, -1, 20, 100, 10, "Apply Ex4", "Apply this filter to channel Ex4 or not"},
-    {"DisplayName", false, false, true, -1, 0, 0, 0, "", ""},
+    kBandDisplayName,
 };
 
 const OwnTable kOwnTables[] = {
