@@ -80,14 +80,12 @@ void RegisterMetaTwEmDspFxBitCrusher() {
                 "closer it is to the original sound. As the value increases, the sampling rate decreases "
                 "and the Lo-Fi feeling becomes stronger. (1 - 100)")
             .With(ValueBarEditor(true, 1, 100, 1, 0, 1))));
-    meta.AddField(make_accessor_field<&C::GetDryMix, &C::SetDryMix>(
-        "DryMix", true, true,
-        meta.Attrs().Display(13, 100, 35, "DryMix", "Mix ratio of original sound. (0.0 - 1.0)")));
-    meta.AddField(make_accessor_field<&C::GetWetMix, &C::SetWetMix>(
-        "WetMix", true, true,
-        meta.Attrs().Display(14, 100, 35, "WetMix", "Wet ratio of original sound. (0.0 - 1.0)")));
-    meta.AddField(make_accessor_field<&C::GetGain, &C::SetGain>(
-        "Gain", true, true, meta.Attrs().Display(15, 100, 45, "Gain", "Output Gain (-96.00 - 48.00 [dB])")));
+    meta.AddField(Shown<&C::GetDryMix, &C::SetDryMix>(
+        meta, "DryMix", {13, 100, 35, "DryMix", "Mix ratio of original sound. (0.0 - 1.0)"}));
+    meta.AddField(Shown<&C::GetWetMix, &C::SetWetMix>(
+        meta, "WetMix", {14, 100, 35, "WetMix", "Wet ratio of original sound. (0.0 - 1.0)"}));
+    meta.AddField(Shown<&C::GetGain, &C::SetGain>(
+        meta, "Gain", {15, 100, 45, "Gain", "Output Gain (-96.00 - 48.00 [dB])"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Bit Crusher"));
     meta.Register();
@@ -97,18 +95,14 @@ void RegisterMetaTwEmDspFxDistortion() {
     using C = TwEmDspFxDistortion;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxDistortion");
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(make_accessor_field<&C::GetDrive, &C::SetDrive>(
-        "Drive", true, true,
-        meta.Attrs().Display(100, 200, 48, "Drive", "Drive of distortion (0.00 - 48.00 [dB])")));
-    meta.AddField(make_accessor_field<&C::GetDryMix, &C::SetDryMix>(
-        "DryMix", true, true,
-        meta.Attrs().Display(101, 200, 35, "Dry Mix", "Mixing rate of Dry element (0.00 - 1.00)")));
-    meta.AddField(make_accessor_field<&C::GetWetMix, &C::SetWetMix>(
-        "WetMix", true, true,
-        meta.Attrs().Display(102, 200, 35, "Wet Mix", "Dry / Wet balance (0.00 - 1.00)")));
-    meta.AddField(make_accessor_field<&C::GetGain, &C::SetGain>(
-        "Gain", true, true,
-        meta.Attrs().Display(103, 200, 45, "Gain", "Gain (dB) of the final output (-96.00 - 48.00 [dB])")));
+    meta.AddField(Shown<&C::GetDrive, &C::SetDrive>(
+        meta, "Drive", {100, 200, 48, "Drive", "Drive of distortion (0.00 - 48.00 [dB])"}));
+    meta.AddField(Shown<&C::GetDryMix, &C::SetDryMix>(
+        meta, "DryMix", {101, 200, 35, "Dry Mix", "Mixing rate of Dry element (0.00 - 1.00)"}));
+    meta.AddField(Shown<&C::GetWetMix, &C::SetWetMix>(
+        meta, "WetMix", {102, 200, 35, "Wet Mix", "Dry / Wet balance (0.00 - 1.00)"}));
+    meta.AddField(Shown<&C::GetGain, &C::SetGain>(
+        meta, "Gain", {103, 200, 45, "Gain", "Gain (dB) of the final output (-96.00 - 48.00 [dB])"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Distortion"));
     meta.Register();
