@@ -236,6 +236,11 @@ TEST_P(MixerEffectEditorTest, OwnEditorIsANumericValueBarOverItsRange) {
     const auto* editor = dynamic_cast<const TwFieldEditorAttribute*>(attributes.back());
     ASSERT_NE(display, nullptr);
     ASSERT_NE(editor, nullptr);
+    // At most a category comes before them.
+    ASSERT_LE(attributes.size(), 3u);
+    if (attributes.size() == 3u) {
+        EXPECT_NE(dynamic_cast<const TwCategoryDisplayAttribute*>(attributes[0]), nullptr);
+    }
     EXPECT_EQ(display->GetPreset(), row.fieldType);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
     EXPECT_TRUE(editor->HasSlider());
