@@ -19,7 +19,7 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/effects/EffectMetaRows.h"
+#include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -93,11 +93,12 @@ void AddEffectMenu(ClassMetaBuilder& meta) {
 template <auto Getter, auto Setter>
 Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, int32_t category, int32_t order,
                   int32_t preset, const char* name) {
-    return make_accessor_field<Getter, Setter>(key, true, true,
-                                               meta.Attrs()
-                                                   .Category(category)
-                                                   .Display(order, 130, preset, name, "")
-                                                   .With(EffectRows::OfKind(EditType::TwoTextBool, true)));
+    return make_accessor_field<Getter, Setter>(
+        key, true, true,
+        meta.Attrs()
+            .Category(category)
+            .Display(order, 130, preset, name, "")
+            .With(MixerEffectRows::OfKind(EditType::TwoTextBool, true)));
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ void RegisterMetaTwEmDspBus() {
         meta.Attrs()
             .Category(17)
             .Display(1207, 130, 15, "Audio Format", "")
-            .With(EffectRows::OfKind(EditType::Enumeration, true))));
+            .With(MixerEffectRows::OfKind(EditType::Enumeration, true))));
     meta.AddField(ShownSwitch<&C::GetIsShowDisplay, &C::SetIsShowDisplay>(meta, "IsShowDisplay", 13, 900, 7,
                                                                           "Display in Mixer"));
     meta.AddField(ShownSwitch<&C::GetIsPinned, &C::SetIsPinned>(meta, "IsPinned", 13, 901, 7, "Pinned Bus"));
@@ -174,7 +175,7 @@ void RegisterMetaTwEmDspBusMaster() {
         meta.Attrs()
             .Category(17)
             .Display(1206, 130, 15, "Output Destination", "")
-            .With(EffectRows::OfKind(EditType::Enumeration, false))));
+            .With(MixerEffectRows::OfKind(EditType::Enumeration, false))));
     meta.AddField(make_accessor_field<&C::GetIsEnableRestrictedOption, &C::SetIsEnableRestrictedOption>(
         "IsEnableRestrictedOption", true, true,
         meta.Attrs().Category(17).Display(1208, 130, 7, "Streaming Restrictions",
@@ -187,7 +188,7 @@ void RegisterMetaTwEmDspBusMaster() {
                 1210, 130, 119, "Fallback Bus",
                 "This is only valid when OBA is selected.\nIf the input exceeds the number of channels in "
                 "the OBA, the output bus to which it will be sent will be automatically specified.")
-            .With(EffectRows::OfKind(EditType::ObjectReference, false))));
+            .With(MixerEffectRows::OfKind(EditType::ObjectReference, false))));
     // The preview switches again, edited with the presets of their field types.
     meta.AddField(make_accessor_field<&C::GetIsMute, &C::SetIsMute>(
         "IsMute", true, true, meta.Attrs().Category(111).Display(910, 130, 9, "Is Mute", "")));

@@ -6,7 +6,9 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // vendor name again, then the stored parameters with their display rows. Main thread, once at
 // start-up, inside RegisterAllObjectMetas; a repeated call keeps the first registration.
 
-// Nine stored parameters, shown with the chorus presets; class display text "Chorus".
+// Nine stored parameters, shown with the chorus presets; class display text "Chorus". The flanger's
+// registration (declared with the other mixer effects) sits beside it: both show their modulation
+// rows alike.
 void RegisterMetaTwEmDspFxChorus();
 // "ConfigMaxDelayTime" and "DelayTime"; class display text "Delay".
 void RegisterMetaTwEmDspFxDelay();

@@ -3,15 +3,17 @@
 #include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/effects/EffectMetaRows.h"
+#include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace MixerEffectRows;
 
 namespace {
 
 // The cut-off editors in Hz: the whole audible scale in steps of 100 Hz.
-TwAttributes::TwFieldEditorAttribute* CutoffEditor() {
-    return EffectRows::NumericBar(true, 24000, 24, 100, 0, 24000, 24, 0);
+TwFieldEditorAttribute* CutoffEditor() {
+    return ValueBarEditor(true, 24, 24000, 100, 0, 0);
 }
 
 }  // namespace
@@ -19,7 +21,7 @@ TwAttributes::TwFieldEditorAttribute* CutoffEditor() {
 void RegisterMetaTwEmDspFxBandpass() {
     using C = TwEmDspFxBandpass;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxBandpass");
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     // The file keeps the positions; the views work in Hz through the computed twins.
     meta.AddField(make_accessor_field<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", true, false, {}));
     meta.AddField(make_accessor_field<&C::GetBandPassHiFreq, &C::SetBandPassHiFreq>(
@@ -34,7 +36,7 @@ void RegisterMetaTwEmDspFxBandpass() {
         meta.Attrs()
             .Display(101, 100, 94, "Lowest Cutoff", "Bandpass lowest cutoff frequency (24 - 24000 [Hz])")
             .With(CutoffEditor())));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Bandpass"));
     meta.Register();
 }
@@ -51,24 +53,23 @@ void RegisterMetaTwEmDspFxBiquad() {
                                                {4, "HiSelf", "Hi Shelf"},
                                                {5, "PeaqingEQ", "Peaking"},
                                            });
-    meta.AddField(EffectRows::ReadOnlyVendorName());
-    meta.AddField(make_accessor_field<&C::GetBiquadType, &C::SetBiquadType>(
-        "BiquadType", true, false,
-        meta.Attrs().Display(
-            100, 100, 15, "Biquad Filter Type",
-            "Type of Biquad filterOff/Low pass/High pass/Notch/Low shelf/High shelf/Peaking \n")));
+    meta.AddField(ReadOnlyVendorName<C>());
+    meta.AddField(Shown<&C::GetBiquadType, &C::SetBiquadType>(
+        meta, "BiquadType",
+        {100, 100, 15, "Biquad Filter Type",
+         "Type of Biquad filterOff/Low pass/High pass/Notch/Low shelf/High shelf/Peaking \n"},
+        false));
     meta.AddField(make_accessor_field<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", true, false, {}));
     meta.AddField(make_accessor_field<&C::GetBiquadFreq, &C::SetBiquadFreq>(
         "BiquadFreq", false, true,
         meta.Attrs().Display(102, 100, 94, "Biquad Cof Hz",
                              "Cut off frequency of Biquad filter (24 - 24000 [Hz])")));
-    meta.AddField(make_accessor_field<&C::GetBiquadQ, &C::SetBiquadQ>(
-        "BiquadQ", true, true, meta.Attrs().Display(105, 100, 100, "Biquad Q", "Biquad Q (0.10 - 10.00)")));
-    meta.AddField(make_accessor_field<&C::GetBiquadGain, &C::SetBiquadGain>(
-        "BiquadGain", true, true,
-        meta.Attrs().Display(106, 100, 42, "Biquad Gain",
-                             "Biquad Gain (Only for LowShelf, HiShelf and Peaking) (0.00 - 5.00)")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    meta.AddField(Shown<&C::GetBiquadQ, &C::SetBiquadQ>(
+        meta, "BiquadQ", {105, 100, 100, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
+    meta.AddField(Shown<&C::GetBiquadGain, &C::SetBiquadGain>(
+        meta, "BiquadGain",
+        {106, 100, 42, "Biquad Gain", "Biquad Gain (Only for LowShelf, HiShelf and Peaking) (0.00 - 5.00)"}));
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Biquad"));
     meta.Register();
 }
@@ -81,48 +82,35 @@ void RegisterMetaTwEmDspFxEQ() {
                                            {1, "HiSelf", "Hi Shelf"},
                                            {2, "PeaqingEQ", "Peaking"},
                                        });
-    meta.AddField(EffectRows::ReadOnlyVendorName());
+    meta.AddField(ReadOnlyVendorName<C>());
     // Band 1 (category 64).
-    meta.AddField(make_accessor_field<&C::GetEqType1, &C::SetEqType1>(
-        "EqType1", true, true, meta.Attrs().Category(64).Display(101, 100, 15, "EQ1 Type", "Type of EQ1")));
-    meta.AddField(make_accessor_field<&C::GetFrequency1, &C::SetFrequency1>(
-        "Frequency1", true, true,
-        meta.Attrs().Category(64).Display(103, 100, 94, "EQ1 Frequency Hz",
-                                          "Frequency of EQ1 (0 - 24000 [Hz])")));
-    meta.AddField(make_accessor_field<&C::GetQ1, &C::SetQ1>(
-        "Q1", true, true,
-        meta.Attrs().Category(64).Display(104, 100, 100, "EQ1 Q-Factor", "EQ1 Q-Factor (0.10 - 10.00)")));
-    meta.AddField(make_accessor_field<&C::GetGain1, &C::SetGain1>(
-        "Gain1", true, true,
-        meta.Attrs().Category(64).Display(105, 100, 44, "EQ1 Gain", "EQ1 Gain (-48.00 - 48.00 [dB])")));
+    meta.AddField(ShownIn<&C::GetEqType1, &C::SetEqType1>(meta, 64, "EqType1",
+                                                          {101, 100, 15, "EQ1 Type", "Type of EQ1"}));
+    meta.AddField(ShownIn<&C::GetFrequency1, &C::SetFrequency1>(
+        meta, 64, "Frequency1", {103, 100, 94, "EQ1 Frequency Hz", "Frequency of EQ1 (0 - 24000 [Hz])"}));
+    meta.AddField(ShownIn<&C::GetQ1, &C::SetQ1>(
+        meta, 64, "Q1", {104, 100, 100, "EQ1 Q-Factor", "EQ1 Q-Factor (0.10 - 10.00)"}));
+    meta.AddField(ShownIn<&C::GetGain1, &C::SetGain1>(
+        meta, 64, "Gain1", {105, 100, 44, "EQ1 Gain", "EQ1 Gain (-48.00 - 48.00 [dB])"}));
     // Band 2 (category 65).
-    meta.AddField(make_accessor_field<&C::GetEqType2, &C::SetEqType2>(
-        "EqType2", true, true, meta.Attrs().Category(65).Display(116, 100, 15, "EQ2 Type", "Type of EQ2")));
-    meta.AddField(make_accessor_field<&C::GetFrequency2, &C::SetFrequency2>(
-        "Frequency2", true, true,
-        meta.Attrs().Category(65).Display(118, 100, 94, "EQ2 Frequency Hz",
-                                          "Frequency of EQ2 (0 - 24000 [Hz])")));
-    meta.AddField(make_accessor_field<&C::GetQ2, &C::SetQ2>(
-        "Q2", true, true,
-        meta.Attrs().Category(65).Display(119, 100, 100, "EQ2 Q-Factor", "EQ2 Q-Factor (0.10 - 10.00)")));
-    meta.AddField(make_accessor_field<&C::GetGain2, &C::SetGain2>(
-        "Gain2", true, true,
-        meta.Attrs().Category(65).Display(120, 100, 44, "EQ2 Gain", "EQ2 Gain (-48.00 - 48.00 [dB])")));
+    meta.AddField(ShownIn<&C::GetEqType2, &C::SetEqType2>(meta, 65, "EqType2",
+                                                          {116, 100, 15, "EQ2 Type", "Type of EQ2"}));
+    meta.AddField(ShownIn<&C::GetFrequency2, &C::SetFrequency2>(
+        meta, 65, "Frequency2", {118, 100, 94, "EQ2 Frequency Hz", "Frequency of EQ2 (0 - 24000 [Hz])"}));
+    meta.AddField(ShownIn<&C::GetQ2, &C::SetQ2>(
+        meta, 65, "Q2", {119, 100, 100, "EQ2 Q-Factor", "EQ2 Q-Factor (0.10 - 10.00)"}));
+    meta.AddField(ShownIn<&C::GetGain2, &C::SetGain2>(
+        meta, 65, "Gain2", {120, 100, 44, "EQ2 Gain", "EQ2 Gain (-48.00 - 48.00 [dB])"}));
     // Band 3 (category 66); its type texts are kept as the views have always shown them.
-    meta.AddField(make_accessor_field<&C::GetEqType3, &C::SetEqType3>(
-        "EqType3", true, true,
-        meta.Attrs().Category(66).Display(121, 100, 15, "EQ3 Type 3", "Type of EQ3 ")));
-    meta.AddField(make_accessor_field<&C::GetFrequency3, &C::SetFrequency3>(
-        "Frequency3", true, true,
-        meta.Attrs().Category(66).Display(123, 100, 94, "EQ3 Frequency Hz",
-                                          "Frequency of EQ3 (0 - 24000 [Hz])")));
-    meta.AddField(make_accessor_field<&C::GetQ3, &C::SetQ3>(
-        "Q3", true, true,
-        meta.Attrs().Category(66).Display(124, 100, 100, "EQ3 Q-Factor", "EQ3 Q-Factor (0.10 - 10.00)")));
-    meta.AddField(make_accessor_field<&C::GetGain3, &C::SetGain3>(
-        "Gain3", true, true,
-        meta.Attrs().Category(66).Display(125, 100, 44, "EQ3 Gain", "EQ3 Gain (-48.00 - 48.00 [dB])")));
-    AddBases(meta, {TwEmDspFxBase::StaticType(), TwEmBase::StaticType()});
+    meta.AddField(ShownIn<&C::GetEqType3, &C::SetEqType3>(meta, 66, "EqType3",
+                                                          {121, 100, 15, "EQ3 Type 3", "Type of EQ3 "}));
+    meta.AddField(ShownIn<&C::GetFrequency3, &C::SetFrequency3>(
+        meta, 66, "Frequency3", {123, 100, 94, "EQ3 Frequency Hz", "Frequency of EQ3 (0 - 24000 [Hz])"}));
+    meta.AddField(ShownIn<&C::GetQ3, &C::SetQ3>(
+        meta, 66, "Q3", {124, 100, 100, "EQ3 Q-Factor", "EQ3 Q-Factor (0.10 - 10.00)"}));
+    meta.AddField(ShownIn<&C::GetGain3, &C::SetGain3>(
+        meta, 66, "Gain3", {125, 100, 44, "EQ3 Gain", "EQ3 Gain (-48.00 - 48.00 [dB])"}));
+    AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("3-Bands EQ"));
     AddClassCategories(meta, {64, 65, 66});
     meta.Register();

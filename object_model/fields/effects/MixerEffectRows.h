@@ -68,6 +68,11 @@ inline TwFieldEditorAttribute* ValueBarEditor(bool multiEdit, double minimum, do
                                       extra, false);
 }
 
+// An editor given by its kind and the multi-edit flag only (no range, no texts, never read only).
+inline TwFieldEditorAttribute* OfKind(TwFieldEditorAttribute::EditType kind, bool multiEdit) {
+    return new TwFieldEditorAttribute(kind, "", multiEdit, false);
+}
+
 // "VendorName" registered again by a class over the effect base's key: the virtual getter only, so
 // the field is read only, never written, without attributes.
 template <class C>

@@ -40,31 +40,6 @@ constexpr EnumRow kOverlapRows[] = {
 
 }  // namespace
 
-void RegisterMetaTwEmDspFxFlanger() {
-    using C = TwEmDspFxFlanger;
-    auto meta = BeginEmClassMeta<C>("TwEmDspFxFlanger");
-    const ClassMetaBuilder& m = meta;
-    const int32_t factor = Type(FieldType::Float_0_1);
-    meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(
-        Shown<&C::GetDelayTime, &C::SetDelayTime>(m, "DelayTime",
-                                                  {103, 200, Type(FieldType::FlangerDelayTime), "Delay Time",
-                                                   "Input delay time (0.10 - 10.00 [msec])"}));
-    meta.AddField(Shown<&C::GetRate, &C::SetRate>(
-        m, "Rate", {104, 200, Type(FieldType::ChorusRate), "Rate", "Frequency of LFO (0.00 - 100.00 [Hz])"}));
-    meta.AddField(Shown<&C::GetFlangerDepth, &C::SetFlangerDepth>(
-        m, "FlangerDepth", {105, 200, factor, "Depth", "Amplitude of LFO (0.00 - 1.00)"}));
-    meta.AddField(Shown<&C::GetFeedback, &C::SetFeedback>(
-        m, "Feedback", {106, 200, factor, "Feedback", "Feedback rate (0.00 - 1.00)"}));
-    meta.AddField(Shown<&C::GetDryMix, &C::SetDryMix>(
-        m, "DryMix", {107, 200, factor, "Dry Mix", "Mixing rate of Dry element (0.00 - 1.00)"}));
-    meta.AddField(Shown<&C::GetWetMix, &C::SetWetMix>(
-        m, "WetMix", {108, 200, factor, "Wet Mix", "Dry / Wet balance (0.00 - 1.00)"}));
-    AddEffectBases(meta);
-    meta.AddClassAttribute(meta.DisplayText("Flanger"));
-    meta.Register();
-}
-
 void RegisterMetaTwEmDspFxPhaser() {
     using C = TwEmDspFxPhaser;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxPhaser");

@@ -46,6 +46,19 @@ const StoredFieldsCase kCases[] = {
     {"TwEmDspBusMaster", {}, "IsEnableRestrictedOption", "True"},
     {"TwEmDspBusLink", {"BusSendLevel", "BusSendType"}, "BusSendName", "Reverb"},
     {"TwEmDefaultValuePreset", {}, "FormatVersion", "3"},
+    {"TwEmDspFxFlanger", {}, "Feedback", "0.5"},
+    {"TwEmDspFxHeadphoneVirtualSurround", {}, "CenterBypass", "On"},
+    // The I3DL2 version and preset and the pitch shift are written at their defaults too.
+    {"TwEmDspFxI3DL2Reverb", {"ModuleVersion", "PresetType"}, "Reverb", "100"},
+    {"TwEmDspFxLimiter", {}, "LimiterType", "RMS"},
+    {"TwEmDspFxMatrix", {}, "Io01", "0.5"},
+    {"TwEmDspFxMultiTapDelay", {}, "Tap2DelayTime", "45"},
+    {"TwEmDspFxPhaser", {}, "WetMix", "0.25"},
+    {"TwEmDspFxPitchShifter", {"PitchShift"}, "WindowWidth", "WindowWidthType_2048"},
+    {"TwEmDspFxReverb", {}, "ConfigMode", "RearOnly"},
+    {"TwEmDspFxAmbiplex", {}, "Mode", "EnumMode_Matrix"},
+    {"TwEmDspFxMidSide", {}, "SideGain", "-3"},
+    {"TwEmDspFxChannelSplitEQFilter", {"FilterNumber", "Frequency"}, "ApplyLFE", "False"},
 };
 
 class EffectClassStoredFields : public EffectMetaFixture,
@@ -83,6 +96,9 @@ TEST_P(EffectClassStoredFields, NewObjectWritesOnlyItsAlwaysWrittenFieldsAndOneE
     }
     const std::string xml = WriteXml(object.get());
     EXPECT_EQ(WrittenAmong(xml, stored), Sorted(expected)) << xml;
+    // Written as it was set: a member by its key, a number or switch as its text.
+    EXPECT_NE(xml.find(std::string(" ") + c.changedKey + "=\"" + c.changedText + "\""), std::string::npos)
+        << xml;
 }
 
 TEST_P(EffectClassStoredFields, NewObjectEqualsTheDefaultValueObject) {

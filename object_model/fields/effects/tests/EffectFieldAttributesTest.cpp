@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,197 +19,11 @@ using TwAttributes::TwCategoryDisplayAttribute;
 using TwAttributes::TwFieldDisplayAttribute;
 using TwAttributes::TwFieldEditorAttribute;
 
-const TypeKey& TypeOf(const std::string& className) {
-    return FindTypeKeyByName("Vyrco.VyrTonweave.TwCore." + className);
-}
-
-// The numeric editors that fields carry of their own (they win over the preset of the field type).
-struct NumericEditorCase {
-    const char* className;
-    const char* key;
-    int32_t preset;  // of the display attribute
-    bool multiEdit;
-    double maximum;
-    double minimum;
-    double step;
-    int decimals;
-    double barMaximum;
-    double barMinimum;
-    double extra;
-};
-
-const NumericEditorCase kNumericEditors[] = {
-    {"TwEmDspFxBandpass", "BandPassHiFreq", 94, true, 24000, 24, 100, 0, 24000, 24, 0},
-    {"TwEmDspFxBandpass", "BandPassLowFreq", 94, true, 24000, 24, 100, 0, 24000, 24, 0},
-    {"TwEmDspFxBitCrusher", "Drive", 44, true, 48, 0, 0.009999999776482582, 2, 48, 0, 3},
-    {"TwEmDspFxBitCrusher", "Bits", 25, true, 24, 1, 1, 0, 24, 1, 1},
-    {"TwEmDspFxBitCrusher", "DownSampling", 25, true, 100, 1, 1, 0, 100, 1, 1},
-    // Field type 49 names no preset: only the own editor makes the echo's times editable.
-    {"TwEmDspFxEcho", "ConfigMaxDelayTime", 49, false, 1000, 0.10000000149011612, 0.10000000149011612, 1,
-     1000, 0.10000000149011612, 0.10000000149011612},
-    {"TwEmDspFxEcho", "DelayTime", 49, false, 1000, 0.10000000149011612, 0.10000000149011612, 1, 1000,
-     0.10000000149011612, 0.10000000149011612},
-};
-
-TEST_F(EffectMetaFixture, OwnNumericEditorsFollowTheirDisplayAttribute) {
-    for (const NumericEditorCase& c : kNumericEditors) {
-        SCOPED_TRACE(std::string(c.className) + "." + c.key);
-        const Field& field = GetClassTypeInfo(TypeOf(c.className)).GetField(c.key);
-        const std::vector<Attribute*>& attributes = field.GetAttributes();
-        ASSERT_EQ(attributes.size(), 2u);
-        const auto* display = dynamic_cast<const TwFieldDisplayAttribute*>(attributes[0]);
-        const auto* editor = dynamic_cast<const TwFieldEditorAttribute*>(attributes[1]);
-        ASSERT_NE(display, nullptr);
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(display->GetPreset(), c.preset);
-        EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
-        EXPECT_TRUE(editor->HasSlider());
-        EXPECT_TRUE(editor->GetFlagB());
-        EXPECT_FALSE(editor->IsReadOnly());
-        EXPECT_EQ(editor->GetFlagA(), c.multiEdit);
-        EXPECT_EQ(editor->GetMaximum(), c.maximum);
-        EXPECT_EQ(editor->GetMinimum(), c.minimum);
-        EXPECT_EQ(editor->GetStep(), c.step);
-        EXPECT_EQ(editor->GetDecimals(), c.decimals);
-        EXPECT_EQ(editor->GetSliderMaximum(), c.barMaximum);
-        EXPECT_EQ(editor->GetSliderMinimum(), c.barMinimum);
-        EXPECT_EQ(editor->GetFurtherDouble(), c.extra);
-    }
-}
-
-// Fields edited through the preset of their field type carry no editor of their own.
-TEST_F(EffectMetaFixture, ParametersWithoutOwnEditorUseTheirPreset) {
-    const std::pair<const char*, const char*> fields[] = {
-        {"TwEmDspFxBiquad", "BiquadType"},   {"TwEmDspFxBiquad", "BiquadFreq"},
-        {"TwEmDspFxBiquad", "BiquadGain"},   {"TwEmDspFxBitCrusher", "DryMix"},
-        {"TwEmDspFxBitCrusher", "Gain"},     {"TwEmDspFxEcho", "FeedbackGain"},
-        {"TwEmDspFxDelay", "DelayTime"},     {"TwEmDspFxChorus", "Rate"},
-        {"TwEmDspFxDistortion", "Drive"},    {"TwEmDspFxEQ", "Q2"},
-        {"TwEmDspFx32BandEQFilter", "Gain"}, {"TwEmDspBusLink", "BusSendName"},
-    };
-    for (const auto& [className, key] : fields) {
-        const Field& field = GetClassTypeInfo(TypeOf(className)).GetField(key);
-        EXPECT_EQ(field.GetAttribute(TwFieldEditorAttribute::StaticTypeKey()), nullptr)
-            << className << "." << key;
-        const auto* display = static_cast<const TwFieldDisplayAttribute*>(
-            field.GetAttribute(TwFieldDisplayAttribute::StaticTypeKey()));
-        ASSERT_NE(display, nullptr) << className << "." << key;
-        EXPECT_NE(display->GetPreset(), 0) << className << "." << key;
-    }
-}
-
-TEST_F(EffectMetaFixture, EffectsWhoseClassFixesTheVendorShowItReadOnlyAndNeverStoreIt) {
-    const char* classes[] = {"TwEmDspFxChorus",     "TwEmDspFxDelay",      "TwEmDspFxEcho",
-                             "TwEmDspFxDistortion", "TwEmDspFxEQ",         "TwEmDspFxBandpass",
-                             "TwEmDspFxBiquad",     "TwEmDspFxBitCrusher", "TwEmDspFxAmplitudeAnalyzer",
-                             "TwEmDspFxComp",       "TwEmDspFx32BandEQ",   "TwEmDspFxCustomPluginOskel"};
-    for (const char* className : classes) {
-        SCOPED_TRACE(className);
-        auto effect = NewByClassName<TwEmDspFxBase>(className);
-        ASSERT_NE(effect, nullptr);
-        const Field& field = GetClassTypeInfo(effect->GetTypeKey()).GetField("VendorName");
-        EXPECT_FALSE(field.HasSetter());
-        EXPECT_FALSE(field.IsPersistent());
-        EXPECT_TRUE(field.GetAttributes().empty());
-        EXPECT_EQ(GetAsText(effect.get(), "VendorName"), "VYRKIT");
-        SetByText(effect.get(), "VendorName", "Other");
-        EXPECT_EQ(effect->GetVendorName(), "VYRKIT");
-        EXPECT_FALSE(WritesKey(WriteXml(effect.get()), "VendorName"));
-    }
-    // A plug-in of another maker keeps its vendor in the file.
+// A plug-in of another maker keeps its vendor in the file, unlike the classes that fix theirs.
+TEST_F(EffectMetaFixture, CustomPluginStoresTheVendorItIsGiven) {
     auto plugin = NewByClassName<TwEmDspFxBase>("TwEmDspFxCustomPlugin");
     ASSERT_TRUE(SetByText(plugin.get(), "VendorName", "Acme"));
     EXPECT_NE(WriteXml(plugin.get()).find(" VendorName=\"Acme\""), std::string::npos);
-}
-
-// Members of the enumerations the classes of this family register: value, stored key, display text
-// (empty: no text attribute).
-struct EnumMemberCase {
-    TypeKey (*type)();
-    int32_t value;
-    const char* key;
-    const char* text;
-};
-
-template <class E>
-TypeKey EnumKey() {
-    return TypeKeyOf<E>();
-}
-
-const EnumMemberCase kEnumMembers[] = {
-    {&EnumKey<TwEmDspFxBiquad::BiquadType>, 0, "LowPass", "Low Pass"},
-    {&EnumKey<TwEmDspFxBiquad::BiquadType>, 1, "HiPass", "Hi Pass"},
-    {&EnumKey<TwEmDspFxBiquad::BiquadType>, 2, "Notch", "Notch"},
-    {&EnumKey<TwEmDspFxBiquad::BiquadType>, 3, "LowShelf", "Low Shelf"},
-    {&EnumKey<TwEmDspFxBiquad::BiquadType>, 4, "HiSelf", "Hi Shelf"},
-    {&EnumKey<TwEmDspFxBiquad::BiquadType>, 5, "PeaqingEQ", "Peaking"},
-    {&EnumKey<TwEmDspFxEQ::EqType>, 0, "LowShelf", "Low Shelf"},
-    {&EnumKey<TwEmDspFxEQ::EqType>, 1, "HiSelf", "Hi Shelf"},
-    {&EnumKey<TwEmDspFxEQ::EqType>, 2, "PeaqingEQ", "Peaking"},
-    {&EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 0, "LowShelf", "Low Shelf"},
-    {&EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 1, "HiShelf", "Hi Shelf"},
-    {&EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 2, "Peaking", "Peaking"},
-    {&EnumKey<TwEmDspFxComp::EqType>, 0, "Off", "Off"},
-    {&EnumKey<TwEmDspFxComp::EqType>, 1, "LowPass", "Low Pass"},
-    {&EnumKey<TwEmDspFxComp::EqType>, 2, "HiPass", "Hi Pass"},
-    {&EnumKey<TwEmDspFxComp::EqType>, 3, "BandPass", "Band Pass"},
-    {&EnumKey<TwEmDspFxComp::EqType>, 4, "Notch", "Notch"},
-    {&EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, 0, "Max", "Max"},
-    {&EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, 1, "Sum", "Sum"},
-    {&EnumKey<TwEmDspBusLink::enumBusSendType>, 0, "PreVolume", "Pre Fader"},
-    {&EnumKey<TwEmDspBusLink::enumBusSendType>, 1, "PostVolume", "Post Fader"},
-    {&EnumKey<TwEmDspBusLink::enumBusSendType>, 2, "PostPan", "PostPan"},
-    {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 0, "Unknown", ""},
-    {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 1, "UDSP", ""},
-    {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 2, "VST", ""},
-    {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 3, "VST3", ""},
-    {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 4, "VyrZulvPlugin", ""},
-};
-
-TEST_F(EffectMetaFixture, ClassEnumerationsHaveTheirKeysAndTexts) {
-    std::map<std::string, std::vector<int32_t>> valuesByType;
-    for (const EnumMemberCase& c : kEnumMembers) {
-        const TypeKey type = c.type();
-        SCOPED_TRACE(std::string(type.GetDebugName()) + " " + c.key);
-        const EnumTypeInfo& info = EnumTypeInfo::GetEnumTypeInfo(type);
-        EXPECT_EQ(info.GetName(c.value), c.key);
-        EXPECT_EQ(info.GetValue(c.key), c.value);
-        const auto* text =
-            static_cast<const Vyrco::KoggQt::Attributes::LocalizeTextAttribute*>(info.GetValueAttribute(
-                c.value, Vyrco::KoggQt::Attributes::LocalizeTextAttribute::StaticTypeKey()));
-        if (c.text[0] == '\0') {
-            EXPECT_TRUE(info.GetValueAttributes(c.value).empty());
-        } else {
-            ASSERT_NE(text, nullptr);
-            EXPECT_EQ(text->GetDefaultTextUtf8(), c.text);
-            EXPECT_EQ(info.GetValueAttributes(c.value).size(), 1u);
-        }
-        valuesByType[type.GetDebugName()].push_back(c.value);
-    }
-    // No member beyond those of the table.
-    for (const EnumMemberCase& c : kEnumMembers) {
-        const TypeKey type = c.type();
-        EXPECT_EQ(EnumTypeInfo::GetEnumTypeInfo(type).GetValues(), valuesByType[type.GetDebugName()]);
-    }
-}
-
-TEST_F(EffectMetaFixture, EnumerationFieldsAreWrittenAndReadByMemberKey) {
-    const std::tuple<const char*, const char*, const char*> rows[] = {
-        {"TwEmDspFxBiquad", "BiquadType", "PeaqingEQ"},
-        {"TwEmDspFxEQ", "EqType3", "PeaqingEQ"},
-        {"TwEmDspFx32BandEQFilter", "FilterType", "HiShelf"},
-        {"TwEmDspFxComp", "EqType", "BandPass"},
-        {"TwEmDspBusLink", "BusSendType", "PreVolume"},
-        {"TwEmDspFxCustomPlugin", "DspFxPluginType", "Unknown"},
-    };
-    for (const auto& [className, key, member] : rows) {
-        SCOPED_TRACE(std::string(className) + "." + key);
-        auto object = NewByClassName<Pelago2Object>(className);
-        ASSERT_TRUE(SetByText(object.get(), key, member));
-        EXPECT_EQ(GetAsText(object.get(), key), member);
-        EXPECT_NE(WriteXml(object.get()).find(std::string(" ") + key + "=\"" + member + "\""),
-                  std::string::npos);
-    }
 }
 
 TEST_F(EffectMetaFixture, ThreeBandEqualiserGroupsEachBandUnderItsCategory) {
@@ -243,8 +56,17 @@ TEST_F(EffectMetaFixture, ThreeBandEqualiserGroupsEachBandUnderItsCategory) {
     EXPECT_EQ(thirdType->GetToolTip().toStdString(), "Type of EQ3 ");
 }
 
-TEST_F(EffectMetaFixture, ValuesOutsideTheEditorRangesAreStoredAndWrittenUnchanged) {
+// Field values set through the registry, read back and written exactly as set.
+TEST_F(EffectMetaFixture, FieldsAreStoredAndWrittenAsSet) {
     const std::tuple<const char*, const char*, const char*> rows[] = {
+        // Enumeration values, by member key.
+        {"TwEmDspFxBiquad", "BiquadType", "PeaqingEQ"},
+        {"TwEmDspFxEQ", "EqType3", "PeaqingEQ"},
+        {"TwEmDspFx32BandEQFilter", "FilterType", "HiShelf"},
+        {"TwEmDspFxComp", "EqType", "BandPass"},
+        {"TwEmDspBusLink", "BusSendType", "PreVolume"},
+        {"TwEmDspFxCustomPlugin", "DspFxPluginType", "Unknown"},
+        // Values outside the editors' ranges: neither the fields nor the accessors limit them.
         {"TwEmDspFxBiquad", "BiquadQ", "20"},
         {"TwEmDspFxBiquad", "BiquadGain", "7"},
         {"TwEmDspFxBitCrusher", "Bits", "0"},
@@ -255,6 +77,11 @@ TEST_F(EffectMetaFixture, ValuesOutsideTheEditorRangesAreStoredAndWrittenUnchang
         {"TwEmDspFx32BandEQFilter", "Frequency", "30000"},
         {"TwEmDspFx32BandEQFilter", "Gain", "40"},
         {"TwEmDspFx32BandEQFilter", "Q", "0"},
+        {"TwEmDspFxFlanger", "DelayTime", "20"},
+        {"TwEmDspFxMultiTapDelay", "Tap1Level", "1.5"},
+        {"TwEmDspFxMatrix", "Io36", "-1"},
+        {"TwEmDspFxMidSide", "MiddleGain", "-120"},
+        {"TwEmDspFxChannelSplitEQFilter", "Frequency", "30000"},
     };
     for (const auto& [className, key, text] : rows) {
         SCOPED_TRACE(std::string(className) + "." + key);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,25 +14,15 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/registration/RegisterAllObjectMetas.h"
 #include "object_model/registration/tests/MetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// Registers the effect descriptions that the start-up list does not call yet (their side-chain and
-// band-object bases are described with another family): an empty record stands in for each such base
-// that is not registered, then the classes themselves. Repeated registrations are dropped.
-void RegisterPendingEffectMetas();
-
-// The whole start-up registration plus the pending effect descriptions.
-class EffectMetaFixture : public FullMetaFixture {
-protected:
-    void SetUp() override {
-        FullMetaFixture::SetUp();
-        RegisterPendingEffectMetas();
-    }
-};
+// The whole start-up registration.
+using EffectMetaFixture = FullMetaFixture;
 
 // The registration with the context-marking translator installed first.
 class TranslatedEffectMetaFixture : public TranslatedMetaFixture {
@@ -39,7 +30,6 @@ protected:
     void SetUp() override {
         TranslatedMetaFixture::SetUp();
         RegisterAllObjectMetas();
-        RegisterPendingEffectMetas();
     }
 };
 
@@ -77,6 +67,17 @@ inline std::vector<std::string> WrittenAmong(const std::string& xml, const std::
 inline const TwAttributes::TwFieldEditorAttribute* OwnEditor(const TypeKey& type, const std::string& key) {
     return static_cast<const TwAttributes::TwFieldEditorAttribute*>(
         GetClassTypeInfo(type).GetFieldAttribute(key, TwAttributes::TwFieldEditorAttribute::StaticTypeKey()));
+}
+
+// One class's own field table as ExpectOwnFields checks it, named for the test's parameter.
+struct OwnTable {
+    const char* name;
+    TypeKey (*type)();
+    std::span<const ExpectedField> rows;
+};
+
+inline std::string OwnTableName(const ::testing::TestParamInfo<OwnTable>& info) {
+    return info.param.name;
 }
 
 // The display text of member `value` of enumeration E; empty when the member has none.

@@ -5,6 +5,8 @@
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
+#include "object_model/classes/effects/DelayAndModulationEffects.h"
+#include "object_model/classes/effects/ReverbEffects.h"
 #include "object_model/classes/effects/TwEmDspFxBase.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
@@ -33,6 +35,26 @@ const TranslatedFieldCase kFields[] = {
     {"TwEmDspFx32BandEQFilter", "DisplayName", nullptr, "", ""},
     {"TwEmDspFx32BandEQ", "ActiveFilterCount", "TwEmDspFx32BandEQ", "Active Filters",
      "Number of Active Filters (0 - 32)"},
+    {"TwEmDspFxFlanger", "FlangerDepth", "TwEmDspFxFlanger", "Depth", "Amplitude of LFO (0.00 - 1.00)"},
+};
+
+// Member texts: translated in the context of the registering class, except the fixed texts of the
+// reverb presets and module versions (null context).
+struct MemberTextCase {
+    std::string (*text)(int32_t value);
+    int32_t value;
+    const char* contextClass;
+    const char* source;
+};
+
+const MemberTextCase kMembers[] = {
+    {&MemberText<TwEmDspFxBase::DspFxBypassType>, 1, "TwEmDspFxBase", "On"},
+    {&MemberText<TwEmDspBusLink::enumBusSendType>, 0, "TwEmDspBusLink", "Pre Fader"},
+    {&MemberText<TwEmDspFxPhaser::Stages>, 6, "TwEmDspFxPhaser", "6"},
+    {&MemberText<TwEmDspFxPitchShifter::PitchShiftMode>, 1, "TwEmDspFxPitchShifter", "Voice"},
+    {&MemberText<TwEmDspFxI3DL2Reverb::REVERB_PRESET>, 8, nullptr, "CAVE"},
+    {&MemberText<TwEmDspFxI3DL2Reverb::MODULE_VERSION>, 1, nullptr, "Version 1"},
+    {&MemberText<TwEmDspFxMultiTapDelay::MODULE_VERSION>, 2, nullptr, "Version 2"},
 };
 
 std::string Marked(const char* contextClass, const char* text) {
@@ -57,8 +79,9 @@ TEST_F(TranslatedEffectMetaFixture, DisplayTextsAreTranslatedInTheContextOfTheRe
 }
 
 TEST_F(TranslatedEffectMetaFixture, ClassAndMemberTextsAreTranslatedInTheirClassContext) {
-    EXPECT_EQ(MemberText<TwEmDspFxBase::DspFxBypassType>(1), Marked("TwEmDspFxBase", "On"));
-    EXPECT_EQ(MemberText<TwEmDspBusLink::enumBusSendType>(0), Marked("TwEmDspBusLink", "Pre Fader"));
+    for (const MemberTextCase& c : kMembers) {
+        EXPECT_EQ(c.text(c.value), Marked(c.contextClass, c.source));
+    }
     const std::pair<const char*, const char*> classTexts[] = {
         {"TwEmDefaultValuePreset", "Default Value Settings"},
         {"TwEmDspFxBitCrusher", "Bit Crusher"},

@@ -18,12 +18,15 @@
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
+#include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/effects/BandListEqualizers.h"
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/DynamicsEffects.h"
+#include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/classes/effects/MatrixEffects.h"
 #include "object_model/classes/effects/ReverbEffects.h"
 #include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
+#include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/classes/effects/TwEmDspFxParamBase.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
@@ -71,63 +74,6 @@ std::vector<std::string> OmittedOwnKeys(const TypeKey& type) {
 // ---------------------------------------------------------------------------------------------
 // Which fields a file carries.
 
-struct WrittenCase {
-    const char* className;
-    // Own keys written by a fresh object whatever their values.
-    std::vector<std::string> alwaysWritten;
-    // One field changed through the registry, and the attribute text it must then be written as.
-    const char* changedKey;
-    const char* changedText;
-    const char* writtenAs;
-};
-
-const WrittenCase kWrittenCases[] = {
-    {"TwEmDspFxFlanger", {}, "Feedback", "0.5", "0.5"},
-    {"TwEmDspFxHeadphoneVirtualSurround", {}, "CenterBypass", "On", "On"},
-    {"TwEmDspFxI3DL2Reverb", {"ModuleVersion", "PresetType"}, "Reverb", "100", "100"},
-    {"TwEmDspFxLimiter", {}, "LimiterType", "RMS", "RMS"},
-    {"TwEmDspFxMatrix", {}, "Io01", "0.5", "0.5"},
-    {"TwEmDspFxMultiTapDelay", {}, "Tap2DelayTime", "45", "45"},
-    {"TwEmDspFxPhaser", {}, "WetMix", "0.25", "0.25"},
-    {"TwEmDspFxPitchShifter", {"PitchShift"}, "WindowWidth", "WindowWidthType_2048", "WindowWidthType_2048"},
-    {"TwEmDspFxReverb", {}, "ConfigMode", "RearOnly", "RearOnly"},
-    {"TwEmDspFxAmbiplex", {}, "Mode", "EnumMode_Matrix", "EnumMode_Matrix"},
-    {"TwEmDspFxMidSide", {}, "SideGain", "-3", "-3"},
-    {"TwEmDspFxChannelSplitEQFilter", {"FilterNumber", "Frequency"}, "ApplyLFE", "False", "False"},
-};
-
-class MixerEffectFileTest : public FullMetaFixture, public ::testing::WithParamInterface<WrittenCase> {};
-
-TEST_P(MixerEffectFileTest, FreshObjectWritesOnlyTheFieldsStoredWhateverTheirValue) {
-    ObjectPtr object = NewEffect(GetParam().className);
-    ASSERT_NE(object, nullptr);
-    const std::string xml = WriteXml(object.get());
-    for (const std::string& key : OmittedOwnKeys(object->GetTypeKey())) {
-        EXPECT_FALSE(WritesKey(xml, key)) << key << "\n" << xml;
-    }
-    for (const std::string& key : GetParam().alwaysWritten) {
-        EXPECT_TRUE(WritesKey(xml, key)) << key << "\n" << xml;
-    }
-}
-
-TEST_P(MixerEffectFileTest, ChangedFieldIsWrittenAloneAndReadBack) {
-    ObjectPtr object = NewEffect(GetParam().className);
-    ASSERT_NE(object, nullptr);
-    ASSERT_TRUE(SetByText(object.get(), GetParam().changedKey, GetParam().changedText));
-    const std::string xml = WriteXml(object.get());
-    const std::string expected =
-        std::string(" ") + GetParam().changedKey + "=\"" + GetParam().writtenAs + "\"";
-    EXPECT_NE(xml.find(expected), std::string::npos) << xml;
-    for (const std::string& key : OmittedOwnKeys(object->GetTypeKey())) {
-        if (key != GetParam().changedKey) {
-            EXPECT_FALSE(WritesKey(xml, key)) << key << "\n" << xml;
-        }
-    }
-    ObjectPtr copy = NewEffect(GetParam().className);
-    ASSERT_TRUE(SetByText(copy.get(), GetParam().changedKey, GetParam().writtenAs));
-    EXPECT_EQ(TextOf(copy.get(), GetParam().changedKey), TextOf(object.get(), GetParam().changedKey));
-}
-
 TEST_F(FullMetaFixture, EveryFreshMixerObjectLeavesItsOmittedFieldsOut) {
     const char* classes[] = {
         "TwEmDspFxFlanger",
@@ -162,11 +108,6 @@ TEST_F(FullMetaFixture, EveryFreshMixerObjectLeavesItsOmittedFieldsOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MixerEffects, MixerEffectFileTest, ::testing::ValuesIn(kWrittenCases),
-                         [](const ::testing::TestParamInfo<WrittenCase>& info) {
-                             return std::string(info.param.className).substr(9);
-                         });
-
 // ---------------------------------------------------------------------------------------------
 // The vendor name registered again.
 
@@ -176,13 +117,31 @@ struct VendorCase {
 };
 
 const VendorCase kVendorCases[] = {
-    {"TwEmDspFxFlanger", true},     {"TwEmDspFxHeadphoneVirtualSurround", true},
-    {"TwEmDspFxI3DL2Reverb", true}, {"TwEmDspFxMultiTapDelay", true},
-    {"TwEmDspFxPhaser", true},      {"TwEmDspFxPitchShifter", true},
-    {"TwEmDspFxReverb", true},      {"TwEmDspFxBusBufferPool", true},
-    {"TwEmDspFxMatrix", true},      {"TwEmDspFxMatrix16", true},
-    {"TwEmDspFxAmbiplex", true},    {"TwEmDspFxChannelSplitEQ", true},
+    {"TwEmDspFxFlanger", true},
+    {"TwEmDspFxHeadphoneVirtualSurround", true},
+    {"TwEmDspFxI3DL2Reverb", true},
+    {"TwEmDspFxMultiTapDelay", true},
+    {"TwEmDspFxPhaser", true},
+    {"TwEmDspFxPitchShifter", true},
+    {"TwEmDspFxReverb", true},
+    {"TwEmDspFxBusBufferPool", true},
+    {"TwEmDspFxMatrix", true},
+    {"TwEmDspFxMatrix16", true},
+    {"TwEmDspFxAmbiplex", true},
+    {"TwEmDspFxChannelSplitEQ", true},
     {"TwEmDspFxMidSide", false},
+    {"TwEmDspFxChorus", true},
+    {"TwEmDspFxDelay", true},
+    {"TwEmDspFxEcho", true},
+    {"TwEmDspFxDistortion", true},
+    {"TwEmDspFxEQ", true},
+    {"TwEmDspFxBandpass", true},
+    {"TwEmDspFxBiquad", true},
+    {"TwEmDspFxBitCrusher", true},
+    {"TwEmDspFxAmplitudeAnalyzer", true},
+    {"TwEmDspFxComp", true},
+    {"TwEmDspFx32BandEQ", true},
+    {"TwEmDspFxCustomPluginOskel", true},
 };
 
 class MixerEffectVendorTest : public FullMetaFixture, public ::testing::WithParamInterface<VendorCase> {};
@@ -193,6 +152,7 @@ TEST_P(MixerEffectVendorTest, VendorNameIsReadOnlyWhereTheClassRegistersItAgain)
     const Field& field = FieldOf(object.get(), "VendorName");
     EXPECT_EQ(field.HasSetter(), !GetParam().readOnly);
     EXPECT_FALSE(field.IsPersistent());
+    EXPECT_TRUE(field.GetAttributes().empty());
     EXPECT_EQ(TextOf(object.get(), "VendorName"), "VYRKIT");
     if (GetParam().readOnly) {
         const std::string other = "Other";
@@ -218,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(MixerEffects, MixerEffectVendorTest, ::testing::ValuesI
 struct EditorCase {
     const char* className;
     const char* key;
+    int32_t fieldType;  // of the display attribute
     bool multiEdit;
     double minimum;
     double maximum;
@@ -227,30 +188,40 @@ struct EditorCase {
 };
 
 const EditorCase kEditorCases[] = {
-    {"TwEmDspFxHeadphoneVirtualSurround", "Gain", true, -12, 12, static_cast<double>(0.01f), 2, 0},
-    {"TwEmDspFxHeadphoneVirtualSurround", "Balance", true, -12, 12, static_cast<double>(0.01f), 2, 0},
-    {"TwEmDspFxPhaser", "Rate", true, 0.009999999776482582, 100, 0.009999999776482582, 2, 0},
-    {"TwEmDspFxI3DL2Reverb", "Room", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "RoomHF", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "DecayTime", false, static_cast<double>(0.1f), 20, static_cast<double>(0.1f), 2,
-     0.1},
-    {"TwEmDspFxI3DL2Reverb", "DecayHFRatio", false, static_cast<double>(0.1f), 2, static_cast<double>(0.01f),
-     2, static_cast<double>(0.1f)},
-    {"TwEmDspFxI3DL2Reverb", "Reflections", false, -10000, 1000, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "ReflectionsDelay", false, 0, static_cast<double>(0.3f),
+    {"TwEmDspFxBandpass", "BandPassHiFreq", 94, true, 24, 24000, 100, 0, 0},
+    {"TwEmDspFxBandpass", "BandPassLowFreq", 94, true, 24, 24000, 100, 0, 0},
+    {"TwEmDspFxBitCrusher", "Drive", 44, true, 0, 48, 0.009999999776482582, 2, 3},
+    {"TwEmDspFxBitCrusher", "Bits", 25, true, 1, 24, 1, 0, 1},
+    {"TwEmDspFxBitCrusher", "DownSampling", 25, true, 1, 100, 1, 0, 1},
+    // Field type 49 names no preset: only the own editor makes these fields editable.
+    {"TwEmDspFxEcho", "ConfigMaxDelayTime", 49, false, 0.10000000149011612, 1000, 0.10000000149011612, 1,
+     0.10000000149011612},
+    {"TwEmDspFxEcho", "DelayTime", 49, false, 0.10000000149011612, 1000, 0.10000000149011612, 1,
+     0.10000000149011612},
+    {"TwEmDspFxHeadphoneVirtualSurround", "Gain", 49, true, -12, 12, static_cast<double>(0.01f), 2, 0},
+    {"TwEmDspFxHeadphoneVirtualSurround", "Balance", 49, true, -12, 12, static_cast<double>(0.01f), 2, 0},
+    {"TwEmDspFxPhaser", "Rate", 49, true, 0.009999999776482582, 100, 0.009999999776482582, 2, 0},
+    {"TwEmDspFxI3DL2Reverb", "Room", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "RoomHF", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "DecayTime", 49, false, static_cast<double>(0.1f), 20, static_cast<double>(0.1f),
+     2, 0.1},
+    {"TwEmDspFxI3DL2Reverb", "DecayHFRatio", 49, false, static_cast<double>(0.1f), 2,
+     static_cast<double>(0.01f), 2, static_cast<double>(0.1f)},
+    {"TwEmDspFxI3DL2Reverb", "Reflections", 49, false, -10000, 1000, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "ReflectionsDelay", 49, false, 0, static_cast<double>(0.3f),
      static_cast<double>(0.001f), 3, 0},
-    {"TwEmDspFxI3DL2Reverb", "Reverb", false, -10000, 2000, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "ReverbDelay", false, 0, static_cast<double>(0.1f), static_cast<double>(0.001f),
-     3, 0},
-    {"TwEmDspFxI3DL2Reverb", "Diffusion", false, 0, 100, 1, 0, 0},
-    {"TwEmDspFxI3DL2Reverb", "Density", false, 0, 100, 1, 0, 0},
-    {"TwEmDspFxI3DL2Reverb", "HFReference", false, 20, 20000, 10, 0, 20},
-    {"TwEmDspFxI3DL2Reverb", "FrontInput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "RearInput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "CenterInput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "FrontOutput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "RearOutput", false, -10000, 0, 10, 0, -10000},
-    {"TwEmDspFxI3DL2Reverb", "CenterOutput", false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "Reverb", 49, false, -10000, 2000, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "ReverbDelay", 49, false, 0, static_cast<double>(0.1f),
+     static_cast<double>(0.001f), 3, 0},
+    {"TwEmDspFxI3DL2Reverb", "Diffusion", 49, false, 0, 100, 1, 0, 0},
+    {"TwEmDspFxI3DL2Reverb", "Density", 49, false, 0, 100, 1, 0, 0},
+    {"TwEmDspFxI3DL2Reverb", "HFReference", 49, false, 20, 20000, 10, 0, 20},
+    {"TwEmDspFxI3DL2Reverb", "FrontInput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "RearInput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "CenterInput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "FrontOutput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "RearOutput", 49, false, -10000, 0, 10, 0, -10000},
+    {"TwEmDspFxI3DL2Reverb", "CenterOutput", 49, false, -10000, 0, 10, 0, -10000},
 };
 
 class MixerEffectEditorTest : public FullMetaFixture, public ::testing::WithParamInterface<EditorCase> {};
@@ -258,9 +229,19 @@ class MixerEffectEditorTest : public FullMetaFixture, public ::testing::WithPara
 TEST_P(MixerEffectEditorTest, OwnEditorIsANumericValueBarOverItsRange) {
     const EditorCase& row = GetParam();
     const TypeKey& type = FindTypeKeyByName(std::string(kPrefix) + row.className);
-    const auto* editor = static_cast<const TwFieldEditorAttribute*>(
-        GetClassTypeInfo(type).GetFieldAttribute(row.key, TwFieldEditorAttribute::StaticTypeKey()));
+    // The editor comes last, right after the display attribute.
+    const std::vector<Attribute*>& attributes = GetClassTypeInfo(type).GetField(row.key).GetAttributes();
+    ASSERT_GE(attributes.size(), 2u);
+    const auto* display = dynamic_cast<const TwFieldDisplayAttribute*>(attributes[attributes.size() - 2]);
+    const auto* editor = dynamic_cast<const TwFieldEditorAttribute*>(attributes.back());
+    ASSERT_NE(display, nullptr);
     ASSERT_NE(editor, nullptr);
+    // At most a category comes before them.
+    ASSERT_LE(attributes.size(), 3u);
+    if (attributes.size() == 3u) {
+        EXPECT_NE(dynamic_cast<const TwCategoryDisplayAttribute*>(attributes[0]), nullptr);
+    }
+    EXPECT_EQ(display->GetPreset(), row.fieldType);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
     EXPECT_TRUE(editor->HasSlider());
     EXPECT_TRUE(editor->GetFlagB());
@@ -289,10 +270,21 @@ TEST_F(FullMetaFixture, FieldsWithoutOwnEditorLeaveItToTheirFieldType) {
         {&TwEmDspFxReverb::StaticType, "PreDelay"},      {&TwEmDspFxMultiTapDelay::StaticType, "Tap1Level"},
         {&TwEmDspFxMidSide::StaticType, "OutputGain"},   {&TwEmDspFxChannelSplitEQFilter::StaticType, "Q"},
         {&TwEmDspFxPitchShifter::StaticType, "Overlap"}, {&TwEmDspFxI3DL2Reverb::StaticType, "PresetType"},
+        {&TwEmDspFxBiquad::StaticType, "BiquadType"},    {&TwEmDspFxBiquad::StaticType, "BiquadFreq"},
+        {&TwEmDspFxBiquad::StaticType, "BiquadGain"},    {&TwEmDspFxBitCrusher::StaticType, "DryMix"},
+        {&TwEmDspFxBitCrusher::StaticType, "Gain"},      {&TwEmDspFxEcho::StaticType, "FeedbackGain"},
+        {&TwEmDspFxDelay::StaticType, "DelayTime"},      {&TwEmDspFxChorus::StaticType, "Rate"},
+        {&TwEmDspFxDistortion::StaticType, "Drive"},     {&TwEmDspFxEQ::StaticType, "Q2"},
+        {&TwEmDspFx32BandEQFilter::StaticType, "Gain"},  {&TwEmDspBusLink::StaticType, "BusSendName"},
     };
     for (const auto& row : rows) {
         const Field& field = GetClassTypeInfo(row.type()).GetField(row.key);
         EXPECT_EQ(field.GetAttribute(TwFieldEditorAttribute::StaticTypeKey()), nullptr) << row.key;
+        // The field type names a preset, which edits the field.
+        const auto* display = static_cast<const TwFieldDisplayAttribute*>(
+            field.GetAttribute(TwFieldDisplayAttribute::StaticTypeKey()));
+        ASSERT_NE(display, nullptr) << row.key;
+        EXPECT_NE(display->GetPreset(), 0) << row.key;
     }
 }
 
@@ -337,6 +329,34 @@ const MemberCase kMemberCases[] = {
     {"AmbiplexMatrix", &EnumKey<TwEmDspFxAmbiplex::Mode>, 2, "EnumMode_Matrix", "Matrix", -1},
     {"BandHiShelf", &EnumKey<TwEmDspFxChannelSplitEQFilter::FilterType>, 1, "HiShelf", "Hi Shelf", -1},
     {"BandPeaking", &EnumKey<TwEmDspFxChannelSplitEQFilter::FilterType>, 2, "Peaking", "Peaking", -1},
+    {"BiquadLowPass", &EnumKey<TwEmDspFxBiquad::BiquadType>, 0, "LowPass", "Low Pass", -1},
+    {"BiquadHiPass", &EnumKey<TwEmDspFxBiquad::BiquadType>, 1, "HiPass", "Hi Pass", -1},
+    {"BiquadNotch", &EnumKey<TwEmDspFxBiquad::BiquadType>, 2, "Notch", "Notch", -1},
+    {"BiquadLowShelf", &EnumKey<TwEmDspFxBiquad::BiquadType>, 3, "LowShelf", "Low Shelf", -1},
+    {"BiquadHiSelf", &EnumKey<TwEmDspFxBiquad::BiquadType>, 4, "HiSelf", "Hi Shelf", -1},
+    {"BiquadPeaqingEQ", &EnumKey<TwEmDspFxBiquad::BiquadType>, 5, "PeaqingEQ", "Peaking", -1},
+    {"ThreeBandEqLowShelf", &EnumKey<TwEmDspFxEQ::EqType>, 0, "LowShelf", "Low Shelf", -1},
+    {"ThreeBandEqHiSelf", &EnumKey<TwEmDspFxEQ::EqType>, 1, "HiSelf", "Hi Shelf", -1},
+    {"ThreeBandEqPeaqingEQ", &EnumKey<TwEmDspFxEQ::EqType>, 2, "PeaqingEQ", "Peaking", -1},
+    {"ThirtyTwoBandLowShelf", &EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 0, "LowShelf", "Low Shelf", -1},
+    {"ThirtyTwoBandHiShelf", &EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 1, "HiShelf", "Hi Shelf", -1},
+    {"ThirtyTwoBandPeaking", &EnumKey<TwEmDspFx32BandEQFilter::FilterType>, 2, "Peaking", "Peaking", -1},
+    {"CompressorOff", &EnumKey<TwEmDspFxComp::EqType>, 0, "Off", "Off", -1},
+    {"CompressorLowPass", &EnumKey<TwEmDspFxComp::EqType>, 1, "LowPass", "Low Pass", -1},
+    {"CompressorHiPass", &EnumKey<TwEmDspFxComp::EqType>, 2, "HiPass", "Hi Pass", -1},
+    {"CompressorBandPass", &EnumKey<TwEmDspFxComp::EqType>, 3, "BandPass", "Band Pass", -1},
+    {"CompressorNotch", &EnumKey<TwEmDspFxComp::EqType>, 4, "Notch", "Notch", -1},
+    {"AnalyzerMax", &EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, 0, "Max", "Max", -1},
+    {"AnalyzerSum", &EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, 1, "Sum", "Sum", -1},
+    {"SendPreVolume", &EnumKey<TwEmDspBusLink::enumBusSendType>, 0, "PreVolume", "Pre Fader", -1},
+    {"SendPostVolume", &EnumKey<TwEmDspBusLink::enumBusSendType>, 1, "PostVolume", "Post Fader", -1},
+    {"SendPostPan", &EnumKey<TwEmDspBusLink::enumBusSendType>, 2, "PostPan", "PostPan", -1},
+    {"PluginKindUnknown", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 0, "Unknown", nullptr, -1},
+    {"PluginKindUDSP", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 1, "UDSP", nullptr, -1},
+    {"PluginKindVST", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 2, "VST", nullptr, -1},
+    {"PluginKindVST3", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 3, "VST3", nullptr, -1},
+    {"PluginKindVyrZulvPlugin", &EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, 4, "VyrZulvPlugin", nullptr,
+     -1},
 };
 
 class MixerEffectEnumTest : public FullMetaFixture, public ::testing::WithParamInterface<MemberCase> {};
@@ -356,6 +376,9 @@ TEST_P(MixerEffectEnumTest, MemberHasItsKeyTextAndDisplayMode) {
     }
     const auto* display = static_cast<const TwEnumDisplayAttribute*>(
         info.GetValueAttribute(row.value, TwEnumDisplayAttribute::StaticTypeKey()));
+    // Nothing beyond the text and the display mode.
+    EXPECT_EQ(info.GetValueAttributes(row.value).size(),
+              (row.text != nullptr ? 1u : 0u) + (row.displayMode >= 0 ? 1u : 0u));
     if (row.displayMode < 0) {
         EXPECT_EQ(display, nullptr);
     } else {
@@ -381,6 +404,13 @@ TEST_F(FullMetaFixture, EnumerationsHoldExactlyTheirMembers) {
         {&EnumKey<TwEmDspFxI3DL2Reverb::MODULE_VERSION>, {1, 2}},
         {&EnumKey<TwEmDspFxMultiTapDelay::MODULE_VERSION>, {1, 2}},
         {&EnumKey<TwEmDspFxChannelSplitEQFilter::FilterType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFxBiquad::BiquadType>, {0, 1, 2, 3, 4, 5}},
+        {&EnumKey<TwEmDspFxEQ::EqType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFx32BandEQFilter::FilterType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFxComp::EqType>, {0, 1, 2, 3, 4}},
+        {&EnumKey<TwEmDspFxAmplitudeAnalyzer::ConfigDetectionMode>, {0, 1}},
+        {&EnumKey<TwEmDspBusLink::enumBusSendType>, {0, 1, 2}},
+        {&EnumKey<TwEmDspFxCustomPlugin::DspFxPluginType>, {0, 1, 2, 3, 4}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(EnumTypeInfo::GetEnumTypeInfo(row.type()).GetValues(), row.values);
@@ -434,6 +464,26 @@ std::vector<RecordCase> RecordCases() {
          nullptr,
          {},
          {TwEmDspFxParamBase::StaticType(), TwEmBase::StaticType()}},
+        {"TwEmDspFxBandpass", "Bandpass", {}, EffectBases()},
+        {"TwEmDspFxBiquad", "Biquad", {}, EffectBases()},
+        {"TwEmDspFxEQ", "3-Bands EQ", {64, 65, 66}, EffectBases()},
+        {"TwEmDspFxChorus", "Chorus", {}, EffectBases()},
+        {"TwEmDspFxDelay", "Delay", {}, EffectBases()},
+        {"TwEmDspFxEcho", "Echo", {}, EffectBases()},
+        {"TwEmDspFxDistortion", "Distortion", {}, EffectBases()},
+        {"TwEmDspFxBitCrusher", "Bit Crusher", {}, EffectBases()},
+        {"TwEmDspFxComp", "Compressor", {}, RendererBases()},
+        {"TwEmDspFx32BandEQ", "32-Bands EQ", {}, RendererBases()},
+        {"TwEmDspFx32BandEQFilter", nullptr, {}, {TwEmDspFxParamBase::StaticType(), TwEmBase::StaticType()}},
+        {"TwEmDspFxCustomPlugin",
+         nullptr,
+         {},
+         {TwEmDspFxSideChainInput::StaticType(), TwEmDspFxBase::StaticType(), TwEmBase::StaticType()}},
+        {"TwEmDspFxCustomPluginOskel",
+         nullptr,
+         {},
+         {TwEmDspFxCustomPlugin::StaticType(), TwEmDspFxSideChainInput::StaticType(),
+          TwEmDspFxBase::StaticType(), TwEmBase::StaticType()}},
     };
 }
 
@@ -537,25 +587,6 @@ TEST_F(FullMetaFixture, ReverbRefusesValuesBeyondTheirBounds) {
     for (const auto& row : rows) {
         EXPECT_EQ(reverb->ValidateFieldValue(row.key, Pelago2Variant(row.value)), row.result)
             << row.key << " " << row.value;
-    }
-}
-
-TEST_F(FullMetaFixture, ValuesBeyondTheEditorRangesAreStoredUnchanged) {
-    const struct {
-        const char* className;
-        const char* key;
-        const char* text;
-    } rows[] = {
-        {"TwEmDspFxFlanger", "DelayTime", "20"},
-        {"TwEmDspFxMultiTapDelay", "Tap1Level", "1.5"},
-        {"TwEmDspFxMatrix", "Io36", "-1"},
-        {"TwEmDspFxMidSide", "MiddleGain", "-120"},
-        {"TwEmDspFxChannelSplitEQFilter", "Frequency", "30000"},
-    };
-    for (const auto& row : rows) {
-        ObjectPtr object = NewEffect(row.className);
-        ASSERT_TRUE(SetByText(object.get(), row.key, row.text)) << row.key;
-        EXPECT_EQ(TextOf(object.get(), row.key), row.text) << row.key;
     }
 }
 
@@ -701,51 +732,6 @@ TEST_F(FullMetaFixture, TargetNameIsNeverWritten) {
     EXPECT_TRUE(FieldOf(object.get(), "Bypass").IsPersistent());
 }
 
-// ---------------------------------------------------------------------------------------------
-// Translation.
-
-class TranslatedMixerEffectTest : public TranslatedMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedMetaFixture::SetUp();
-        RegisterAllObjectMetas();
-    }
-};
-
-TEST_F(TranslatedMixerEffectTest, TextsAreTranslatedInTheirClassContextExceptTheFixedMemberTexts) {
-    const std::string context = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::MetaTwEm";
-    const auto* display = static_cast<const TwFieldDisplayAttribute*>(
-        GetClassTypeInfo(TwEmDspFxFlanger::StaticType())
-            .GetFieldAttribute("FlangerDepth", TwFieldDisplayAttribute::StaticTypeKey()));
-    ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->GetDisplayName().toStdString(), context + "DspFxFlanger|Depth");
-    const struct {
-        TypeKey (*type)();
-        int32_t value;
-        std::string text;
-    } members[] = {
-        {&EnumKey<TwEmDspFxPhaser::Stages>, 6, context + "DspFxPhaser|6"},
-        {&EnumKey<TwEmDspFxPitchShifter::PitchShiftMode>, 1, context + "DspFxPitchShifter|Voice"},
-        {&EnumKey<TwEmDspFxI3DL2Reverb::REVERB_PRESET>, 8, "CAVE"},
-        {&EnumKey<TwEmDspFxI3DL2Reverb::MODULE_VERSION>, 1, "Version 1"},
-        {&EnumKey<TwEmDspFxMultiTapDelay::MODULE_VERSION>, 2, "Version 2"},
-    };
-    for (const auto& row : members) {
-        const auto* text = static_cast<const LocalizeText*>(
-            EnumTypeInfo::GetEnumTypeInfo(row.type())
-                .GetValueAttribute(row.value, LocalizeText::StaticTypeKey()));
-        ASSERT_NE(text, nullptr) << row.text;
-        EXPECT_EQ(text->GetDefaultTextUtf8(), row.text);
-    }
-}
-
-}  // namespace
-}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing
-
-namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
-namespace {
-
-// The limiter's typed fields and its plug-in parameter list stay in step by exact parameter name.
 TEST_F(FullMetaFixture, LimiterParameterListFollowsItsFieldsByExactName) {
     using Limiter = TwEmDspFxLimiter;
     ObjectPtr object(Pelago2ObjectFactory::Create(Limiter::StaticTypeName()));

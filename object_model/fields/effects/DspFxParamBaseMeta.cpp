@@ -1,0 +1,33 @@
+#include <string>
+
+#include "object_model/classes/effects/TwEmDspFxParamBase.h"
+#include "object_model/fields/effects/MixerEffectMetas.h"
+#include "object_model/fields/effects/MixerEffectRows.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace MixerEffectRows;
+
+namespace {
+
+// The hidden, never written name rows of the parameter objects: field type None, width 0 and empty
+// texts (an empty text stays empty in every interface language).
+Field HiddenText(const ClassMetaBuilder& meta, const char* key, int32_t order,
+                 const std::string& (TwEmBase::*get)() const, void (TwEmBase::*set)(std::string)) {
+    return make_accessor_field(key, get, set, false, false,
+                               meta.Attrs().Display(order, 0, Type(FieldType::None), "", ""));
+}
+
+}  // namespace
+
+void RegisterMetaTwEmDspFxParamBase() {
+    using C = TwEmDspFxParamBase;
+    auto meta = BeginEmClassMeta<C>("TwEmDspFxParamBase");
+    // A band never writes its comment, and neither row is shown.
+    meta.AddField(HiddenText(meta, "Comment", 9900, &TwEmBase::GetComment, &TwEmBase::SetComment));
+    meta.AddField(HiddenText(meta, "DisplayName", 0, &TwEmBase::GetDisplayName, &TwEmBase::SetDisplayName));
+    meta.AddBase(TwEmBase::StaticType());
+    meta.Register();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects
