@@ -10,6 +10,7 @@
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -73,14 +74,7 @@ void RegisterMetaTwEmUserSettings() {
         "BuildRootAbsolutePath", Attrs(m, {kBuild, 802, kPopOnly, "Build Root Folder Absolute Path",
                                            "The absolute path to the build root folder"})));
     meta.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
+    AddFileInfoFields(meta);
     meta.AddField(make_accessor_field<&C::GetRecentProjectPaths, &C::SetRecentProjectPaths>(
         "RecentProjectPaths", false, {}));
     meta.AddField(make_accessor_field_getter<&C::GetCurrentDspSettingString>(
