@@ -23,6 +23,20 @@ std::vector<Attribute*> MidiAttrs(const ClassMetaBuilder& meta, int32_t order, i
     return meta.Attrs().Category(kMidiCategory).Display(order, width, preset, name, tip);
 }
 
+// The channel and value rows both actions carry, at their own display positions and column widths.
+template <class C>
+Field ChannelField(const ClassMetaBuilder& meta, int32_t order, int32_t width) {
+    return make_accessor_field<&C::GetChannel, &C::SetChannel>(
+        "TargetMIDIChannel", true, true,
+        MidiAttrs(meta, order, width, kUInt0To15, "MIDI Channel", "MIDI Channel (1-16)"));
+}
+
+template <class C>
+Field ValueField(const ClassMetaBuilder& meta, int32_t order, int32_t width) {
+    return make_accessor_field<&C::GetValue, &C::SetValue>(
+        "Value", true, true, MidiAttrs(meta, order, width, kInt0To127, kValueName, kValueTip));
+}
+
 // Readable for the views, but the colour of a MIDI action is fixed and never written.
 void AddColorField(ClassMetaBuilder& meta) {
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
@@ -41,14 +55,11 @@ void RegisterMetaTwEmActionMIDICC() {
     auto meta = BeginEmClassMetaPlainContext<C>();
     const ClassMetaBuilder& m = meta;
     AddColorField(meta);
-    meta.AddField(make_accessor_field<&C::GetChannel, &C::SetChannel>(
-        "TargetMIDIChannel", true, true,
-        MidiAttrs(m, 120, 121, kUInt0To15, "MIDI Channel", "MIDI Channel (1-16)")));
+    meta.AddField(ChannelField<C>(m, 120, 121));
     meta.AddField(make_accessor_field<&C::GetMIDICC, &C::SetMIDICC>(
         "MIDICC", true, true,
         MidiAttrs(m, 121, 121, kInt0To127, "MIDI CC", "MIDI Control Change Number (0-127)")));
-    meta.AddField(make_accessor_field<&C::GetValue, &C::SetValue>(
-        "Value", true, true, MidiAttrs(m, 122, 121, kInt0To127, kValueName, kValueTip)));
+    meta.AddField(ValueField<C>(m, 122, 121));
     AddClassHead(meta, "MIDI CC", 132);
     meta.Register();
 }
@@ -58,11 +69,8 @@ void RegisterMetaTwEmActionMIDIProgramChange() {
     auto meta = BeginEmClassMetaPlainContext<C>();
     const ClassMetaBuilder& m = meta;
     AddColorField(meta);
-    meta.AddField(make_accessor_field<&C::GetChannel, &C::SetChannel>(
-        "TargetMIDIChannel", true, true,
-        MidiAttrs(m, 120, 120, kUInt0To15, "MIDI Channel", "MIDI Channel (1-16)")));
-    meta.AddField(make_accessor_field<&C::GetValue, &C::SetValue>(
-        "Value", true, true, MidiAttrs(m, 121, 120, kInt0To127, kValueName, kValueTip)));
+    meta.AddField(ChannelField<C>(m, 120, 120));
+    meta.AddField(ValueField<C>(m, 121, 120));
     AddClassHead(meta, "MIDI Program Change", 130);
     meta.Register();
 }

@@ -7,6 +7,7 @@
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -68,15 +69,8 @@ void RegisterMetaTwEmIRReverbItemFolder() {
     using F = TwEmIRReverbItemFolder;
     using I = ITwEmFileInfo;
     auto meta = BeginEmClassMetaPlainContext<F>();
-    meta.AddField(make_accessor_field("VersionInfo", &I::GetVersionInfo, &I::SetVersionInfo, true, true, {}));
-    meta.AddField(make_accessor_field("OldVersionInfo", &I::GetOldVersionInfo, &I::SetOldVersionInfo, false,
-                                      false, {}));
-    meta.AddField(
-        make_accessor_field("VersionInfoV3", &I::GetVersionInfoV3, &I::SetVersionInfoV3, true, true, {}));
-    meta.AddField(
-        make_accessor_field("FormatVersion", &I::GetFormatVersion, &I::SetFormatVersion, true, true, {}));
-    // Not stored; the omit flag only differs from the user settings' entry of the same key.
-    meta.AddField(make_accessor_field("IsEdited", &I::GetIsEdited, &I::SetIsEdited, false, true, {}));
+    // The edit mark is not stored either; only its omit flag differs from the user settings' entry.
+    AddFileInfoFields(meta, true);
     meta.AddField(make_accessor_field("BlockSize", &F::GetBlockSize, &F::SetBlockSize, true, true, {}));
     // Resolved from the project's location when it is loaded, so never written.
     meta.AddField(make_accessor_field("IRFolderAbsolutePath", &F::GetIRFolderAbsolutePath,

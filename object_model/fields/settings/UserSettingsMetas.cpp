@@ -8,8 +8,10 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
+#include "object_model/fields/common/CategorizedFieldRow.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -33,19 +35,6 @@ constexpr int32_t kLanguageSetting = 69;
 constexpr int32_t kDirPath = 117;
 constexpr int32_t kBaseObject = 119;
 
-// A shown row carries its category first, then its display attribute; every one is 200 pixels wide.
-struct Shown {
-    int32_t category;
-    int32_t order;
-    int32_t preset;
-    const char* name;
-    const char* tip;
-};
-
-std::vector<Attribute*> Attrs(const ClassMetaBuilder& meta, const Shown& row) {
-    return meta.Attrs().Category(row.category).Display(row.order, 200, row.preset, row.name, row.tip);
-}
-
 }  // namespace
 
 void RegisterMetaTwEmUserSettings() {
@@ -60,32 +49,27 @@ void RegisterMetaTwEmUserSettings() {
     // Stored here although the base's own entry is not: a project's user file keeps its identity.
     meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
     meta.AddField(make_accessor_field_getter<&C::GetUserSettingsFilePath>(
-        "UserSettingsFilePath",
-        Attrs(m, {kInformation, 800, kPopOnly, "UserSettings File Path", "UserSettings File Path"})));
+        "UserSettingsFilePath", CategorizedDisplay(m, {kInformation, 800, 200, kPopOnly,
+                                                       "UserSettings File Path", "UserSettings File Path"})));
     meta.AddField(make_accessor_field_getter<&C::GetBounceOutputPath>("BounceOutputPath"));
     meta.AddField(make_accessor_field<&C::GetBuildRootPath, &C::SetBuildRootPath>(
         "BuildRootPath", true,
-        Attrs(
+        CategorizedDisplay(
             m,
-            {kBuild, 801, kDirPath, "Build Root Folder",
+            {kBuild, 801, 200, kDirPath, "Build Root Folder",
              "Build Folder Path (can be set to an absolute path or a path relative to the project file)"})));
     meta.AddField(make_accessor_field_getter<&C::GetBuildRootAbsolutePath>(
-        "BuildRootAbsolutePath", Attrs(m, {kBuild, 802, kPopOnly, "Build Root Folder Absolute Path",
-                                           "The absolute path to the build root folder"})));
+        "BuildRootAbsolutePath",
+        CategorizedDisplay(m, {kBuild, 802, 200, kPopOnly, "Build Root Folder Absolute Path",
+                               "The absolute path to the build root folder"})));
     meta.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
+    AddFileInfoFields(meta);
     meta.AddField(make_accessor_field<&C::GetRecentProjectPaths, &C::SetRecentProjectPaths>(
         "RecentProjectPaths", false, {}));
     meta.AddField(make_accessor_field_getter<&C::GetCurrentDspSettingString>(
-        "CurrentDspSettingString", Attrs(m, {kInformation, 500, kPopOnly, "Current Preview DSP Settings",
-                                             "Current Preview DSP Target"})));
+        "CurrentDspSettingString",
+        CategorizedDisplay(m, {kInformation, 500, 200, kPopOnly, "Current Preview DSP Settings",
+                               "Current Preview DSP Target"})));
     // The snapshot is kept; the setting it belongs to is found again from it.
     meta.AddField(make_accessor_field<&C::GetCurrentDspSetting, &C::SetCurrentDspSetting>("CurrentDspSetting",
                                                                                           false, {}));
@@ -97,54 +81,60 @@ void RegisterMetaTwEmUserSettings() {
         "CurrentPreviewTargetConfig", true, {}));
     meta.AddField(make_accessor_field<&C::GetCurrentWorkUnit, &C::SetCurrentWorkUnit>(
         "CurrentWorkUnit", false,
-        Attrs(m, {kInformation, 504, kPopOnly, "Current WorkUnit", "Current WorkUnit"})));
+        CategorizedDisplay(m, {kInformation, 504, 200, kPopOnly, "Current WorkUnit", "Current WorkUnit"})));
     meta.AddField(make_accessor_field<&C::GetLastOpenedWorkUnitName, &C::SetLastOpenedWorkUnitName>(
         "LastOpenedWorkUnitName", true,
-        Attrs(m, {kInformation, 505, kPopOnly, "Opened WorkUnit", "Opened WorkUnit"})));
+        CategorizedDisplay(m, {kInformation, 505, 200, kPopOnly, "Opened WorkUnit", "Opened WorkUnit"})));
     meta.AddField(make_accessor_field<&C::GetCurrentLanguageSetting, &C::SetCurrentLanguageSetting>(
         "CurrentLanguageSetting", true,
-        Attrs(m, {kBuild, 506, kLanguageSetting, "Current Language Settings", "Current Language Settings"})));
+        CategorizedDisplay(m, {kBuild, 506, 200, kLanguageSetting, "Current Language Settings",
+                               "Current Language Settings"})));
     meta.AddField(make_accessor_field<&C::GetUnityInfoOutputFlag, &C::SetUnityInfoOutputFlag>(
         "UnityInfoOutputFlag", true, true,
-        Attrs(m, {kBuild, 509, kDoOrDoNotDo, "Build for Unity Flag",
-                  "This flag determines whether to generates Assets folder for Unity."})));
+        CategorizedDisplay(m, {kBuild, 509, 200, kDoOrDoNotDo, "Build for Unity Flag",
+                               "This flag determines whether to generates Assets folder for Unity."})));
     meta.AddField(make_accessor_field<&C::GetJsonOutputFlag, &C::SetJsonOutputFlag>(
         "JsonOutputFlag", true, true,
-        Attrs(m, {kBuild, 510, kDoOrDoNotDo, "Build for VeskBinary Info of JSON File",
-                  "This flag determines if JSON is also generated during the VeskBinary build."})));
+        CategorizedDisplay(m,
+                           {kBuild, 510, 200, kDoOrDoNotDo, "Build for VeskBinary Info of JSON File",
+                            "This flag determines if JSON is also generated during the VeskBinary build."})));
     meta.AddField(make_accessor_field<&C::GetCueSheetHierarchyOutputFlag, &C::SetCueSheetHierarchyOutputFlag>(
         "CueSheetHierarchyOutputFlag", true, true,
-        Attrs(m, {kBuild, 512, kEnableDisable, "CueSheet Hierarchy Output Flag",
-                  "This flag determines if the data must be exported following the hierarchy (including "
-                  "CueSheet folders). If it is not set, everything will be outputted to the same folder. (V1 "
-                  "compatibility mode)"})));
+        CategorizedDisplay(
+            m, {kBuild, 512, 200, kEnableDisable, "CueSheet Hierarchy Output Flag",
+                "This flag determines if the data must be exported following the hierarchy (including "
+                "CueSheet folders). If it is not set, everything will be outputted to the same folder. (V1 "
+                "compatibility mode)"})));
     meta.AddField(make_accessor_field<&C::GetQgnHeaderWithDatetimeFlag, &C::SetQgnHeaderWithDatetimeFlag>(
         "QgnHeaderWithDatetimeFlag", true, true,
-        Attrs(m, {kBuild, 513, kIncludeDoNotInclude, "Qgn Header With Datetime Flag",
-                  "This flag determines if the header file with datetime."})));
+        CategorizedDisplay(m, {kBuild, 513, 200, kIncludeDoNotInclude, "Qgn Header With Datetime Flag",
+                               "This flag determines if the header file with datetime."})));
     meta.AddField(make_accessor_field<&C::GetQgnHeaderWithFullPathFlag, &C::SetQgnHeaderWithFullPathFlag>(
         "QgnHeaderWithFullPathFlag", true, true,
-        Attrs(m, {kBuild, 513, kIncludeDoNotInclude, "Qgn Header With FullPath Flag",
-                  "This flag determines if the header file with full path."})));
+        CategorizedDisplay(m, {kBuild, 513, 200, kIncludeDoNotInclude, "Qgn Header With FullPath Flag",
+                               "This flag determines if the header file with full path."})));
     meta.AddField(make_accessor_field<&C::GetCsHeaderOutputFlag, &C::SetCsHeaderOutputFlag>(
         "CsHeaderOutputFlag", true, true,
-        Attrs(m, {kBuild, 514, kDoOrDoNotDo, "C# Header Output Flag", "C# Header Output Flag"})));
+        CategorizedDisplay(
+            m, {kBuild, 514, 200, kDoOrDoNotDo, "C# Header Output Flag", "C# Header Output Flag"})));
     meta.AddField(make_accessor_field<&C::GetCurrentConnectionMode, &C::SetCurrentConnectionMode>(
         "CurrentConnectionMode", false, {}));
     meta.AddField(make_accessor_field<&C::GetMakeInGameQskFlag, &C::SetMakeInGameQskFlag>(
         "MakeInGameQskFlag", true, true,
-        Attrs(m, {kBuild, 515, kDoOrDoNotDo, "Export InGame QSK Flag", "Make InGame QSK Flag"})));
+        CategorizedDisplay(
+            m, {kBuild, 515, 200, kDoOrDoNotDo, "Export InGame QSK Flag", "Make InGame QSK Flag"})));
     meta.AddField(make_accessor_field<&C::GetBuildListShowAll, &C::SetBuildListShowAll>("BuildListShowAll",
                                                                                         true, true, {}));
     meta.AddField(make_accessor_field<&C::GetQskInfoFileOutputFlag, &C::SetQskInfoFileOutputFlag>(
         "QskInfoFileOutputFlag", true,
-        Attrs(m, {kBuild, 518, kDoOrDoNotDo, "Export \"qsk_info\" XML file",
-                  "Whether to output [qsk_info]. Used when parsing CueSheet information in XML format with "
-                  "another application."})));
+        CategorizedDisplay(
+            m, {kBuild, 518, 200, kDoOrDoNotDo, "Export \"qsk_info\" XML file",
+                "Whether to output [qsk_info]. Used when parsing CueSheet information in XML format with "
+                "another application."})));
     meta.AddField(make_accessor_field<&C::GetQgnOutputFlag, &C::SetQgnOutputFlag>(
         "QgnOutputFlag", true,
-        Attrs(m, {kBuild, 508, kDoOrDoNotDo, "Export QGN File",
-                  "This flag determines whether to build QGN file or not."})));
+        CategorizedDisplay(m, {kBuild, 508, 200, kDoOrDoNotDo, "Export QGN File",
+                               "This flag determines whether to build QGN file or not."})));
     meta.AddField(
         make_accessor_field<&C::GetVersionControlIncludeChildItem, &C::SetVersionControlIncludeChildItem>(
             "VersionControlIncludeChildItem", true, {}));
@@ -170,37 +160,39 @@ void RegisterMetaTwEmUserSettings() {
         "PostProcessOutputFilePath", true, true, {}));
     meta.AddField(make_accessor_field<&C::GetSingleCueBuildPreviewFlag, &C::SetSingleCueBuildPreviewFlag>(
         "SingleCueBuildPreviewFlag", true, true,
-        Attrs(m, {kBuild, 514, kDoOrDoNotDo, "Single Cue Build Preview Flag",
-                  "Flag that indicates that a single player should be used for previewing."})));
+        CategorizedDisplay(m, {kBuild, 514, 200, kDoOrDoNotDo, "Single Cue Build Preview Flag",
+                               "Flag that indicates that a single player should be used for previewing."})));
     meta.AddField(make_accessor_field<&C::GetSinglePlayerPreviewFlag, &C::SetSinglePlayerPreviewFlag>(
         "SinglePlayerPreviewFlag", true, true,
-        Attrs(m, {kBuild, 515, kDoOrDoNotDo, "Single Player Preview Flag",
-                  "Flag of whether to use a single player for previewing. If this flag is enabled, a cue may "
-                  "play differently when a player-dependent parameter (e.g., TRISK parameter) is updated by "
-                  "another cue."})));
+        CategorizedDisplay(
+            m, {kBuild, 515, 200, kDoOrDoNotDo, "Single Player Preview Flag",
+                "Flag of whether to use a single player for previewing. If this flag is enabled, a cue may "
+                "play differently when a player-dependent parameter (e.g., TRISK parameter) is updated by "
+                "another cue."})));
     meta.AddField(make_accessor_field<&C::GetSelectPreviewType, &C::SetSelectPreviewType>(
         "SelectPreviewType", true,
-        Attrs(m,
-              {kBuild, 516, kEnum, "Previewing selected cue",
-               "Determines the behaviour of the sound preview when selecting a Cue.\nIf [Playback(Simple)] "
-               "is selected, the new sound is started in addition to the ones already playing.\nIf "
-               "[Playback(Switched)] is selected, the previous sound is stopped when the new sound is "
-               "started, literally switching from one sound to the other."})));
+        CategorizedDisplay(
+            m, {kBuild, 516, 200, kEnum, "Previewing selected cue",
+                "Determines the behaviour of the sound preview when selecting a Cue.\nIf [Playback(Simple)] "
+                "is selected, the new sound is started in addition to the ones already playing.\nIf "
+                "[Playback(Switched)] is selected, the previous sound is stopped when the new sound is "
+                "started, literally switching from one sound to the other."})));
     meta.AddField(make_accessor_field<&C::GetAutoRepreviewFlag, &C::SetAutoRepreviewFlag>(
         "AutoRepreviewFlag", true,
-        Attrs(m, {kBuild, 517, kDoOrDoNotDo, "Autotomatic Re-Preview Flag",
-                  "Determines if automatic re-preview happens when dragging items during playback. \nIf set "
-                  "to [False] the playback is stopped."})));
-    meta.AddField(
-        make_accessor_field("IncludeRelatedCuesInCuePreview", &C::GetIncludeRelatedCuesInCuePreview,
-                            &C::SetIncludeRelatedCuesInCuePreview, true, true,
-                            Attrs(m, {kBuild, 518, kIncludeDoNotInclude, "Include related Cues in preview",
-                                      "Set whether to include link destination such as cue links and "
-                                      "actions when previewing."})));
+        CategorizedDisplay(
+            m, {kBuild, 517, 200, kDoOrDoNotDo, "Autotomatic Re-Preview Flag",
+                "Determines if automatic re-preview happens when dragging items during playback. \nIf set "
+                "to [False] the playback is stopped."})));
+    meta.AddField(make_accessor_field(
+        "IncludeRelatedCuesInCuePreview", &C::GetIncludeRelatedCuesInCuePreview,
+        &C::SetIncludeRelatedCuesInCuePreview, true, true,
+        CategorizedDisplay(m, {kBuild, 518, 200, kIncludeDoNotInclude, "Include related Cues in preview",
+                               "Set whether to include link destination such as cue links and "
+                               "actions when previewing."})));
     meta.AddField(make_accessor_field<&C::GetCurrentBusMap, &C::SetCurrentBusMap>(
         "CurrentBusMap", true, true,
-        Attrs(m, {kBusSend, 507, kBaseObject, "BusMap for new WorkUnit",
-                  "BusMap for a WorkUnit newly created"})));
+        CategorizedDisplay(m, {kBusSend, 507, 200, kBaseObject, "BusMap for new WorkUnit",
+                               "BusMap for a WorkUnit newly created"})));
     meta.AddField(
         make_accessor_field<&C::GetCurrentDefaultValuePresetName, &C::SetCurrentDefaultValuePresetName>(
             "CurrentDefaultValuePresetName", true, true, {}));

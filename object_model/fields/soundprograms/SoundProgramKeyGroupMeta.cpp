@@ -1,5 +1,6 @@
 #include "object_model/classes/soundprograms/TwEmSoundProgramKeyGroup.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
+#include "object_model/fields/common/CategorizedFieldRow.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/soundprograms/SoundProgramMetas.h"
 
@@ -21,24 +22,10 @@ constexpr int32_t kFloat0To2 = 38;
 constexpr int32_t kTimeMs60000 = 84;
 constexpr int32_t kVolume0To5 = 90;
 
-// A stored row left out of files while it equals the new key group's value; shown with its category
-// first, then its display attribute.
-struct Shown {
-    int32_t category;
-    int32_t order;
-    int32_t width;
-    int32_t preset;
-    const char* name;
-    const char* tip;
-};
-
-std::vector<Attribute*> Attrs(const ClassMetaBuilder& meta, const Shown& row) {
-    return meta.Attrs().Category(row.category).Display(row.order, row.width, row.preset, row.name, row.tip);
-}
-
+// A stored row left out of files while it equals the new key group's value, shown under its category.
 template <auto Getter, auto Setter>
-Field Stored(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
-    return make_accessor_field<Getter, Setter>(key, true, true, Attrs(meta, row));
+Field Stored(const ClassMetaBuilder& meta, const char* key, const CategorizedFieldRow& row) {
+    return make_accessor_field<Getter, Setter>(key, true, true, CategorizedDisplay(meta, row));
 }
 
 }  // namespace
@@ -60,10 +47,11 @@ void RegisterMetaTwEmSoundProgramKeyGroup() {
     // Written even at 1.0, so that a file states the volume it was made with.
     meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
         "Volume", true, false,
-        Attrs(m,
-              {kVolumeCategory, 2000, 64, kVolume0To5, "Volume",
-               "Set Playback volume. The actual volume is the result of the multiplication of the volumes of "
-               "the Waveform, Track and Cue. (0.00 - 5.00)"})));
+        CategorizedDisplay(
+            m,
+            {kVolumeCategory, 2000, 64, kVolume0To5, "Volume",
+             "Set Playback volume. The actual volume is the result of the multiplication of the volumes of "
+             "the Waveform, Track and Cue. (0.00 - 5.00)"})));
     meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag"));
     meta.AddField(Stored<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
         m, "EgAttackTimeMs",
@@ -103,8 +91,9 @@ void RegisterMetaTwEmSoundProgramKeyGroup() {
          "EG Release Curve Strength (0.00 - 2.00)"}));
     // Follows renames of the waveform: computed at every read, never stored.
     meta.AddField(make_accessor_field_getter<&C::GetRefWaveformName>(
-        "ReferenceWaveformName", Attrs(m, {kKeyGroupCategory, 70, 100, kToolPath, "Reference Waveform Name",
-                                           "The waveform name of the referenced material."})));
+        "ReferenceWaveformName",
+        CategorizedDisplay(m, {kKeyGroupCategory, 70, 100, kToolPath, "Reference Waveform Name",
+                               "The waveform name of the referenced material."})));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("Sound Program Key Group"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(m, 209, 100, "Sound Program Key Group"));

@@ -10,6 +10,7 @@
 #include "object_model/classes/soundprograms/TwEmSoundProgramFolders.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -33,20 +34,6 @@ constexpr int32_t kBankIndexPreset = 140;
 // A create-menu entry offered everywhere, enabled and shown; its text translated in the record's context.
 Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text) {
     return TwCreateAttribute::Plain(child, meta.Context().Tr(text), 1, true, true);
-}
-
-// The five file-information keys of a class stored as a file of its own: the version texts stored
-// unless empty, the previous version and the edit mark never.
-void AddFileInfoFields(ClassMetaBuilder& meta) {
-    using I = ITwEmFileInfo;
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "object_model/fields/effects/CustomPluginMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/settings/tests/FullModelFixtures.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
@@ -119,6 +120,25 @@ TEST_F(IRReverbMetasTest, FolderStoresItsVersionsAndBlockSizeOnly) {
     EXPECT_EQ(back.object->GetBlockSize(), 256);
     EXPECT_EQ(back.object->GetVersionInfo(), "3.0");
     EXPECT_EQ(back.object->GetIRFolderAbsolutePath(), "");
+}
+
+// The folder's switches differ from the other file classes' only in the edit mark's omit flag; a
+// wrong persistent switch would write the resolved folder path or lose a version text.
+TEST_F(IRReverbMetasTest, FolderFieldsCarryTheirOwnSwitchesAndNoAttributes) {
+    const ExpectedField rows[] = {
+        {"VersionInfo", true, true, true},
+        {"OldVersionInfo", false, false, true},
+        {"VersionInfoV3", true, true, true},
+        {"FormatVersion", true, true, true},
+        {"IsEdited", false, true, true},
+        {"BlockSize", true, true, true},
+        {"IRFolderAbsolutePath", false, true, true},
+    };
+    ExpectOwnFields(F::StaticType(), rows);
+    for (const ExpectedField& row : rows) {
+        EXPECT_TRUE(GetClassTypeInfo(F::StaticType()).GetOwn().FindOwnField(row.key)->GetAttributes().empty())
+            << row.key;
+    }
 }
 
 TEST_F(IRReverbMetasTest, ItemHasItsWaveNameAndNoClassAttribute) {

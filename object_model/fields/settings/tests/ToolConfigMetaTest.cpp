@@ -13,6 +13,7 @@
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/classes/base/ITwEmTimebaseParam.h"
 #include "object_model/classes/settings/TwEmToolConfig.h"
+#include "object_model/fields/targets/tests/EnumMemberExpectations.h"
 #include "object_model/fields/targets/tests/TargetFieldMetaFixture.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
@@ -149,13 +150,7 @@ TEST_F(ToolConfigMetaTest, TimeBaseFieldsAreTheClassesOwnAndReachTheInterfacePar
 }
 
 TEST_F(ToolConfigMetaTest, EnumerationsHaveTheirKeysAndOnlySomeHaveTexts) {
-    struct Member {
-        TypeKey type;
-        int32_t value;
-        const char* key;
-        const char* text;  // null: no attribute
-    };
-    const Member members[] = {
+    const ExpectedEnumMember members[] = {
         {TypeKeyOf<C::LanguageType>(), 3, "Chinese", "Chinese"},
         {TypeKeyOf<C::TriskControlSelectorType>(), 1, "Bar", "Multi Slider"},
         {TypeKeyOf<C::HandlingLineFeedCodeText>(), 0, "Delete", nullptr},
@@ -174,19 +169,7 @@ TEST_F(ToolConfigMetaTest, EnumerationsHaveTheirKeysAndOnlySomeHaveTexts) {
         {TypeKeyOf<C::DragDropBehaviorForCueTowardCueType>(), 0, "None", "None"},
         {TypeKeyOf<C::DragDropBehaviorForCueTowardCueType>(), 1, "Default", "Create link Cue, external Cue"},
     };
-    for (const Member& member : members) {
-        SCOPED_TRACE(member.key);
-        const EnumTypeInfo& info = EnumTypeInfo::GetEnumTypeInfo(member.type);
-        EXPECT_EQ(info.GetName(member.value), member.key);
-        const std::vector<Attribute*>& attributes = info.GetValueAttributes(member.value);
-        if (member.text == nullptr) {
-            EXPECT_TRUE(attributes.empty());
-        } else {
-            ASSERT_EQ(attributes.size(), 1u);
-            EXPECT_EQ(static_cast<const LocalizeTextAttribute*>(attributes[0])->GetDefaultTextUtf8(),
-                      member.text);
-        }
-    }
+    ExpectEnumMembers(members);
     // Only 0 and the single bits are members; a combination is a value of the field but no member.
     EXPECT_EQ(EnumTypeInfo::GetEnumTypeInfo(TypeKeyOf<C::DisplayItemFilter>()).GetValues(),
               (std::vector<int32_t>{0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096}));

@@ -12,6 +12,7 @@
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/fields/settings/tests/FullModelFixtures.h"
+#include "object_model/fields/targets/tests/EnumMemberExpectations.h"
 #include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
@@ -117,25 +118,12 @@ TEST_F(UserSettingsMetasTest, OwnEntriesAnswerBeforeTheBases) {
 }
 
 TEST_F(UserSettingsMetasTest, SelectPreviewTypeConvertsBetweenValueKeyAndText) {
-    struct Member {
-        int32_t value;
-        const char* key;
-        const char* text;
-    };
-    const Member members[] = {
-        {0, "None", "None"}, {1, "Play", "Playback(Simple)"}, {2, "StopAndPlay", "Playback(Switched)"}};
     const TypeKey key = TypeKeyOf<C::SelectPreviewType>();
-    const EnumTypeInfo& info = EnumTypeInfo::GetEnumTypeInfo(key);
-    EXPECT_EQ(info.GetValues().size(), std::size(members));
-    for (const Member& member : members) {
-        EXPECT_EQ(EnumTypeInfo::GetString(key, member.value), member.key);
-        EXPECT_EQ(EnumTypeInfo::GetValue(key, member.key), member.value);
-        const auto* text =
-            static_cast<const Vyrco::KoggQt::Attributes::LocalizeTextAttribute*>(info.GetValueAttribute(
-                member.value, Vyrco::KoggQt::Attributes::LocalizeTextAttribute::StaticTypeKey()));
-        ASSERT_NE(text, nullptr) << member.key;
-        EXPECT_EQ(text->GetDefaultText().toStdString(), member.text);
-    }
+    const ExpectedEnumMember members[] = {{key, 0, "None", "None"},
+                                          {key, 1, "Play", "Playback(Simple)"},
+                                          {key, 2, "StopAndPlay", "Playback(Switched)"}};
+    EXPECT_EQ(EnumTypeInfo::GetEnumTypeInfo(key).GetValues().size(), std::size(members));
+    ExpectEnumMembers(members);
 }
 
 TEST_F(UserSettingsMetasTest, FreshSettingsWriteOnlyWhatIsStoredAndNotAtItsDefault) {

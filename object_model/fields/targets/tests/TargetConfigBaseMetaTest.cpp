@@ -16,6 +16,7 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
+#include "object_model/fields/targets/tests/EnumMemberExpectations.h"
 #include "object_model/fields/targets/tests/TargetFieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
@@ -184,13 +185,7 @@ TEST_F(TargetConfigBaseMetaTest, EnumerationFieldsCarryTheirOwnChoiceEditorAndFi
 }
 
 TEST_F(TargetConfigBaseMetaTest, OwnEnumerationsHaveTheirKeysAndTexts) {
-    struct Member {
-        TypeKey type;
-        int32_t value;
-        const char* key;
-        const char* text;  // null: no attribute at all
-    };
-    const Member members[] = {
+    const ExpectedEnumMember members[] = {
         {TypeKeyOf<C::DspSettingTypes>(), 0, "Oskel", nullptr},
         {TypeKeyOf<C::KlqQualityLimitType>(), 0, "On", "Limit (avoid very low bps))"},
         {TypeKeyOf<C::KlqQualityLimitType>(), 1, "Off", "No Limit (allow very low bps)"},
@@ -198,19 +193,7 @@ TEST_F(TargetConfigBaseMetaTest, OwnEnumerationsHaveTheirKeysAndTexts) {
         {TypeKeyOf<C::ForceResamplingRateApplicableConditionsType>(), 1, "HigherThanForceResamplingRate",
          "Higher than Forced Resampling Rate"},
     };
-    for (const Member& member : members) {
-        SCOPED_TRACE(member.key);
-        const EnumTypeInfo& info = EnumTypeInfo::GetEnumTypeInfo(member.type);
-        EXPECT_EQ(info.GetName(member.value), member.key);
-        const std::vector<Attribute*>& attributes = info.GetValueAttributes(member.value);
-        if (member.text == nullptr) {
-            EXPECT_TRUE(attributes.empty());
-        } else {
-            ASSERT_EQ(attributes.size(), 1u);
-            EXPECT_EQ(static_cast<const LocalizeTextAttribute*>(attributes[0])->GetDefaultTextUtf8(),
-                      member.text);
-        }
-    }
+    ExpectEnumMembers(members);
     EXPECT_EQ(EnumTypeInfo::GetEnumTypeInfo(TypeKeyOf<C::DspSettingTypes>()).GetValues(),
               std::vector<int32_t>{0});
 }
