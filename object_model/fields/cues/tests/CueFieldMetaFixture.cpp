@@ -12,6 +12,8 @@
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
@@ -45,6 +47,15 @@ void RegisterEmptyRecordsOfMissingBases() {
 }
 
 }  // namespace
+
+void RegisterActionTrackBaseMetas() {
+    RegisterMetaITwEmTom();
+    RegisterMetaITwEmOmitable();
+    RegisterMetaITwEmLinkObjectState();
+    RegisterMetaITwEmTimelineParam();
+    RegisterMetaITwEmFolder();
+    RegisterMetaTwEmCueSynthActionTrackBase();
+}
 
 void RegisterCueFieldMetas() {
     RegisterMetaTwEmCueSynth();

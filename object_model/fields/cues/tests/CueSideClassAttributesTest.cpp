@@ -27,24 +27,15 @@
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/tests/ClassAttributeText.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
-#include "object_model/fields/interfaces/InterfaceMetas2.h"
-#include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
 // The cue-side classes together with the bus-map and category containers and the action-track base.
-class CueSideClassAttributesTest : public FieldMetaFixture {
+class CueSideClassAttributesTest : public ActionTrackBaseMetaFixture {
 protected:
     void SetUp() override {
-        FieldMetaFixture::SetUp();
-        RegisterMetaITwEmTom();
-        RegisterMetaITwEmOmitable();
-        RegisterMetaITwEmLinkObjectState();
-        RegisterMetaITwEmTimelineParam();
-        RegisterMetaITwEmFolder();
-        RegisterMetaTwEmCueSynthActionTrackBase();
-        RegisterCueFieldMetas();
+        ActionTrackBaseMetaFixture::SetUp();
         RegisterMetaTwEmBusMapOld();
         RegisterMetaTwEmBusMapRootFolder();
         RegisterMetaTwEmCategory();
