@@ -19,6 +19,7 @@
 #include "object_model/classes/ducko/TwEmDucko.h"
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
+#include "object_model/classes/folders/TwEmBaseFolder.h"
 #include "object_model/classes/parameters/TwEmParamBase.h"
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
@@ -186,6 +187,48 @@ TEST_F(CueSideClassAttributesTest, EachClassCarriesItsAttributesInOrder) {
     for (const ClassCase& row : Cases()) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(DescribeClassAttributes(row.key, names), row.attributes);
+    }
+}
+
+// Field look-up searches the listed bases in order without descending further: a missing ancestor
+// loses its fields, an interface listed before the chain lets its bare rows hide the class's own.
+TEST_F(CueSideClassAttributesTest, EachClassListsItsAncestorsInOrder) {
+    struct Row {
+        const char* name;
+        TypeKey key;
+        std::vector<TypeKey> bases;
+    };
+    const TypeKey base = TwEmBase::StaticType();
+    const TypeKey folder = ITwEmFolder::StaticType();
+    const TypeKey color = ITwEmColor::StaticType();
+    const TypeKey busMapRef = ITwEmBusMapReferenceObject::StaticType();
+    const Row rows[] = {
+        {"BusMapOld", TwEmBusMapOld::StaticType(), {TwEmBusMap::StaticType(), base}},
+        {"BusMapRootFolder", TwEmBusMapRootFolder::StaticType(), {TwEmBusMapFolder::StaticType(), base}},
+        {"Category", TwEmCategory::StaticType(), {base, color}},
+        {"CategoryFolder", TwEmCategoryFolder::StaticType(), {TwEmBaseFolder::StaticType(), base}},
+        {"CategoryGroup", TwEmCategoryGroup::StaticType(), {base}},
+        {"CueFolder", TwEmCueFolder::StaticType(), {base, folder, color, busMapRef}},
+        {"CueFolderPrivate",
+         TwEmCueFolderPrivate::StaticType(),
+         {TwEmCueFolder::StaticType(), base, folder, color, busMapRef}},
+        {"CueSheet", TwEmCueSheet::StaticType(), {base, folder, color, busMapRef}},
+        {"CueSheetFolder",
+         TwEmCueSheetFolder::StaticType(),
+         {TwEmBaseFolder::StaticType(), base, folder, busMapRef}},
+        {"CueSheetSubFolder",
+         TwEmCueSheetSubFolder::StaticType(),
+         {TwEmCueSheetFolder::StaticType(), TwEmBaseFolder::StaticType(), base, folder, busMapRef}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ClassTypeInfo& info = GetClassTypeInfo(row.key);
+        EXPECT_FALSE(info.IsInterface());
+        std::vector<TypeKey> bases;
+        for (const MetaInfo* listed : info.GetBases()) {
+            bases.push_back(listed->GetTypeKey());
+        }
+        EXPECT_EQ(bases, row.bases);
     }
 }
 
