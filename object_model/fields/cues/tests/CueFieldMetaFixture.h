@@ -40,6 +40,9 @@ protected:
     }
 };
 
+// The whole start-up registration of the model, as the tool runs it.
+class CueSideStartUpTest : public FullMetaFixture {};
+
 // The same with the context-marking translator installed before registration.
 class TranslatedCueFieldMetaFixture : public TranslatedFieldMetaFixture {
 protected:

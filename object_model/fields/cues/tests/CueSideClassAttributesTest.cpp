@@ -182,7 +182,7 @@ std::vector<ClassCase> Cases() {
 
 // Every class attribute in its place with its arguments: a create entry out of order, a wrong sub-kind,
 // a missing preview mode or a category out of place changes what the views offer and rebuild.
-TEST_F(CueSideClassAttributesTest, EachClassCarriesItsAttributesInOrder) {
+void CheckEachClassCarriesItsAttributesInOrder() {
     const ClassNames names = Names();
     for (const ClassCase& row : Cases()) {
         SCOPED_TRACE(row.name);
@@ -192,7 +192,7 @@ TEST_F(CueSideClassAttributesTest, EachClassCarriesItsAttributesInOrder) {
 
 // Field look-up searches the listed bases in order without descending further: a missing ancestor
 // loses its fields, an interface listed before the chain lets its bare rows hide the class's own.
-TEST_F(CueSideClassAttributesTest, EachClassListsItsAncestorsInOrder) {
+void CheckEachClassListsItsAncestorsInOrder() {
     struct Row {
         const char* name;
         TypeKey key;
@@ -230,6 +230,22 @@ TEST_F(CueSideClassAttributesTest, EachClassListsItsAncestorsInOrder) {
         }
         EXPECT_EQ(bases, row.bases);
     }
+}
+
+// The same checks after the whole start-up registration: no earlier registration of a class, an
+// enumeration or a field may take the place of these.
+TEST_F(CueSideClassAttributesTest, EachClassCarriesItsAttributesInOrder) {
+    CheckEachClassCarriesItsAttributesInOrder();
+}
+TEST_F(CueSideStartUpTest, EachClassCarriesItsAttributesInOrder) {
+    CheckEachClassCarriesItsAttributesInOrder();
+}
+
+TEST_F(CueSideClassAttributesTest, EachClassListsItsAncestorsInOrder) {
+    CheckEachClassListsItsAncestorsInOrder();
+}
+TEST_F(CueSideStartUpTest, EachClassListsItsAncestorsInOrder) {
+    CheckEachClassListsItsAncestorsInOrder();
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ std::vector<EnumCase> Cases() {
 }
 
 // The keys are what project files hold: a key off by one letter loses the value on reading.
-TEST_F(CueFieldMetaFixture, CueSideEnumerationMembers) {
+void CheckCueSideEnumerationMembers() {
     for (const EnumCase& row : Cases()) {
         SCOPED_TRACE(row.name);
         const EnumTypeInfo& info = EnumTypeInfo::GetEnumTypeInfo(row.key);
@@ -113,6 +113,15 @@ TEST_F(CueFieldMetaFixture, CueSideEnumerationMembers) {
         }
         EXPECT_EQ(info.GetValues(), values);
     }
+}
+
+// The same checks after the whole start-up registration: no earlier registration of a class, an
+// enumeration or a field may take the place of these.
+TEST_F(CueFieldMetaFixture, CueSideEnumerationMembers) {
+    CheckCueSideEnumerationMembers();
+}
+TEST_F(CueSideStartUpTest, CueSideEnumerationMembers) {
+    CheckCueSideEnumerationMembers();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ constexpr const char* kKeyCodeTip =
 
 // The flags decide what a project file keeps: a field stored at P = 0 leaks machine paths into shared
 // projects, one at O = 1 that must always be written is lost when it equals the default.
-TEST_F(CueFieldMetaFixture, CueFolderFieldTable) {
+void CheckCueFolderFieldTable() {
     const ExpectedField rows[] = {
         {"StartCueId", true, false, true, 20, 21, 100, 63, "Start Cue Id", kStartCueIdTip},
         {"ObjectColor", true, true, true},
@@ -38,7 +38,7 @@ TEST_F(CueFieldMetaFixture, CueFolderFieldTable) {
     ExpectOwnFields(TwEmCueFolderPrivate::StaticType(), {});
 }
 
-TEST_F(CueFieldMetaFixture, CueSheetFolderFieldTable) {
+void CheckCueSheetFolderFieldTable() {
     const ExpectedField rows[] = {
         {"EncryptionKeyType", true, true, true, 48, 10, 200, 15, "Combine data hash values", kEncryptionTip},
         {"KeyCode", true, true, true, 48, 11, 200, 65, "Encryption Key", kKeyCodeTip},
@@ -48,7 +48,7 @@ TEST_F(CueFieldMetaFixture, CueSheetFolderFieldTable) {
     ExpectOwnFields(TwEmCueSheetSubFolder::StaticType(), {});
 }
 
-TEST_F(CueFieldMetaFixture, CueSheetFieldTable) {
+void CheckCueSheetFieldTable() {
     const ExpectedField rows[] = {
         {"EmUniqId", true, false, true, 19, 10010, 250, 3, "QSK GUID", "QSK GUID"},
         {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Volume (0.00-5.00)"},
@@ -109,7 +109,7 @@ TEST_F(CueFieldMetaFixture, CueSheetFieldTable) {
     ExpectOwnFields(TwEmCueSheet::StaticType(), rows);
 }
 
-TEST_F(CueFieldMetaFixture, CueSynthFieldTable) {
+void CheckCueSynthFieldTable() {
     const ExpectedField rows[] = {
         {"CueID", true, false, true, 20, 101, 120, 63, "Cue ID",
          "Cue ID to be passed by the programmer when calling vyrVeskExPlayer_SetCueId (0 - 2147483646)"},
@@ -180,7 +180,7 @@ TEST_F(CueFieldMetaFixture, CueSynthFieldTable) {
     ExpectOwnFields(TwEmCueSynth::StaticType(), rows);
 }
 
-TEST_F(CueFieldMetaFixture, ActionTrackFieldTable) {
+void CheckActionTrackFieldTable() {
     const ExpectedField rows[] = {
         {"SynthType", false, false, false, 37, 102, 60, 0, "Sequence Type", "Type of sequence."},
         {"TargetObject", true, false, true},
@@ -219,7 +219,7 @@ TEST_F(CueFieldMetaFixture, ActionTrackFieldTable) {
 
 // The value type decides how a value is read back from its text: a key code narrowed to 32 bits or a
 // hash widened would read other numbers than were written.
-TEST_F(CueFieldMetaFixture, CueSideValueTypes) {
+void CheckCueSideValueTypes() {
     struct Row {
         TypeKey owner;
         const char* key;
@@ -268,6 +268,50 @@ TEST_F(CueFieldMetaFixture, CueSideValueTypes) {
         EXPECT_EQ(GetClassTypeInfo(row.owner).GetField(row.key).GetType(), row.type)
             << GetTypeName(row.owner) << "/" << row.key;
     }
+}
+
+// The same checks after the whole start-up registration: no earlier registration of a class, an
+// enumeration or a field may take the place of these.
+TEST_F(CueFieldMetaFixture, CueFolderFieldTable) {
+    CheckCueFolderFieldTable();
+}
+TEST_F(CueSideStartUpTest, CueFolderFieldTable) {
+    CheckCueFolderFieldTable();
+}
+
+TEST_F(CueFieldMetaFixture, CueSheetFolderFieldTable) {
+    CheckCueSheetFolderFieldTable();
+}
+TEST_F(CueSideStartUpTest, CueSheetFolderFieldTable) {
+    CheckCueSheetFolderFieldTable();
+}
+
+TEST_F(CueFieldMetaFixture, CueSheetFieldTable) {
+    CheckCueSheetFieldTable();
+}
+TEST_F(CueSideStartUpTest, CueSheetFieldTable) {
+    CheckCueSheetFieldTable();
+}
+
+TEST_F(CueFieldMetaFixture, CueSynthFieldTable) {
+    CheckCueSynthFieldTable();
+}
+TEST_F(CueSideStartUpTest, CueSynthFieldTable) {
+    CheckCueSynthFieldTable();
+}
+
+TEST_F(CueFieldMetaFixture, ActionTrackFieldTable) {
+    CheckActionTrackFieldTable();
+}
+TEST_F(CueSideStartUpTest, ActionTrackFieldTable) {
+    CheckActionTrackFieldTable();
+}
+
+TEST_F(CueFieldMetaFixture, CueSideValueTypes) {
+    CheckCueSideValueTypes();
+}
+TEST_F(CueSideStartUpTest, CueSideValueTypes) {
+    CheckCueSideValueTypes();
 }
 
 }  // namespace
