@@ -270,8 +270,8 @@ void CheckCueSideValueTypes() {
     }
 }
 
-// The same checks after the whole start-up registration: no earlier registration of a class, an
-// enumeration or a field may take the place of these.
+// Each check runs on these registrations alone and again after the whole start-up registration, where
+// no earlier registration of a class, an enumeration or a field may take their place.
 TEST_F(CueFieldMetaFixture, CueFolderFieldTable) {
     CheckCueFolderFieldTable();
 }
