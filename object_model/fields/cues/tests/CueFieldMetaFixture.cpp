@@ -9,6 +9,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
+#include "object_model/fields/busmaps/BusMapContainerMetas.h"
+#include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
@@ -55,6 +57,14 @@ void RegisterActionTrackBaseMetas() {
     RegisterMetaITwEmTimelineParam();
     RegisterMetaITwEmFolder();
     RegisterMetaTwEmCueSynthActionTrackBase();
+}
+
+void RegisterBusMapAndCategoryContainerMetas() {
+    RegisterMetaTwEmBusMapOld();
+    RegisterMetaTwEmBusMapRootFolder();
+    RegisterMetaTwEmCategory();
+    RegisterMetaTwEmCategoryFolder();
+    RegisterMetaTwEmCategoryGroup();
 }
 
 void RegisterCueFieldMetas() {

@@ -15,6 +15,9 @@ void RegisterCueFieldMetas();
 // RegisterCueFieldMetas, which otherwise leaves an empty record in the base's place.
 void RegisterActionTrackBaseMetas();
 
+// The old bus map, the bus maps' root folder, the category and its folder and group.
+void RegisterBusMapAndCategoryContainerMetas();
+
 // A new object of the class stored under typeName, as its class T (which the caller names rightly).
 template <class T>
 std::unique_ptr<T> CreateAs(const char* typeName) {

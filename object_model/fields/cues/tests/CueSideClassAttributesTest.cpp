@@ -24,8 +24,6 @@
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
-#include "object_model/fields/busmaps/BusMapContainerMetas.h"
-#include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/tests/ClassAttributeText.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
@@ -37,11 +35,7 @@ class CueSideClassAttributesTest : public ActionTrackBaseMetaFixture {
 protected:
     void SetUp() override {
         ActionTrackBaseMetaFixture::SetUp();
-        RegisterMetaTwEmBusMapOld();
-        RegisterMetaTwEmBusMapRootFolder();
-        RegisterMetaTwEmCategory();
-        RegisterMetaTwEmCategoryFolder();
-        RegisterMetaTwEmCategoryGroup();
+        RegisterBusMapAndCategoryContainerMetas();
     }
 };
 

@@ -16,8 +16,6 @@
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
-#include "object_model/fields/busmaps/BusMapContainerMetas.h"
-#include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
@@ -33,11 +31,7 @@ protected:
         TranslatedFieldMetaFixture::SetUp();
         RegisterActionTrackBaseMetas();
         RegisterCueFieldMetas();
-        RegisterMetaTwEmBusMapOld();
-        RegisterMetaTwEmBusMapRootFolder();
-        RegisterMetaTwEmCategory();
-        RegisterMetaTwEmCategoryFolder();
-        RegisterMetaTwEmCategoryGroup();
+        RegisterBusMapAndCategoryContainerMetas();
     }
 };
 
