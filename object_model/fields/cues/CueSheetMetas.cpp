@@ -76,7 +76,8 @@ void RegisterMetaTwEmCueSheet() {
         "CuePriorityType", true, true,
         meta.Attrs().Category(32).Display(23, 160, 15, "Cue Priority Type", kCuePriorityTypeToolTip)));
     meta.AddField(CueContainerRows::StartCueId<C>(meta, 50));
-    // Output locations belong to the user's machine: kept in the user settings, not in the project.
+    // Output locations are paths of the user's machine: edited and kept while the tool runs, never written
+    // to the shared project file.
     meta.AddField(make_accessor_field<&C::GetQskOutputDirectory, &C::SetQskOutputDirectory>(
         "QskOutputDirectory", false, true,
         meta.Attrs().Category(19).Display(10000, 200, 115, "QSK Output Directory",
