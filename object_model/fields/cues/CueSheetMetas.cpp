@@ -1,10 +1,9 @@
 #include "object_model/fields/cues/CueSheetMetas.h"
 
-#include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSheet.h"
-#include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/folders/CueFolders.h"
+#include "object_model/fields/cues/CueContainerRows.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -24,13 +23,6 @@ constexpr EnumRow kReservationTypeRows[] = {
     {1, "Manual Setting", "Manual Setting"},
 };
 
-constexpr const char* kBusMapToolTip =
-    "BusMap managing the list of names of sub DSP Buses which is to be sent output";
-constexpr const char* kEncryptionTypeToolTip =
-    "Set to \"On\", encryption is performed using both encryption key and data hash value.";
-constexpr const char* kKeyCodeToolTip =
-    "Key Code. Range (1 - 18446744073709551615, 0 : Key of the higher setting (folder or project) is "
-    "referenced.)";
 constexpr const char* kCueLimitsToolTip =
     "Cue Limits of CueSheet.This is the maximum number of Cues from the same Category that can play back "
     "simultaneously. Once this number is reached, if an attempt is made to start a new Cue, playback "
@@ -83,12 +75,9 @@ void RegisterMetaTwEmCueSheet() {
     meta.AddField(make_accessor_field<&C::GetCuePriorityType, &C::SetCuePriorityType>(
         "CuePriorityType", true, true,
         meta.Attrs().Category(32).Display(23, 160, 15, "Cue Priority Type", kCuePriorityTypeToolTip)));
-    meta.AddField(make_accessor_field<&C::GetStartCueId, &C::SetStartCueId>(
-        "StartCueId", true,
-        meta.Attrs().Category(20).Display(
-            50, 100, 63, "Start Cue Id",
-            "The free Cue ID search start number of the Cue ID to be set in a new Cue.")));
-    // Output locations belong to the user's machine: kept in the user settings, not in the project.
+    meta.AddField(CueContainerRows::StartCueId<C>(meta, 50));
+    // Output locations are paths of the user's machine: edited and kept while the tool runs, never written
+    // to the shared project file.
     meta.AddField(make_accessor_field<&C::GetQskOutputDirectory, &C::SetQskOutputDirectory>(
         "QskOutputDirectory", false, true,
         meta.Attrs().Category(19).Display(10000, 200, 115, "QSK Output Directory",
@@ -104,12 +93,7 @@ void RegisterMetaTwEmCueSheet() {
     meta.AddField(make_accessor_field<&C::GetQdpHash, &C::SetQdpHash>("QdpHash", true, true, {}));
     meta.AddField(
         make_accessor_field<&C::GetSkipQdpBuild, &C::SetSkipQdpBuild>("SkipQdpBuild", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
-        "EncryptionKeyType", true, true,
-        meta.Attrs().Category(48).Display(10, 200, 15, "Combine data hash values", kEncryptionTypeToolTip)));
-    meta.AddField(make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
-        "KeyCode", true, true,
-        meta.Attrs().Category(48).Display(11, 200, 65, "Encryption Key", kKeyCodeToolTip)));
+    CueContainerRows::AddEncryptionFields<C>(meta);
     meta.AddField(make_accessor_field<&C::GetIncludesCueNameToQsk, &C::SetIncludesCueNameToQsk>(
         "IncludesCueNameToQsk", true, true,
         meta.Attrs().Category(19).Display(
@@ -145,8 +129,7 @@ void RegisterMetaTwEmCueSheet() {
         "ObjectColor", true, true, {}));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(make_accessor_field<&C::GetSortType, &C::SetSortType>("SortType", true, true, {}));
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", true, true, meta.Attrs().Category(33).Display(37, 200, 123, "BusMap", kBusMapToolTip)));
+    meta.AddField(CueContainerRows::BusMap(meta));
     meta.AddField(make_accessor_field<&C::GetCueSheetLimitSize, &C::SetCueSheetLimitSize>("CueSheetLimitSize",
                                                                                           false, true, {}));
     meta.AddField(
@@ -158,8 +141,7 @@ void RegisterMetaTwEmCueSheet() {
     CueMetas::AddBases(
         meta, {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
     CueMetas::AddShownClassHead(meta, "CueSheet", 101, "CueSheet", 10);
-    meta.AddClassAttribute(CueMetas::ListDisplay({TwEmCueSynth::StaticType()}));
-    CueMetas::AddCueCreationEntries(meta);
+    CueContainerRows::AddCueListAndCueEntries(meta);
     meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmCueFolder::StaticType(), "Create CueFolder"));
     meta.AddClassAttribute(
         CueMetas::CreateEntry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
@@ -176,14 +158,8 @@ void RegisterMetaTwEmCueSheet() {
 void RegisterMetaTwEmCueSheetFolder() {
     using C = TwEmCueSheetFolder;
     auto meta = CueMetas::BeginClass<C>("TwEmCueSheetFolder");
-    meta.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
-        "EncryptionKeyType", true, true,
-        meta.Attrs().Category(48).Display(10, 200, 15, "Combine data hash values", kEncryptionTypeToolTip)));
-    meta.AddField(make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
-        "KeyCode", true, true,
-        meta.Attrs().Category(48).Display(11, 200, 65, "Encryption Key", kKeyCodeToolTip)));
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", true, true, meta.Attrs().Category(33).Display(37, 200, 123, "BusMap", kBusMapToolTip)));
+    CueContainerRows::AddEncryptionFields<C>(meta);
+    meta.AddField(CueContainerRows::BusMap(meta));
 
     CueMetas::AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
                               B::StaticType()});

@@ -24,6 +24,7 @@
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/busmaps/BusMapContainerMetas.h"
 #include "object_model/fields/categories/CategoryMetas.h"
+#include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
@@ -38,11 +39,7 @@ class ContainerMetasTest : public FieldsMetaFixture {
 protected:
     void SetUp() override {
         FieldsMetaFixture::SetUp();
-        RegisterMetaTwEmBusMapOld();
-        RegisterMetaTwEmBusMapRootFolder();
-        RegisterMetaTwEmCategory();
-        RegisterMetaTwEmCategoryFolder();
-        RegisterMetaTwEmCategoryGroup();
+        RegisterBusMapAndCategoryContainerMetas();
     }
 };
 

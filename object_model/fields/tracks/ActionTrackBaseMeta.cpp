@@ -13,6 +13,7 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -157,12 +158,12 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
     meta.AddField(make_accessor_field<&TwEmCueSynth::GetScopeType, &TwEmCueSynth::SetScopeType>(
         "ScopeType", false, false, {}));
 
-    for (const TypeKey& base :
-         {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
-          ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
-          ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()}) {
-        meta.AddBase(base);
-    }
+    // The chain from the direct base up, then the interfaces; the category holder and the timeline
+    // interface that the cue synth lists are left out.
+    AddBases(meta,
+             {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
+              ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
+              ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
     meta.AddClassAttribute(ClassAttr::Category(kActionCategory));
     meta.Register();
 }

@@ -9,9 +9,13 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
+#include "object_model/fields/busmaps/BusMapContainerMetas.h"
+#include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/CueFolderMetas.h"
 #include "object_model/fields/cues/CueSheetMetas.h"
 #include "object_model/fields/cues/CueSynthMeta.h"
+#include "object_model/fields/interfaces/InterfaceMetas2.h"
+#include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
@@ -45,6 +49,23 @@ void RegisterEmptyRecordsOfMissingBases() {
 }
 
 }  // namespace
+
+void RegisterActionTrackBaseMetas() {
+    RegisterMetaITwEmTom();
+    RegisterMetaITwEmOmitable();
+    RegisterMetaITwEmLinkObjectState();
+    RegisterMetaITwEmTimelineParam();
+    RegisterMetaITwEmFolder();
+    RegisterMetaTwEmCueSynthActionTrackBase();
+}
+
+void RegisterBusMapAndCategoryContainerMetas() {
+    RegisterMetaTwEmBusMapOld();
+    RegisterMetaTwEmBusMapRootFolder();
+    RegisterMetaTwEmCategory();
+    RegisterMetaTwEmCategoryFolder();
+    RegisterMetaTwEmCategoryGroup();
+}
 
 void RegisterCueFieldMetas() {
     RegisterMetaTwEmCueSynth();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "object_model/fields/tests/FieldMetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -9,6 +11,19 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 // yet, so that their class views resolve. The empty records are skipped for bases already registered.
 void RegisterCueFieldMetas();
 
+// The interfaces that the action-track base lists, then the action-track base itself. Call before
+// RegisterCueFieldMetas, which otherwise leaves an empty record in the base's place.
+void RegisterActionTrackBaseMetas();
+
+// The old bus map, the bus maps' root folder, the category and its folder and group.
+void RegisterBusMapAndCategoryContainerMetas();
+
+// A new object of the class stored under typeName, as its class T (which the caller names rightly).
+template <class T>
+std::unique_ptr<T> CreateAs(const char* typeName) {
+    return std::unique_ptr<T>(static_cast<T*>(CreateByName(typeName).release()));
+}
+
 // FieldMetaFixture (the base object and its folders, bus maps, interfaces) plus the cue-side classes.
 class CueFieldMetaFixture : public FieldMetaFixture {
 protected:
@@ -17,6 +32,19 @@ protected:
         RegisterCueFieldMetas();
     }
 };
+
+// CueFieldMetaFixture with the described action-track base in place of its empty record.
+class ActionTrackBaseMetaFixture : public FieldMetaFixture {
+protected:
+    void SetUp() override {
+        FieldMetaFixture::SetUp();
+        RegisterActionTrackBaseMetas();
+        RegisterCueFieldMetas();
+    }
+};
+
+// The whole start-up registration of the model, as the tool runs it.
+class CueSideStartUpTest : public FullMetaFixture {};
 
 // The same with the context-marking translator installed before registration.
 class TranslatedCueFieldMetaFixture : public TranslatedFieldMetaFixture {

@@ -26,8 +26,7 @@ using TwAttributes::TwObjectDisplayAttribute;
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
 std::unique_ptr<TwEmCueSheet> NewCueSheet() {
-    auto object = CreateByName("Vyrco.VyrTonweave.TwCore.TwEmCueSheet");
-    return std::unique_ptr<TwEmCueSheet>(static_cast<TwEmCueSheet*>(object.release()));
+    return CreateAs<TwEmCueSheet>("Vyrco.VyrTonweave.TwCore.TwEmCueSheet");
 }
 
 TEST_F(CueFieldMetaFixture, CueSheetWritesItsIdWhileOtherObjectsDoNot) {

@@ -27,8 +27,7 @@ using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 constexpr const char* kCueSynthName = "Vyrco.VyrTonweave.TwCore.TwEmCueSynth";
 
 std::unique_ptr<TwEmCueSynth> NewCueSynth() {
-    auto object = CreateByName(kCueSynthName);
-    return std::unique_ptr<TwEmCueSynth>(static_cast<TwEmCueSynth*>(object.release()));
+    return CreateAs<TwEmCueSynth>(kCueSynthName);
 }
 
 // One field changed from its default through its field and whether the object then writes it.

@@ -13,8 +13,6 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
-#include "object_model/fields/interfaces/InterfaceMetas2.h"
-#include "object_model/fields/tracks/ActionTrackBaseMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -25,19 +23,7 @@ using TwAttributes::TwFieldEditorAttribute;
 
 constexpr const char* kTypeName = "Vyrco.VyrTonweave.TwCore.TwEmCueSynthActionTrackBase";
 
-class ActionTrackBaseMetaTest : public FieldMetaFixture {
-protected:
-    void SetUp() override {
-        FieldMetaFixture::SetUp();
-        RegisterMetaITwEmTom();
-        RegisterMetaITwEmOmitable();
-        RegisterMetaITwEmLinkObjectState();
-        RegisterMetaITwEmTimelineParam();
-        RegisterMetaITwEmFolder();
-        RegisterMetaTwEmCueSynthActionTrackBase();
-        RegisterCueFieldMetas();
-    }
-};
+class ActionTrackBaseMetaTest : public ActionTrackBaseMetaFixture {};
 
 // Keys of the table without a setter.
 const std::set<std::string> kReadOnly = {

@@ -32,8 +32,7 @@ using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 constexpr const char* kActionTrackName = "Vyrco.VyrTonweave.TwCore.TwEmCueSynthActionTrack";
 
 std::unique_ptr<TwEmCueSynthActionTrack> NewActionTrack() {
-    auto object = CreateByName(kActionTrackName);
-    return std::unique_ptr<TwEmCueSynthActionTrack>(static_cast<TwEmCueSynthActionTrack*>(object.release()));
+    return CreateAs<TwEmCueSynthActionTrack>(kActionTrackName);
 }
 
 TEST_F(CueFieldMetaFixture, ActionTrackNeverWritesItsShownOnlyFields) {
