@@ -10,6 +10,7 @@
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/globals/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -83,16 +84,9 @@ void RegisterMetaTwEmGlobalTriskFolder() {
 
 void RegisterMetaTwEmGlobalFolder() {
     using C = TwEmGlobalFolder;
-    using I = ITwEmFileInfo;
     using D = ITwEmDefaultDspSetting;
     auto meta = BeginEmClassMeta<C>("TwEmGlobalFolder");
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    AddFileVersionFields(meta);
     // The ranges are the editor presets'; the setters store what they are given.
     meta.AddField(make_accessor_field<&C::GetQgnLimitSize, &C::SetQgnLimitSize>(
         "QgnLimitSize", true, true,
@@ -118,11 +112,10 @@ void RegisterMetaTwEmGlobalFolder() {
         meta.Attrs()
             .Category(kInformationCategory)
             .Display(810, 200, 3, "Absolute Path", "Absolute path on local directory")));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    AddEditedFlagField(meta);
+    AddVersionControlPathField(meta);
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmVersionControl::StaticType(),
-                    I::StaticType(), D::StaticType()});
+                    ITwEmFileInfo::StaticType(), D::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("GlobalSettings"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 4, 100, "GlobalSettings"));
     meta.AddClassAttribute(ClassAttr::DragDrop(37));

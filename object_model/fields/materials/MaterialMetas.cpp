@@ -13,6 +13,7 @@
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/globals/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -46,15 +47,8 @@ void RegisterMetaTwEmMaterial() {
 
 void RegisterMetaTwEmMaterialInfoFile() {
     using C = TwEmMaterialInfoFile;
-    using I = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<C>("TwEmMaterialInfoFile");
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    AddFileVersionFields(meta);
     // Written even while empty: a file always says where it and its materials are.
     meta.AddField(
         make_accessor_field<&C::GetMaterialInfoPath, &C::SetMaterialInfoPath>("MaterialInfoPath", true, {}));
@@ -77,15 +71,14 @@ void RegisterMetaTwEmMaterialInfoFile() {
                                         .Category(kInformationCategory)
                                         .Display(804, 200, 3, "Material Root Folder Absolute Path",
                                                  "The absolute path to the Material Root folder")));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    AddEditedFlagField(meta);
+    AddVersionControlPathField(meta);
     // View state: the per-user settings file keeps these lists, the project file does not.
     meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
                                                                                           false, {}));
     meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
         "TreeSortOrderMulti", false, {}));
-    AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), I::StaticType()});
+    AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("MaterialInfoFile"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 177, 100, "MaterialInfoFile"));
     meta.AddClassAttribute(ClassAttr::DragDrop(54));
