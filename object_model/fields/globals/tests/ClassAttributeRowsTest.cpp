@@ -8,7 +8,7 @@
 #include "object_model/classes/midi/TwEmMidiObject.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -102,7 +102,7 @@ const TypeKey& KeyOf(const char* className) {
     return FindTypeKeyByName(std::string("Vyrco.VyrTonweave.TwCore.") + className);
 }
 
-class ClassAttributeRowTest : public StartUpFieldsFixture,
+class ClassAttributeRowTest : public FullMetaFixture,
                               public ::testing::WithParamInterface<ClassAttributeRow> {};
 
 TEST_P(ClassAttributeRowTest, RegistersItsClassAttributesInOrder) {
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, ClassAttributeRowTest, ::testing::ValuesIn(kRow
 
 // Every display text of a class, its enumeration members' included, is translated in the class's own
 // context, once, at registration.
-using TranslatedClassTextsTest = TranslatedStartUpFieldsFixture;
+using TranslatedClassTextsTest = ModelChecks::TranslatedFullMetaFixture;
 
 TEST_F(TranslatedClassTextsTest, ClassTextsAreTranslatedInTheClassContext) {
     for (const ClassAttributeRow& row : kRows) {
@@ -145,10 +145,11 @@ TEST_F(TranslatedClassTextsTest, FieldAndMemberTextsAreTranslatedInTheClassConte
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->GetDisplayName().toStdString(), meta + "TwEmGameVariable|Initial Value");
     EXPECT_EQ(display->GetToolTip().toStdString(), meta + "TwEmGameVariable|Initial Value (0.000 - 1.000)");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiControllerType>(), 19),
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<TwEmMidiObject::MidiControllerType>(), 19),
               meta + "TwEmMidiObject|Cue Track");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiEventType>(), 240), meta + "TwEmMidiObject|SysEx");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMixerTriskGraph::MixerTriskGraphType>(), 2),
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<TwEmMidiObject::MidiEventType>(), 240),
+              meta + "TwEmMidiObject|SysEx");
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<TwEmMixerTriskGraph::MixerTriskGraphType>(), 2),
               meta + "TwEmMixerTriskGraph|Pan Angle");
 }
 

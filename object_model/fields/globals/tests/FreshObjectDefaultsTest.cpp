@@ -4,7 +4,7 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/testing/Pelago2RoundTrip.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -57,8 +57,7 @@ std::string WithoutIds(std::string xml) {
     return xml;
 }
 
-class FreshObjectDefaultsTest : public StartUpFieldsFixture,
-                                public ::testing::WithParamInterface<const char*> {};
+class FreshObjectDefaultsTest : public FullMetaFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FreshObjectDefaultsTest, IsCreatedByItsStoredTypeNameAndEqualsTheDefaultValueObject) {
     const std::string typeName = TypeNameOf(GetParam());
