@@ -46,9 +46,7 @@ void RegisterMetaTwEmGameVariable() {
     meta.AddField(make_accessor_field<&C::GetPreviewWriteValue, &C::SetPreviewWriteValue>("PreviewWriteValue",
                                                                                           false, {}));
     AddBases(meta, {TwEmSwitchVariable::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GameVariable"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 83, 100, "GameVariable"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(51));
+    AddShownClassAttributes(meta, "GameVariable", 83, "GameVariable", 51);
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(3, TwEmTrisk::StaticType(), false, {"GlobalTriskControl"}, 1, 2));
@@ -60,9 +58,7 @@ void RegisterMetaTwEmGameVariable() {
 void RegisterMetaTwEmGameVariableFolder() {
     auto meta = BeginEmClassMeta<TwEmGameVariableFolder>("TwEmGameVariableFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GameVariables"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 82, 100, "GameVariables"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(50));
+    AddShownClassAttributes(meta, "GameVariables", 82, "GameVariables", 50);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmGameVariable::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Plain(
         TwEmGameVariable::StaticType(), meta.Context().Tr("Create Game Variable"), 1, true, true));
@@ -73,9 +69,7 @@ void RegisterMetaTwEmGameVariableFolder() {
 void RegisterMetaTwEmGlobalTriskFolder() {
     auto meta = BeginEmClassMeta<TwEmGlobalTriskFolder>("TwEmGlobalTriskFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GlobalTRISKs"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 81, 100, "GlobalTRISKs"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(32));
+    AddShownClassAttributes(meta, "GlobalTRISKs", 81, "GlobalTRISKs", 32);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTrisk::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Parameter(
         TwEmTrisk::StaticType(), meta.Context().Tr("Create TRISK..."), 1, 1, true, true));
@@ -116,9 +110,7 @@ void RegisterMetaTwEmGlobalFolder() {
     AddVersionControlPathField(meta);
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmVersionControl::StaticType(),
                     ITwEmFileInfo::StaticType(), D::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GlobalSettings"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 4, 100, "GlobalSettings"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(37));
+    AddShownClassAttributes(meta, "GlobalSettings", 4, "GlobalSettings", 37);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
     AddClassCategories(meta, {kInGamePreviewCategory, kBuildCategory, kInformationCategory});
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(64));

@@ -79,9 +79,7 @@ void RegisterMetaTwEmMaterialInfoFile() {
     meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
         "TreeSortOrderMulti", false, {}));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("MaterialInfoFile"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 177, 100, "MaterialInfoFile"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(54));
+    AddShownClassAttributes(meta, "MaterialInfoFile", 177, "MaterialInfoFile", 54);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveformFolder::StaticType()}));
     meta.AddClassAttribute(ClassAttr::Category(kInformationCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
@@ -93,9 +91,7 @@ void RegisterMetaTwEmMaterialInfoFile() {
 void RegisterMetaTwEmMaterialInfoFolder() {
     auto meta = BeginEmClassMeta<TwEmMaterialInfoFolder>("TwEmMaterialInfoFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("MaterialInfoFolder"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 173, 100, "MaterialInfoFolder"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(70));
+    AddShownClassAttributes(meta, "MaterialInfoFolder", 173, "MaterialInfoFolder", 70);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmMaterialInfoFile::StaticType()}));
     meta.Register();
 }
