@@ -48,8 +48,9 @@ public:
     // Filled by the tool's settings code; not a field.
     const std::vector<Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
     void SetTreeScale(std::vector<Pelago2FieldValue<double>> value) { treeScale_ = std::move(value); }
-    const std::int32_t& GetQgnLimitSize() const { return qgnLimitSize_; }
-    void SetQgnLimitSize(std::int32_t value) { qgnLimitSize_ = value; }
+    // Bytes of the configuration binary that an in-game preview accepts; any unsigned 32-bit count.
+    const std::uint32_t& GetQgnLimitSize() const { return qgnLimitSize_; }
+    void SetQgnLimitSize(std::uint32_t value) { qgnLimitSize_ = value; }
     const std::int32_t& GetNumMaxCategories() const { return numMaxCategories_; }
     void SetNumMaxCategories(std::int32_t value) { numMaxCategories_ = value; }
     const std::string& GetGlobalAbsolutePath() const { return globalAbsolutePath_; }
@@ -65,7 +66,7 @@ public:
 private:
     std::vector<Pelago2FieldValue<double>> treeScale_;
     std::string displayName_;
-    std::int32_t qgnLimitSize_ = 65536;
+    std::uint32_t qgnLimitSize_ = 65536;
     std::int32_t numMaxCategories_ = 4;
     bool globalToolPathRoot_ = true;
     std::string globalAbsolutePath_;

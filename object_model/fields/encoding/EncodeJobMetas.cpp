@@ -58,9 +58,7 @@ void RegisterMetaTwEmEncodeJob() {
     meta.AddField(
         make_accessor_field<&C::GetQdpId_Stream, &C::SetQdpId_Stream>("QdpId_Stream", false, true, {}));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmTom::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("Encode Job"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 181, 100, "Encode Job"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(71));
+    AddShownClassAttributes(meta, "Encode Job", 181, "Encode Job", 71);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveform::StaticType()}));
     // At most one step of each silence kind per job.
     meta.AddClassAttribute(TwCreateAttribute::Limited(

@@ -3,6 +3,7 @@
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -25,9 +26,7 @@ void RegisterMetaTwEmReferenceFolder() {
     auto meta = BeginEmClassMeta<TwEmReferenceFolder>("TwEmReferenceFolder");
     meta.AddBase(TwEmBaseFolder::StaticType());
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("References"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 97, 100, "References"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(48));
+    AddShownClassAttributes(meta, "References", 97, "References", 48);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBaseFolder::StaticType()}));
     meta.Register();
 }

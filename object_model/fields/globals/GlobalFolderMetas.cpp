@@ -10,6 +10,7 @@
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/globals/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -45,9 +46,7 @@ void RegisterMetaTwEmGameVariable() {
     meta.AddField(make_accessor_field<&C::GetPreviewWriteValue, &C::SetPreviewWriteValue>("PreviewWriteValue",
                                                                                           false, {}));
     AddBases(meta, {TwEmSwitchVariable::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GameVariable"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 83, 100, "GameVariable"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(51));
+    AddShownClassAttributes(meta, "GameVariable", 83, "GameVariable", 51);
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(3, TwEmTrisk::StaticType(), false, {"GlobalTriskControl"}, 1, 2));
@@ -59,9 +58,7 @@ void RegisterMetaTwEmGameVariable() {
 void RegisterMetaTwEmGameVariableFolder() {
     auto meta = BeginEmClassMeta<TwEmGameVariableFolder>("TwEmGameVariableFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GameVariables"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 82, 100, "GameVariables"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(50));
+    AddShownClassAttributes(meta, "GameVariables", 82, "GameVariables", 50);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmGameVariable::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Plain(
         TwEmGameVariable::StaticType(), meta.Context().Tr("Create Game Variable"), 1, true, true));
@@ -72,9 +69,7 @@ void RegisterMetaTwEmGameVariableFolder() {
 void RegisterMetaTwEmGlobalTriskFolder() {
     auto meta = BeginEmClassMeta<TwEmGlobalTriskFolder>("TwEmGlobalTriskFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GlobalTRISKs"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 81, 100, "GlobalTRISKs"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(32));
+    AddShownClassAttributes(meta, "GlobalTRISKs", 81, "GlobalTRISKs", 32);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTrisk::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Parameter(
         TwEmTrisk::StaticType(), meta.Context().Tr("Create TRISK..."), 1, 1, true, true));
@@ -83,16 +78,9 @@ void RegisterMetaTwEmGlobalTriskFolder() {
 
 void RegisterMetaTwEmGlobalFolder() {
     using C = TwEmGlobalFolder;
-    using I = ITwEmFileInfo;
     using D = ITwEmDefaultDspSetting;
     auto meta = BeginEmClassMeta<C>("TwEmGlobalFolder");
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    AddFileVersionFields(meta);
     // The ranges are the editor presets'; the setters store what they are given.
     meta.AddField(make_accessor_field<&C::GetQgnLimitSize, &C::SetQgnLimitSize>(
         "QgnLimitSize", true, true,
@@ -118,14 +106,11 @@ void RegisterMetaTwEmGlobalFolder() {
         meta.Attrs()
             .Category(kInformationCategory)
             .Display(810, 200, 3, "Absolute Path", "Absolute path on local directory")));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    AddEditedFlagField(meta);
+    AddVersionControlPathField(meta);
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmVersionControl::StaticType(),
-                    I::StaticType(), D::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("GlobalSettings"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 4, 100, "GlobalSettings"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(37));
+                    ITwEmFileInfo::StaticType(), D::StaticType()});
+    AddShownClassAttributes(meta, "GlobalSettings", 4, "GlobalSettings", 37);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
     AddClassCategories(meta, {kInGamePreviewCategory, kBuildCategory, kInformationCategory});
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(64));

@@ -13,6 +13,7 @@
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/globals/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -46,15 +47,8 @@ void RegisterMetaTwEmMaterial() {
 
 void RegisterMetaTwEmMaterialInfoFile() {
     using C = TwEmMaterialInfoFile;
-    using I = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<C>("TwEmMaterialInfoFile");
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    AddFileVersionFields(meta);
     // Written even while empty: a file always says where it and its materials are.
     meta.AddField(
         make_accessor_field<&C::GetMaterialInfoPath, &C::SetMaterialInfoPath>("MaterialInfoPath", true, {}));
@@ -77,18 +71,15 @@ void RegisterMetaTwEmMaterialInfoFile() {
                                         .Category(kInformationCategory)
                                         .Display(804, 200, 3, "Material Root Folder Absolute Path",
                                                  "The absolute path to the Material Root folder")));
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    AddEditedFlagField(meta);
+    AddVersionControlPathField(meta);
     // View state: the per-user settings file keeps these lists, the project file does not.
     meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
                                                                                           false, {}));
     meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
         "TreeSortOrderMulti", false, {}));
-    AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), I::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("MaterialInfoFile"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 177, 100, "MaterialInfoFile"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(54));
+    AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()});
+    AddShownClassAttributes(meta, "MaterialInfoFile", 177, "MaterialInfoFile", 54);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveformFolder::StaticType()}));
     meta.AddClassAttribute(ClassAttr::Category(kInformationCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
@@ -100,9 +91,7 @@ void RegisterMetaTwEmMaterialInfoFile() {
 void RegisterMetaTwEmMaterialInfoFolder() {
     auto meta = BeginEmClassMeta<TwEmMaterialInfoFolder>("TwEmMaterialInfoFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("MaterialInfoFolder"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 173, 100, "MaterialInfoFolder"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(70));
+    AddShownClassAttributes(meta, "MaterialInfoFolder", 173, "MaterialInfoFolder", 70);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmMaterialInfoFile::StaticType()}));
     meta.Register();
 }

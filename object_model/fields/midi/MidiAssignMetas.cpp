@@ -42,6 +42,17 @@ std::pair<int32_t, EnumMember> Bare(int32_t value, const char* key) {
     return MakeEnumMember(static_cast<E>(value), key);
 }
 
+// Eight members of E with the values first to first + 7: member i has the key prefix, i, suffix, the
+// display text text(i) and the attribute record(i) after it (none where that is null).
+template <class E, class TextOf, class RecordOf>
+void AddGroupOfEight(Members& members, const ClassMetaBuilder& meta, int32_t first, const char* prefix,
+                     const char* suffix, TextOf text, RecordOf record) {
+    for (int32_t i = 0; i < 8; ++i) {
+        const std::string key = prefix + std::to_string(i) + suffix;
+        members.push_back(Member<E>(meta, first + i, key, text(i).c_str(), record(i)));
+    }
+}
+
 // The controller types and their default assignments. The eight buses, tracks and TRISK sliders
 // share the note numbers 104 - 111 of their begin and end events and the control numbers of their
 // main events; the main event's channel tells them apart (0 buses, 1 tracks, 2 sliders).
@@ -73,42 +84,27 @@ Members ControllerTypeMembers(const ClassMetaBuilder& meta) {
     members.push_back(
         Member<M>(meta, 1, "CurrentCuePlay", "Cue Play", toggled(Cat::TransPort, Sub::None, 0, 45, 0, 0)));
     members.push_back(Member<M>(meta, 2, "CueStop", "Stop", toggled(Cat::TransPort, Sub::None, 0, 46, 0, 0)));
-    for (int32_t i = 0; i < 8; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string bus = "Bus " + n;
-        members.push_back(Member<M>(meta, 3 + i, "DspBus" + n + "Volume", bus.c_str(),
-                                    ranged(Cat::Mixer, Sub::Volume, i, 0, kBusKinds)));
-    }
-    for (int32_t i = 0; i < 8; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string bus = "Bus " + n;
-        members.push_back(Member<M>(meta, 11 + i, "DspBus" + n + "Select", bus.c_str(),
-                                    toggled(Cat::Mixer, Sub::Select, 0, 23 + i, 127, kBusKinds)));
-    }
+    const auto bus = [](int32_t i) { return "Bus " + std::to_string(i); };
     // The first track of each group is the cue's own track; the others count from 0.
-    const auto trackText = [](int32_t i) {
+    const auto track = [](int32_t i) {
         return i == 0 ? std::string("Cue Track") : "Track " + std::to_string(i - 1);
     };
-    for (int32_t i = 0; i < 8; ++i) {
-        members.push_back(Member<M>(meta, 19 + i, "Track" + std::to_string(i) + "Volume",
-                                    trackText(i).c_str(),
-                                    ranged(Cat::Track, Sub::Volume, i, 1, kTrackKinds)));
-    }
-    for (int32_t i = 0; i < 8; ++i) {
-        members.push_back(Member<M>(meta, 27 + i, "Track" + std::to_string(i) + "Mute", trackText(i).c_str(),
-                                    toggled(Cat::Track, Sub::Mute, 1, 33 + i, 127, kTrackKinds)));
-    }
-    for (int32_t i = 0; i < 8; ++i) {
-        members.push_back(Member<M>(meta, 35 + i, "Track" + std::to_string(i) + "Select",
-                                    trackText(i).c_str(),
-                                    toggled(Cat::Track, Sub::Select, 1, 23 + i, 127, kTrackKinds)));
-    }
-    for (int32_t i = 0; i < 8; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string slider = "Slider " + n;
-        members.push_back(Member<M>(meta, 43 + i, "TriskControlValue" + n, slider.c_str(),
-                                    ranged(Cat::TRISK, Sub::None, i, 2, kSliderKinds)));
-    }
+    const auto slider = [](int32_t i) { return "Slider " + std::to_string(i); };
+    AddGroupOfEight<M>(members, meta, 3, "DspBus", "Volume", bus,
+                       [&](int32_t i) { return ranged(Cat::Mixer, Sub::Volume, i, 0, kBusKinds); });
+    AddGroupOfEight<M>(members, meta, 11, "DspBus", "Select", bus, [&](int32_t i) {
+        return toggled(Cat::Mixer, Sub::Select, 0, 23 + i, 127, kBusKinds);
+    });
+    AddGroupOfEight<M>(members, meta, 19, "Track", "Volume", track,
+                       [&](int32_t i) { return ranged(Cat::Track, Sub::Volume, i, 1, kTrackKinds); });
+    AddGroupOfEight<M>(members, meta, 27, "Track", "Mute", track, [&](int32_t i) {
+        return toggled(Cat::Track, Sub::Mute, 1, 33 + i, 127, kTrackKinds);
+    });
+    AddGroupOfEight<M>(members, meta, 35, "Track", "Select", track, [&](int32_t i) {
+        return toggled(Cat::Track, Sub::Select, 1, 23 + i, 127, kTrackKinds);
+    });
+    AddGroupOfEight<M>(members, meta, 43, "TriskControlValue", "", slider,
+                       [&](int32_t i) { return ranged(Cat::TRISK, Sub::None, i, 2, kSliderKinds); });
     return members;
 }
 
@@ -123,15 +119,12 @@ void RegisterMidiEnumerations(const ClassMetaBuilder& meta) {
     using Sub = C::SubCategory;
     Members sub;
     sub.push_back(Member<Sub>(meta, 0, "None", nullptr));
-    for (int32_t i = 0; i < 8; ++i) {
-        const std::string text = "Bus " + std::to_string(i);
-        sub.push_back(Member<Sub>(meta, 1 + i, "Bus" + std::to_string(i), text.c_str()));
-    }
+    const auto noRecord = [](int32_t) -> Attribute* { return nullptr; };
+    AddGroupOfEight<Sub>(
+        sub, meta, 1, "Bus", "", [](int32_t i) { return "Bus " + std::to_string(i); }, noRecord);
     sub.push_back(Member<Sub>(meta, 9, "MasterTrack", "Cue"));
-    for (int32_t i = 0; i < 8; ++i) {
-        const std::string text = "Track " + std::to_string(i);
-        sub.push_back(Member<Sub>(meta, 10 + i, "Track" + std::to_string(i), text.c_str()));
-    }
+    AddGroupOfEight<Sub>(
+        sub, meta, 10, "Track", "", [](int32_t i) { return "Track " + std::to_string(i); }, noRecord);
     sub.push_back(Member<Sub>(meta, 18, "Volume", "Volume"));
     sub.push_back(Member<Sub>(meta, 19, "Mute", "Mute"));
     sub.push_back(Member<Sub>(meta, 20, "Select", "Select"));

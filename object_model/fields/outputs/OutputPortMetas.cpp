@@ -6,6 +6,7 @@
 #include "object_model/classes/folders/TwEmOutputPortFolder.h"
 #include "object_model/classes/outputs/TwEmOutputPort.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
 
@@ -112,9 +113,7 @@ void RegisterMetaTwEmOutputPortFolder() {
     auto meta = BeginEmClassMeta<TwEmOutputPortFolder>("TwEmOutputPortFolder");
     meta.AddBase(TwEmBaseFolder::StaticType());
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("OutputPorts"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 5, 100, "OutputPorts"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(76));
+    AddShownClassAttributes(meta, "OutputPorts", 5, "OutputPorts", 76);
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(CueMetas::CreateEntry(meta, C::StaticType(), "Create OutputPort..."));
     meta.Register();

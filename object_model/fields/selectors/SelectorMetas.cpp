@@ -13,6 +13,7 @@
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/classes/tracks/TwEmCueSynthSelectorActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
 
@@ -53,9 +54,7 @@ void RegisterMetaTwEmSelector() {
             .With(ReferenceEditor())));
     meta.AddBase(Base::StaticType());
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("Selector"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 85, 100, "Selector"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(60));
+    AddShownClassAttributes(meta, "Selector", 85, "Selector", 60);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmSelectorLabel::StaticType()}));
     meta.AddClassAttribute(
         CueMetas::CreateEntry(meta, TwEmSelectorLabel::StaticType(), "Create Selector Label"));
@@ -77,9 +76,7 @@ void RegisterMetaTwEmSelectorFolder() {
     auto meta = BeginEmClassMeta<TwEmSelectorFolder>("TwEmSelectorFolder");
     meta.AddBase(TwEmBaseFolder::StaticType());
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("Selector"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 84, 100, "Selector"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(59));
+    AddShownClassAttributes(meta, "Selector", 84, "Selector", 59);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmSelector::StaticType()}));
     meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmSelector::StaticType(), "Create Selector"));
     meta.Register();
@@ -89,9 +86,7 @@ void RegisterMetaTwEmSelectorLabel() {
     using C = TwEmSelectorLabel;
     auto meta = BeginEmClassMeta<C>("TwEmSelectorLabel");
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("SelectorLabel"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 86, 100, "SelectorLabel"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(61));
+    AddShownClassAttributes(meta, "SelectorLabel", 86, "SelectorLabel", 61);
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     // The selector is named by its shown key; both of its keys reach the same member.
     meta.AddClassAttribute(

@@ -97,9 +97,7 @@ void RegisterMetaTwEmLanguageSetting() {
 void RegisterMetaTwEmLanguageSettingFolder() {
     auto meta = BeginEmClassMeta<TwEmLanguageSettingFolder>("TwEmLanguageSettingFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
-    meta.AddClassAttribute(meta.DisplayText("LanguageSettings"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 34, 100, "LanguageSettings"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(69));
+    AddShownClassAttributes(meta, "LanguageSettings", 34, "LanguageSettings", 69);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmLanguageSetting::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Plain(
         TwEmLanguageSetting::StaticType(), meta.Context().Tr("Create LanguageSettings..."), 1, true, true));

@@ -103,7 +103,7 @@ TEST(ProjectFilesTest, ExpansionDefaultsAndVersionTexts) {
     EXPECT_TRUE(workUnit.GetVersionInfo().empty());
     EXPECT_TRUE(workUnit.GetFormatVersion().empty());
     TwEmGlobalFolder globals;
-    EXPECT_EQ(globals.GetQgnLimitSize(), 65536);
+    EXPECT_EQ(globals.GetQgnLimitSize(), 65536u);
     EXPECT_EQ(globals.GetNumMaxCategories(), 4);
 }
 

@@ -8,7 +8,7 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/classes/settings/TwEmEncodeJob.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -17,7 +17,7 @@ using TwAttributes::TwCreateAttribute;
 
 constexpr const char* kJob = "Vyrco.VyrTonweave.TwCore.TwEmEncodeJob";
 
-using EncodeJobMetasTest = StartUpFieldsFixture;
+using EncodeJobMetasTest = FullMetaFixture;
 
 TEST_F(EncodeJobMetasTest, FieldTables) {
     const ExpectedField job[] = {{"QdpId_Memory", false, true, true}, {"QdpId_Stream", false, true, true}};
@@ -61,7 +61,7 @@ const StepCase kSteps[] = {
     {"Vyrco.VyrTonweave.TwCore.TwEmEncodeJobParamTrim", "StartPosition", "Trim"},
 };
 
-class EncodeJobStepTest : public StartUpFieldsFixture, public ::testing::WithParamInterface<StepCase> {};
+class EncodeJobStepTest : public FullMetaFixture, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(EncodeJobStepTest, WritesItsValueOnlyWhenSetAndItsEnableFlagAlways) {
     auto step = CreateByName(GetParam().typeName);

@@ -9,14 +9,14 @@
 #include "object_model/classes/events/TwEmEventBase.h"
 #include "object_model/classes/events/TwEmEventMarkers.h"
 #include "object_model/classes/events/TwEmEventOn.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
 using TwAttributes::TwFieldEditorAttribute;
 
-using EventMarkerMetasTest = StartUpFieldsFixture;
+using EventMarkerMetasTest = FullMetaFixture;
 
 TEST_F(EventMarkerMetasTest, BaseFieldTableIsStoredOnlyForTimesAndEnableFlagAndShowsNothing) {
     const ExpectedField rows[] = {
@@ -109,7 +109,7 @@ const EventKindCase kKinds[] = {
     {"Vyrco.VyrTonweave.TwCore.TwEmEventSequenceEndForDucko", "SequenceEndForDucko", 225, 212, 64, 192},
 };
 
-class EventKindTest : public StartUpFieldsFixture, public ::testing::WithParamInterface<EventKindCase> {};
+class EventKindTest : public FullMetaFixture, public ::testing::WithParamInterface<EventKindCase> {};
 
 TEST_P(EventKindTest, ReportsItsKindAndColourWhichAreNeverWrittenNorSettable) {
     auto event = CreateByName(GetParam().typeName);

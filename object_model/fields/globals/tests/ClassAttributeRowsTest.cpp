@@ -8,7 +8,7 @@
 #include "object_model/classes/midi/TwEmMidiObject.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -98,11 +98,86 @@ const ClassAttributeRow kRows[] = {
      {"Object:161,100,MixerTriskGraph,", "Drag:42", "Category:31", "OnCreate:128", "OnChange:128"}},
 };
 
+// The classes whose display texts are not all translated in their own context (plain texts, the
+// "QObject" context), checked for their attributes only.
+const ClassAttributeRow kMoreRows[] = {
+    {"TwEmOscillator", {}},
+    {"TwEmOutputPort",
+     {"Object:6,100,OutputPort,", "Drag:75", "List:TwEmOutputPort",
+      "Linked:2,TwEmCueSynthTrack,0,OutputPort,3,0", "Category:19", "OnCreate:3", "OnDelete:6",
+      "OnChange:3"}},
+    {"TwEmOutputPortFolder",
+     {"Text:OutputPorts", "Object:5,100,OutputPorts,", "Drag:76", "List:TwEmOutputPort",
+      "Create:TwEmOutputPort,Create OutputPort...,-1,1,-1,1,1"}},
+    {"TwEmParamBase", {}},
+    {"TwEmParam", {"Object:164,100,Param,", "Drag:53", "List:TwEmParamBase"}},
+    {"TwEmParamPlayerFader", {"Text:PlayerFader", "Object:170,100,PlayerFader,"}},
+    {"TwEmParamOutputOskelRackNum", {"Text:OutputOskelRackNumber", "Object:168,100,OutputOskelRackNumber,"}},
+    {"TwEmParamSoundRendererBase", {}},
+    {"TwEmParamSoundRenderer",
+     {"Text:Object-Based Audio SoundRendererType", "Object:171,100,Object-Based Audio SoundRendererType,"}},
+    {"TwEmParamNativeSoundRenderer",
+     {"Text:Native SoundRendererType", "Object:167,100,Native SoundRendererType,"}},
+    {"TwEmParamPallet",
+     {"Text:ParamPallet", "Object:169,100,ParamPallet,", "Drag:53", "List:TwEmParamBase",
+      "Create:TwEmParamPlayerFader,Create Player Fader parameter,4,1,1,1,1",
+      "Create:TwEmParamOutputOskelRackNum,Create Output Oskel Rack ID parameter,6,1,-1,1,1",
+      "Create:TwEmParamSoundRenderer,Create Sound Renderer Type parameter,7,1,1,1,1",
+      "Create:TwEmParamNativeSoundRenderer,Create Sound Renderer Type parameter,8,1,1,1,1", "OnMove:9"}},
+    {"TwEmPlayerActionBase", {}},
+    {"TwEmPluginAutomationGraph", {"Object:144,100,TriskGraph,", "OnCreate:128", "OnChange:128"}},
+    {"TwEmPreviewConfig",
+     {"Text:Vesk Preview Config", "Object:31,100,PreviewConfig,", "Category:108", "Category:109",
+      "Category:110"}},
+    {"TwEmSpeakerSetting",
+     {"Object:33,100,SpeakerSetting,", "Linked:1,TwEmTargetConfigBase,1,SpeakerSetting,0,1", "OnCreate:9",
+      "OnDelete:9", "OnChange:1"}},
+    {"TwEmSpeakerSettingFolder", {"Text:SpeakerSettings", "Object:32,100,SpeakerSettings,"}},
+    {"TwEmSwitchVariable",
+     {"Text:Switch Variable", "Linked:2,TwEmCueSynthCue,0,SwitchVariable,3,2",
+      "Linked:2,TwEmCueSynthSubSynth,0,SwitchVariable,3,2", "Category:20"}},
+    {"TwEmSyncParam", {"Object:159,100,TwEmSyncParam,"}},
+    {"TwEmProjectV2",
+     {"Object:2,100,ProjectV2,", "Drag:36", "List:TwEmBase", "Category:16", "Category:19", "Category:18",
+      "Category:48", "Category:49", "Category:51", "Category:107", "Category:113", "OnCreate:16",
+      "OnChange:16"}},
+    {"TwEmDucko",
+     {"Text:DUCKO", "Object:76,100,DUCKO,", "Drag:41", "List:TwEmDucko", "Category:30", "OnCreate:1",
+      "OnDelete:1", "OnMove:1", "OnChange:1"}},
+    {"TwEmDuckoFolder",
+     {"Text:DUCKO", "Object:75,100,DUCKO,", "Drag:40", "List:TwEmDucko",
+      "Create:TwEmDucko,Create DUCKO,-1,1,-1,1,1"}},
+    {"TwEmReferenceTriskFolder",
+     {"Text:TRISK", "Object:98,100,TRISK,", "Drag:47", "List:TwEmTrisk",
+      "Create:TwEmTrisk,Create TRISK...,1,1,-1,1,1"}},
+    {"TwEmReferenceFolder",
+     {"Text:References", "Object:97,100,References,", "Drag:48", "List:TwEmBaseFolder"}},
+    {"TwEmSelector",
+     {"Text:Selector", "Object:85,100,Selector,", "Drag:60", "List:TwEmSelectorLabel",
+      "Create:TwEmSelectorLabel,Create Selector Label,-1,1,-1,1,1",
+      "Linked:2,TwEmCueSynthTrack,0,SelectorLabel,3,0",
+      "Linked:2,TwEmCueSynthSelectorActionTrack,0,TargetObject,3,0",
+      "Linked:2,TwEmCueSynthCue,0,StartMarkerSelector,3,0", "Category:38", "OnCreate:1", "OnDelete:1",
+      "OnMove:1", "OnChange:1"}},
+    {"TwEmSelectorFolder",
+     {"Text:Selector", "Object:84,100,Selector,", "Drag:59", "List:TwEmSelector",
+      "Create:TwEmSelector,Create Selector,-1,1,-1,1,1"}},
+    {"TwEmSelectorLabel",
+     {"Text:SelectorLabel", "Object:86,100,SelectorLabel,", "Drag:61", "List:TwEmSelectorLabel",
+      "Linked:1,TwEmSelector,0,GlobalLabel,3,1", "Linked:2,TwEmActionSetSelectorLabel,0,SelectorLabel,2,0",
+      "Linked:2,TwEmActionSetGlobalReferenceLabel,0,GlobalLabel,2,0",
+      "Linked:2,TwEmCueSynthCue,0,DefaultSelectorLabel,3,0",
+      "Linked:2,TwEmCueSynthSubSynth,0,SelectorLabel,3,0", "Linked:2,TwEmCueSynthTrack,0,SelectorLabel,3,0",
+      "Linked:2,TwEmEventOn,0,SelectorLabel,3,0", "OnCreate:1", "OnDelete:1", "OnMove:1", "OnChange:1"}},
+    {"TwEmActionSelectorBase", {}},
+    {"TwEmActionMixerBase", {}},
+};
+
 const TypeKey& KeyOf(const char* className) {
     return FindTypeKeyByName(std::string("Vyrco.VyrTonweave.TwCore.") + className);
 }
 
-class ClassAttributeRowTest : public StartUpFieldsFixture,
+class ClassAttributeRowTest : public FullMetaFixture,
                               public ::testing::WithParamInterface<ClassAttributeRow> {};
 
 TEST_P(ClassAttributeRowTest, RegistersItsClassAttributesInOrder) {
@@ -115,10 +190,14 @@ INSTANTIATE_TEST_SUITE_P(Fields, ClassAttributeRowTest, ::testing::ValuesIn(kRow
                          [](const ::testing::TestParamInfo<ClassAttributeRow>& info) {
                              return std::string(info.param.className);
                          });
+INSTANTIATE_TEST_SUITE_P(MoreFields, ClassAttributeRowTest, ::testing::ValuesIn(kMoreRows),
+                         [](const ::testing::TestParamInfo<ClassAttributeRow>& info) {
+                             return std::string(info.param.className);
+                         });
 
 // Every display text of a class, its enumeration members' included, is translated in the class's own
 // context, once, at registration.
-using TranslatedClassTextsTest = TranslatedStartUpFieldsFixture;
+using TranslatedClassTextsTest = ModelChecks::TranslatedFullMetaFixture;
 
 TEST_F(TranslatedClassTextsTest, ClassTextsAreTranslatedInTheClassContext) {
     for (const ClassAttributeRow& row : kRows) {
@@ -145,10 +224,11 @@ TEST_F(TranslatedClassTextsTest, FieldAndMemberTextsAreTranslatedInTheClassConte
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->GetDisplayName().toStdString(), meta + "TwEmGameVariable|Initial Value");
     EXPECT_EQ(display->GetToolTip().toStdString(), meta + "TwEmGameVariable|Initial Value (0.000 - 1.000)");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiControllerType>(), 19),
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<TwEmMidiObject::MidiControllerType>(), 19),
               meta + "TwEmMidiObject|Cue Track");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMidiObject::MidiEventType>(), 240), meta + "TwEmMidiObject|SysEx");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<TwEmMixerTriskGraph::MixerTriskGraphType>(), 2),
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<TwEmMidiObject::MidiEventType>(), 240),
+              meta + "TwEmMidiObject|SysEx");
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<TwEmMixerTriskGraph::MixerTriskGraphType>(), 2),
               meta + "TwEmMixerTriskGraph|Pan Angle");
 }
 

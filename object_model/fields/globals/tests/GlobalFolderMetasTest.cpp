@@ -9,7 +9,7 @@
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kGameVariable = "Vyrco.VyrTonweave.TwCore.TwEmGameVariable";
 constexpr const char* kGlobalFolder = "Vyrco.VyrTonweave.TwCore.TwEmGlobalFolder";
 
-using GlobalFolderMetasTest = StartUpFieldsFixture;
+using GlobalFolderMetasTest = FullMetaFixture;
 
 TEST_F(GlobalFolderMetasTest, GameVariableFieldTable) {
     const ExpectedField rows[] = {
@@ -129,7 +129,6 @@ TEST_F(GlobalFolderMetasTest, GlobalFolderWritesItsIdAlwaysAndItsSettingsOnlyWhe
 }
 
 TEST_F(GlobalFolderMetasTest, GlobalFolderWritesTheDefaultMixerOnlyWhileOneIsChosen) {
-    RegisterEmptyRecordIfMissing<TwEmDspSetting>();  // a reference is written only to a described class
     auto root = ObjectPtr(CreateByName(kGlobalFolder).release());
     auto* folder = dynamic_cast<TwEmGlobalFolder*>(root.get());
     ASSERT_NE(folder, nullptr);

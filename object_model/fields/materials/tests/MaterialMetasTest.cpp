@@ -17,7 +17,7 @@
 #include "object_model/classes/generators/TwEmMaterialSoundGenerator.h"
 #include "object_model/classes/generators/TwEmOscillator.h"
 #include "object_model/classes/project/TwEmMaterialInfoFile.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -32,7 +32,7 @@ constexpr const char* kGenerator = "Vyrco.VyrTonweave.TwCore.TwEmMaterialSoundGe
 constexpr const char* kInfoFile = "Vyrco.VyrTonweave.TwCore.TwEmMaterialInfoFile";
 constexpr const char* kInfoFolder = "Vyrco.VyrTonweave.TwCore.TwEmMaterialInfoFolder";
 
-using MaterialMetasTest = StartUpFieldsFixture;
+using MaterialMetasTest = FullMetaFixture;
 
 TEST_F(MaterialMetasTest, MaterialAddsNothingButItsBasesAndIsTheKindOfEveryMaterial) {
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmMaterial::StaticType());
@@ -163,10 +163,10 @@ TwEmOscillator* AddOscillator(Pelago2Object* parent, OscillatorWaveType wave, fl
     return oscillator;
 }
 
-class SoundGeneratorTest : public StartUpFieldsFixture {
+class SoundGeneratorTest : public FullMetaFixture {
 protected:
     void SetUp() override {
-        StartUpFieldsFixture::SetUp();
+        FullMetaFixture::SetUp();
         generator_ = ObjectPtr(CreateByName(kGenerator).release());
         ASSERT_NE(dynamic_cast<TwEmMaterialSoundGenerator*>(generator_.get()), nullptr);
         info_ = &GetClassTypeInfo(generator_->GetTypeKey());

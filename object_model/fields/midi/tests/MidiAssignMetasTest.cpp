@@ -11,7 +11,7 @@
 #include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
 #include "object_model/classes/midi/TwEmMidiObject.h"
 #include "object_model/classes/settings/ListPaneSettings.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kMidiObject = "Vyrco.VyrTonweave.TwCore.TwEmMidiObject";
 constexpr const char* kAssignSettings = "Vyrco.VyrTonweave.TwCore.TwEmMidiAssignSettings";
 constexpr const char* kNoteEvent = "Vyrco.VyrTonweave.TwCore.TwEmInstrumentNoteEvent";
 
-using MidiAssignMetasTest = StartUpFieldsFixture;
+using MidiAssignMetasTest = FullMetaFixture;
 
 // The default assignment record of a controller type, or null.
 const TwMidiEventAssignAttribute* RecordOf(int32_t controller) {
@@ -151,7 +151,7 @@ const ControllerCase kControllers[] = {
     {50, "TriskControlValue7", "Slider 7", 5, 0, 0, 2, 176, 12, 127, 1, 127, 144, 111, 127, 0, 32},
 };
 
-class MidiControllerRecordTest : public StartUpFieldsFixture,
+class MidiControllerRecordTest : public FullMetaFixture,
                                  public ::testing::WithParamInterface<ControllerCase> {};
 
 TEST_P(MidiControllerRecordTest, CarriesItsDisplayTextAndDefaultAssignment) {
@@ -160,7 +160,7 @@ TEST_P(MidiControllerRecordTest, CarriesItsDisplayTextAndDefaultAssignment) {
     const EnumMember* member = FindEnumMember(types, c.value);
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->name, c.key);
-    EXPECT_EQ(MemberTextOf(types, c.value), c.text);
+    EXPECT_EQ(ModelChecks::MemberText(types, c.value), c.text);
     // The text first, the record after it.
     ASSERT_EQ(member->attributes.size(), 2u);
     EXPECT_EQ(member->attributes[0], FindMemberText(types, c.value));
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, MidiControllerRecordTest, ::testing::ValuesIn(k
 
 TEST_F(MidiAssignMetasTest, EveryControllerButNoneHasARecord) {
     EXPECT_EQ(RecordOf(0), nullptr);
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<M::MidiControllerType>(), 0), "<none>");
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<M::MidiControllerType>(), 0), "<none>");
     for (int32_t value = 1; value <= 50; ++value) {
         EXPECT_NE(RecordOf(value), nullptr) << value;
     }
@@ -242,7 +242,7 @@ TEST_F(MidiAssignMetasTest, EnumerationMembersAndTheirTexts) {
         const EnumMember* member = FindEnumMember(c.key(), c.value);
         ASSERT_NE(member, nullptr);
         EXPECT_EQ(member->name, c.name);
-        EXPECT_EQ(MemberTextOf(c.key(), c.value), c.text);
+        EXPECT_EQ(ModelChecks::MemberText(c.key(), c.value), c.text);
     }
     // Values between the event kinds are no members.
     EXPECT_EQ(FindEnumMember(TypeKeyOf<M::MidiEventType>(), 1), nullptr);

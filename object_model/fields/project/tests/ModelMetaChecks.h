@@ -133,4 +133,54 @@ inline std::string TextOf(const Pelago2Object* object, const char* key) {
     return Pelago2Converter::ToString(object, GetClassTypeInfo(object->GetTypeKey()), key);
 }
 
+// The text with the value of every " EmUniqId" attribute blanked: ids are drawn afresh per object.
+inline std::string WithoutIds(std::string xml) {
+    const std::string key = " EmUniqId=\"";
+    for (std::size_t at = xml.find(key); at != std::string::npos; at = xml.find(key, at + 1)) {
+        const std::size_t end = xml.find('"', at + key.size());
+        xml.erase(at + key.size(), end - at - key.size());
+    }
+    return xml;
+}
+
+// A new object made by the factory under typeName is of that stored type and writes, ids aside, what
+// the class's default value object writes.
+inline void ExpectFreshObjectEqualsDefaultValueObject(const std::string& typeName) {
+    auto object = CreateByName(typeName.c_str());
+    ASSERT_NE(object, nullptr) << typeName;
+    EXPECT_EQ(object->GetTypeName(), typeName);
+    const Pelago2Object* defaults = FindDefaultValueObject(object->GetTypeKey());
+    ASSERT_NE(defaults, nullptr) << typeName;
+    ASSERT_NE(defaults, object.get());
+    EXPECT_EQ(WithoutIds(WriteXml(object.get())), WithoutIds(WriteXml(const_cast<Pelago2Object*>(defaults))))
+        << typeName;
+}
+
+// Whether the field is a text field that holds the empty text; the writer leaves such texts out.
+inline bool IsEmptyText(const Pelago2Object* object, const Field& field) {
+    return field.GetType() == TypeKey::String() && Pelago2Converter::ToString(object, field).empty();
+}
+
+// A new object made under typeName writes none of its fields (own and inherited) that are omitted at
+// their default, not stored or read only, and every stored, never-omitted field that holds neither an
+// object reference nor an empty text. A row filed under a second table key is known to the writer by
+// its own key only.
+inline void ExpectFreshObjectWritesOnlyAlwaysStoredFields(const std::string& typeName) {
+    auto object = CreateByName(typeName.c_str());
+    ASSERT_NE(object, nullptr) << typeName;
+    const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
+    const std::string xml = WriteXml(object.get());
+    for (const std::string& name : info.GetFieldNames(true)) {
+        const Field& field = info.GetField(name);
+        if (field.GetName() != name) {
+            continue;
+        }
+        if (field.IsOmitIfDefault() || !field.IsPersistent() || !field.HasSetter()) {
+            EXPECT_FALSE(WritesKey(xml, name)) << typeName << " writes " << name << "\n" << xml;
+        } else if (!field.GetType().IsPointer() && !IsEmptyText(object.get(), field)) {
+            EXPECT_TRUE(WritesKey(xml, name)) << typeName << " drops " << name << "\n" << xml;
+        }
+    }
+}
+
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing::ModelChecks

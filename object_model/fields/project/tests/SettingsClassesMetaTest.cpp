@@ -70,16 +70,6 @@ const ClassCase kClasses[] = {
 
 #undef VYR_CLASS_CASE
 
-// The text with the value of every " EmUniqId" attribute blanked: ids are drawn afresh per object.
-std::string WithoutIds(std::string xml) {
-    const std::string key = " EmUniqId=\"";
-    for (std::size_t at = xml.find(key); at != std::string::npos; at = xml.find(key, at + 1)) {
-        const std::size_t end = xml.find('"', at + key.size());
-        xml.erase(at + key.size(), end - at - key.size());
-    }
-    return xml;
-}
-
 class SettingsClassTest : public FullMetaFixture, public ::testing::WithParamInterface<ClassCase> {};
 
 TEST_P(SettingsClassTest, IsCreatedByItsStoredTypeNameWithItsBaseList) {
@@ -99,32 +89,17 @@ TEST_P(SettingsClassTest, IsCreatedByItsStoredTypeNameWithItsBaseList) {
 }
 
 TEST_P(SettingsClassTest, FreshObjectWritesOnlyItsAlwaysStoredFields) {
-    const std::string typeName = std::string("Vyrco.VyrTonweave.TwCore.") + GetParam().className;
-    auto object = CreateByName(typeName.c_str());
-    ASSERT_NE(object, nullptr);
-    const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-    const std::string xml = WriteXml(object.get());
-    for (const std::string& name : info.GetFieldNames(true)) {
-        const Field& field = info.GetField(name);
-        if (field.GetName() != name) {
-            continue;  // a row filed under a second key: the writer knows it by its own key only
-        }
-        if (field.IsOmitIfDefault() || !field.IsPersistent() || !field.HasSetter()) {
-            EXPECT_FALSE(WritesKey(xml, name)) << typeName << " writes " << name << "\n" << xml;
-        } else if (!field.GetType().IsPointer()) {
-            EXPECT_TRUE(WritesKey(xml, name)) << typeName << " drops " << name << "\n" << xml;
-        }
-    }
+    ExpectFreshObjectWritesOnlyAlwaysStoredFields(std::string("Vyrco.VyrTonweave.TwCore.") +
+                                                  GetParam().className);
 }
 
 TEST_P(SettingsClassTest, FreshObjectEqualsTheDefaultValueObject) {
     const std::string typeName = std::string("Vyrco.VyrTonweave.TwCore.") + GetParam().className;
+    ExpectFreshObjectEqualsDefaultValueObject(typeName);
     auto object = CreateByName(typeName.c_str());
     ASSERT_NE(object, nullptr);
     const Pelago2Object* defaults = FindDefaultValueObject(object->GetTypeKey());
     ASSERT_NE(defaults, nullptr);
-    ASSERT_NE(defaults, object.get());
-    EXPECT_EQ(WithoutIds(WriteXml(object.get())), WithoutIds(WriteXml(const_cast<Pelago2Object*>(defaults))));
     const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
     for (const std::string& name : info.GetFieldNames(true)) {
         if (name != "EmUniqId") {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
+#include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
+#include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/attributes/TwLinkedFieldAttribute.h"
 #include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
 #include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
@@ -35,6 +38,29 @@ TEST_F(SelectorMetasTest, OwnRowsHideTheIdAndPairTheStoredAndShownLabel) {
     ExpectOwnFields(TwEmSelector::StaticType(), rows);
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmSelector::StaticType());
     EXPECT_EQ(&info.GetField("VariableId"), OwnField(TwEmSelector::StaticType(), "VariableId"));
+}
+
+// The two label keys pick the label from the project's labels (object-reference editor, editable); the
+// shown key lists it under its category first, then its display, then that editor.
+TEST_F(SelectorMetasTest, BothLabelKeysCarryAnEditableReferenceEditor) {
+    using TwAttributes::TwCategoryDisplayAttribute;
+    using TwAttributes::TwFieldEditorAttribute;
+    for (const char* key : {"DefaultSelectorLabel", "GlobalLabel"}) {
+        const Field* field = OwnField(TwEmSelector::StaticType(), key);
+        ASSERT_NE(field, nullptr) << key;
+        const std::vector<Attribute*>& attributes = field->GetAttributes();
+        ASSERT_FALSE(attributes.empty()) << key;
+        ASSERT_EQ(attributes.back()->GetTypeKey(), TwFieldEditorAttribute::StaticTypeKey()) << key;
+        const auto* editor = static_cast<const TwFieldEditorAttribute*>(attributes.back());
+        EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::ObjectReference) << key;
+        EXPECT_FALSE(editor->IsReadOnly()) << key;
+    }
+    const std::vector<Attribute*>& shown =
+        OwnField(TwEmSelector::StaticType(), "GlobalLabel")->GetAttributes();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->GetTypeKey(), TwCategoryDisplayAttribute::StaticTypeKey());
+    EXPECT_EQ(shown[1]->GetTypeKey(), TwAttributes::TwFieldDisplayAttribute::StaticTypeKey());
+    EXPECT_EQ(OwnField(TwEmSelector::StaticType(), "DefaultSelectorLabel")->GetAttributes().size(), 1u);
 }
 
 // Made of a folder holding a selector and its label, with the label as the selector's default.

@@ -10,7 +10,7 @@
 #include "object_model/classes/folders/TwEmLanguageSettingFolder.h"
 #include "object_model/classes/settings/ListPaneSettings.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -20,7 +20,7 @@ using TwAttributes::TwFieldEditorAttribute;
 constexpr const char* kLanguage = "Vyrco.VyrTonweave.TwCore.TwEmLanguageSetting";
 constexpr const char* kItemSettings = "Vyrco.VyrTonweave.TwCore.TwEmListPaneDisplayItemSettings";
 
-using LanguageSettingMetasTest = StartUpFieldsFixture;
+using LanguageSettingMetasTest = FullMetaFixture;
 
 TEST_F(LanguageSettingMetasTest, FieldTable) {
     const ExpectedField rows[] = {
@@ -151,7 +151,7 @@ TEST_F(LanguageSettingMetasTest, SuffixAndIgnoredSuffixExcludeEachOther) {
     EXPECT_NE(language->ValidateFieldValue("Suffix", text), accepted);
 }
 
-using ListPaneSettingMetasTest = StartUpFieldsFixture;
+using ListPaneSettingMetasTest = FullMetaFixture;
 
 TEST_F(ListPaneSettingMetasTest, FieldTablesWithoutBases) {
     const ExpectedField rows[] = {

@@ -10,7 +10,7 @@
 #include "object_model/classes/dsp/TwEmDspBus.h"
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -22,7 +22,7 @@ using GraphType = TwEmMixerTriskGraph::MixerTriskGraphType;
 constexpr const char* kMixerTrisk = "Vyrco.VyrTonweave.TwCore.TwEmMixerTrisk";
 constexpr const char* kGraph = "Vyrco.VyrTonweave.TwCore.TwEmMixerTriskGraph";
 
-using MixerTriskMetasTest = StartUpFieldsFixture;
+using MixerTriskMetasTest = FullMetaFixture;
 
 TEST_F(MixerTriskMetasTest, FieldTables) {
     const ExpectedField trisk[] = {
@@ -146,15 +146,14 @@ const GraphTypeCase kGraphTypes[] = {
     {5, "PanSpread", "Pan Spread", 205, 119, 20, 1.0f, 0.0f, 4, 0.01f, 0.0f},
 };
 
-class MixerGraphTypeTest : public StartUpFieldsFixture,
-                           public ::testing::WithParamInterface<GraphTypeCase> {};
+class MixerGraphTypeTest : public FullMetaFixture, public ::testing::WithParamInterface<GraphTypeCase> {};
 
 TEST_P(MixerGraphTypeTest, MemberCarriesItsTextAndEditorRecord) {
     const GraphTypeCase& c = GetParam();
     const TypeKey& types = TypeKeyOf<GraphType>();
     ASSERT_NE(FindEnumMember(types, c.value), nullptr);
     EXPECT_EQ(FindEnumMember(types, c.value)->name, c.key);
-    EXPECT_EQ(MemberTextOf(types, c.value), c.text);
+    EXPECT_EQ(ModelChecks::MemberText(types, c.value), c.text);
     const TwTriskGraphTypeAttribute* record = RecordFor(static_cast<GraphType>(c.value));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetName().toStdString(), c.text);
@@ -184,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, MixerGraphTypeTest, ::testing::ValuesIn(kGraphT
 TEST_F(MixerTriskMetasTest, GraphTypesWithoutEditorDataAndScaling) {
     EXPECT_EQ(RecordFor(GraphType::None), nullptr);
     EXPECT_EQ(RecordFor(GraphType::EffectParameter), nullptr);
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<GraphType>(), 0), "None");
-    EXPECT_EQ(MemberTextOf(TypeKeyOf<GraphType>(), 6), "Effect Parameter");
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<GraphType>(), 0), "None");
+    EXPECT_EQ(ModelChecks::MemberText(TypeKeyOf<GraphType>(), 6), "Effect Parameter");
     const TwTriskGraphTypeAttribute* volume = RecordFor(GraphType::Volume);
     ASSERT_NE(volume, nullptr);
     EXPECT_FLOAT_EQ(volume->Normalize(1.0f), 0.5f);

@@ -1,4 +1,4 @@
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 #include <cctype>
 
@@ -11,12 +11,6 @@
 #include "object_model/attributes/TwListDisplayAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
-#include "object_model/classes/switches/TwEmSwitchVariable.h"
-#include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
-#include "object_model/fields/globals/GlobalFolderMetas.h"
-#include "object_model/fields/materials/MaterialMetas.h"
-#include "object_model/registration/ClassMetaBuilder.h"
-#include "object_model/registration/RegisterAllObjectMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -119,33 +113,12 @@ const Attribute* FindMemberText(const TypeKey& enumKey, int32_t value) {
     return nullptr;
 }
 
-std::string MemberTextOf(const TypeKey& enumKey, int32_t value) {
-    using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
-    const Attribute* text = FindMemberText(enumKey, value);
-    return text == nullptr ? "<none>" : static_cast<const LocalizeTextAttribute*>(text)->GetDefaultTextUtf8();
-}
-
 std::vector<std::string> DescribeClassAttributes(const TypeKey& classKey) {
     std::vector<std::string> texts;
     for (const Attribute* attribute : GetClassTypeInfo(classKey).GetClassAttributes(false)) {
         texts.push_back(Describe(attribute));
     }
     return texts;
-}
-
-void RegisterMetasOfDescribedElsewhereBases() {
-    RegisterMetaTwEmGameVariable();
-    RegisterMetaTwEmMaterial();
-    RegisterMetaTwEmMaterialSoundGenerator();
-    RegisterEmptyRecordIfMissing<TwEmSwitchVariable>();
-    RegisterEmptyRecordIfMissing<TwEmWaveformEncodeParam>();
-    RegisterEmptyRecordIfMissing<TwEmWaveformEncodeParamCommon>();
-}
-
-void TranslatedStartUpFieldsFixture::SetUp() {
-    TranslatedMetaFixture::SetUp();
-    RegisterAllObjectMetas();
-    RegisterMetasOfDescribedElsewhereBases();
 }
 
 ReadBack ReadXml(const std::string& xml) {

@@ -4,44 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/EnumTypeInfo.h"
+#include "object_model/fields/project/tests/ModelMetaChecks.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// Registers the descriptions of the game variable, the material and the sound-generator material,
-// whose bases (the switch variable, the two encode-parameter classes) are described elsewhere, and an
-// empty record for each of those bases that is not registered yet, so that their class views resolve.
-// A base already registered keeps its own record.
-void RegisterMetasOfDescribedElsewhereBases();
-
-// An empty class record for C when no description of it is registered yet (its own description, once
-// registered, is kept), so that references to C and type tests against it resolve.
-template <class C>
-void RegisterEmptyRecordIfMissing() {
-    if (!IsClassRegistered(C::StaticType())) {
-        ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::Plain(), false).Register();
-    }
-}
-
-// The whole start-up registration plus the classes above.
-class StartUpFieldsFixture : public FullMetaFixture {
-protected:
-    void SetUp() override {
-        FullMetaFixture::SetUp();
-        RegisterMetasOfDescribedElsewhereBases();
-    }
-};
-
-// The same with the context-marking translator installed before registration.
-class TranslatedStartUpFieldsFixture : public TranslatedMetaFixture {
-protected:
-    void SetUp() override;
-};
+// Checks of the described classes that read the registry directly: class attributes as short texts,
+// enumeration members by value, objects made by stored type name and read back from XML. The
+// fixtures (FullMetaFixture, ModelChecks::TranslatedFullMetaFixture) and the member texts
+// (ModelChecks::MemberText) come with ModelMetaChecks.h.
 
 // What the Pelago XML reader makes of a text written by WriteXml: the whole tree it reads (owned) and
 // the written object within it (null when the text does not load).
@@ -65,8 +39,6 @@ const EnumMember* FindEnumMember(const TypeKey& enumKey, int32_t value);
 // The display text of that member (its LocalizeTextAttribute, as registered); null when the member or
 // its text is missing.
 const Attribute* FindMemberText(const TypeKey& enumKey, int32_t value);
-// The text of FindMemberText, or "<none>".
-std::string MemberTextOf(const TypeKey& enumKey, int32_t value);
 
 // The plain class name of a class key ("TwEmWaveform").
 std::string ClassNameOf(const TypeKey& key);
