@@ -28,15 +28,14 @@
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
-#include "object_model/fields/tracks/SequenceFieldRows.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
 using C = TwEmCueSynthCue;
-using T = ITwEmTimebaseParam;
 using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwCreateAttribute;
 using namespace SequenceRows;
@@ -236,10 +235,7 @@ void AddCueLevelFields(ClassMetaBuilder& meta) {
          "Offset of the start of the fade-out (-30000 - 30000 [msec])"}));
     meta.AddField(make_accessor_field<&C::GetMovieFilePath, &C::SetMovieFilePath>(
         "MovieFilePath", true, true, m.Attrs().Display(1001, 150, 0, "MovieFilePath", "MovieFilePath")));
-    meta.AddField(Bare<&T::GetTimebase, &T::SetTimebase>("Timebase", true));
-    meta.AddField(Bare<&T::GetBpm, &T::SetBpm>("Bpm", true));
-    meta.AddField(Bare<&T::GetBeatNumerator, &T::SetBeatNumerator>("BeatNumerator", true));
-    meta.AddField(Bare<&T::GetBeatDenominator, &T::SetBeatDenominator>("BeatDenominator", true));
+    AddStoredTimebaseFields(meta);
 }
 
 // The sequence- and track-level values of the bases that a cue neither stores nor shows.
@@ -251,20 +247,9 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
     meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
-    // The cue's own override: a value no field writes.
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    // The cutoff frequency is the cue's own override: a value no field writes.
+    AddUnkeptFilterFields<C>(meta);
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
     meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
     meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));

@@ -56,13 +56,6 @@ constexpr const char* kTrackFilterTip =
 constexpr const char* kBiquadGainTip =
     "Biquad Gain (0.00 - 5.00)\nUsed only by the Low Shelf, Hi Shelf and Peaking types.";
 
-// A read-write row in the envelope's volume category.
-template <auto Getter, auto Setter>
-Field Envelope(const ClassMetaBuilder& meta, const char* key, int32_t order, P preset, const char* name,
-               const char* tip) {
-    return Stored<Getter, Setter>(meta, key, {kVolume, order, 100, preset, name, tip});
-}
-
 void AddRegionFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
@@ -114,25 +107,7 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
                                                                   m.Attrs().Display(101, 60, 0, "", "")));
     meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
         "UserData", true, true, m.Attrs().Display(111, 121, 0, "", "")));
-    meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
-    meta.AddField(Unshown<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
-    meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
-    meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
-    meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
-    meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
-    meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
-    meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
-                                                                                    1104, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
-    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-        m, "MultiplePlaybackProhibitionTime", 1051, 100));
-    meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1103, 70));
-    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
-    meta.AddField(
-        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
+    AddUnkeptRegionFields<C>(meta);
 }
 
 void AddFilterAndEnvelopeFields(ClassMetaBuilder& meta) {
@@ -140,64 +115,8 @@ void AddFilterAndEnvelopeFields(ClassMetaBuilder& meta) {
     meta.AddField(Stored<&V::GetEnableTrackFilterSetting, &V::SetEnableTrackFilterSetting>(
         m, "EnableTrackFilterSetting",
         {kFilter, 1600, 170, P::EnableDisable, "Track Filter Settings", kTrackFilterTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
-    meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
-        m, "BiquadType", {kFilter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
-    meta.AddField(
-        Stored<&V::GetBiquadCof, &V::SetBiquadCof>(m, "BiquadCof",
-                                                   {kFilter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
-                                                    "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
-    meta.AddField(
-        ShownReadOnly<&V::GetBiquadFreq>(m, "BiquadFreq",
-                                         {kFilter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
-                                          "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
-    meta.AddField(Stored<&V::GetBiquadCofRnd, &V::SetBiquadCofRnd>(
-        m, "BiquadCofRnd",
-        {kFilter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
-         "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"}));
-    meta.AddField(Stored<&V::GetBiquadQ, &V::SetBiquadQ>(
-        m, "BiquadQ", {kFilter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
-    meta.AddField(Stored<&V::GetBiquadQRnd, &V::SetBiquadQRnd>(
-        m, "BiquadQRnd",
-        {kFilter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
-         "Biquad Q(Random Range) (0.00 - 10.00)"}));
-    meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
-        m, "BiquadGain", {kFilter, 1607, 105, P::Gain_0_5, "Biquad Gain", kBiquadGainTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
-    meta.AddField(
-        Stored<&V::GetBandPassHi, &V::SetBandPassHi>(m, "BandPassHi",
-                                                     {kFilter, 1701, 100, P::Float_0_1, "Higher Cutoff",
-                                                      "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
-    meta.AddField(Stored<&V::GetBandPassLow, &V::SetBandPassLow>(
-        m, "BandPassLow",
-        {kFilter, 1702, 100, P::Float_0_1, "Lower Cutoff", "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
-
-    meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
-    meta.AddField(Envelope<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
-        m, "EgAttackTimeMs", 2102, P::TimeMs60000, "EG Attack", "EG Attack (0 - 60000 [msec])"));
-    meta.AddField(Envelope<&C::GetEgHoldTimeMs, &C::SetEgHoldTimeMs>(
-        m, "EgHoldTimeMs", 2104, P::TimeMs60000, "EG Hold", "EG Hold (0 - 60000 [msec])"));
-    meta.AddField(Envelope<&C::GetEgDecayTimeMs, &C::SetEgDecayTimeMs>(
-        m, "EgDecayTimeMs", 2105, P::TimeMs60000, "EG Decay", "EG Decay (0 - 60000 [msec])"));
-    meta.AddField(Envelope<&C::GetEgSustainLevel, &C::SetEgSustainLevel>(
-        m, "EgSustainLevel", 2107, P::Float_0_1, "EG Sustain", "EG Sustain (0.00 - 1.00)"));
-    meta.AddField(Envelope<&C::GetEgReleaseTimeMs, &C::SetEgReleaseTimeMs>(
-        m, "EgReleaseTimeMs", 2108, P::TimeMs60000, "EG Release", "EG Release (0 - 60000 [msec])"));
-    meta.AddField(Envelope<&C::GetEgAttackCurveType, &C::SetEgAttackCurveType>(
-        m, "EgAttackCurveType", 2111, P::Enum, "EG Attack Curve Type", "EG Attack Curve Type"));
-    meta.AddField(Envelope<&C::GetEgAttackCurveStrength, &C::SetEgAttackCurveStrength>(
-        m, "EgAttackCurveStrength", 2112, P::Float_0_2PlaybackRatio, "EG Attack Curve Strength",
-        "EG Attack Curve Strength (0.00 - 2.00)"));
-    meta.AddField(Envelope<&C::GetEgDecayCurveType, &C::SetEgDecayCurveType>(
-        m, "EgDecayCurveType", 2113, P::Enum, "EG Decay Curve Type", "EG Decay Curve Type"));
-    meta.AddField(Envelope<&C::GetEgDecayCurveStrength, &C::SetEgDecayCurveStrength>(
-        m, "EgDecayCurveStrength", 2114, P::Float_0_2PlaybackRatio, "EG Decay Curve Strength",
-        "EG Decay Curve Strength (0.00 - 2.00)"));
-    meta.AddField(Envelope<&C::GetEgReleaseCurveType, &C::SetEgReleaseCurveType>(
-        m, "EgReleaseCurveType", 2115, P::Enum, "EG Release Curve Type", "EG Release Curve Type"));
-    meta.AddField(Envelope<&C::GetEgReleaseCurveStrength, &C::SetEgReleaseCurveStrength>(
-        m, "EgReleaseCurveStrength", 2116, P::Float_0_2PlaybackRatio, "EG Release Curve Strength",
-        "EG Release Curve Strength (0.00 - 2.00)"));
+    AddShownFilterFields(meta, kBiquadGainTip);
+    AddEnvelopeFields<C>(meta);
 }
 
 // The region's parameter objects: one of each kind per region, made from the timeline rather than

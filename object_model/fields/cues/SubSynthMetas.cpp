@@ -61,7 +61,6 @@ Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const
 void RegisterMetaTwEmCueSynthSubSynth() {
     using C = TwEmCueSynthSubSynth;
     using B = ITwEmBusMapReferenceObject;
-    using T = ITwEmTimebaseParam;
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthSubSynth");
     const ClassMetaBuilder& m = meta;
 
@@ -82,12 +81,7 @@ void RegisterMetaTwEmCueSynthSubSynth() {
         "BusMap", false, m.Attrs().Category(kBusSendCategory).Display(37, 100, 3, "BusMap", "")));
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>("BusSendExUseFlag0",
                                                                                           true, true, {}));
-    meta.AddField(make_accessor_field<&T::GetTimebase, &T::SetTimebase>("Timebase", true, true, {}));
-    meta.AddField(make_accessor_field<&T::GetBpm, &T::SetBpm>("Bpm", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&T::GetBeatNumerator, &T::SetBeatNumerator>("BeatNumerator", true, true, {}));
-    meta.AddField(make_accessor_field<&T::GetBeatDenominator, &T::SetBeatDenominator>("BeatDenominator", true,
-                                                                                      true, {}));
+    AddStoredTimebaseFields(meta);
     meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
         "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "Cue ID", "")));
     meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
@@ -95,32 +89,17 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
     meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
     meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
     // A sub-sequence has no filter of its own: the frequency is its own 0.
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
+    AddUnkeptFilterFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
     meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
     meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1103, 70));
-    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
-    meta.AddField(
-        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
-    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-        m, "MultiplePlaybackProhibitionTime", 1051, 100));
+    AddUnshownPlaybackModeFields<C>(meta);
+    AddUnshownProhibitionTimeField<C>(meta);
     meta.AddField(make_accessor_field<&C::GetComboInterval, &C::SetComboInterval>(
         "ComboInterval", true, true,
         m.Attrs()
@@ -142,10 +121,8 @@ void RegisterMetaTwEmCueSynthSubSynth() {
             .With(new TwFieldEditorAttribute("", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0, 0.0, false))));
 
     // The category holder and the timeline interface of the chain are not named.
-    AddBases(meta, {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
-                    ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
-                    ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType(),
-                    ITwEmTimebaseParam::StaticType()});
+    AddSequenceBases(meta);
+    meta.AddBase(ITwEmTimebaseParam::StaticType());
     meta.AddClassAttribute(meta.DisplayText("SubSequence"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 111, 100, "SubSequence"));
     meta.AddClassAttribute(ClassAttr::DragDrop(14));

@@ -20,6 +20,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthSelectorActionTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -50,11 +51,8 @@ Field TargetObjectRow(const ClassMetaBuilder& meta, int32_t preset, const char* 
 
 // The action-track base, then the eight keys it names itself.
 void AddActionTrackAncestors(ClassMetaBuilder& meta) {
-    AddBases(
-        meta,
-        {TwEmCueSynthActionTrackBase::StaticType(), TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(),
-         TwEmBase::StaticType(), ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
-         ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
+    meta.AddBase(TwEmCueSynthActionTrackBase::StaticType());
+    SequenceRows::AddSequenceBases(meta);
 }
 
 // A create entry offered in every view, optionally only while the named plug-in is usable.

@@ -92,10 +92,7 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(Unshown<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(m, "PreDelayTimeRnd", 1202, 150));
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
     meta.AddField(
@@ -106,14 +103,9 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
     meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
                                                                                     1104, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
-    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
-    meta.AddField(
-        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
-    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-        m, "MultiplePlaybackProhibitionTime", 1051, 100));
+    AddUnkeptComboFields<C>(meta);
+    AddUnshownPlaybackModeFields<C>(meta);
+    AddUnshownProhibitionTimeField<C>(meta);
     meta.AddField(Stored<&C::GetOutputPort, &C::SetOutputPort>(
         m, "OutputPort",
         {kTrack, 101, 120, P::TwEmOutputPort, "Output Port", "Output Port setting to be applied to track"}));
@@ -121,37 +113,7 @@ void AddFields(ClassMetaBuilder& meta) {
         m, "TrackMonoFlag", {kTrack, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetLanguageName, &TwEmCueSynth::SetLanguageName>(
         m, "LanguageName", {kTrack, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
-    meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
-        m, "BiquadType", {kFilter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
-    meta.AddField(
-        Stored<&V::GetBiquadCof, &V::SetBiquadCof>(m, "BiquadCof",
-                                                   {kFilter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
-                                                    "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
-    meta.AddField(
-        ShownReadOnly<&V::GetBiquadFreq>(m, "BiquadFreq",
-                                         {kFilter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
-                                          "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
-    meta.AddField(Stored<&V::GetBiquadCofRnd, &V::SetBiquadCofRnd>(
-        m, "BiquadCofRnd",
-        {kFilter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
-         "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"}));
-    meta.AddField(Stored<&V::GetBiquadQ, &V::SetBiquadQ>(
-        m, "BiquadQ", {kFilter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
-    meta.AddField(Stored<&V::GetBiquadQRnd, &V::SetBiquadQRnd>(
-        m, "BiquadQRnd",
-        {kFilter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
-         "Biquad Q(Random Range) (0.00 - 10.00)"}));
-    meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
-        m, "BiquadGain", {kFilter, 1607, 105, P::Gain_0_5, "Biquad Gain", kBiquadGainTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
-    meta.AddField(
-        Stored<&V::GetBandPassHi, &V::SetBandPassHi>(m, "BandPassHi",
-                                                     {kFilter, 1701, 100, P::Float_0_1, "Higher Cutoff",
-                                                      "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
-    meta.AddField(Stored<&V::GetBandPassLow, &V::SetBandPassLow>(
-        m, "BandPassLow",
-        {kFilter, 1702, 100, P::Float_0_1, "Lower Cutoff", "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
+    AddShownFilterFields(meta, kBiquadGainTip);
 }
 
 Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text) {
