@@ -2,7 +2,6 @@
 
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
-#include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmTimebaseParam.h"
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
@@ -267,12 +266,7 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
 
 void AddPlaybackFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(Stored<&TwEmCueSynth::GetComboInterval, &TwEmCueSynth::SetComboInterval>(
-        m, "ComboInterval",
-        {kSpecialPlayback, 1110, 70, P::TimeMs100000, "Combo Interval", kComboIntervalTip}));
-    meta.AddField(Stored<&TwEmCueSynth::GetComboLoopBack, &TwEmCueSynth::SetComboLoopBack>(
-        m, "ComboLoopBack",
-        {kSpecialPlayback, 1111, 90, P::UInt_16bit, "Combo Loop Back", kComboLoopBackTip}));
+    AddShownComboFields(meta, kComboIntervalTip, kComboLoopBackTip);
     meta.AddField(Passed(m, "StartMarkerSelector", &C::GetStartMarkerSelector, &C::SetStartMarkerSelector,
                          {kSpecialPlayback, 1112, 90, P::TwEmSelector, "StartMarker Selector", ""}));
     meta.AddField(make_accessor_field("ExpandBeatSyncSubTrack", &C::GetExpandBeatSyncSubTrack,
@@ -314,15 +308,7 @@ void AddPlaybackFields(ClassMetaBuilder& meta) {
                          &C::SetRandom3dFollowPosition,
                          {kPositioning, 1311, 120, P::OnOff, "Follow root 3d source position", kFollowTip}));
     // The cue synth's own pair, called on the cue through its cue-synth part.
-    meta.AddField(
-        make_accessor_field("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
-                            &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
-                            m.Attrs()
-                                .Category(kSpecialPlayback)
-                                .Display(1312, 120, static_cast<int32_t>(P::Int_1_16bit),
-                                         "Exclude recent tracks from random play count.", kNoRepeatTip)
-                                .With(new TwAttributes::TwFieldEditorAttribute("", true, 65533.0, 1.0, 1.0, 0,
-                                                                               65533.0, 1.0, 0.0, false))));
+    AddNoRepeatCountField(meta, kNoRepeatTip);
 }
 
 // A create-menu entry offered in components of mask `mask`, enabled and shown.

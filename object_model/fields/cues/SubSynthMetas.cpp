@@ -1,6 +1,5 @@
 #include "object_model/fields/cues/SubSynthMetas.h"
 
-#include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/base/ITwEmLinkObjectState.h"
@@ -32,7 +31,6 @@ namespace {
 using namespace SequenceRows;
 
 using TwAttributes::TwCreateAttribute;
-using TwAttributes::TwFieldEditorAttribute;
 
 // The editor preset that keeps a field out of the category-grouped field lists.
 constexpr int32_t kNoPreset = 0;
@@ -100,25 +98,8 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1103, 70));
     AddUnshownPlaybackModeFields<C>(meta);
     AddUnshownProhibitionTimeField<C>(meta);
-    meta.AddField(make_accessor_field<&C::GetComboInterval, &C::SetComboInterval>(
-        "ComboInterval", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1110, 70, 83, "Combo Interval", kComboIntervalToolTip)));
-    meta.AddField(make_accessor_field<&C::GetComboLoopBack, &C::SetComboLoopBack>(
-        "ComboLoopBack", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1111, 90, 59, "Combo Loop Back", kComboLoopBackToolTip)));
-    // The 16-bit count editor, two short of its full range.
-    meta.AddField(make_accessor_field(
-        "RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
-        &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1312, 120, 58, "Exclude recent tracks from random play count.",
-                     kRandomNoRepeatingToolTip)
-            .With(new TwFieldEditorAttribute("", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0, 0.0, false))));
+    AddShownComboFields(meta, kComboIntervalToolTip, kComboLoopBackToolTip);
+    AddNoRepeatCountField(meta, kRandomNoRepeatingToolTip);
 
     // The category holder and the timeline interface of the chain are not named.
     AddSequenceBases(meta);

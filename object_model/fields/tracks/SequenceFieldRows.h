@@ -4,6 +4,7 @@
 
 #include "object_framework/reflection/Field.h"
 #include "object_model/attributes/FieldEditorPresets.h"
+#include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/base/ITwEmLinkObjectState.h"
@@ -223,6 +224,31 @@ void AddEnvelopeFields(ClassMetaBuilder& meta) {
         meta, "EgReleaseCurveStrength",
         row(2116, P::Float_0_2PlaybackRatio, "EG Release Curve Strength",
             "EG Release Curve Strength (0.00 - 2.00)")));
+}
+
+// The two settings of a "Combo Sequential" sequence, shown under Special Playback and bound to the cue
+// synth's accessors; the tool tips are the class's own.
+inline void AddShownComboFields(ClassMetaBuilder& meta, const char* intervalTip, const char* loopBackTip) {
+    using P = TwAttributes::TwAttributeFieldType;
+    constexpr int32_t kSpecialPlayback = 42;
+    meta.AddField(Stored<&TwEmCueSynth::GetComboInterval, &TwEmCueSynth::SetComboInterval>(
+        meta, "ComboInterval", {kSpecialPlayback, 1110, 70, P::TimeMs100000, "Combo Interval", intervalTip}));
+    meta.AddField(Stored<&TwEmCueSynth::GetComboLoopBack, &TwEmCueSynth::SetComboLoopBack>(
+        meta, "ComboLoopBack", {kSpecialPlayback, 1111, 90, P::UInt_16bit, "Combo Loop Back", loopBackTip}));
+}
+
+// How many recently played tracks a random drawing leaves out: the cue synth's own non-virtual pair,
+// handed over at run time, with the 16-bit count editor narrowed by two to 65533.
+inline void AddNoRepeatCountField(ClassMetaBuilder& meta, const char* tip) {
+    using P = TwAttributes::TwAttributeFieldType;
+    meta.AddField(make_accessor_field("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
+                                      &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
+                                      meta.Attrs()
+                                          .Category(42)
+                                          .Display(1312, 120, static_cast<int32_t>(P::Int_1_16bit),
+                                                   "Exclude recent tracks from random play count.", tip)
+                                          .With(new TwAttributes::TwFieldEditorAttribute(
+                                              "", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0, 0.0, false))));
 }
 
 // The time base of a sequence that has its own (a cue or a sub-sequence): time base, tempo and beat,
