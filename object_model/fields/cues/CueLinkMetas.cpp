@@ -32,19 +32,15 @@ using TwAttributes::TwFieldEditorAttribute;
 constexpr int32_t kNoPreset = 0;
 constexpr int32_t kBusSendCategory = 33;
 constexpr int32_t kExternalCueCategory = 47;
-constexpr int32_t kPopOnlyPreset = 3;
 
 }  // namespace
 
 void RegisterMetaTwEmCueSynthLinkBase() {
     using C = TwEmCueSynthLinkBase;
-    using B = ITwEmBusMapReferenceObject;
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthLinkBase");
     const ClassMetaBuilder& m = meta;
 
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", false,
-        m.Attrs().Category(kBusSendCategory).Display(37, 100, kPopOnlyPreset, "BusMap", "")));
+    meta.AddField(BusMapField(m, false, ""));
     // The one inherited value a link keeps in its file; edited as a two-text switch.
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
         "BusSendExUseFlag0", true, true,

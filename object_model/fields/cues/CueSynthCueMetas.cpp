@@ -142,8 +142,7 @@ Field ShapeSize(const ClassMetaBuilder& meta, const char* key, G getter, S sette
 
 void AddCueLevelFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
-        m, "Volume", {kVolume, 1001, 64, P::Volume_0_5, "Volume", "Cue Volume (0.00 - 5.00)"}));
+    meta.AddField(VolumeField<C>(m, "Cue Volume (0.00 - 5.00)"));
     meta.AddField(Stored<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
         m, "PlaybackLimitEnableFlag",
         {kPriority, 121, 100, P::EnableDisable, "Cue Limit Flag", kLimitFlagTip}));
@@ -159,9 +158,7 @@ void AddCueLevelFields(ClassMetaBuilder& meta) {
         {kPriority, 125, 160, P::Enum, "Category Cue Priority Type", kCategoryPriorityTypeTip}));
     meta.AddField(Stored<&C::GetSilentMode, &C::SetSilentMode>(
         m, "SilentMode", {kCue, 127, 140, P::Enum, "Voice Behavior", kVoiceBehaviorTip}));
-    meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        m, "PlaybackProbability",
-        {kSpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", kProbabilityTip}));
+    meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     // "Default" (0) is not offered for a cue, though a stored 0 still reads back.
     meta.AddField(make_accessor_field<&C::GetPanType, &C::SetPanType>(
         "PanType", true, true,

@@ -60,12 +60,8 @@ void AddRegionFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
         "SynthType", m.Attrs().Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
-    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
-        m, "Volume",
-        {kVolume, 1001, 64, P::Volume_0_5, "Volume", "Volume of Waveform Region (0.00 - 5.00)"}));
-    meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        m, "PlaybackProbability",
-        {kSpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", kProbabilityTip}));
+    meta.AddField(VolumeField<C>(m, "Volume of Waveform Region (0.00 - 5.00)"));
+    meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     meta.AddField(Stored<&C::GetPanType, &C::SetPanType>(
         m, "PanType", {kPanType, 1210, 100, P::Enum, "Pan Type", kPanTypeTip}));
     meta.AddField(Stored<&C::GetIgnoreLoop, &C::SetIgnoreLoop>(
@@ -75,9 +71,7 @@ void AddRegionFields(ClassMetaBuilder& meta) {
     meta.AddField(Stored<&C::GetStopAtLoopEnd, &C::SetStopAtLoopEnd>(
         m, "StopAtLoopEnd", {kRegion, 1141, 100, P::DoOrDoNotDo, "Stop at LoopEnd", kStopAtLoopEndTip}));
     // References are written even when empty.
-    meta.AddField(
-        make_accessor_field<&ITwEmBusMapReferenceObject::GetBusMap, &ITwEmBusMapReferenceObject::SetBusMap>(
-            "BusMap", true, ShownAttributes(m, {kBusSend, 37, 100, P::PopOnly, "BusMap", kBusMapTip})));
+    meta.AddField(BusMapField(m, true, kBusMapTip));
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
         "BusSendExUseFlag0", true, true,
         m.Attrs().With(

@@ -58,25 +58,15 @@ Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const
 
 void RegisterMetaTwEmCueSynthSubSynth() {
     using C = TwEmCueSynthSubSynth;
-    using B = ITwEmBusMapReferenceObject;
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthSubSynth");
     const ClassMetaBuilder& m = meta;
 
     // The id is kept by the object itself; its setter also refreshes the preview name below.
     meta.AddField(make_accessor_field<&C::GetEmUniqId, &C::SetEmUniqId>("EmUniqId", false, {}));
     meta.AddField(make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName", {}));
-    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
-        "Volume", true, true,
-        m.Attrs()
-            .Category(kVolumeCategory)
-            .Display(1001, 64, 90, "Volume", "Volume of SubSequence (0.00 - 5.00)")));
-    meta.AddField(make_accessor_field<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        "PlaybackProbability", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1130, 100, 26, "Playback Probability", kPlaybackProbabilityToolTip)));
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", false, m.Attrs().Category(kBusSendCategory).Display(37, 100, 3, "BusMap", "")));
+    meta.AddField(VolumeField<C>(m, "Volume of SubSequence (0.00 - 5.00)"));
+    meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
+    meta.AddField(BusMapField(m, false, ""));
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>("BusSendExUseFlag0",
                                                                                           true, true, {}));
     AddStoredTimebaseFields(meta);

@@ -44,7 +44,6 @@ constexpr const char* kBusMapToolTip = "BusMap holding the names of the DSP sub-
 }  // namespace
 
 void RegisterMetaTwEmCueSynthSoundGenerator() {
-    using B = ITwEmBusMapReferenceObject;
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthSoundGenerator");
     const ClassMetaBuilder& m = meta;
     CueMetas::RegisterClassEnum<C::DrationType>(kDurationTypeRows, m.Context());
@@ -63,18 +62,9 @@ void RegisterMetaTwEmCueSynthSoundGenerator() {
         m.Attrs()
             .Category(kDurationCategory)
             .Display(11, 150, 86, "Duration Time", "Duration of the sound source.")));
-    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
-        "Volume", true, true,
-        m.Attrs()
-            .Category(kVolumeCategory)
-            .Display(1001, 64, 90, "Volume", "Volume of SoundGenerator Region (0.00 - 5.00)")));
-    meta.AddField(make_accessor_field<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        "PlaybackProbability", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1130, 100, 26, "Playback Probability", kPlaybackProbabilityToolTip)));
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", true, m.Attrs().Category(kBusSendCategory).Display(37, 100, 3, "BusMap", kBusMapToolTip)));
+    meta.AddField(VolumeField<C>(m, "Volume of SoundGenerator Region (0.00 - 5.00)"));
+    meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
+    meta.AddField(BusMapField(m, true, kBusMapToolTip));
     meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
         "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "Cue ID", "")));
     // Kept in the file although shown nowhere.

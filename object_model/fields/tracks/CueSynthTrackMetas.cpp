@@ -57,8 +57,7 @@ void AddFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
         "SynthType", m.Attrs().Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
-    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
-        m, "Volume", {kVolume, 1001, 64, P::Volume_0_5, "Volume", "Track Volume (0.00 - 5.00)"}));
+    meta.AddField(VolumeField<C>(m, "Track Volume (0.00 - 5.00)"));
     // The track's own, non-virtual pair, handed over at run time. The list of choices leaves out the
     // "Default" member (-1).
     meta.AddField(make_accessor_field("OutputDeviceCategory", &C::GetOutputDeviceCategory,
@@ -68,9 +67,7 @@ void AddFields(ClassMetaBuilder& meta) {
                                           .Display(1002, 160, static_cast<int32_t>(P::Enum),
                                                    "Output Device Category", kOutputDeviceCategoryTip)
                                           .With(new TwAttributes::TwEnumDisplayAttribute(0, {-1}))));
-    meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        m, "PlaybackProbability",
-        {kSpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", kPlaybackProbabilityTip}));
+    meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityTip));
     meta.AddField(Bare<&V::GetCenterVolume, &V::SetCenterVolume>("CenterVolume", true));
     meta.AddField(Bare<&V::GetLFEVolume, &V::SetLFEVolume>("LFEVolume", true));
     meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", true));

@@ -12,6 +12,7 @@
 #include "object_model/classes/base/ITwEmTimebaseParam.h"
 #include "object_model/classes/base/ITwEmTom.h"
 #include "object_model/classes/base/TwEmBase.h"
+#include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
@@ -60,6 +61,31 @@ Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int3
 template <auto Getter, auto Setter>
 Field Bare(const char* key, bool stored) {
     return make_accessor_field<Getter, Setter>(key, stored, true, {});
+}
+
+// The volume of a cue-synth item, stored and shown under Volume (0.00 to 5.00); the tool tip names the
+// kind.
+template <class C>
+Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
+    using P = TwAttributes::TwAttributeFieldType;
+    return Stored<&C::GetVolume, &C::SetVolume>(meta, "Volume", {24, 1001, 64, P::Volume_0_5, "Volume", tip});
+}
+
+// The chance in per cent that the item plays, stored and shown under Special Playback.
+template <class C>
+Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
+    using P = TwAttributes::TwAttributeFieldType;
+    return Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
+        meta, "PlaybackProbability", {42, 1130, 100, P::Int_0_100Percent, "Playback Probability", tip});
+}
+
+// The bus map of the item, shown under Bus Send. A reference: where `stored`, files keep it even when
+// empty (no omit-default test).
+inline Field BusMapField(const ClassMetaBuilder& meta, bool stored, const char* tip) {
+    using B = ITwEmBusMapReferenceObject;
+    using P = TwAttributes::TwAttributeFieldType;
+    return make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
+        "BusMap", stored, ShownAttributes(meta, {33, 37, 100, P::PopOnly, "BusMap", tip}));
 }
 
 // Groups of inherited values that several cue-synth kinds register again unstored, in the order each
