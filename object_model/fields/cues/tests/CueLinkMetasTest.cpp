@@ -95,14 +95,9 @@ TEST_F(CueLinkMetasTest, BasesAndClassAttributes) {
 
 // Inherited values a link registers again: whatever they hold, a link file keeps none of them but the
 // first bus-send switch, and that one only while it differs from the default object.
-struct WriteCase {
-    const char* key;
-    std::function<void(TwEmCueSynthLinkBase&)> change;
-    bool written;
-};
 
 TEST_F(CueLinkMetasTest, ALinkWritesNoInheritedValueButTheFirstBusSendSwitch) {
-    const WriteCase cases[] = {
+    const WriteCase<TwEmCueSynthLinkBase> cases[] = {
         {"BusSendExUseFlag0",
          [](TwEmCueSynthLinkBase& l) { l.SetBusSendExUseFlag0(!l.GetBusSendExUseFlag0()); }, true},
         {"CueID", [](TwEmCueSynthLinkBase& l) { l.SetCueID(77); }, false},
@@ -127,14 +122,7 @@ TEST_F(CueLinkMetasTest, ALinkWritesNoInheritedValueButTheFirstBusSendSwitch) {
          false},
     };
     for (const char* typeName : {Link::StaticTypeName(), ExternalLink::StaticTypeName()}) {
-        for (const WriteCase& row : cases) {
-            SCOPED_TRACE(std::string(typeName) + " " + row.key);
-            auto object = CreateByName(typeName);
-            ASSERT_NE(object, nullptr);
-            EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-            row.change(dynamic_cast<TwEmCueSynthLinkBase&>(*object));
-            EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-        }
+        ExpectWritesAfterChanges<TwEmCueSynthLinkBase>(typeName, cases);
     }
 }
 

@@ -173,14 +173,9 @@ TEST_F(CueSynthCueMetasTest, Random3dShapeConvertsBetweenValueKeyAndText) {
 }
 
 // What a cue writes: its own table decides, over the flags of the cue-synth and voice bases.
-struct WriteCase {
-    const char* key;
-    std::function<void(Cue&)> change;
-    bool written;
-};
 
 TEST_F(CueSynthCueMetasTest, ACueWritesWhatItsOwnTableKeeps) {
-    const WriteCase cases[] = {
+    const WriteCase<Cue> cases[] = {
         // Unsaved for the bases, kept for a cue.
         {"PlaybackLimits", [](Cue& c) { c.SetPlaybackLimits(8); }, true},
         {"CuePriority", [](Cue& c) { c.SetCuePriority(200); }, true},
@@ -207,17 +202,7 @@ TEST_F(CueSynthCueMetasTest, ACueWritesWhatItsOwnTableKeeps) {
         // Not restated: the cue synth's own row applies.
         {"UserData", [](Cue& c) { c.SetUserData("for the game"); }, true},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Cue::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(dynamic_cast<Cue&>(*object));
-        // A case proves nothing unless the change really leaves the default.
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Cue>(Cue::StaticTypeName(), cases);
 }
 
 TEST_F(CueSynthCueMetasTest, AFreshCueWritesNoneOfItsStoredFieldsAndAShapeAloneWritesOnlyTheShape) {

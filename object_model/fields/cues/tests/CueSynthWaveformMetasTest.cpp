@@ -72,14 +72,8 @@ TEST_F(CueSynthWaveformMetasTest, EditorOnlyAndEmptyAttributeLists) {
     }
 }
 
-struct WriteCase {
-    const char* key;
-    std::function<void(Region&)> change;
-    bool written;
-};
-
 TEST_F(CueSynthWaveformMetasTest, ARegionWritesItsOwnSettingsAndNotTheInheritedSequenceValues) {
-    const WriteCase cases[] = {
+    const WriteCase<Region> cases[] = {
         {"Volume", [](Region& r) { r.SetVolume(0.5f); }, true},
         {"IgnoreLoop", [](Region& r) { r.SetIgnoreLoop(true); }, true},
         {"StopAtLoopEnd", [](Region& r) { r.SetStopAtLoopEnd(true); }, true},
@@ -98,17 +92,7 @@ TEST_F(CueSynthWaveformMetasTest, ARegionWritesItsOwnSettingsAndNotTheInheritedS
         {"PlaybackMode", [](Region& r) { r.SetPlaybackMode(TwEmCueSynth::PlaybackMode::PlayList); }, false},
         {"ScopeType", [](Region& r) { r.SetScopeType(ScopeType::SoundObject); }, false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Region::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(dynamic_cast<Region&>(*object));
-        // A case proves nothing unless the change really leaves the default.
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Region>(Region::StaticTypeName(), cases);
 }
 
 // Empty references and an empty material path are never written (the writer has nothing to say for

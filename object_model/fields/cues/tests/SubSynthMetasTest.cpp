@@ -110,14 +110,9 @@ TEST_F(SubSynthMetasTest, BasesAndClassAttributes) {
 
 // A new sub-sequence writes none of its own keys; changing a stored one makes exactly it appear, and
 // the keys it registers unsaved never appear, whatever they hold.
-struct WriteCase {
-    const char* key;
-    std::function<void(Sub&)> change;
-    bool written;
-};
 
 TEST_F(SubSynthMetasTest, ASubSequenceWritesOnlyItsStoredValuesAwayFromTheDefaults) {
-    const WriteCase cases[] = {
+    const WriteCase<Sub> cases[] = {
         {"Volume", [](Sub& s) { s.SetVolume(2.0f); }, true},
         {"PlaybackProbability", [](Sub& s) { s.SetPlaybackProbability(50.0f); }, true},
         {"BusSendExUseFlag0", [](Sub& s) { s.SetBusSendExUseFlag0(false); }, true},
@@ -141,14 +136,7 @@ TEST_F(SubSynthMetasTest, ASubSequenceWritesOnlyItsStoredValuesAwayFromTheDefaul
         {"MultiplePlaybackProhibitionTime", [](Sub& s) { s.SetMultiplePlaybackProhibitionTime(40); }, false},
         {"PreviewCueName", [](Sub& s) { s.SetEmUniqId(vyr_uuid()); }, false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Sub::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(dynamic_cast<Sub&>(*object));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Sub>(Sub::StaticTypeName(), cases);
 }
 
 TEST_F(SubSynthMetasTest, UnsavedKeysOfTheSubSequenceAreStoredOnTheCueSynth) {

@@ -83,16 +83,10 @@ TEST_F(SoundGeneratorMetasTest, BasesAndClassAttributes) {
          "List [TwEmCueSynth]", "Category 24", "Category 33", "Category 42", "Category 46"});
 }
 
-struct WriteCase {
-    const char* key;
-    std::function<void(Generator&)> change;
-    bool written;
-};
-
 // A new region writes none of its own keys but the two references it holds; a changed stored value
 // appears, an unsaved one never does.
 TEST_F(SoundGeneratorMetasTest, ARegionWritesOnlyItsStoredValuesAwayFromTheDefaults) {
-    const WriteCase cases[] = {
+    const WriteCase<Generator> cases[] = {
         {"DurationType", [](Generator& g) { g.SetDurationType(Generator::DrationType::Infinity); }, true},
         {"Duration", [](Generator& g) { g.SetDuration(250.0); }, true},
         {"Volume", [](Generator& g) { g.SetVolume(0.5f); }, true},
@@ -117,16 +111,14 @@ TEST_F(SoundGeneratorMetasTest, ARegionWritesOnlyItsStoredValuesAwayFromTheDefau
         {"ScopeType", [](Generator& g) { g.SetScopeType(ScopeType::SoundObject); }, false},
         {"SynthType", [](Generator& g) { g.SetSynthType(TwEmCueSynth::SynthType::SynthRandom); }, false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Generator::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
+    ExpectWritesAfterChanges<Generator>(Generator::StaticTypeName(), cases);
+    // With every change at once, the read-only envelope switch still stays out of the file.
+    auto object = CreateByName(Generator::StaticTypeName());
+    ASSERT_NE(object, nullptr);
+    for (const WriteCase<Generator>& row : cases) {
         row.change(dynamic_cast<Generator&>(*object));
-        const std::string xml = WriteXml(object.get());
-        EXPECT_EQ(WritesKey(xml, row.key), row.written) << xml;
-        EXPECT_FALSE(WritesKey(xml, "EgEnableFlag"));
     }
+    EXPECT_FALSE(WritesKey(WriteXml(object.get()), "EgEnableFlag"));
 }
 
 TEST_F(SoundGeneratorMetasTest, InfinityIsWrittenWhileTheUnchangedDurationStaysOut) {

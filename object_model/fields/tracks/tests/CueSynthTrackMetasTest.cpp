@@ -141,14 +141,9 @@ TEST_F(CueSynthTrackMetasTest, AncestorsLeaveOutCategoryHolderAndTimeline) {
 
 // What a track writes: the table's stored keys when they differ from the default, the colour always,
 // and none of the inherited values it registers again unsaved, whatever they hold.
-struct WriteCase {
-    const char* key;
-    std::function<void(Track&)> change;
-    bool written;
-};
 
 TEST_F(CueSynthTrackMetasTest, ATrackWritesOnlyTheValuesItKeeps) {
-    const WriteCase cases[] = {
+    const WriteCase<Track> cases[] = {
         {"Volume", [](Track& t) { t.SetVolume(2.0f); }, true},
         {"OutputDeviceCategory",
          [](Track& t) { t.SetOutputDeviceCategory(TwOutputDeviceCategory::outputDeviceCategory_OBA); }, true},
@@ -174,18 +169,7 @@ TEST_F(CueSynthTrackMetasTest, ATrackWritesOnlyTheValuesItKeeps) {
         {"MultiplePlaybackProhibitionTime", [](Track& t) { t.SetMultiplePlaybackProhibitionTime(40); },
          false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Track::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        auto& track = dynamic_cast<Track&>(*object);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(track);
-        // A case proves nothing unless the change really leaves the default.
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Track>(Track::StaticTypeName(), cases);
 }
 
 TEST_F(CueSynthTrackMetasTest, AFreshTrackOfEveryKindWritesItsColourAndNoOtherOwnKey) {

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/values/Pelago2Converter.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
 // Expected rows that several cue-synth kinds (cue, track, waveform and sound-generator regions, links,
@@ -18,6 +25,35 @@ inline std::vector<ExpectedField> JoinRows(std::initializer_list<std::span<const
         rows.insert(rows.end(), group.begin(), group.end());
     }
     return rows;
+}
+
+// One change of an object of class T away from its default, and whether the file then holds the key.
+template <class T>
+struct WriteCase {
+    const char* key;
+    std::function<void(T&)> change;
+    bool written;
+};
+
+// For each case, on a new object of the class stored under typeName: the key is not written; the
+// change must leave the default object's value where the field can be set (a case proves nothing
+// otherwise); afterwards the key is written exactly when the case says so.
+template <class T>
+void ExpectWritesAfterChanges(const char* typeName, std::span<const WriteCase<T>> cases) {
+    for (const WriteCase<T>& row : cases) {
+        SCOPED_TRACE(std::string(typeName) + " " + row.key);
+        auto object = CreateByName(typeName);
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
+        row.change(dynamic_cast<T&>(*object));
+        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
+        const Field& field = info.GetField(row.key);
+        if (field.HasSetter()) {  // a read-only field may keep reporting its own value whatever was set
+            EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, field));
+        }
+        const std::string xml = WriteXml(object.get());
+        EXPECT_EQ(WritesKey(xml, row.key), row.written) << xml;
+    }
 }
 
 // Unstored, with preset 0 and empty texts: the playback ratio, mute flag, categories, track type and
