@@ -28,11 +28,6 @@ using namespace SequenceRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
-constexpr int32_t kBusSendCategory = 33;
-constexpr int32_t kExternalCueCategory = 47;
-
 }  // namespace
 
 void RegisterMetaTwEmCueSynthLinkBase() {
@@ -65,7 +60,8 @@ void RegisterMetaTwEmCueSynthLinkBase() {
     AddUnshownProhibitionTimeField<C>(meta);
 
     AddSequenceBases(meta);
-    AddClassCategories(meta, {kBusSendCategory, 24, 25, 27, 34, 42});
+    AddClassCategories(meta, {Categories::BusSend, Categories::Volume, Categories::Pitch, Categories::Pan,
+                              Categories::Mix, Categories::SpecialPlayback});
     meta.Register();
 }
 
@@ -87,7 +83,7 @@ void RegisterMetaTwEmCueSynthLink() {
     meta.AddClassAttribute(meta.DisplayText("Cue Link"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 108, 100, "Cue Link"));
     meta.AddClassAttribute(ClassAttr::DragDrop(23));
-    meta.AddClassAttribute(ClassAttr::Category(41));
+    meta.AddClassAttribute(ClassAttr::Category(Categories::TimingControl));
     meta.Register();
 }
 
@@ -98,7 +94,7 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
     // Every described field of the external link is filed under "External Cue" first.
     auto external = [&m] {
         FieldAttributes attributes = m.Attrs();
-        attributes.Category(kExternalCueCategory);
+        attributes.Category(Categories::ExternalCue);
         return attributes;
     };
 
@@ -125,7 +121,7 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
     meta.AddClassAttribute(meta.DisplayText("External Cue Link"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 107, 100, "External Cue Link"));
     meta.AddClassAttribute(ClassAttr::DragDrop(24));
-    AddClassCategories(meta, {kExternalCueCategory, 41});
+    AddClassCategories(meta, {Categories::ExternalCue, Categories::TimingControl});
     meta.Register();
 }
 

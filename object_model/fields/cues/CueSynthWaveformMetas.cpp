@@ -25,14 +25,6 @@ using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwFieldEditorAttribute;
 using namespace SequenceRows;
 
-constexpr int32_t kRegion = 23;
-constexpr int32_t kVolume = 24;
-constexpr int32_t kPanType = 26;
-constexpr int32_t kFilter = 29;
-constexpr int32_t kBusSend = 33;
-constexpr int32_t kSpecialPlayback = 42;
-constexpr int32_t kMaterial = 44;
-
 constexpr const char* kProbabilityTip =
     "Probability that the Waveform Region is played (0 - 100 [%]).\n100: always played. 50: played half of "
     "the "
@@ -63,13 +55,14 @@ void AddRegionFields(ClassMetaBuilder& meta) {
     meta.AddField(VolumeField<C>(m, "Volume of Waveform Region (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     meta.AddField(Stored<&C::GetPanType, &C::SetPanType>(
-        m, "PanType", {kPanType, 1210, 100, P::Enum, "Pan Type", kPanTypeTip}));
+        m, "PanType", {Categories::PanType, 1210, 100, P::Enum, "Pan Type", kPanTypeTip}));
     meta.AddField(Stored<&C::GetIgnoreLoop, &C::SetIgnoreLoop>(
         m, "IgnoreLoop",
-        {kRegion, 1140, 100, P::DoOrDoNotDo, "Ignore Loop",
+        {Categories::WaveformRegion, 1140, 100, P::DoOrDoNotDo, "Ignore Loop",
          "Ignore loop settings of the Waveform and play always as OneShot."}));
     meta.AddField(Stored<&C::GetStopAtLoopEnd, &C::SetStopAtLoopEnd>(
-        m, "StopAtLoopEnd", {kRegion, 1141, 100, P::DoOrDoNotDo, "Stop at LoopEnd", kStopAtLoopEndTip}));
+        m, "StopAtLoopEnd",
+        {Categories::WaveformRegion, 1141, 100, P::DoOrDoNotDo, "Stop at LoopEnd", kStopAtLoopEndTip}));
     // References are written even when empty.
     meta.AddField(BusMapField(m, true, kBusMapTip));
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
@@ -84,13 +77,13 @@ void AddRegionFields(ClassMetaBuilder& meta) {
         "LinkWaveformPathName", true, {}));
     meta.AddField(ShownReadOnly<&C::GetDisplayLinkWaveformPath>(
         m, "DisplayLinkWaveformPath",
-        {kMaterial, 9801, 600, P::ToolPath, "Link Material Path", "Link Material Path"}));
+        {Categories::Material, 9801, 600, P::ToolPath, "Link Material Path", "Link Material Path"}));
     meta.AddField(ShownReadOnly<&C::GetWaveformUsedLanguageName>(
         m, "WaveformUsedLanguageName",
-        {kMaterial, 105, 120, P::PopOnly, "Languages(Waveform)", kUsedLanguageTip}));
+        {Categories::Material, 105, 120, P::PopOnly, "Languages(Waveform)", kUsedLanguageTip}));
     meta.AddField(make_accessor_field<&C::GetEncodeJob, &C::SetEncodeJob>(
         "EncodeJob", true,
-        ShownAttributes(m, {kMaterial, 9803, 100, P::TwEmBaseObject, "EncodeJob",
+        ShownAttributes(m, {Categories::Material, 9803, 100, P::TwEmBaseObject, "EncodeJob",
                             "Set the job to run in the encoding process."})));
 }
 
@@ -108,7 +101,7 @@ void AddFilterAndEnvelopeFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(Stored<&V::GetEnableTrackFilterSetting, &V::SetEnableTrackFilterSetting>(
         m, "EnableTrackFilterSetting",
-        {kFilter, 1600, 170, P::EnableDisable, "Track Filter Settings", kTrackFilterTip}));
+        {Categories::Filter, 1600, 170, P::EnableDisable, "Track Filter Settings", kTrackFilterTip}));
     AddShownFilterFields(meta, kBiquadGainTip);
     AddEnvelopeFields<C>(meta);
 }
@@ -136,8 +129,11 @@ void RegisterMetaTwEmCueSynthWaveform() {
         ParameterObjectEntry(meta, TwEmCueSynthWaveformTrimmer::StaticType(), "Create Trimming Info"));
     meta.AddClassAttribute(
         ParameterObjectEntry(meta, TwEmCueSynthWaveformFade::StaticType(), "Create Fade Info"));
-    AddClassCategories(meta, {kRegion, kBusSend, kMaterial, kPanType, kFilter, 32, 41, kVolume,
-                              kSpecialPlayback, 19, 25, 27, 34, 28});
+    AddClassCategories(
+        meta, {Categories::WaveformRegion, Categories::BusSend, Categories::Material, Categories::PanType,
+               Categories::Filter, Categories::Priority, Categories::TimingControl, Categories::Volume,
+               Categories::SpecialPlayback, Categories::Build, Categories::Pitch, Categories::Pan,
+               Categories::Mix, Categories::Positioning3d});
     meta.Register();
 }
 

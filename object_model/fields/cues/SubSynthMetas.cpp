@@ -32,12 +32,6 @@ using namespace SequenceRows;
 
 using TwAttributes::TwCreateAttribute;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
-constexpr int32_t kVolumeCategory = 24;
-constexpr int32_t kBusSendCategory = 33;
-constexpr int32_t kSpecialPlaybackCategory = 42;
-
 constexpr const char* kPlaybackProbabilityToolTip =
     "Playback Probability 100:Play always. 50:Play at half probability. (0 - 100 [%])";
 constexpr const char* kComboIntervalToolTip =
@@ -113,8 +107,9 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddClassAttribute(CreateEntry(m, TwEmEventBase::StaticType(), "Create Marker...", 24));
     meta.AddClassAttribute(TwCreateAttribute::Parameter(TwEmTrisk::StaticType(),
                                                         m.Context().Tr("Create TRISK..."), 1, 1, true, true));
-    AddClassCategories(meta,
-                       {21, kBusSendCategory, 38, 41, kVolumeCategory, 25, 27, 34, kSpecialPlaybackCategory});
+    AddClassCategories(meta, {Categories::Cue, Categories::BusSend, Categories::SelectorLabel,
+                              Categories::TimingControl, Categories::Volume, Categories::Pitch,
+                              Categories::Pan, Categories::Mix, Categories::SpecialPlayback});
     meta.Register();
 }
 

@@ -25,13 +25,6 @@ using namespace SequenceRows;
 
 using C = TwEmCueSynthSoundGenerator;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
-constexpr int32_t kVolumeCategory = 24;
-constexpr int32_t kBusSendCategory = 33;
-constexpr int32_t kSpecialPlaybackCategory = 42;
-constexpr int32_t kDurationCategory = 46;
-
 constexpr EnumRow kDurationTypeRows[] = {
     {0, "Infinity", "Infinity"},
     {1, "DesignatedDuration", "Designated duration"},
@@ -50,17 +43,18 @@ void RegisterMetaTwEmCueSynthSoundGenerator() {
 
     // The region reports its own kind whatever the inherited setter stored.
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
-        "SynthType", m.Attrs().Category(21).Display(102, 60, 3, "Sequence Type", "Type of sequence.")));
+        "SynthType",
+        m.Attrs().Category(Categories::Cue).Display(102, 60, 3, "Sequence Type", "Type of sequence.")));
     meta.AddField(make_accessor_field<&C::GetLinkMaterial, &C::SetLinkMaterial>("LinkMaterial", true, {}));
     meta.AddField(make_accessor_field<&C::GetDurationType, &C::SetDurationType>(
         "DurationType", true, true,
         m.Attrs()
-            .Category(kDurationCategory)
+            .Category(Categories::Duration)
             .Display(10, 150, 15, "Duration Type", "Duration Type of the sound source.")));
     meta.AddField(make_accessor_field<&C::GetDuration, &C::SetDuration>(
         "Duration", true, true,
         m.Attrs()
-            .Category(kDurationCategory)
+            .Category(Categories::Duration)
             .Display(11, 150, 86, "Duration Time", "Duration of the sound source.")));
     meta.AddField(VolumeField<C>(m, "Volume of SoundGenerator Region (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
@@ -78,8 +72,8 @@ void RegisterMetaTwEmCueSynthSoundGenerator() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 110, 100, "Sound Generator Region"));
     meta.AddClassAttribute(ClassAttr::DragDrop(74));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynth::StaticType()}));
-    AddClassCategories(meta,
-                       {kVolumeCategory, kBusSendCategory, kSpecialPlaybackCategory, kDurationCategory});
+    AddClassCategories(
+        meta, {Categories::Volume, Categories::BusSend, Categories::SpecialPlayback, Categories::Duration});
     meta.Register();
 }
 

@@ -26,16 +26,15 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
+namespace Categories = SequenceRows::Categories;
 using TwAttributes::TwCreateAttribute;
-
-constexpr int32_t kActionCategory = 37;
 
 // The kind's own sequence type, read through the cue synth's virtual getter; only the selector and
 // mixer kinds file it under the action category.
 Field SynthTypeRow(const ClassMetaBuilder& meta, bool withCategory) {
     FieldAttributes attributes = meta.Attrs();
     if (withCategory) {
-        attributes.Category(kActionCategory);
+        attributes.Category(Categories::Action);
     }
     attributes.Display(102, 60, 0, "Sequence Type", "Type of sequence.");
     return make_accessor_field_getter<&TwEmCueSynth::GetSynthType>("SynthType", attributes);
@@ -46,7 +45,7 @@ template <auto Getter, auto Setter>
 Field TargetObjectRow(const ClassMetaBuilder& meta, int32_t preset, const char* toolTip) {
     return make_accessor_field<Getter, Setter>(
         "TargetObject", true,
-        meta.Attrs().Category(kActionCategory).Display(805, 60, preset, "Target Object", toolTip));
+        meta.Attrs().Category(Categories::Action).Display(805, 60, preset, "Target Object", toolTip));
 }
 
 // The action-track base, then the eight keys it names itself.
@@ -104,7 +103,7 @@ void RegisterMetaTwEmCueSynthSelectorActionTrack() {
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
     meta.AddClassAttribute(ActionEntry(meta, TwEmActionSetGlobalReferenceLabel::StaticType(),
                                        "Create Set Global Reference Label Action"));
-    meta.AddClassAttribute(ClassAttr::Category(kActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(Categories::Action));
     meta.Register();
 }
 
@@ -119,7 +118,7 @@ void RegisterMetaTwEmCueSynthMixerActionTrack() {
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
     meta.AddClassAttribute(
         ActionEntry(meta, TwEmActionApplyMixerSnapshot::StaticType(), "Create Apply Snapshot Action"));
-    meta.AddClassAttribute(ClassAttr::Category(kActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(Categories::Action));
     meta.Register();
 }
 

@@ -27,13 +27,6 @@ using V = TwEmVoiceParam;
 using P = TwAttributes::TwAttributeFieldType;
 using namespace SequenceRows;
 
-constexpr int32_t kBuild = 19;
-constexpr int32_t kTrack = 22;
-constexpr int32_t kVolume = 24;
-constexpr int32_t kFilter = 29;
-constexpr int32_t kTrackTransition = 39;
-constexpr int32_t kSpecialPlayback = 42;
-
 constexpr const char* kOutputDeviceCategoryTip =
     "Category of the output device.\nAny category other than \"Universal\" limits the buses the track can "
     "send to.";
@@ -63,7 +56,7 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(make_accessor_field("OutputDeviceCategory", &C::GetOutputDeviceCategory,
                                       &C::SetOutputDeviceCategory, true, true,
                                       m.Attrs()
-                                          .Category(kBuild)
+                                          .Category(Categories::Build)
                                           .Display(1002, 160, static_cast<int32_t>(P::Enum),
                                                    "Output Device Category", kOutputDeviceCategoryTip)
                                           .With(new TwAttributes::TwEnumDisplayAttribute(0, {-1}))));
@@ -72,7 +65,8 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&V::GetLFEVolume, &V::SetLFEVolume>("LFEVolume", true));
     meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", true));
     meta.AddField(Stored<&C::GetTrackTransitionBpm, &C::SetTrackTransitionBpm>(
-        m, "TrackTransitionBpm", {kTrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
+        m, "TrackTransitionBpm",
+        {Categories::TrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
     // Written even at the default colour.
     meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor",
                                                                                                 true, {}));
@@ -105,11 +99,13 @@ void AddFields(ClassMetaBuilder& meta) {
     AddUnshownProhibitionTimeField<C>(meta);
     meta.AddField(Stored<&C::GetOutputPort, &C::SetOutputPort>(
         m, "OutputPort",
-        {kTrack, 101, 120, P::TwEmOutputPort, "Output Port", "Output Port setting to be applied to track"}));
+        {Categories::Track, 101, 120, P::TwEmOutputPort, "Output Port",
+         "Output Port setting to be applied to track"}));
     meta.AddField(Stored<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>(
-        m, "TrackMonoFlag", {kTrack, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
+        m, "TrackMonoFlag", {Categories::Track, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetLanguageName, &TwEmCueSynth::SetLanguageName>(
-        m, "LanguageName", {kTrack, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
+        m, "LanguageName",
+        {Categories::Track, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
     AddShownFilterFields(meta, kBiquadGainTip);
 }
 
@@ -148,7 +144,9 @@ void RegisterMetaTwEmCueSynthTrack() {
                                                   {"SourceTrack", "DestinationTrack"}, 1, 1));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 112, 100, "Track"));
     AddClassCategories(
-        meta, {kTrack, 33, kTrackTransition, kFilter, kVolume, kSpecialPlayback, kBuild, 38, 35, 25, 27, 34});
+        meta, {Categories::Track, Categories::BusSend, Categories::TrackTransition, Categories::Filter,
+               Categories::Volume, Categories::SpecialPlayback, Categories::Build, Categories::SelectorLabel,
+               Categories::Block, Categories::Pitch, Categories::Pan, Categories::Mix});
     meta.Register();
 }
 

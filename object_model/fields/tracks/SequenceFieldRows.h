@@ -20,6 +20,39 @@
 // is one row of a class's field table. Main thread, during start-up; the attributes go to the Field.
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::SequenceRows {
 
+// The inspector categories under which the cue-synth kinds group their fields and list their
+// category tabs: the numbers of the category table, named after its keys.
+namespace Categories {
+inline constexpr int32_t Build = 19;
+inline constexpr int32_t Id = 20;
+inline constexpr int32_t Cue = 21;
+inline constexpr int32_t Track = 22;
+inline constexpr int32_t WaveformRegion = 23;
+inline constexpr int32_t Volume = 24;
+inline constexpr int32_t Pitch = 25;
+inline constexpr int32_t PanType = 26;
+inline constexpr int32_t Pan = 27;
+inline constexpr int32_t Positioning3d = 28;
+inline constexpr int32_t Filter = 29;
+inline constexpr int32_t Priority = 32;
+inline constexpr int32_t BusSend = 33;
+inline constexpr int32_t Mix = 34;
+inline constexpr int32_t Block = 35;
+inline constexpr int32_t Action = 37;
+inline constexpr int32_t SelectorLabel = 38;
+inline constexpr int32_t TrackTransition = 39;
+inline constexpr int32_t TimingControl = 41;
+inline constexpr int32_t SpecialPlayback = 42;
+inline constexpr int32_t Material = 44;
+inline constexpr int32_t Duration = 46;
+inline constexpr int32_t ExternalCue = 47;
+inline constexpr int32_t Trim = 53;
+inline constexpr int32_t Fade = 54;
+}  // namespace Categories
+
+// The field-editor preset that keeps a field out of the category-grouped field lists.
+inline constexpr int32_t kNoPreset = 0;
+
 // The display row of a shown field: category, order, width, editor preset, name and tool tip (both
 // translated in the record's context).
 struct Shown {
@@ -68,7 +101,8 @@ Field Bare(const char* key, bool stored) {
 template <class C>
 Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
     using P = TwAttributes::TwAttributeFieldType;
-    return Stored<&C::GetVolume, &C::SetVolume>(meta, "Volume", {24, 1001, 64, P::Volume_0_5, "Volume", tip});
+    return Stored<&C::GetVolume, &C::SetVolume>(meta, "Volume",
+                                                {Categories::Volume, 1001, 64, P::Volume_0_5, "Volume", tip});
 }
 
 // The chance in per cent that the item plays, stored and shown under Special Playback.
@@ -76,7 +110,8 @@ template <class C>
 Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
     using P = TwAttributes::TwAttributeFieldType;
     return Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        meta, "PlaybackProbability", {42, 1130, 100, P::Int_0_100Percent, "Playback Probability", tip});
+        meta, "PlaybackProbability",
+        {Categories::SpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", tip});
 }
 
 // The bus map of the item, shown under Bus Send. A reference: where `stored`, files keep it even when
@@ -85,7 +120,7 @@ inline Field BusMapField(const ClassMetaBuilder& meta, bool stored, const char* 
     using B = ITwEmBusMapReferenceObject;
     using P = TwAttributes::TwAttributeFieldType;
     return make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", stored, ShownAttributes(meta, {33, 37, 100, P::PopOnly, "BusMap", tip}));
+        "BusMap", stored, ShownAttributes(meta, {Categories::BusSend, 37, 100, P::PopOnly, "BusMap", tip}));
 }
 
 // Groups of inherited values that several cue-synth kinds register again unstored, in the order each
@@ -178,38 +213,39 @@ void AddUnkeptRegionFields(ClassMetaBuilder& meta) {
 inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainTip) {
     using V = TwEmVoiceParam;
     using P = TwAttributes::TwAttributeFieldType;
-    constexpr int32_t kFilter = 29;
     meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
     meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
-        meta, "BiquadType", {kFilter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
-    meta.AddField(
-        Stored<&V::GetBiquadCof, &V::SetBiquadCof>(meta, "BiquadCof",
-                                                   {kFilter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
-                                                    "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
-    meta.AddField(
-        ShownReadOnly<&V::GetBiquadFreq>(meta, "BiquadFreq",
-                                         {kFilter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
-                                          "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
+        meta, "BiquadType",
+        {Categories::Filter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
+    meta.AddField(Stored<&V::GetBiquadCof, &V::SetBiquadCof>(
+        meta, "BiquadCof",
+        {Categories::Filter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
+         "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
+    meta.AddField(ShownReadOnly<&V::GetBiquadFreq>(
+        meta, "BiquadFreq",
+        {Categories::Filter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
+         "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
     meta.AddField(Stored<&V::GetBiquadCofRnd, &V::SetBiquadCofRnd>(
         meta, "BiquadCofRnd",
-        {kFilter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
+        {Categories::Filter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
          "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"}));
     meta.AddField(Stored<&V::GetBiquadQ, &V::SetBiquadQ>(
-        meta, "BiquadQ", {kFilter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
+        meta, "BiquadQ", {Categories::Filter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
     meta.AddField(Stored<&V::GetBiquadQRnd, &V::SetBiquadQRnd>(
         meta, "BiquadQRnd",
-        {kFilter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
+        {Categories::Filter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
          "Biquad Q(Random Range) (0.00 - 10.00)"}));
     meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
-        meta, "BiquadGain", {kFilter, 1607, 105, P::Gain_0_5, "Biquad Gain", biquadGainTip}));
+        meta, "BiquadGain", {Categories::Filter, 1607, 105, P::Gain_0_5, "Biquad Gain", biquadGainTip}));
     meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
-    meta.AddField(
-        Stored<&V::GetBandPassHi, &V::SetBandPassHi>(meta, "BandPassHi",
-                                                     {kFilter, 1701, 100, P::Float_0_1, "Higher Cutoff",
-                                                      "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
+    meta.AddField(Stored<&V::GetBandPassHi, &V::SetBandPassHi>(
+        meta, "BandPassHi",
+        {Categories::Filter, 1701, 100, P::Float_0_1, "Higher Cutoff",
+         "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
     meta.AddField(Stored<&V::GetBandPassLow, &V::SetBandPassLow>(
         meta, "BandPassLow",
-        {kFilter, 1702, 100, P::Float_0_1, "Lower Cutoff", "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
+        {Categories::Filter, 1702, 100, P::Float_0_1, "Lower Cutoff",
+         "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
 }
 
 // The volume envelope of a region: the read-only enable flag (C's own), then attack, hold, decay,
@@ -217,9 +253,8 @@ inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainT
 template <class C>
 void AddEnvelopeFields(ClassMetaBuilder& meta) {
     using P = TwAttributes::TwAttributeFieldType;
-    constexpr int32_t kVolume = 24;
     auto row = [](int32_t order, P preset, const char* name, const char* tip) {
-        return Shown{kVolume, order, 100, preset, name, tip};
+        return Shown{Categories::Volume, order, 100, preset, name, tip};
     };
     meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
     meta.AddField(Stored<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
@@ -256,11 +291,12 @@ void AddEnvelopeFields(ClassMetaBuilder& meta) {
 // synth's accessors; the tool tips are the class's own.
 inline void AddShownComboFields(ClassMetaBuilder& meta, const char* intervalTip, const char* loopBackTip) {
     using P = TwAttributes::TwAttributeFieldType;
-    constexpr int32_t kSpecialPlayback = 42;
     meta.AddField(Stored<&TwEmCueSynth::GetComboInterval, &TwEmCueSynth::SetComboInterval>(
-        meta, "ComboInterval", {kSpecialPlayback, 1110, 70, P::TimeMs100000, "Combo Interval", intervalTip}));
+        meta, "ComboInterval",
+        {Categories::SpecialPlayback, 1110, 70, P::TimeMs100000, "Combo Interval", intervalTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetComboLoopBack, &TwEmCueSynth::SetComboLoopBack>(
-        meta, "ComboLoopBack", {kSpecialPlayback, 1111, 90, P::UInt_16bit, "Combo Loop Back", loopBackTip}));
+        meta, "ComboLoopBack",
+        {Categories::SpecialPlayback, 1111, 90, P::UInt_16bit, "Combo Loop Back", loopBackTip}));
 }
 
 // How many recently played tracks a random drawing leaves out: the cue synth's own non-virtual pair,
@@ -270,7 +306,7 @@ inline void AddNoRepeatCountField(ClassMetaBuilder& meta, const char* tip) {
     meta.AddField(make_accessor_field("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
                                       &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
                                       meta.Attrs()
-                                          .Category(42)
+                                          .Category(Categories::SpecialPlayback)
                                           .Display(1312, 120, static_cast<int32_t>(P::Int_1_16bit),
                                                    "Exclude recent tracks from random play count.", tip)
                                           .With(new TwAttributes::TwFieldEditorAttribute(
