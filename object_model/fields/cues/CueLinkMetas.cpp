@@ -28,31 +28,14 @@ using namespace SequenceRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
-constexpr int32_t kBusSendCategory = 33;
-constexpr int32_t kExternalCueCategory = 47;
-constexpr int32_t kPopOnlyPreset = 3;
-
-// The eight keys after the link base itself: what every link kind names as its bases.
-void AddLinkBaseAncestors(ClassMetaBuilder& meta) {
-    AddBases(meta,
-             {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
-              ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
-              ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
-}
-
 }  // namespace
 
 void RegisterMetaTwEmCueSynthLinkBase() {
     using C = TwEmCueSynthLinkBase;
-    using B = ITwEmBusMapReferenceObject;
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthLinkBase");
     const ClassMetaBuilder& m = meta;
 
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", false,
-        m.Attrs().Category(kBusSendCategory).Display(37, 100, kPopOnlyPreset, "BusMap", "")));
+    meta.AddField(BusMapField(m, false, ""));
     // The one inherited value a link keeps in its file; edited as a two-text switch.
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
         "BusSendExUseFlag0", true, true,
@@ -61,46 +44,24 @@ void RegisterMetaTwEmCueSynthLinkBase() {
     meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
         "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "", "")));
     meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
-    meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
-    meta.AddField(Unshown<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
-    meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
-    meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
-    meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    AddUnshownItemFields<C>(meta);
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
     // A link has no filter: the frequency is the link's own 0, not one derived from the cutoff.
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
+    AddUnkeptFilterFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
-    meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
-    meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
-    meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
-    meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
-                                                                                    1104, 70));
+    AddUnshownSwitchFields<C>(meta);
+    // The link base's own order number for the selector label (the others' is 1103).
     meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1105, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
-    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
-    meta.AddField(
-        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
-    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-        m, "MultiplePlaybackProhibitionTime", 1051, 100));
+    AddUnkeptComboFields<C>(meta);
+    AddUnshownPlaybackModeFields<C>(meta);
+    AddUnshownProhibitionTimeField<C>(meta);
 
-    AddLinkBaseAncestors(meta);
-    AddClassCategories(meta, {kBusSendCategory, 24, 25, 27, 34, 42});
+    AddSequenceBases(meta);
+    AddClassCategories(meta, {Categories::BusSend, Categories::Volume, Categories::Pitch, Categories::Pan,
+                              Categories::Mix, Categories::SpecialPlayback});
     meta.Register();
 }
 
@@ -118,11 +79,11 @@ void RegisterMetaTwEmCueSynthLink() {
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, "", true, false))));
 
     meta.AddBase(TwEmCueSynthLinkBase::StaticType());
-    AddLinkBaseAncestors(meta);
+    AddSequenceBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Cue Link"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 108, 100, "Cue Link"));
     meta.AddClassAttribute(ClassAttr::DragDrop(23));
-    meta.AddClassAttribute(ClassAttr::Category(41));
+    meta.AddClassAttribute(ClassAttr::Category(Categories::TimingControl));
     meta.Register();
 }
 
@@ -133,7 +94,7 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
     // Every described field of the external link is filed under "External Cue" first.
     auto external = [&m] {
         FieldAttributes attributes = m.Attrs();
-        attributes.Category(kExternalCueCategory);
+        attributes.Category(Categories::ExternalCue);
         return attributes;
     };
 
@@ -156,11 +117,11 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
                            "Length of the object as the timeline shows it (0 - 3600000 [msec])")));
 
     meta.AddBase(TwEmCueSynthLinkBase::StaticType());
-    AddLinkBaseAncestors(meta);
+    AddSequenceBases(meta);
     meta.AddClassAttribute(meta.DisplayText("External Cue Link"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 107, 100, "External Cue Link"));
     meta.AddClassAttribute(ClassAttr::DragDrop(24));
-    AddClassCategories(meta, {kExternalCueCategory, 41});
+    AddClassCategories(meta, {Categories::ExternalCue, Categories::TimingControl});
     meta.Register();
 }
 

@@ -2,7 +2,6 @@
 
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
-#include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmTimebaseParam.h"
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
@@ -28,26 +27,17 @@
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
-#include "object_model/fields/tracks/SequenceFieldRows.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
 using C = TwEmCueSynthCue;
-using T = ITwEmTimebaseParam;
 using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwCreateAttribute;
 using namespace SequenceRows;
-
-constexpr int32_t kCue = 21;
-constexpr int32_t kVolume = 24;
-constexpr int32_t kPanType = 26;
-constexpr int32_t kPositioning = 28;
-constexpr int32_t kPriority = 32;
-constexpr int32_t kTrackTransition = 39;
-constexpr int32_t kSpecialPlayback = 42;
 
 // The key of each shape is its display text.
 constexpr EnumRow kRandom3dShapeRows[] = {
@@ -139,107 +129,107 @@ Field Passed(const ClassMetaBuilder& meta, const char* key, G getter, S setter, 
 template <class G, class S>
 Field ShapeSize(const ClassMetaBuilder& meta, const char* key, G getter, S setter, int32_t order,
                 const char* name, const char* tip) {
-    return Passed(meta, key, getter, setter, {kPositioning, order, 120, P::Pos3dDistance, name, tip});
+    return Passed(meta, key, getter, setter,
+                  {Categories::Positioning3d, order, 120, P::Pos3dDistance, name, tip});
 }
 
 void AddCueLevelFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
-        m, "Volume", {kVolume, 1001, 64, P::Volume_0_5, "Volume", "Cue Volume (0.00 - 5.00)"}));
+    meta.AddField(VolumeField<C>(m, "Cue Volume (0.00 - 5.00)"));
     meta.AddField(Stored<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
         m, "PlaybackLimitEnableFlag",
-        {kPriority, 121, 100, P::EnableDisable, "Cue Limit Flag", kLimitFlagTip}));
+        {Categories::Priority, 121, 100, P::EnableDisable, "Cue Limit Flag", kLimitFlagTip}));
     meta.AddField(Stored<&C::GetPlaybackLimits, &C::SetPlaybackLimits>(
-        m, "PlaybackLimits", {kPriority, 122, 90, P::Int_1_8bit, "Cue Limits", kLimitsTip}));
+        m, "PlaybackLimits", {Categories::Priority, 122, 90, P::Int_1_8bit, "Cue Limits", kLimitsTip}));
     meta.AddField(Stored<&C::GetCuePriorityType, &C::SetCuePriorityType>(
-        m, "CuePriorityType", {kPriority, 123, 160, P::Enum, "Cue Priority Type", kCuePriorityTypeTip}));
+        m, "CuePriorityType",
+        {Categories::Priority, 123, 160, P::Enum, "Cue Priority Type", kCuePriorityTypeTip}));
     meta.AddField(Stored<&C::GetCuePriority, &C::SetCuePriority>(
         m, "CuePriority",
-        {kPriority, 124, 140, P::Int_0_255, "Category Cue Priority Level", kCuePriorityTip}));
+        {Categories::Priority, 124, 140, P::Int_0_255, "Category Cue Priority Level", kCuePriorityTip}));
     meta.AddField(Stored<&C::GetCategoryPriorityType, &C::SetCategoryPriorityType>(
         m, "CategoryPriorityType",
-        {kPriority, 125, 160, P::Enum, "Category Cue Priority Type", kCategoryPriorityTypeTip}));
+        {Categories::Priority, 125, 160, P::Enum, "Category Cue Priority Type", kCategoryPriorityTypeTip}));
     meta.AddField(Stored<&C::GetSilentMode, &C::SetSilentMode>(
-        m, "SilentMode", {kCue, 127, 140, P::Enum, "Voice Behavior", kVoiceBehaviorTip}));
-    meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        m, "PlaybackProbability",
-        {kSpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", kProbabilityTip}));
+        m, "SilentMode", {Categories::Cue, 127, 140, P::Enum, "Voice Behavior", kVoiceBehaviorTip}));
+    meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     // "Default" (0) is not offered for a cue, though a stored 0 still reads back.
     meta.AddField(make_accessor_field<&C::GetPanType, &C::SetPanType>(
         "PanType", true, true,
         m.Attrs()
-            .Category(kPanType)
+            .Category(Categories::PanType)
             .Display(1210, 100, static_cast<int32_t>(P::Enum), "Pan Type", kPanTypeTip)
             .With(new TwAttributes::TwEnumDisplayAttribute(0, {0}))));
     meta.AddField(Stored<&C::GetPos3dInsideAngle, &C::SetPos3dInsideAngle>(
         m, "Pos3dInsideAngle",
-        {kPositioning, 1222, 120, P::Float_0_1, "3D Positioning Inside Angle", kInsideAngleTip}));
+        {Categories::Positioning3d, 1222, 120, P::Float_0_1, "3D Positioning Inside Angle",
+         kInsideAngleTip}));
     meta.AddField(Stored<&C::GetPos3dOutsideAngle, &C::SetPos3dOutsideAngle>(
         m, "Pos3dOutsideAngle",
-        {kPositioning, 1223, 120, P::Float_0_1, "3D Positioning Outside Angle", kOutsideAngleTip}));
+        {Categories::Positioning3d, 1223, 120, P::Float_0_1, "3D Positioning Outside Angle",
+         kOutsideAngleTip}));
     meta.AddField(Stored<&C::GetPos3dDistanceMin, &C::SetPos3dDistanceMin>(
         m, "Pos3dDistanceMin",
-        {kPositioning, 1224, 150, P::Pos3dDistance, "Min Distance of 3D Positioning Attenuation",
+        {Categories::Positioning3d, 1224, 150, P::Pos3dDistance, "Min Distance of 3D Positioning Attenuation",
          kDistanceMinTip}));
     meta.AddField(Stored<&C::GetPos3dDistanceMax, &C::SetPos3dDistanceMax>(
         m, "Pos3dDistanceMax",
-        {kPositioning, 1225, 150, P::Pos3dDistance, "Max Distance of 3D Positioning Attenuation",
+        {Categories::Positioning3d, 1225, 150, P::Pos3dDistance, "Max Distance of 3D Positioning Attenuation",
          kDistanceMaxTip}));
     meta.AddField(Stored<&C::GetPos3dDopplerCoefficient, &C::SetPos3dDopplerCoefficient>(
         m, "Pos3dDopplerCoefficient",
-        {kPositioning, 1226, 150, P::Float_0_100, "3D Positioning Doppler Scaling", kDopplerTip}));
+        {Categories::Positioning3d, 1226, 150, P::Float_0_100, "3D Positioning Doppler Scaling",
+         kDopplerTip}));
     meta.AddField(Stored<&C::GetPos3dDistanceTriskControl, &C::SetPos3dDistanceTriskControl>(
         m, "Pos3dDistanceTriskControl",
-        {kPositioning, 1227, 150, P::TriskControl, "Distance TRISK Control", kDistanceTriskTip}));
+        {Categories::Positioning3d, 1227, 150, P::TriskControl, "Distance TRISK Control",
+         kDistanceTriskTip}));
     meta.AddField(Stored<&C::GetPos3dListenerBasedAzimuthAngleTriskControl,
                          &C::SetPos3dListenerBasedAzimuthAngleTriskControl>(
         m, "Pos3dListenerBasedAzimuthAngleTriskControl",
-        {kPositioning, 1228, 150, P::TriskControl, "Listener Azimuth Angle TRISK Control",
+        {Categories::Positioning3d, 1228, 150, P::TriskControl, "Listener Azimuth Angle TRISK Control",
          kListenerAzimuthTip}));
     meta.AddField(Stored<&C::GetPos3dSoundSourceBasedAzimuthAngleTriskControl,
                          &C::SetPos3dSoundSourceBasedAzimuthAngleTriskControl>(
         m, "Pos3dSoundSourceBasedAzimuthAngleTriskControl",
-        {kPositioning, 1229, 150, P::TriskControl, "Sound Source Azimuth Angle TRISK Control",
+        {Categories::Positioning3d, 1229, 150, P::TriskControl, "Sound Source Azimuth Angle TRISK Control",
          kSourceAzimuthTip}));
     meta.AddField(Stored<&C::GetPos3dListenerBasedElevationAngleTriskControl,
                          &C::SetPos3dListenerBasedElevationAngleTriskControl>(
         m, "Pos3dListenerBasedElevationAngleTriskControl",
-        {kPositioning, 1230, 150, P::TriskControl, "Listener Elevation Angle TRISK Control",
+        {Categories::Positioning3d, 1230, 150, P::TriskControl, "Listener Elevation Angle TRISK Control",
          kListenerElevationTip}));
     meta.AddField(Stored<&C::GetPos3dSoundSourceBasedElevationAngleTriskControl,
                          &C::SetPos3dSoundSourceBasedElevationAngleTriskControl>(
         m, "Pos3dSoundSourceBasedElevationAngleTriskControl",
-        {kPositioning, 1231, 150, P::TriskControl, "Sound Source Elevation Angle TRISK Control",
+        {Categories::Positioning3d, 1231, 150, P::TriskControl, "Sound Source Elevation Angle TRISK Control",
          kSourceElevationTip}));
     meta.AddField(Stored<&C::GetTrackTransitionType, &C::SetTrackTransitionType>(
         m, "TrackTransitionType",
-        {kTrackTransition, 111, 120, P::Enum, "Transition Type", kTransitionTypeTip}));
+        {Categories::TrackTransition, 111, 120, P::Enum, "Transition Type", kTransitionTypeTip}));
     meta.AddField(Stored<&C::GetMusicTransitionCurveType, &C::SetMusicTransitionCurveType>(
         m, "MusicTransitionCurveType",
-        {kTrackTransition, 112, 120, P::Enum, "Transition Fading Curve Type",
+        {Categories::TrackTransition, 112, 120, P::Enum, "Transition Fading Curve Type",
          "Fading curve type of \"Track Transition by Selector\""}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeinTime, &C::SetMusicTransitionFadeinTime>(
         m, "MusicTransitionFadeinTime",
-        {kTrackTransition, 113, 120, P::TimeMs60000, "Transition Fade-in Time",
+        {Categories::TrackTransition, 113, 120, P::TimeMs60000, "Transition Fade-in Time",
          "Fade-in time of \"Track Transition by Selector\" (0 - 60000 [msec])"}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeoutTime, &C::SetMusicTransitionFadeoutTime>(
         m, "MusicTransitionFadeoutTime",
-        {kTrackTransition, 114, 120, P::TimeMs60000, "Transition Fade-out Time",
+        {Categories::TrackTransition, 114, 120, P::TimeMs60000, "Transition Fade-out Time",
          "Fade-out time of \"Track Transition by Selector\" (0 - 60000 [msec])"}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeinOffset, &C::SetMusicTransitionFadeinOffset>(
         m, "MusicTransitionFadeinOffset",
-        {kTrackTransition, 115, 120, P::TimeMsPm30000, "Transition Fade-in Offset Time",
+        {Categories::TrackTransition, 115, 120, P::TimeMsPm30000, "Transition Fade-in Offset Time",
          "Offset of the start of the fade-in (-30000 - 30000 [msec])"}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeoutOffset, &C::SetMusicTransitionFadeoutOffset>(
         m, "MusicTransitionFadeoutOffset",
-        {kTrackTransition, 116, 120, P::TimeMsPm30000, "Transition Fade-out Offset Time",
+        {Categories::TrackTransition, 116, 120, P::TimeMsPm30000, "Transition Fade-out Offset Time",
          "Offset of the start of the fade-out (-30000 - 30000 [msec])"}));
     meta.AddField(make_accessor_field<&C::GetMovieFilePath, &C::SetMovieFilePath>(
         "MovieFilePath", true, true, m.Attrs().Display(1001, 150, 0, "MovieFilePath", "MovieFilePath")));
-    meta.AddField(Bare<&T::GetTimebase, &T::SetTimebase>("Timebase", true));
-    meta.AddField(Bare<&T::GetBpm, &T::SetBpm>("Bpm", true));
-    meta.AddField(Bare<&T::GetBeatNumerator, &T::SetBeatNumerator>("BeatNumerator", true));
-    meta.AddField(Bare<&T::GetBeatDenominator, &T::SetBeatDenominator>("BeatDenominator", true));
+    AddStoredTimebaseFields(meta);
 }
 
 // The sequence- and track-level values of the bases that a cue neither stores nor shows.
@@ -251,20 +241,9 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
     meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
-    // The cue's own override: a value no field writes.
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    // The cutoff frequency is the cue's own override: a value no field writes.
+    AddUnkeptFilterFields<C>(meta);
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
     meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
     meta.AddField(Unshown<&C::GetSwitchRange, &C::SetSwitchRange>(m, "SwitchRange", 1102, 80));
@@ -282,19 +261,15 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
 
 void AddPlaybackFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(Stored<&TwEmCueSynth::GetComboInterval, &TwEmCueSynth::SetComboInterval>(
-        m, "ComboInterval",
-        {kSpecialPlayback, 1110, 70, P::TimeMs100000, "Combo Interval", kComboIntervalTip}));
-    meta.AddField(Stored<&TwEmCueSynth::GetComboLoopBack, &TwEmCueSynth::SetComboLoopBack>(
-        m, "ComboLoopBack",
-        {kSpecialPlayback, 1111, 90, P::UInt_16bit, "Combo Loop Back", kComboLoopBackTip}));
-    meta.AddField(Passed(m, "StartMarkerSelector", &C::GetStartMarkerSelector, &C::SetStartMarkerSelector,
-                         {kSpecialPlayback, 1112, 90, P::TwEmSelector, "StartMarker Selector", ""}));
+    AddShownComboFields(meta, kComboIntervalTip, kComboLoopBackTip);
+    meta.AddField(
+        Passed(m, "StartMarkerSelector", &C::GetStartMarkerSelector, &C::SetStartMarkerSelector,
+               {Categories::SpecialPlayback, 1112, 90, P::TwEmSelector, "StartMarker Selector", ""}));
     meta.AddField(make_accessor_field("ExpandBeatSyncSubTrack", &C::GetExpandBeatSyncSubTrack,
                                       &C::SetExpandBeatSyncSubTrack, true, true, {}));
-    meta.AddField(Passed(
-        m, "Random3dShape", &C::GetRandom3dShape, &C::SetRandom3dShape,
-        {kPositioning, 1301, 120, P::Enum, "Random 3d Shape", "Shape of 3d source position randomization"}));
+    meta.AddField(Passed(m, "Random3dShape", &C::GetRandom3dShape, &C::SetRandom3dShape,
+                         {Categories::Positioning3d, 1301, 120, P::Enum, "Random 3d Shape",
+                          "Shape of 3d source position randomization"}));
     meta.AddField(ShapeSize(m, "Random3dRectangleLeftRight", &C::GetRandom3dRectangleLeftRight,
                             &C::SetRandom3dRectangleLeftRight, 1302,
                             "[Rectangle] Random width of left and right",
@@ -325,19 +300,11 @@ void AddPlaybackFields(ClassMetaBuilder& meta) {
     meta.AddField(ShapeSize(m, "Random3dSphereRadius", &C::GetRandom3dSphereRadius,
                             &C::SetRandom3dSphereRadius, 1310, "[Sphere] Random radius",
                             "[Sphere] Random radius of 3D source position"));
-    meta.AddField(Passed(m, "Random3dFollowPosition", &C::GetRandom3dFollowPosition,
-                         &C::SetRandom3dFollowPosition,
-                         {kPositioning, 1311, 120, P::OnOff, "Follow root 3d source position", kFollowTip}));
+    meta.AddField(Passed(
+        m, "Random3dFollowPosition", &C::GetRandom3dFollowPosition, &C::SetRandom3dFollowPosition,
+        {Categories::Positioning3d, 1311, 120, P::OnOff, "Follow root 3d source position", kFollowTip}));
     // The cue synth's own pair, called on the cue through its cue-synth part.
-    meta.AddField(
-        make_accessor_field("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
-                            &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
-                            m.Attrs()
-                                .Category(kSpecialPlayback)
-                                .Display(1312, 120, static_cast<int32_t>(P::Int_1_16bit),
-                                         "Exclude recent tracks from random play count.", kNoRepeatTip)
-                                .With(new TwAttributes::TwFieldEditorAttribute("", true, 65533.0, 1.0, 1.0, 0,
-                                                                               65533.0, 1.0, 0.0, false))));
+    AddNoRepeatCountField(meta, kNoRepeatTip);
 }
 
 // A create-menu entry offered in components of mask `mask`, enabled and shown.
@@ -395,8 +362,11 @@ void AddClassAttributes(ClassMetaBuilder& meta) {
         ClassAttr::LinkedField(64, TwEmStopAction::StaticType(), false, {"StopActionTarget"}, 3, 0));
 
     // Special Playback and Track Transition are listed twice; the views get both copies.
-    AddClassCategories(meta, {kTrackTransition, kPriority, 33, kCue, 38, kSpecialPlayback, 19, 20, kVolume,
-                              25, 27, kPanType, kPositioning, 34, kSpecialPlayback, kTrackTransition});
+    AddClassCategories(meta, {Categories::TrackTransition, Categories::Priority, Categories::BusSend,
+                              Categories::Cue, Categories::SelectorLabel, Categories::SpecialPlayback,
+                              Categories::Build, Categories::Id, Categories::Volume, Categories::Pitch,
+                              Categories::Pan, Categories::PanType, Categories::Positioning3d,
+                              Categories::Mix, Categories::SpecialPlayback, Categories::TrackTransition});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "object_model/fields/cues/SubSynthMetas.h"
 
-#include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/base/ITwEmLinkObjectState.h"
@@ -32,13 +31,6 @@ namespace {
 using namespace SequenceRows;
 
 using TwAttributes::TwCreateAttribute;
-using TwAttributes::TwFieldEditorAttribute;
-
-// The editor preset that keeps a field out of the category-grouped field lists.
-constexpr int32_t kNoPreset = 0;
-constexpr int32_t kVolumeCategory = 24;
-constexpr int32_t kBusSendCategory = 33;
-constexpr int32_t kSpecialPlaybackCategory = 42;
 
 constexpr const char* kPlaybackProbabilityToolTip =
     "Playback Probability 100:Play always. 50:Play at half probability. (0 - 100 [%])";
@@ -60,34 +52,18 @@ Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const
 
 void RegisterMetaTwEmCueSynthSubSynth() {
     using C = TwEmCueSynthSubSynth;
-    using B = ITwEmBusMapReferenceObject;
-    using T = ITwEmTimebaseParam;
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthSubSynth");
     const ClassMetaBuilder& m = meta;
 
     // The id is kept by the object itself; its setter also refreshes the preview name below.
     meta.AddField(make_accessor_field<&C::GetEmUniqId, &C::SetEmUniqId>("EmUniqId", false, {}));
     meta.AddField(make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName", {}));
-    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
-        "Volume", true, true,
-        m.Attrs()
-            .Category(kVolumeCategory)
-            .Display(1001, 64, 90, "Volume", "Volume of SubSequence (0.00 - 5.00)")));
-    meta.AddField(make_accessor_field<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        "PlaybackProbability", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1130, 100, 26, "Playback Probability", kPlaybackProbabilityToolTip)));
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", false, m.Attrs().Category(kBusSendCategory).Display(37, 100, 3, "BusMap", "")));
+    meta.AddField(VolumeField<C>(m, "Volume of SubSequence (0.00 - 5.00)"));
+    meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
+    meta.AddField(BusMapField(m, false, ""));
     meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>("BusSendExUseFlag0",
                                                                                           true, true, {}));
-    meta.AddField(make_accessor_field<&T::GetTimebase, &T::SetTimebase>("Timebase", true, true, {}));
-    meta.AddField(make_accessor_field<&T::GetBpm, &T::SetBpm>("Bpm", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&T::GetBeatNumerator, &T::SetBeatNumerator>("BeatNumerator", true, true, {}));
-    meta.AddField(make_accessor_field<&T::GetBeatDenominator, &T::SetBeatDenominator>("BeatDenominator", true,
-                                                                                      true, {}));
+    AddStoredTimebaseFields(meta);
     meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
         "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "Cue ID", "")));
     meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
@@ -95,57 +71,23 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
     meta.AddField(Unshown<&C::GetTrackType, &C::SetTrackType>(m, "TrackType", 1120, 120));
     meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
     // A sub-sequence has no filter of its own: the frequency is its own 0.
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", false));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", false));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", false));
+    AddUnkeptFilterFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
     meta.AddField(Unshown<&C::GetRandomWeight, &C::SetRandomWeight>(m, "RandomWeight", 1100, 70));
     meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1103, 70));
-    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
-    meta.AddField(
-        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
-    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-        m, "MultiplePlaybackProhibitionTime", 1051, 100));
-    meta.AddField(make_accessor_field<&C::GetComboInterval, &C::SetComboInterval>(
-        "ComboInterval", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1110, 70, 83, "Combo Interval", kComboIntervalToolTip)));
-    meta.AddField(make_accessor_field<&C::GetComboLoopBack, &C::SetComboLoopBack>(
-        "ComboLoopBack", true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1111, 90, 59, "Combo Loop Back", kComboLoopBackToolTip)));
-    // The 16-bit count editor, two short of its full range.
-    meta.AddField(make_accessor_field(
-        "RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
-        &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
-        m.Attrs()
-            .Category(kSpecialPlaybackCategory)
-            .Display(1312, 120, 58, "Exclude recent tracks from random play count.",
-                     kRandomNoRepeatingToolTip)
-            .With(new TwFieldEditorAttribute("", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0, 0.0, false))));
+    AddUnshownPlaybackModeFields<C>(meta);
+    AddUnshownProhibitionTimeField<C>(meta);
+    AddShownComboFields(meta, kComboIntervalToolTip, kComboLoopBackToolTip);
+    AddNoRepeatCountField(meta, kRandomNoRepeatingToolTip);
 
     // The category holder and the timeline interface of the chain are not named.
-    AddBases(meta, {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
-                    ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
-                    ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType(),
-                    ITwEmTimebaseParam::StaticType()});
+    AddSequenceBases(meta);
+    meta.AddBase(ITwEmTimebaseParam::StaticType());
     meta.AddClassAttribute(meta.DisplayText("SubSequence"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 111, 100, "SubSequence"));
     meta.AddClassAttribute(ClassAttr::DragDrop(14));
@@ -165,8 +107,9 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddClassAttribute(CreateEntry(m, TwEmEventBase::StaticType(), "Create Marker...", 24));
     meta.AddClassAttribute(TwCreateAttribute::Parameter(TwEmTrisk::StaticType(),
                                                         m.Context().Tr("Create TRISK..."), 1, 1, true, true));
-    AddClassCategories(meta,
-                       {21, kBusSendCategory, 38, 41, kVolumeCategory, 25, 27, 34, kSpecialPlaybackCategory});
+    AddClassCategories(meta, {Categories::Cue, Categories::BusSend, Categories::SelectorLabel,
+                              Categories::TimingControl, Categories::Volume, Categories::Pitch,
+                              Categories::Pan, Categories::Mix, Categories::SpecialPlayback});
     meta.Register();
 }
 

@@ -20,21 +20,21 @@
 #include "object_model/classes/tracks/TwEmCueSynthSelectorActionTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
+namespace Categories = SequenceRows::Categories;
 using TwAttributes::TwCreateAttribute;
-
-constexpr int32_t kActionCategory = 37;
 
 // The kind's own sequence type, read through the cue synth's virtual getter; only the selector and
 // mixer kinds file it under the action category.
 Field SynthTypeRow(const ClassMetaBuilder& meta, bool withCategory) {
     FieldAttributes attributes = meta.Attrs();
     if (withCategory) {
-        attributes.Category(kActionCategory);
+        attributes.Category(Categories::Action);
     }
     attributes.Display(102, 60, 0, "Sequence Type", "Type of sequence.");
     return make_accessor_field_getter<&TwEmCueSynth::GetSynthType>("SynthType", attributes);
@@ -45,16 +45,13 @@ template <auto Getter, auto Setter>
 Field TargetObjectRow(const ClassMetaBuilder& meta, int32_t preset, const char* toolTip) {
     return make_accessor_field<Getter, Setter>(
         "TargetObject", true,
-        meta.Attrs().Category(kActionCategory).Display(805, 60, preset, "Target Object", toolTip));
+        meta.Attrs().Category(Categories::Action).Display(805, 60, preset, "Target Object", toolTip));
 }
 
 // The action-track base, then the eight keys it names itself.
 void AddActionTrackAncestors(ClassMetaBuilder& meta) {
-    AddBases(
-        meta,
-        {TwEmCueSynthActionTrackBase::StaticType(), TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(),
-         TwEmBase::StaticType(), ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
-         ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
+    meta.AddBase(TwEmCueSynthActionTrackBase::StaticType());
+    SequenceRows::AddSequenceBases(meta);
 }
 
 // A create entry offered in every view, optionally only while the named plug-in is usable.
@@ -106,7 +103,7 @@ void RegisterMetaTwEmCueSynthSelectorActionTrack() {
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
     meta.AddClassAttribute(ActionEntry(meta, TwEmActionSetGlobalReferenceLabel::StaticType(),
                                        "Create Set Global Reference Label Action"));
-    meta.AddClassAttribute(ClassAttr::Category(kActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(Categories::Action));
     meta.Register();
 }
 
@@ -121,7 +118,7 @@ void RegisterMetaTwEmCueSynthMixerActionTrack() {
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
     meta.AddClassAttribute(
         ActionEntry(meta, TwEmActionApplyMixerSnapshot::StaticType(), "Create Apply Snapshot Action"));
-    meta.AddClassAttribute(ClassAttr::Category(kActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(Categories::Action));
     meta.Register();
 }
 

@@ -27,13 +27,6 @@ using V = TwEmVoiceParam;
 using P = TwAttributes::TwAttributeFieldType;
 using namespace SequenceRows;
 
-constexpr int32_t kBuild = 19;
-constexpr int32_t kTrack = 22;
-constexpr int32_t kVolume = 24;
-constexpr int32_t kFilter = 29;
-constexpr int32_t kTrackTransition = 39;
-constexpr int32_t kSpecialPlayback = 42;
-
 constexpr const char* kOutputDeviceCategoryTip =
     "Category of the output device.\nAny category other than \"Universal\" limits the buses the track can "
     "send to.";
@@ -57,25 +50,23 @@ void AddFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
         "SynthType", m.Attrs().Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
-    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
-        m, "Volume", {kVolume, 1001, 64, P::Volume_0_5, "Volume", "Track Volume (0.00 - 5.00)"}));
+    meta.AddField(VolumeField<C>(m, "Track Volume (0.00 - 5.00)"));
     // The track's own, non-virtual pair, handed over at run time. The list of choices leaves out the
     // "Default" member (-1).
     meta.AddField(make_accessor_field("OutputDeviceCategory", &C::GetOutputDeviceCategory,
                                       &C::SetOutputDeviceCategory, true, true,
                                       m.Attrs()
-                                          .Category(kBuild)
+                                          .Category(Categories::Build)
                                           .Display(1002, 160, static_cast<int32_t>(P::Enum),
                                                    "Output Device Category", kOutputDeviceCategoryTip)
                                           .With(new TwAttributes::TwEnumDisplayAttribute(0, {-1}))));
-    meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
-        m, "PlaybackProbability",
-        {kSpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", kPlaybackProbabilityTip}));
+    meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityTip));
     meta.AddField(Bare<&V::GetCenterVolume, &V::SetCenterVolume>("CenterVolume", true));
     meta.AddField(Bare<&V::GetLFEVolume, &V::SetLFEVolume>("LFEVolume", true));
     meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", true));
     meta.AddField(Stored<&C::GetTrackTransitionBpm, &C::SetTrackTransitionBpm>(
-        m, "TrackTransitionBpm", {kTrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
+        m, "TrackTransitionBpm",
+        {Categories::TrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
     // Written even at the default colour.
     meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor",
                                                                                                 true, {}));
@@ -92,10 +83,7 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(Unshown<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(m, "PreDelayTimeRnd", 1202, 150));
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", false));
-    meta.AddField(Unshown<&C::GetVoicePriority, &C::SetVoicePriority>(m, "VoicePriority", 24, 120));
-    meta.AddField(
-        Unshown<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(m, "VoicePriorityType", 27, 140));
-    meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
+    AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
     meta.AddField(
@@ -106,52 +94,19 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(Unshown<&C::GetSwitchVariable, &C::SetSwitchVariable>(m, "SwitchVariable", 1101, 70));
     meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
                                                                                     1104, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", false));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", false));
-    meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
-    meta.AddField(
-        Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
-    meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-        m, "MultiplePlaybackProhibitionTime", 1051, 100));
+    AddUnkeptComboFields<C>(meta);
+    AddUnshownPlaybackModeFields<C>(meta);
+    AddUnshownProhibitionTimeField<C>(meta);
     meta.AddField(Stored<&C::GetOutputPort, &C::SetOutputPort>(
         m, "OutputPort",
-        {kTrack, 101, 120, P::TwEmOutputPort, "Output Port", "Output Port setting to be applied to track"}));
+        {Categories::Track, 101, 120, P::TwEmOutputPort, "Output Port",
+         "Output Port setting to be applied to track"}));
     meta.AddField(Stored<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>(
-        m, "TrackMonoFlag", {kTrack, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
+        m, "TrackMonoFlag", {Categories::Track, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetLanguageName, &TwEmCueSynth::SetLanguageName>(
-        m, "LanguageName", {kTrack, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
-    meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
-        m, "BiquadType", {kFilter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
-    meta.AddField(
-        Stored<&V::GetBiquadCof, &V::SetBiquadCof>(m, "BiquadCof",
-                                                   {kFilter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
-                                                    "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
-    meta.AddField(
-        ShownReadOnly<&V::GetBiquadFreq>(m, "BiquadFreq",
-                                         {kFilter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
-                                          "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
-    meta.AddField(Stored<&V::GetBiquadCofRnd, &V::SetBiquadCofRnd>(
-        m, "BiquadCofRnd",
-        {kFilter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
-         "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"}));
-    meta.AddField(Stored<&V::GetBiquadQ, &V::SetBiquadQ>(
-        m, "BiquadQ", {kFilter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
-    meta.AddField(Stored<&V::GetBiquadQRnd, &V::SetBiquadQRnd>(
-        m, "BiquadQRnd",
-        {kFilter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
-         "Biquad Q(Random Range) (0.00 - 10.00)"}));
-    meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
-        m, "BiquadGain", {kFilter, 1607, 105, P::Gain_0_5, "Biquad Gain", kBiquadGainTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
-    meta.AddField(
-        Stored<&V::GetBandPassHi, &V::SetBandPassHi>(m, "BandPassHi",
-                                                     {kFilter, 1701, 100, P::Float_0_1, "Higher Cutoff",
-                                                      "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
-    meta.AddField(Stored<&V::GetBandPassLow, &V::SetBandPassLow>(
-        m, "BandPassLow",
-        {kFilter, 1702, 100, P::Float_0_1, "Lower Cutoff", "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
+        m, "LanguageName",
+        {Categories::Track, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
+    AddShownFilterFields(meta, kBiquadGainTip);
 }
 
 Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text) {
@@ -189,7 +144,9 @@ void RegisterMetaTwEmCueSynthTrack() {
                                                   {"SourceTrack", "DestinationTrack"}, 1, 1));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 112, 100, "Track"));
     AddClassCategories(
-        meta, {kTrack, 33, kTrackTransition, kFilter, kVolume, kSpecialPlayback, kBuild, 38, 35, 25, 27, 34});
+        meta, {Categories::Track, Categories::BusSend, Categories::TrackTransition, Categories::Filter,
+               Categories::Volume, Categories::SpecialPlayback, Categories::Build, Categories::SelectorLabel,
+               Categories::Block, Categories::Pitch, Categories::Pan, Categories::Mix});
     meta.Register();
 }
 

@@ -20,6 +20,7 @@
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -143,10 +144,8 @@ void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
         Row<&V::GetPos3dSoundSourceBasedAngleTriskControl, &V::SetPos3dSoundSourceBasedAngleTriskControl>(
             "Pos3dSoundSourceBasedAngleTriskControl", false, n.Next()));
 
-    AddBases(meta,
-             {TwEmCueSynthTrack::StaticType(), TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(),
-              TwEmBase::StaticType(), ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
-              ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
+    meta.AddBase(TwEmCueSynthTrack::StaticType());
+    SequenceRows::AddSequenceBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Instrument Track"));
     meta.AddClassAttribute(ClassAttr::DragDrop(15));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 144, 100, "Instrument Track"));

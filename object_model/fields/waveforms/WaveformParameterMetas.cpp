@@ -6,13 +6,13 @@
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
 
-constexpr int32_t kTrimCategory = 53;
-constexpr int32_t kFadeCategory = 54;
+namespace Categories = SequenceRows::Categories;
 // What the preview rebuilds when a fade or trimmer changes.
 constexpr int32_t kParameterPreviewMode = 14;
 
@@ -43,22 +43,22 @@ void AddParameterClassAttributes(ClassMetaBuilder& meta, const char* caption, in
 void RegisterMetaTwEmCueSynthWaveformFade() {
     using C = TwEmCueSynthWaveformFade;
     auto meta = BeginEmClassMetaPlainContext<C>();
-    meta.AddField(ParameterRow<&C::GetFadeInTime, &C::SetFadeInTime>(kFadeCategory, "FadeInTime", 100, 87,
+    meta.AddField(ParameterRow<&C::GetFadeInTime, &C::SetFadeInTime>(Categories::Fade, "FadeInTime", 100, 87,
                                                                      "Fade-in Time", "Fade-in Time [msec]"));
     meta.AddField(ParameterRow<&C::GetFadeInCurveType, &C::SetFadeInCurveType>(
-        kFadeCategory, "FadeInCurveType", 101, 15, "Fade-in Curve Type", "Fade-in Curve Type"));
+        Categories::Fade, "FadeInCurveType", 101, 15, "Fade-in Curve Type", "Fade-in Curve Type"));
     meta.AddField(ParameterRow<&C::GetFadeInCurveStrength, &C::SetFadeInCurveStrength>(
-        kFadeCategory, "FadeInCurveStrength", 102, 37, "Fade-in Curve Strength",
+        Categories::Fade, "FadeInCurveStrength", 102, 37, "Fade-in Curve Strength",
         "Fade-in Curve Strength [0-2]"));
     meta.AddField(ParameterRow<&C::GetFadeOutTime, &C::SetFadeOutTime>(
-        kFadeCategory, "FadeOutTime", 103, 87, "Fade-out Time", "Fade-out Time [msec]"));
+        Categories::Fade, "FadeOutTime", 103, 87, "Fade-out Time", "Fade-out Time [msec]"));
     meta.AddField(ParameterRow<&C::GetFadeOutCurveType, &C::SetFadeOutCurveType>(
-        kFadeCategory, "FadeOutCurveType", 104, 15, "Fade-out Curve Type", "Fade-out Curve Type"));
+        Categories::Fade, "FadeOutCurveType", 104, 15, "Fade-out Curve Type", "Fade-out Curve Type"));
     meta.AddField(ParameterRow<&C::GetFadeOutCurveStrength, &C::SetFadeOutCurveStrength>(
-        kFadeCategory, "FadeOutCurveStrength", 105, 37, "Fade-out Curve Strength",
+        Categories::Fade, "FadeOutCurveStrength", 105, 37, "Fade-out Curve Strength",
         "Fade-out Curve Strength [0-2]"));
     AddBases(meta, {TwEmBase::StaticType(), TwEmCueSynthWaveformParameterBase::StaticType()});
-    AddParameterClassAttributes(meta, "Fade Info", 148, 101, C::StaticType(), kFadeCategory);
+    AddParameterClassAttributes(meta, "Fade Info", 148, 101, C::StaticType(), Categories::Fade);
     meta.Register();
 }
 
@@ -81,14 +81,14 @@ void RegisterMetaTwEmCueSynthWaveformTrimmer() {
     // Class texts in the class's own context, field texts in the "QObject" one (see ParameterRow).
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthWaveformTrimmer");
     meta.AddField(ParameterRow<&C::GetTrimmingStartPosition, &C::SetTrimmingStartPosition>(
-        kTrimCategory, "TrimmingStartPosition", 100, 87, "Trimming Start Time",
+        Categories::Trim, "TrimmingStartPosition", 100, 87, "Trimming Start Time",
         "Trimming Start Time [msec]"));
     meta.AddField(ParameterRow<&C::GetTrimmingEndPosition, &C::SetTrimmingEndPosition>(
-        kTrimCategory, "TrimmingEndPosition", 101, 87, "Trimming End Time", "Trimming End Time [msec]"));
+        Categories::Trim, "TrimmingEndPosition", 101, 87, "Trimming End Time", "Trimming End Time [msec]"));
     meta.AddField(
         make_accessor_field<&C::GetTargetLanguage, &C::SetTargetLanguage>("TargetLanguage", true, {}));
     AddBases(meta, {TwEmBase::StaticType(), TwEmCueSynthWaveformParameterBase::StaticType()});
-    AddParameterClassAttributes(meta, "Trimming Info", 147, 100, C::StaticType(), kTrimCategory);
+    AddParameterClassAttributes(meta, "Trimming Info", 147, 100, C::StaticType(), Categories::Trim);
     meta.Register();
 }
 

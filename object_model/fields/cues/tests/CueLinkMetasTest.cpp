@@ -12,6 +12,7 @@
 #include "object_model/classes/cues/TwEmCueSynthLink.h"
 #include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -22,42 +23,25 @@ using ExternalLink = TwEmCueSynthExternalSynthLink;
 
 using CueLinkMetasTest = CueSynthKindMetaTest;
 
-const ExpectedField kLinkBaseFields[] = {
+const ExpectedField kLinkBaseOwnRows[] = {
     {"BusMap", false, false, true, 33, 37, 100, 3, "BusMap", ""},
     {"BusSendExUseFlag0", true, true, true},
     {"CueID", false, false, true, -1, 101, 120, 0},
     {"UserData", false, true, true, -1, 111, 121, 0},
-    {"PlaybackRatio", false, true, true, -1, 127, 72, 0},
-    {"MuteFlag", false, true, true, -1, 1000, 40, 0},
-    {"CategoryObjects", false, true, true, -1, 102, 120, 0},
-    {"TrackType", false, true, true, -1, 1120, 120, 0},
-    {"LanguageName", false, true, true, -1, 104, 120, 0},
-    {"VoicePriority", false, true, true, -1, 24, 120, 0},
-    {"VoicePriorityType", false, true, true, -1, 27, 140, 0},
-    {"VoiceLimitGroup", false, true, true, -1, 28, 110, 0},
     {"EnableTrackFilterSetting", false, true, true},
-    {"BiquadType", false, true, true},
-    {"BiquadCof", false, true, true},
-    {"BiquadFreq", false, false, false},
-    {"BiquadCofRnd", false, true, true},
-    {"BiquadQ", false, true, true},
-    {"BiquadQRnd", false, true, true},
-    {"BiquadGain", false, true, true},
-    {"BandPassHi", false, true, true},
-    {"BandPassLow", false, true, true},
-    {"FixedAngleZeroWithinMinDistance", false, true, true, -1, 1230, 150, 0},
-    {"RandomWeight", false, true, true, -1, 1100, 70, 0},
-    {"SwitchVariable", false, true, true, -1, 1101, 70, 0},
-    {"SwitchRange", false, true, true, -1, 1102, 80, 0},
-    {"DefaultSelectorLabel", false, true, true, -1, 1104, 70, 0},
-    {"SelectorLabel", false, true, true, -1, 1105, 70, 0},
-    {"ComboInterval", false, true, true},
-    {"ComboLoopBack", false, true, true},
-    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
-    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
-    {"ScopeType", false, true, true},
-    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
 };
+const ExpectedField kLinkBaseAngleRow[] = {
+    {"FixedAngleZeroWithinMinDistance", false, true, true, -1, 1230, 150, 0},
+};
+const ExpectedField kLinkBaseSelectorLabelRow[] = {
+    {"SelectorLabel", false, true, true, -1, 1105, 70, 0},
+};
+
+// The link base's own rows first, the filter switch last among them; the shared groups in their place.
+const std::vector<ExpectedField> kLinkBaseFields =
+    JoinRows({kLinkBaseOwnRows, kUnshownItemRows, kUnshownVoicePriorityRows, kUnkeptFilterRows,
+              kLinkBaseAngleRow, kUnshownSwitchRows, kLinkBaseSelectorLabelRow, kUnkeptComboRows,
+              kUnshownPlaybackModeRows, kProhibitionTimeRow});
 
 const ExpectedField kLinkFields[] = {
     {"SynthType", false, false, false, -1, 102, 60, 0, "Sequence Type", "Type of sequence."},
@@ -111,14 +95,9 @@ TEST_F(CueLinkMetasTest, BasesAndClassAttributes) {
 
 // Inherited values a link registers again: whatever they hold, a link file keeps none of them but the
 // first bus-send switch, and that one only while it differs from the default object.
-struct WriteCase {
-    const char* key;
-    std::function<void(TwEmCueSynthLinkBase&)> change;
-    bool written;
-};
 
 TEST_F(CueLinkMetasTest, ALinkWritesNoInheritedValueButTheFirstBusSendSwitch) {
-    const WriteCase cases[] = {
+    const WriteCase<TwEmCueSynthLinkBase> cases[] = {
         {"BusSendExUseFlag0",
          [](TwEmCueSynthLinkBase& l) { l.SetBusSendExUseFlag0(!l.GetBusSendExUseFlag0()); }, true},
         {"CueID", [](TwEmCueSynthLinkBase& l) { l.SetCueID(77); }, false},
@@ -143,14 +122,7 @@ TEST_F(CueLinkMetasTest, ALinkWritesNoInheritedValueButTheFirstBusSendSwitch) {
          false},
     };
     for (const char* typeName : {Link::StaticTypeName(), ExternalLink::StaticTypeName()}) {
-        for (const WriteCase& row : cases) {
-            SCOPED_TRACE(std::string(typeName) + " " + row.key);
-            auto object = CreateByName(typeName);
-            ASSERT_NE(object, nullptr);
-            EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-            row.change(dynamic_cast<TwEmCueSynthLinkBase&>(*object));
-            EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-        }
+        ExpectWritesAfterChanges<TwEmCueSynthLinkBase>(typeName, cases);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -24,7 +25,7 @@ constexpr const char* kCueContext = "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas:
 using CueSynthCueMetasTest = FullMetaFixture;
 
 // nullptr: a tool tip told in words.
-const ExpectedField kCueFields[] = {
+const ExpectedField kCueLevelRows[] = {
     {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Cue Volume (0.00 - 5.00)"},
     {"PlaybackLimitEnableFlag", true, true, true, 32, 121, 100, 9, "Cue Limit Flag", nullptr},
     {"PlaybackLimits", true, true, true, 32, 122, 90, 56, "Cue Limits", nullptr},
@@ -60,27 +61,16 @@ const ExpectedField kCueFields[] = {
     {"MusicTransitionFadeoutOffset", true, true, true, 39, 116, 120, 88, "Transition Fade-out Offset Time",
      nullptr},
     {"MovieFilePath", true, true, true, -1, 1001, 150, 0, "MovieFilePath", "MovieFilePath"},
-    {"Timebase", true, true, true},
-    {"Bpm", true, true, true},
-    {"BeatNumerator", true, true, true},
-    {"BeatDenominator", true, true, true},
+};
+// The sequence- and track-level values a cue neither stores nor shows.
+const ExpectedField kCueUnkeptRows[] = {
     {"DelayTimeMS", false, true, true, -1, 101, 120, 0},
     {"PreDelayTime", false, true, true, -1, 1201, 100, 0},
     {"PreDelayTimeRnd", false, true, true, -1, 1202, 150, 0},
     {"EnableTrackFilterSetting", false, true, true},
     {"LanguageName", false, true, true, -1, 104, 120, 0},
-    {"BiquadType", false, true, true},
-    {"BiquadCof", false, true, true},
-    {"BiquadFreq", false, false, false},
-    {"BiquadCofRnd", false, true, true},
-    {"BiquadQ", false, true, true},
-    {"BiquadQRnd", false, true, true},
-    {"BiquadGain", false, true, true},
-    {"BandPassHi", false, true, true},
-    {"BandPassLow", false, true, true},
-    {"VoicePriority", false, true, true, -1, 24, 120, 0},
-    {"VoicePriorityType", false, true, true, -1, 27, 140, 0},
-    {"VoiceLimitGroup", false, true, true, -1, 28, 110, 0},
+};
+const ExpectedField kCueUnkeptTrackRows[] = {
     {"TrackType", false, true, true, -1, 1120, 120, 0},
     {"RandomWeight", false, true, true, -1, 1100, 70, 0},
     {"SwitchRange", false, true, true, -1, 1102, 80, 0},
@@ -91,8 +81,8 @@ const ExpectedField kCueFields[] = {
     {"ScopeType", false, true, true},
     {"FixedAngleZeroWithinMinDistance", false, true, true, -1, 1230, 150, 0},
     {"CanEditColor", false, false, false},
-    {"ComboInterval", true, true, true, 42, 1110, 70, 83, "Combo Interval", nullptr},
-    {"ComboLoopBack", true, true, true, 42, 1111, 90, 59, "Combo Loop Back", nullptr},
+};
+const ExpectedField kCuePlaybackRows[] = {
     {"StartMarkerSelector", true, true, true, 42, 1112, 90, 142, "StartMarker Selector", ""},
     {"ExpandBeatSyncSubTrack", true, true, true},
     {"Random3dShape", true, true, true, 28, 1301, 120, 15, "Random 3d Shape",
@@ -122,11 +112,15 @@ const ExpectedField kCueFields[] = {
     {"Random3dSphereRadius", true, true, true, 28, 1310, 120, 111, "[Sphere] Random radius",
      "[Sphere] Random radius of 3D source position"},
     {"Random3dFollowPosition", true, true, true, 28, 1311, 120, 6, "Follow root 3d source position", nullptr},
-    {"RandomNoRepeatingCount", true, true, true, 42, 1312, 120, 58,
-     "Exclude recent tracks from random play count.", nullptr},
+};
+const ExpectedField kCueMidiRow[] = {
     // The MIDI cue's material: written whenever set, never omitted.
     {"LinkMIDI", true, false, true, -1, 303, 100, 5, "Link MIDI Path", "Link MIDI Path"},
 };
+
+const std::vector<ExpectedField> kCueFields =
+    JoinRows({kCueLevelRows, kTimebaseRows, kCueUnkeptRows, kUnkeptFilterRows, kUnshownVoicePriorityRows,
+              kCueUnkeptTrackRows, kShownComboRows, kCuePlaybackRows, kNoRepeatCountRow, kCueMidiRow});
 
 TEST_F(CueSynthCueMetasTest, CueFieldTableDecidesWhatACueStoresAndShows) {
     ExpectOwnFields(Cue::StaticType(), kCueFields);
@@ -179,14 +173,9 @@ TEST_F(CueSynthCueMetasTest, Random3dShapeConvertsBetweenValueKeyAndText) {
 }
 
 // What a cue writes: its own table decides, over the flags of the cue-synth and voice bases.
-struct WriteCase {
-    const char* key;
-    std::function<void(Cue&)> change;
-    bool written;
-};
 
 TEST_F(CueSynthCueMetasTest, ACueWritesWhatItsOwnTableKeeps) {
-    const WriteCase cases[] = {
+    const WriteCase<Cue> cases[] = {
         // Unsaved for the bases, kept for a cue.
         {"PlaybackLimits", [](Cue& c) { c.SetPlaybackLimits(8); }, true},
         {"CuePriority", [](Cue& c) { c.SetCuePriority(200); }, true},
@@ -213,17 +202,7 @@ TEST_F(CueSynthCueMetasTest, ACueWritesWhatItsOwnTableKeeps) {
         // Not restated: the cue synth's own row applies.
         {"UserData", [](Cue& c) { c.SetUserData("for the game"); }, true},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Cue::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(dynamic_cast<Cue&>(*object));
-        // A case proves nothing unless the change really leaves the default.
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Cue>(Cue::StaticTypeName(), cases);
 }
 
 TEST_F(CueSynthCueMetasTest, AFreshCueWritesNoneOfItsStoredFieldsAndAShapeAloneWritesOnlyTheShape) {

@@ -9,6 +9,7 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_model/classes/cues/TwEmCueSynthWaveform.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -22,7 +23,7 @@ constexpr const char* kRegionContext =
 using CueSynthWaveformMetasTest = FullMetaFixture;
 
 // nullptr: a tool tip told in words.
-const ExpectedField kRegionFields[] = {
+const ExpectedField kRegionOwnRows[] = {
     {"SynthType", false, false, false, -1, 102, 60, 0, "Sequence Type", "Type of sequence."},
     {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Volume of Waveform Region (0.00 - 5.00)"},
     {"PlaybackProbability", true, true, true, 42, 1130, 100, 26, "Playback Probability", nullptr},
@@ -41,58 +42,19 @@ const ExpectedField kRegionFields[] = {
      "Set the job to run in the encoding process."},
     {"CueID", false, false, true, -1, 101, 60, 0},
     {"UserData", true, true, true, -1, 111, 121, 0},
-    {"PlaybackRatio", false, true, true, -1, 127, 72, 0},
-    {"MuteFlag", false, true, true, -1, 1000, 40, 0},
-    {"CategoryObjects", false, true, true, -1, 102, 120, 0},
-    {"TrackType", false, true, true, -1, 1120, 120, 0},
-    {"LanguageName", false, true, true, -1, 104, 120, 0},
-    {"RandomWeight", false, true, true, -1, 1100, 70, 0},
-    {"SwitchVariable", false, true, true, -1, 1101, 70, 0},
-    {"SwitchRange", false, true, true, -1, 1102, 80, 0},
-    {"DefaultSelectorLabel", false, true, true, -1, 1104, 70, 0},
-    {"ComboInterval", false, true, true},
-    {"ComboLoopBack", false, true, true},
-    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
-    {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
-    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
-    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
-    {"ScopeType", false, true, true},
-    {"EnableTrackFilterSetting", true, true, true, 29, 1600, 170, 9, "Track Filter Settings", nullptr},
-    {"BiquadEnableFlag", false, false, false},
-    {"BiquadType", true, true, true, 29, 1601, 130, 15, "Biquad Filter Type", "Type of Biquad filter"},
-    {"BiquadCof", true, true, true, 29, 1602, 90, 35, "Biquad Cutoff",
-     "Cutoff frequency of Biquad filter (0.00 - 1.00)"},
-    {"BiquadFreq", false, false, false, 29, 1603, 130, 99, "Biquad Cutoff Frequency",
-     "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"},
-    {"BiquadCofRnd", true, true, true, 29, 1604, 140, 35, "Biquad Cutoff Random Range",
-     "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"},
-    {"BiquadQ", true, true, true, 29, 1605, 105, 100, "Biquad Q", "Biquad Q (0.10 - 10.00)"},
-    {"BiquadQRnd", true, true, true, 29, 1606, 150, 41, "Biquad Q Random Range",
-     "Biquad Q(Random Range) (0.00 - 10.00)"},
-    {"BiquadGain", true, true, true, 29, 1607, 105, 42, "Biquad Gain", nullptr},
-    {"BandPassEnableFlag", false, false, false},
-    {"BandPassHi", true, true, true, 29, 1701, 100, 35, "Higher Cutoff",
-     "Bandpass higher cutoff frequency (0.00 - 1.00)"},
-    {"BandPassLow", true, true, true, 29, 1702, 100, 35, "Lower Cutoff",
-     "Bandpass lower cutoff frequency (0.00 - 1.00)"},
-    {"EgEnableFlag", false, false, false},
-    {"EgAttackTimeMs", true, true, true, 24, 2102, 100, 84, "EG Attack", "EG Attack (0 - 60000 [msec])"},
-    {"EgHoldTimeMs", true, true, true, 24, 2104, 100, 84, "EG Hold", "EG Hold (0 - 60000 [msec])"},
-    {"EgDecayTimeMs", true, true, true, 24, 2105, 100, 84, "EG Decay", "EG Decay (0 - 60000 [msec])"},
-    {"EgSustainLevel", true, true, true, 24, 2107, 100, 35, "EG Sustain", "EG Sustain (0.00 - 1.00)"},
-    {"EgReleaseTimeMs", true, true, true, 24, 2108, 100, 84, "EG Release", "EG Release (0 - 60000 [msec])"},
-    {"EgAttackCurveType", true, true, true, 24, 2111, 100, 15, "EG Attack Curve Type",
-     "EG Attack Curve Type"},
-    {"EgAttackCurveStrength", true, true, true, 24, 2112, 100, 38, "EG Attack Curve Strength",
-     "EG Attack Curve Strength (0.00 - 2.00)"},
-    {"EgDecayCurveType", true, true, true, 24, 2113, 100, 15, "EG Decay Curve Type", "EG Decay Curve Type"},
-    {"EgDecayCurveStrength", true, true, true, 24, 2114, 100, 38, "EG Decay Curve Strength",
-     "EG Decay Curve Strength (0.00 - 2.00)"},
-    {"EgReleaseCurveType", true, true, true, 24, 2115, 100, 15, "EG Release Curve Type",
-     "EG Release Curve Type"},
-    {"EgReleaseCurveStrength", true, true, true, 24, 2116, 100, 38, "EG Release Curve Strength",
-     "EG Release Curve Strength (0.00 - 2.00)"},
 };
+
+const ExpectedField kTrackFilterSwitchRow[] = {
+    {"EnableTrackFilterSetting", true, true, true, 29, 1600, 170, 9, "Track Filter Settings", nullptr},
+};
+const ExpectedField kRegionSelectorLabelRow[] = {
+    {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
+};
+
+const std::vector<ExpectedField> kRegionFields =
+    JoinRows({kRegionOwnRows, kUnshownItemRows, kUnshownSwitchRows, kUnkeptComboRows, kProhibitionTimeRow,
+              kRegionSelectorLabelRow, kUnshownPlaybackModeRows, kTrackFilterSwitchRow, kShownFilterRows,
+              kEnvelopeRows});
 
 TEST_F(CueSynthWaveformMetasTest, RegionFieldTableDecidesWhatARegionStoresAndShows) {
     ExpectOwnFields(Region::StaticType(), kRegionFields);
@@ -110,14 +72,8 @@ TEST_F(CueSynthWaveformMetasTest, EditorOnlyAndEmptyAttributeLists) {
     }
 }
 
-struct WriteCase {
-    const char* key;
-    std::function<void(Region&)> change;
-    bool written;
-};
-
 TEST_F(CueSynthWaveformMetasTest, ARegionWritesItsOwnSettingsAndNotTheInheritedSequenceValues) {
-    const WriteCase cases[] = {
+    const WriteCase<Region> cases[] = {
         {"Volume", [](Region& r) { r.SetVolume(0.5f); }, true},
         {"IgnoreLoop", [](Region& r) { r.SetIgnoreLoop(true); }, true},
         {"StopAtLoopEnd", [](Region& r) { r.SetStopAtLoopEnd(true); }, true},
@@ -136,17 +92,7 @@ TEST_F(CueSynthWaveformMetasTest, ARegionWritesItsOwnSettingsAndNotTheInheritedS
         {"PlaybackMode", [](Region& r) { r.SetPlaybackMode(TwEmCueSynth::PlaybackMode::PlayList); }, false},
         {"ScopeType", [](Region& r) { r.SetScopeType(ScopeType::SoundObject); }, false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Region::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(dynamic_cast<Region&>(*object));
-        // A case proves nothing unless the change really leaves the default.
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Region>(Region::StaticTypeName(), cases);
 }
 
 // Empty references and an empty material path are never written (the writer has nothing to say for

@@ -11,6 +11,7 @@
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 #include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -21,48 +22,32 @@ using Sub = TwEmCueSynthSubSynth;
 using SubSynthMetasTest = CueSynthKindMetaTest;
 
 // nullptr: a tool tip told in words, checked by the views' tests of their own texts.
-const ExpectedField kSubSynthFields[] = {
+const ExpectedField kSubSynthOwnRows[] = {
     {"EmUniqId", false, false, true},
     {"PreviewCueName", false, false, false},
     {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Volume of SubSequence (0.00 - 5.00)"},
     {"PlaybackProbability", true, true, true, 42, 1130, 100, 26, "Playback Probability", nullptr},
     {"BusMap", false, false, true, 33, 37, 100, 3, "BusMap", ""},
     {"BusSendExUseFlag0", true, true, true},
-    {"Timebase", true, true, true},
-    {"Bpm", true, true, true},
-    {"BeatNumerator", true, true, true},
-    {"BeatDenominator", true, true, true},
+};
+const ExpectedField kSubSynthUnkeptRows[] = {
     {"CueID", false, false, true, -1, 101, 120, 0, "Cue ID", ""},
     {"UserData", false, true, true, -1, 111, 121, 0},
     {"PlaybackRatio", false, true, true, -1, 127, 72, 0},
     {"CategoryObjects", false, true, true, -1, 102, 120, 0},
     {"TrackType", false, true, true, -1, 1120, 120, 0},
     {"LanguageName", false, true, true, -1, 104, 120, 0},
-    {"VoicePriority", false, true, true, -1, 24, 120, 0},
-    {"VoicePriorityType", false, true, true, -1, 27, 140, 0},
-    {"VoiceLimitGroup", false, true, true, -1, 28, 110, 0},
     {"EnableTrackFilterSetting", false, true, true},
-    {"BiquadType", false, true, true},
-    {"BiquadCof", false, true, true},
-    {"BiquadFreq", false, false, false},
-    {"BiquadCofRnd", false, true, true},
-    {"BiquadQ", false, true, true},
-    {"BiquadQRnd", false, true, true},
-    {"BiquadGain", false, true, true},
-    {"BandPassHi", false, true, true},
-    {"BandPassLow", false, true, true},
+};
+const ExpectedField kSubSynthRandomRows[] = {
     {"FixedAngleZeroWithinMinDistance", false, true, true, -1, 1230, 150, 0},
     {"RandomWeight", false, true, true, -1, 1100, 70, 0},
     {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
-    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
-    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
-    {"ScopeType", false, true, true},
-    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
-    {"ComboInterval", true, true, true, 42, 1110, 70, 83, "Combo Interval", nullptr},
-    {"ComboLoopBack", true, true, true, 42, 1111, 90, 59, "Combo Loop Back", nullptr},
-    {"RandomNoRepeatingCount", true, true, true, 42, 1312, 120, 58,
-     "Exclude recent tracks from random play count.", nullptr},
 };
+
+const std::vector<ExpectedField> kSubSynthFields = JoinRows(
+    {kSubSynthOwnRows, kTimebaseRows, kSubSynthUnkeptRows, kUnshownVoicePriorityRows, kUnkeptFilterRows,
+     kSubSynthRandomRows, kUnshownPlaybackModeRows, kProhibitionTimeRow, kShownComboRows, kNoRepeatCountRow});
 
 TEST_F(SubSynthMetasTest, FieldTableDecidesWhatASubSequenceStoresAndShows) {
     ExpectOwnFields(Sub::StaticType(), kSubSynthFields);
@@ -125,14 +110,9 @@ TEST_F(SubSynthMetasTest, BasesAndClassAttributes) {
 
 // A new sub-sequence writes none of its own keys; changing a stored one makes exactly it appear, and
 // the keys it registers unsaved never appear, whatever they hold.
-struct WriteCase {
-    const char* key;
-    std::function<void(Sub&)> change;
-    bool written;
-};
 
 TEST_F(SubSynthMetasTest, ASubSequenceWritesOnlyItsStoredValuesAwayFromTheDefaults) {
-    const WriteCase cases[] = {
+    const WriteCase<Sub> cases[] = {
         {"Volume", [](Sub& s) { s.SetVolume(2.0f); }, true},
         {"PlaybackProbability", [](Sub& s) { s.SetPlaybackProbability(50.0f); }, true},
         {"BusSendExUseFlag0", [](Sub& s) { s.SetBusSendExUseFlag0(false); }, true},
@@ -156,14 +136,7 @@ TEST_F(SubSynthMetasTest, ASubSequenceWritesOnlyItsStoredValuesAwayFromTheDefaul
         {"MultiplePlaybackProhibitionTime", [](Sub& s) { s.SetMultiplePlaybackProhibitionTime(40); }, false},
         {"PreviewCueName", [](Sub& s) { s.SetEmUniqId(vyr_uuid()); }, false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Sub::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(dynamic_cast<Sub&>(*object));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Sub>(Sub::StaticTypeName(), cases);
 }
 
 TEST_F(SubSynthMetasTest, UnsavedKeysOfTheSubSequenceAreStoredOnTheCueSynth) {

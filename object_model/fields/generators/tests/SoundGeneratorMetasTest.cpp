@@ -11,6 +11,7 @@
 #include "object_model/classes/generators/TwEmMaterialSoundGenerator.h"
 #include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -22,7 +23,7 @@ using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 using SoundGeneratorMetasTest = CueSynthKindMetaTest;
 
 // nullptr: a tool tip told in words.
-const ExpectedField kGeneratorFields[] = {
+const ExpectedField kGeneratorOwnRows[] = {
     {"SynthType", false, false, false, 21, 102, 60, 3, "Sequence Type", "Type of sequence."},
     {"LinkMaterial", true, false, true},
     {"DurationType", true, true, true, 46, 10, 150, 15, "Duration Type",
@@ -33,40 +34,15 @@ const ExpectedField kGeneratorFields[] = {
     {"BusMap", true, false, true, 33, 37, 100, 3, "BusMap", nullptr},
     {"CueID", false, false, true, -1, 101, 120, 0, "Cue ID", ""},
     {"UserData", true, true, true, -1, 111, 121, 0},
-    {"PlaybackRatio", false, true, true, -1, 127, 72, 0},
-    {"MuteFlag", false, true, true, -1, 1000, 40, 0},
-    {"CategoryObjects", false, true, true, -1, 102, 120, 0},
-    {"TrackType", false, true, true, -1, 1120, 120, 0},
-    {"LanguageName", false, true, true, -1, 104, 120, 0},
-    {"RandomWeight", false, true, true, -1, 1100, 70, 0},
-    {"SwitchVariable", false, true, true, -1, 1101, 70, 0},
-    {"SwitchRange", false, true, true, -1, 1102, 80, 0},
-    {"DefaultSelectorLabel", false, true, true, -1, 1104, 70, 0},
-    {"ComboInterval", false, true, true},
-    {"ComboLoopBack", false, true, true},
-    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
-    {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
-    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
-    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
-    {"ScopeType", false, true, true},
-    {"EgEnableFlag", false, false, false},
-    {"EgAttackTimeMs", true, true, true, 24, 2102, 100, 84, "EG Attack", "EG Attack (0 - 60000 [msec])"},
-    {"EgHoldTimeMs", true, true, true, 24, 2104, 100, 84, "EG Hold", "EG Hold (0 - 60000 [msec])"},
-    {"EgDecayTimeMs", true, true, true, 24, 2105, 100, 84, "EG Decay", "EG Decay (0 - 60000 [msec])"},
-    {"EgSustainLevel", true, true, true, 24, 2107, 100, 35, "EG Sustain", "EG Sustain (0.00 - 1.00)"},
-    {"EgReleaseTimeMs", true, true, true, 24, 2108, 100, 84, "EG Release", "EG Release (0 - 60000 [msec])"},
-    {"EgAttackCurveType", true, true, true, 24, 2111, 100, 15, "EG Attack Curve Type",
-     "EG Attack Curve Type"},
-    {"EgAttackCurveStrength", true, true, true, 24, 2112, 100, 38, "EG Attack Curve Strength",
-     "EG Attack Curve Strength (0.00 - 2.00)"},
-    {"EgDecayCurveType", true, true, true, 24, 2113, 100, 15, "EG Decay Curve Type", "EG Decay Curve Type"},
-    {"EgDecayCurveStrength", true, true, true, 24, 2114, 100, 38, "EG Decay Curve Strength",
-     "EG Decay Curve Strength (0.00 - 2.00)"},
-    {"EgReleaseCurveType", true, true, true, 24, 2115, 100, 15, "EG Release Curve Type",
-     "EG Release Curve Type"},
-    {"EgReleaseCurveStrength", true, true, true, 24, 2116, 100, 38, "EG Release Curve Strength",
-     "EG Release Curve Strength (0.00 - 2.00)"},
 };
+
+const ExpectedField kGeneratorSelectorLabelRow[] = {
+    {"SelectorLabel", false, true, true, -1, 1103, 70, 0},
+};
+
+const std::vector<ExpectedField> kGeneratorFields =
+    JoinRows({kGeneratorOwnRows, kUnshownItemRows, kUnshownSwitchRows, kUnkeptComboRows, kProhibitionTimeRow,
+              kGeneratorSelectorLabelRow, kUnshownPlaybackModeRows, kEnvelopeRows});
 
 TEST_F(SoundGeneratorMetasTest, FieldTableDecidesWhatARegionStoresAndShows) {
     ExpectOwnFields(Generator::StaticType(), kGeneratorFields);
@@ -107,16 +83,10 @@ TEST_F(SoundGeneratorMetasTest, BasesAndClassAttributes) {
          "List [TwEmCueSynth]", "Category 24", "Category 33", "Category 42", "Category 46"});
 }
 
-struct WriteCase {
-    const char* key;
-    std::function<void(Generator&)> change;
-    bool written;
-};
-
 // A new region writes none of its own keys but the two references it holds; a changed stored value
 // appears, an unsaved one never does.
 TEST_F(SoundGeneratorMetasTest, ARegionWritesOnlyItsStoredValuesAwayFromTheDefaults) {
-    const WriteCase cases[] = {
+    const WriteCase<Generator> cases[] = {
         {"DurationType", [](Generator& g) { g.SetDurationType(Generator::DrationType::Infinity); }, true},
         {"Duration", [](Generator& g) { g.SetDuration(250.0); }, true},
         {"Volume", [](Generator& g) { g.SetVolume(0.5f); }, true},
@@ -141,16 +111,14 @@ TEST_F(SoundGeneratorMetasTest, ARegionWritesOnlyItsStoredValuesAwayFromTheDefau
         {"ScopeType", [](Generator& g) { g.SetScopeType(ScopeType::SoundObject); }, false},
         {"SynthType", [](Generator& g) { g.SetSynthType(TwEmCueSynth::SynthType::SynthRandom); }, false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Generator::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
+    ExpectWritesAfterChanges<Generator>(Generator::StaticTypeName(), cases);
+    // With every change at once, the read-only envelope switch still stays out of the file.
+    auto object = CreateByName(Generator::StaticTypeName());
+    ASSERT_NE(object, nullptr);
+    for (const WriteCase<Generator>& row : cases) {
         row.change(dynamic_cast<Generator&>(*object));
-        const std::string xml = WriteXml(object.get());
-        EXPECT_EQ(WritesKey(xml, row.key), row.written) << xml;
-        EXPECT_FALSE(WritesKey(xml, "EgEnableFlag"));
     }
+    EXPECT_FALSE(WritesKey(WriteXml(object.get()), "EgEnableFlag"));
 }
 
 TEST_F(SoundGeneratorMetasTest, InfinityIsWrittenWhileTheUnchangedDurationStaysOut) {

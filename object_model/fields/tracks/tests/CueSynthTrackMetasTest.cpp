@@ -12,6 +12,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -23,7 +24,7 @@ constexpr const char* kTrackContext = "Vyrco::Zqv2::VyrTonweave::TwObjects::Meta
 using CueSynthTrackMetasTest = FullMetaFixture;
 
 // nullptr: a tool tip told in words, checked elsewhere.
-const ExpectedField kTrackFields[] = {
+const ExpectedField kTrackOwnRows[] = {
     {"SynthType", false, false, false, -1, 102, 60, 0, "Sequence Type", "Type of sequence."},
     {"Volume", true, true, true, 24, 1001, 64, 90, "Volume", "Track Volume (0.00 - 5.00)"},
     {"OutputDeviceCategory", true, true, true, 19, 1002, 160, 15, "Output Device Category", nullptr},
@@ -42,43 +43,25 @@ const ExpectedField kTrackFields[] = {
     {"PreDelayTime", false, true, true, -1, 1201, 100, 0},
     {"PreDelayTimeRnd", false, true, true, -1, 1202, 150, 0},
     {"EnableTrackFilterSetting", false, true, true},
-    {"VoicePriority", false, true, true, -1, 24, 120, 0},
-    {"VoicePriorityType", false, true, true, -1, 27, 140, 0},
-    {"VoiceLimitGroup", false, true, true, -1, 28, 110, 0},
+};
+const ExpectedField kTrackTimingRows[] = {
     {"FixedAngleZeroWithinMinDistance", false, true, true, -1, 1230, 150, 0},
     {"AutoRepeatInterval", false, true, true, -1, 1132, 110, 0},
     {"AutoRepeatNum", false, true, true, -1, 1133, 110, 0},
     {"PlaybackTimingRnd", false, true, true, -1, 1131, 120, 0},
     {"SwitchVariable", false, true, true, -1, 1101, 70, 0},
     {"DefaultSelectorLabel", false, true, true, -1, 1104, 70, 0},
-    {"ComboInterval", false, true, true},
-    {"ComboLoopBack", false, true, true},
-    {"PlaybackMode", false, true, true, -1, 109, 121, 0},
-    {"IgnoreVeskExPlayer", false, true, true, -1, 110, 121, 0},
-    {"ScopeType", false, true, true},
-    {"MultiplePlaybackProhibitionTime", false, true, true, -1, 1051, 100, 0},
+};
+const ExpectedField kTrackRoutingRows[] = {
     {"OutputPort", true, true, true, 22, 101, 120, 141, "Output Port",
      "Output Port setting to be applied to track"},
     {"TrackMonoFlag", true, true, true, 22, 1050, 100, 13, "Track Mono Flag", nullptr},
     {"LanguageName", true, true, true, 22, 104, 120, 70, "Apply Language", nullptr},
-    {"BiquadEnableFlag", false, false, false},
-    {"BiquadType", true, true, true, 29, 1601, 130, 15, "Biquad Filter Type", "Type of Biquad filter"},
-    {"BiquadCof", true, true, true, 29, 1602, 90, 35, "Biquad Cutoff",
-     "Cutoff frequency of Biquad filter (0.00 - 1.00)"},
-    {"BiquadFreq", false, false, false, 29, 1603, 130, 99, "Biquad Cutoff Frequency",
-     "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"},
-    {"BiquadCofRnd", true, true, true, 29, 1604, 140, 35, "Biquad Cutoff Random Range",
-     "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"},
-    {"BiquadQ", true, true, true, 29, 1605, 105, 100, "Biquad Q", "Biquad Q (0.10 - 10.00)"},
-    {"BiquadQRnd", true, true, true, 29, 1606, 150, 41, "Biquad Q Random Range",
-     "Biquad Q(Random Range) (0.00 - 10.00)"},
-    {"BiquadGain", true, true, true, 29, 1607, 105, 42, "Biquad Gain", nullptr},
-    {"BandPassEnableFlag", false, false, false},
-    {"BandPassHi", true, true, true, 29, 1701, 100, 35, "Higher Cutoff",
-     "Bandpass higher cutoff frequency (0.00 - 1.00)"},
-    {"BandPassLow", true, true, true, 29, 1702, 100, 35, "Lower Cutoff",
-     "Bandpass lower cutoff frequency (0.00 - 1.00)"},
 };
+
+const std::vector<ExpectedField> kTrackFields =
+    JoinRows({kTrackOwnRows, kUnshownVoicePriorityRows, kTrackTimingRows, kUnkeptComboRows,
+              kUnshownPlaybackModeRows, kProhibitionTimeRow, kTrackRoutingRows, kShownFilterRows});
 
 TEST_F(CueSynthTrackMetasTest, TrackFieldTableDecidesWhatATrackStoresAndShows) {
     ExpectOwnFields(Track::StaticType(), kTrackFields);
@@ -158,14 +141,9 @@ TEST_F(CueSynthTrackMetasTest, AncestorsLeaveOutCategoryHolderAndTimeline) {
 
 // What a track writes: the table's stored keys when they differ from the default, the colour always,
 // and none of the inherited values it registers again unsaved, whatever they hold.
-struct WriteCase {
-    const char* key;
-    std::function<void(Track&)> change;
-    bool written;
-};
 
 TEST_F(CueSynthTrackMetasTest, ATrackWritesOnlyTheValuesItKeeps) {
-    const WriteCase cases[] = {
+    const WriteCase<Track> cases[] = {
         {"Volume", [](Track& t) { t.SetVolume(2.0f); }, true},
         {"OutputDeviceCategory",
          [](Track& t) { t.SetOutputDeviceCategory(TwOutputDeviceCategory::outputDeviceCategory_OBA); }, true},
@@ -191,18 +169,7 @@ TEST_F(CueSynthTrackMetasTest, ATrackWritesOnlyTheValuesItKeeps) {
         {"MultiplePlaybackProhibitionTime", [](Track& t) { t.SetMultiplePlaybackProhibitionTime(40); },
          false},
     };
-    for (const WriteCase& row : cases) {
-        SCOPED_TRACE(row.key);
-        auto object = CreateByName(Track::StaticTypeName());
-        ASSERT_NE(object, nullptr);
-        auto& track = dynamic_cast<Track&>(*object);
-        EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
-        row.change(track);
-        // A case proves nothing unless the change really leaves the default.
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, info.GetField(row.key)));
-        EXPECT_EQ(WritesKey(WriteXml(object.get()), row.key), row.written);
-    }
+    ExpectWritesAfterChanges<Track>(Track::StaticTypeName(), cases);
 }
 
 TEST_F(CueSynthTrackMetasTest, AFreshTrackOfEveryKindWritesItsColourAndNoOtherOwnKey) {

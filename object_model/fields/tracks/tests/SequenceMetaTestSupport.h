@@ -22,6 +22,7 @@
 #include "object_model/attributes/TwLinkedFieldAttribute.h"
 #include "object_model/attributes/TwListDisplayAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/registration/MetaInitialization.h"
 #include "object_model/registration/tests/MetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
@@ -122,6 +123,14 @@ inline std::string DescribeAttribute(const Attribute* attribute) {
         const auto* a = static_cast<const TwFieldEditorAttribute*>(attribute);
         return "Editor " + number(static_cast<int>(a->GetEditType())) + " flagA " + number(a->GetFlagA()) +
                " readOnly " + number(a->IsReadOnly());
+    }
+    if (const auto* preview = dynamic_cast<const TwPreviewUpdateAttribute*>(attribute)) {
+        const char* event =
+            kind == TwPreviewUpdateObjectCreateProcessingAttribute::StaticTypeKey()   ? "Create"
+            : kind == TwPreviewUpdateObjectDeleteProcessingAttribute::StaticTypeKey() ? "Delete"
+            : kind == TwPreviewUpdateObjectMoveProcessingAttribute::StaticTypeKey()   ? "Move"
+                                                                                      : "Change";
+        return std::string("Preview") + event + " " + number(preview->GetMode());
     }
     if (kind == Vyrco::KoggQt::Attributes::LocalizeTextAttribute::StaticTypeKey()) {
         return "Text \"" +

@@ -6,7 +6,6 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
-#include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
@@ -56,47 +55,20 @@ TEST_F(WaveformParameterMetasTest, FieldTablesAndBases) {
               TypeKeyOf<CurveType>());
 }
 
-// Preview modes of a class in registration order, one "<event> <mode>" line each.
-std::vector<std::string> PreviewModes(const TypeKey& key) {
-    std::vector<std::string> lines;
-    for (const Attribute* attribute : GetClassTypeInfo(key).GetOwn().GetAttributes()) {
-        const auto* preview = dynamic_cast<const TwPreviewUpdateAttribute*>(attribute);
-        if (preview == nullptr) {
-            continue;
-        }
-        const TypeKey& kind = attribute->GetTypeKey();
-        const char* event =
-            kind == TwPreviewUpdateObjectCreateProcessingAttribute::StaticTypeKey()         ? "create"
-            : kind == TwPreviewUpdateObjectDeleteProcessingAttribute::StaticTypeKey()       ? "delete"
-            : kind == TwPreviewUpdateObjectParameChangeProcessingAttribute::StaticTypeKey() ? "change"
-                                                                                            : "other";
-        lines.push_back(std::string(event) + " " + std::to_string(preview->GetMode()));
-    }
-    return lines;
-}
-
+// Each class's own attributes in registration order; the preview modes tell what a running preview
+// rebuilds when such an object is created, deleted or changed.
 TEST_F(WaveformParameterMetasTest, ClassAttributesAndPreviewModes) {
-    EXPECT_EQ(GetClassTypeInfo(ParameterBase::StaticType()).GetOwn().GetAttributes().size(), 4u);
-    ExpectLines(PreviewModes(ParameterBase::StaticType()), {"create 6", "delete 6", "change 6", "delete 8"});
-    ExpectLines(PreviewModes(Fade::StaticType()), {"create 14", "delete 14", "change 14"});
-    ExpectLines(PreviewModes(Trimmer::StaticType()), {"create 14", "delete 14", "change 14"});
-
-    auto shown = [](const TypeKey& key) {
-        std::vector<std::string> lines;
-        for (const std::string& line : OwnClassAttributeLines(key)) {
-            if (line.rfind("Unknown", 0) != 0) {  // the preview attributes, checked above
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    };
-    ExpectLines(shown(Fade::StaticType()), {"Text \"Fade Info\"", "Object 148/101 \"Fade Info\" \"\"",
-                                            "List [TwEmCueSynthWaveformFade]", "Category 54"});
-    ExpectLines(shown(Trimmer::StaticType()),
+    // Two delete modes on the base: 6 first, then 8; no text, display, list or category.
+    ExpectLines(OwnClassAttributeLines(ParameterBase::StaticType()),
+                {"PreviewCreate 6", "PreviewDelete 6", "PreviewChange 6", "PreviewDelete 8"});
+    // The fade's object display has 101 where the trimmer's has 100.
+    ExpectLines(OwnClassAttributeLines(Fade::StaticType()),
+                {"Text \"Fade Info\"", "Object 148/101 \"Fade Info\" \"\"", "List [TwEmCueSynthWaveformFade]",
+                 "PreviewCreate 14", "PreviewDelete 14", "PreviewChange 14", "Category 54"});
+    ExpectLines(OwnClassAttributeLines(Trimmer::StaticType()),
                 {"Text \"Trimming Info\"", "Object 147/100 \"Trimming Info\" \"\"",
-                 "List [TwEmCueSynthWaveformTrimmer]", "Category 53"});
-    // The category comes last, after the three preview modes.
-    EXPECT_EQ(OwnClassAttributeLines(Fade::StaticType()).back(), "Category 54");
+                 "List [TwEmCueSynthWaveformTrimmer]", "PreviewCreate 14", "PreviewDelete 14",
+                 "PreviewChange 14", "Category 53"});
 }
 
 struct WriteCase {
