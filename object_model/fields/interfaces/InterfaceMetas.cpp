@@ -1,5 +1,7 @@
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 
+#include "object_model/fields/common/FileInfoFieldRows.h"
+
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/base/ITwEmColor.h"
@@ -36,23 +38,10 @@ void RegisterMetaITwEmBusMapReferenceObject() {
     meta.Register();
 }
 
-void AddFileInfoVersionFields(ClassMetaBuilder& meta) {
-    using I = ITwEmFileInfo;
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    // The version a file had before it was converted: known while the tool runs, never written back.
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
-}
-
 void RegisterMetaITwEmFileInfo() {
     using I = ITwEmFileInfo;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmFileInfo"));
-    AddFileInfoVersionFields(meta);
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, {}));
+    AddFileInfoFields(meta);
     meta.Register();
 }
 

@@ -16,11 +16,6 @@ void RegisterMetaITwEmBusMapReferenceObject();
 // "VersionInfo", "OldVersionInfo", "VersionInfoV3", "FormatVersion", "IsEdited" (never written).
 void RegisterMetaITwEmFileInfo();
 
-// Adds to `meta` the four version texts of ITwEmFileInfo, reached through the object's ITwEmFileInfo
-// part: "VersionInfo", "VersionInfoV3" and "FormatVersion" stored and left out while they equal the
-// default, "OldVersionInfo" never written. For the interface's own record and for every class that
-// repeats its keys (each adds "IsEdited" with its own flags). Main thread, during start-up.
-void AddFileInfoVersionFields(ClassMetaBuilder& meta);
 // "OwnerBlock" (reference to TwEmBlock, not stored).
 void RegisterMetaITwEmOwnerBlock();
 

@@ -11,6 +11,7 @@
 #include "object_model/classes/dsp/ITwEmDefaultDspSetting.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/interfaces/TimelineParamFields.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
@@ -76,8 +77,7 @@ void RegisterMetaITwEmTom() {
 void RegisterMetaITwEmVersionControl() {
     using I = ITwEmVersionControl;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmVersionControl"));
-    meta.AddField(
-        make_accessor_field_getter<&I::GetFileManagedByVersionControl>("FileManagedByVersionControl"));
+    AddVersionControlPathField(meta);
     meta.Register();
 }
 

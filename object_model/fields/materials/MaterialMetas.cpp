@@ -13,7 +13,7 @@
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/globals/FileInfoFieldRows.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 

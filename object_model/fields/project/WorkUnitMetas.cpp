@@ -14,7 +14,7 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/interfaces/InterfaceMetas.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -33,11 +33,6 @@ Field WorkUnitAbsolutePathField(const ClassMetaBuilder& meta) {
                                            "Absolute WorkUnit Path", "WorkUnit absolute path on local"));
 }
 
-Field VersionControlledFileField() {
-    return make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl");
-}
-
 // The class attributes both folder levels share after their own display texts.
 void AddFolderCreateMenu(ClassMetaBuilder& meta, const char* subFolderMenuText) {
     meta.AddClassAttribute(
@@ -54,7 +49,7 @@ void RegisterMetaTwEmWorkUnit() {
     using C = TwEmWorkUnit;
     using F = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<C>("TwEmWorkUnit");
-    AddFileInfoVersionFields(meta);
+    AddFileVersionFields(meta);
     meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
     meta.AddField(WorkUnitAbsolutePathField<C>(meta));
     meta.AddField(make_accessor_field<&C::GetUseWorkUnitManagedMaterials, &C::SetUseWorkUnitManagedMaterials>(
@@ -69,11 +64,11 @@ void RegisterMetaTwEmWorkUnit() {
         "MaterialAbsolutePath", meta.Attrs().Category(113).Display(
                                     12, 200, static_cast<int32_t>(P::PopOnly), "Material Root Absolute Path",
                                     "Material Root Absolute Path (please edit the MaterialInfoFile)")));
-    meta.AddField(VersionControlledFileField());
+    AddVersionControlPathField(meta);
     meta.AddField(make_accessor_field<&C::GetBusSendConvertFlag, &C::SetBusSendConvertFlag>(
         "BusSendConvertFlag", false, {}));
     // Never written, like the interface's own entry; only this entry carries the omit flag.
-    meta.AddField(make_accessor_field<&F::GetIsEdited, &F::SetIsEdited>("IsEdited", false, true, {}));
+    AddEditedFlagField(meta, true);
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), F::StaticType()});
     AddShownClassAttributes(meta, "WorkUnit", 95, "WorkUnit", 54);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSheet::StaticType()}));
@@ -91,7 +86,7 @@ void RegisterMetaTwEmWorkUnitFile() {
     auto meta = BeginEmClassMeta<C>("TwEmWorkUnitFile");
     meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
     meta.AddField(WorkUnitAbsolutePathField<C>(meta));
-    meta.AddField(VersionControlledFileField());
+    AddVersionControlPathField(meta);
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType()});
     AddShownClassAttributes(meta, "WorkUnitFile", 96, "WorkUnitFile", 55);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWorkUnit::StaticType()}));
@@ -109,7 +104,7 @@ void RegisterMetaTwEmWorkUnitFolder() {
     meta.AddField(make_accessor_field<&C::GetComment, &C::SetComment>(
         "Comment", false,
         {new TwFieldDisplayAttribute(2, 600, static_cast<int32_t>(P::None), QString(), QString())}));
-    meta.AddField(VersionControlledFileField());
+    AddVersionControlPathField(meta);
     meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
                                                                                           false, {}));
     meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(

@@ -8,6 +8,7 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/waveforms/WaveformMetaRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
@@ -126,8 +127,7 @@ void RegisterMetaTwEmWaveform() {
         "WaveImageCacheWriteTime", true, true, {}));
     meta.AddField(make_accessor_field<&C::GetSourceFileMD5CacheString, &C::SetSourceFileMD5CacheString>(
         "SourceFileMD5CacheString", true, true, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    AddVersionControlPathField(meta);
     meta.AddField(make_accessor_field_getter<&C::GetReferenceCount>("ReferenceCount"));
     meta.AddField(make_accessor_field<&C::GetLipSyncJsonFileName, &C::SetLipSyncJsonFileName>(
         "LipSyncJsonFileName", true, true,

@@ -7,6 +7,7 @@
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/waveforms/WaveformMetaRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
@@ -55,8 +56,7 @@ void RegisterMetaTwEmWaveformFolder() {
         "MaterialRelationalPath", ShownRow(meta, 113, 11, 200, P::PopOnly, "Relative Material Path",
                                            "Relative path on local directory")));
     meta.AddField(make_accessor_field<&C::GetSortType, &C::SetSortType>("SortType", true, true, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    AddVersionControlPathField(meta);
     meta.AddField(make_accessor_field<&C::GetSrcFileAbsolutePath, &C::SetSrcFileAbsolutePath>(
         "SrcFileAbsolutePath", false, {}));
     meta.AddField(OutputDeviceCategoryField(meta, 0));
