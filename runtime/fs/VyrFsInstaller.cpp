@@ -130,9 +130,12 @@ VyrFsWriterStatus writerStatus(VyrFsInstaller* inst) {
     return status;
 }
 
-void issueLoads(VyrFsInstaller* inst) {
+// `seen` is the loader status this pass acted on, not a fresh look: a device thread may end the
+// load in between, and a fresh look would then ask for the chunk whose size this pass has not
+// counted yet, loading it twice. The ended load is counted on the next pass.
+void issueLoads(VyrFsInstaller* inst, VyrFsLoaderStatus seen) {
     const int32_t half = inst->bufferSize / 2;
-    if (loaderStatus(inst) == VYRFS_LOADER_STATUS_LOADING || inst->loaded >= inst->fileSize) {
+    if (seen == VYRFS_LOADER_STATUS_LOADING || inst->loaded >= inst->fileSize) {
         return;
     }
     if (half < inst->loaded - inst->written) {
@@ -213,10 +216,11 @@ bool runLoaderSide(VyrFsInstaller* inst) {
                     closeSource(inst);  // nothing to load
                     break;
                 }
-                issueLoads(inst);
+                issueLoads(inst, VYRFS_LOADER_STATUS_STOP);
             }
             break;
-        case kCopying:
+        case kCopying: {
+            VyrFsLoaderStatus seen = status;
             if (status == VYRFS_LOADER_STATUS_COMPLETE) {
                 int64_t got = 0;
                 vyrFsLoader_GetLoadSize(inst->loader, &got);
@@ -231,15 +235,17 @@ bool runLoaderSide(VyrFsInstaller* inst) {
                 }
                 if (inst->loaded < inst->fileSize) {
                     vyrFsLoader_Stop(inst->loader);
+                    seen = VYRFS_LOADER_STATUS_STOP;
                 } else {
                     closeSource(inst);
                     break;
                 }
             }
             if (inst->loadState == kCopying) {
-                issueLoads(inst);
+                issueLoads(inst, seen);
             }
             break;
+        }
         case kClosing:
             if (status == VYRFS_LOADER_STATUS_COMPLETE)
                 inst->loadState = kDone;
@@ -257,8 +263,10 @@ void finishWriting(VyrFsInstaller* inst) {
         vyrFsWriter_Write(inst->writer, inst->written, 0, nullptr, 0) == 0 ? kClosing : kFailed;
 }
 
-void issueWrites(VyrFsInstaller* inst) {
-    if (writerStatus(inst) == VYRFS_WRITER_STATUS_WRITING) {
+// Like issueLoads, decides on the writer status this pass acted on, so that a write ending in
+// between is counted before the same bytes would be written again.
+void issueWrites(VyrFsInstaller* inst, VyrFsWriterStatus seen) {
+    if (seen == VYRFS_WRITER_STATUS_WRITING) {
         return;
     }
     if (inst->fileSize >= 0 && inst->written >= inst->fileSize) {
@@ -327,10 +335,11 @@ bool runWriterSide(VyrFsInstaller* inst) {
             if (status == VYRFS_WRITER_STATUS_COMPLETE) {
                 vyrFsWriter_Stop(inst->writer);
                 inst->writeState = kCopying;
-                issueWrites(inst);
+                issueWrites(inst, VYRFS_WRITER_STATUS_STOP);
             }
             break;
-        case kCopying:
+        case kCopying: {
+            VyrFsWriterStatus seen = status;
             if (status == VYRFS_WRITER_STATUS_COMPLETE) {
                 int64_t got = 0;
                 vyrFsWriter_GetWriteSize(inst->writer, &got);
@@ -340,11 +349,13 @@ bool runWriterSide(VyrFsInstaller* inst) {
                     inst->writePosition = 0;
                 }
                 vyrFsWriter_Stop(inst->writer);
+                seen = VYRFS_WRITER_STATUS_STOP;
             }
             if (inst->writeState == kCopying) {
-                issueWrites(inst);
+                issueWrites(inst, seen);
             }
             break;
+        }
         case kClosing:
             if (status == VYRFS_WRITER_STATUS_COMPLETE)
                 inst->writeState = kDone;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/base/VyrFsHeap.h"
@@ -24,6 +25,8 @@ using fstest::ScratchDir;
 namespace {
 
 int g_loadsOf131072 = 0;
+// Offset and size of every data load, in the order the loader was asked for them.
+std::vector<std::pair<int64_t, int64_t>> g_loads;
 
 class FsInstaller : public ::testing::TestWithParam<int32_t> {
 protected:
@@ -54,11 +57,14 @@ protected:
         ASSERT_EQ(vyrFsInstaller_Initialize(&config, installers_.data(), size), 0);
         ASSERT_EQ(vyrFsInstaller_Create(&installer_, 0), 0);
         g_loadsOf131072 = 0;
+        g_loads.clear();
         vyrFsLoader_SetIoEventCallback(
-            [](void*, int32_t, int32_t event, int32_t, const char*, int64_t, int64_t size, const char*,
+            [](void*, int32_t, int32_t event, int32_t, const char*, int64_t offset, int64_t size, const char*,
                int64_t, VyrFsBinderHn, int32_t) {
                 if (event == 2 && size == 131072)
                     ++g_loadsOf131072;
+                if (event == 2)
+                    g_loads.emplace_back(offset, size);
             },
             nullptr);
     }
@@ -108,6 +114,37 @@ TEST_P(FsInstaller, CopiesThroughTheDefaultBufferInHalves) {
     int32_t used = -1;
     vyrFsIo_GetFileHandleUsage(&used, nullptr, nullptr);
     EXPECT_EQ(used, 0);
+}
+
+// Many small chunks give the installer thread many chances to look at a load just as the device
+// finishes it; a chunk must still be asked for once, never again before its bytes are counted.
+TEST_P(FsInstaller, LoadsEveryChunkOfTheSourceExactlyOnce) {
+    const auto bytes = fstest::patternBytes(40000, 24);
+    const std::string source = dir_.write("chunks.bin", bytes);
+    std::vector<unsigned char> buffer(256);
+    const int64_t half = 128;
+    for (int round = 0; round < 4; ++round) {
+        g_loads.clear();
+        const std::string destination = dir_.file("chunks-" + std::to_string(round) + ".bin");
+        ASSERT_EQ(vyrFsInstaller_Copy(installer_, nullptr, source.c_str(), destination.c_str(), buffer.data(),
+                                      static_cast<int32_t>(buffer.size())),
+                  0);
+        ASSERT_EQ(drive(), VYRFS_INSTALLER_STATUS_COMPLETE);
+        EXPECT_EQ(fstest::readAll(destination), bytes);
+        const int64_t chunks = (static_cast<int64_t>(bytes.size()) + half - 1) / half;
+        std::string repeated;
+        for (size_t i = 1; i < g_loads.size(); ++i) {
+            if (g_loads[i].first == g_loads[i - 1].first)
+                repeated += " " + std::to_string(g_loads[i].first);
+        }
+        EXPECT_EQ(repeated, "") << "offsets loaded again, round " << round;
+        ASSERT_EQ(static_cast<int64_t>(g_loads.size()), chunks) << "round " << round;
+        for (int64_t i = 0; i < chunks; ++i) {
+            EXPECT_EQ(g_loads[static_cast<size_t>(i)].first, i * half) << "load " << i << ", round " << round;
+            EXPECT_EQ(g_loads[static_cast<size_t>(i)].second, half) << "load " << i << ", round " << round;
+        }
+        ASSERT_EQ(vyrFsInstaller_Stop(installer_), 0);  // complete goes back to stop for the next copy
+    }
 }
 
 TEST_P(FsInstaller, SmallBufferWrapsAndReplacesAnExistingDestination) {
