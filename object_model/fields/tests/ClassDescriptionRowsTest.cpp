@@ -442,12 +442,15 @@ std::vector<std::string> BaseNames(const ClassTypeInfo& info) {
     return names;
 }
 
+// The key registered under the row's stored name.
+const TypeKey& KeyOf(const ClassDescriptionRow& row) {
+    return FindTypeKeyByName(std::string(kStoredPrefix) + row.storedName);
+}
+
 class ClassDescriptionRowTest : public StartUpFieldsFixture,
                                 public ::testing::WithParamInterface<ClassDescriptionRow> {
 protected:
-    const TypeKey& Key() const {
-        return FindTypeKeyByName(std::string(kStoredPrefix) + GetParam().storedName);
-    }
+    const TypeKey& Key() const { return KeyOf(GetParam()); }
 };
 
 TEST_P(ClassDescriptionRowTest, RegistersItsBasesFieldsAndClassAttributes) {
@@ -458,6 +461,94 @@ TEST_P(ClassDescriptionRowTest, RegistersItsBasesFieldsAndClassAttributes) {
     ExpectOwnFields(key, GetParam().fields);
     EXPECT_EQ(DescribeClassAttributes(key), GetParam().attributes);
 }
+
+// The translation context of a class's texts: its own meta-class, named after the class (not after
+// the stored name), or the plain "QObject" context for the two classes whose texts have always lived
+// there.
+std::string ContextOf(const std::string& storedName) {
+    if (storedName == "TwEmNextDestinationBlock" || storedName == "TwEmBeatSyncTrack") {
+        return "QObject";
+    }
+    const std::string className =
+        storedName == "TwEmActionSetGlobalLabel" ? "TwEmActionSetGlobalReferenceLabel" : storedName;
+    return "Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta" + className;
+}
+
+// The classes whose class display text is stored as it stands, in every interface language.
+bool HasFixedClassText(const std::string& storedName) {
+    return storedName == "TwEmTrisk" || storedName == "TwEmTonweaveV2Root" || storedName == "TwEmBookMark" ||
+           storedName == "TwEmBookMarkFolder";
+}
+
+// What the context-marking translator makes of text: "<context>|<text>"; an empty text stays empty.
+std::string Marked(const std::string& context, const std::string& text) {
+    return text.empty() ? text : context + "|" + text;
+}
+
+// The expected class attribute text with its translated parts marked. Names in these rows hold no
+// comma, so the comma-separated values can be split.
+std::string MarkedAttribute(const std::string& storedName, const std::string& attribute) {
+    const std::string context = ContextOf(storedName);
+    const std::size_t colon = attribute.find(':');
+    const std::string kind = attribute.substr(0, colon + 1);
+    const std::string values = attribute.substr(colon + 1);
+    if (kind == "Text:") {
+        return HasFixedClassText(storedName) ? attribute : kind + Marked(context, values);
+    }
+    if (kind == "Object:") {
+        // order, second value, name, tool tip
+        const std::size_t nameStart = values.find(',', values.find(',') + 1) + 1;
+        const std::size_t nameEnd = values.find(',', nameStart);
+        return kind + values.substr(0, nameStart) +
+               Marked(context, values.substr(nameStart, nameEnd - nameStart)) + "," +
+               Marked(context, values.substr(nameEnd + 1));
+    }
+    if (kind == "Create:") {
+        // child class, menu text, the numbers
+        const std::size_t textStart = values.find(',') + 1;
+        const std::size_t textEnd = values.find(',', textStart);
+        return kind + values.substr(0, textStart) +
+               Marked(context, values.substr(textStart, textEnd - textStart)) + values.substr(textEnd);
+    }
+    return attribute;
+}
+
+// The start-up registration with the marking translator installed, as an interface language chosen
+// at start-up would be.
+class TranslatedClassDescriptionRowTest : public TranslatedStartUpFieldsFixture,
+                                          public ::testing::WithParamInterface<ClassDescriptionRow> {};
+
+TEST_P(TranslatedClassDescriptionRowTest, TranslatesItsTextsInItsOwnContext) {
+    const std::string storedName = GetParam().storedName;
+    const TypeKey& key = KeyOf(GetParam());
+    ASSERT_TRUE(IsClassRegistered(key)) << storedName;
+
+    std::vector<std::string> attributes;
+    for (const std::string& attribute : GetParam().attributes) {
+        attributes.push_back(MarkedAttribute(storedName, attribute));
+    }
+    EXPECT_EQ(DescribeClassAttributes(key), attributes);
+
+    const std::string context = ContextOf(storedName);
+    std::vector<std::string> texts;  // keeps the marked texts alive for the rows below
+    texts.reserve(2 * GetParam().fields.size());
+    std::vector<ExpectedField> fields;
+    for (ExpectedField field : GetParam().fields) {
+        texts.push_back(Marked(context, field.displayName));
+        field.displayName = texts.back().c_str();
+        if (field.toolTip != nullptr) {
+            texts.push_back(Marked(context, field.toolTip));
+            field.toolTip = texts.back().c_str();
+        }
+        fields.push_back(field);
+    }
+    ExpectOwnFields(key, fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TranslatedClassDescriptionRowTest, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<ClassDescriptionRow>& info) {
+                             return std::string(info.param.storedName);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Fields, ClassDescriptionRowTest, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<ClassDescriptionRow>& info) {
