@@ -23,20 +23,7 @@ namespace {
 
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
-class ActionMetasTest : public FieldsMetaFixture {
-protected:
-    void SetUp() override {
-        FieldsMetaFixture::SetUp();
-        RegisterActionClasses();
-    }
-    template <class C>
-    static std::unique_ptr<C, TreeDelete> Make() {
-        Pelago2Object* object = Pelago2ObjectFactory::Create(C::StaticTypeName());
-        auto* typed = dynamic_cast<C*>(object);
-        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
-        return std::unique_ptr<C, TreeDelete>(typed);
-    }
-};
+using ActionMetasTest = ActionMetasFixture;
 
 TEST_F(ActionMetasTest, ActionBaseTableHoldsItsFiveFields) {
     const ExpectedField rows[] = {

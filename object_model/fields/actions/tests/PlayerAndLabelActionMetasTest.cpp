@@ -33,19 +33,7 @@ namespace {
 
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
-class PlayerActionMetasTest : public FieldsMetaFixture {
-protected:
-    void SetUp() override {
-        FieldsMetaFixture::SetUp();
-        RegisterActionClasses();
-    }
-    template <class C>
-    static std::unique_ptr<C, TreeDelete> Make() {
-        auto* typed = dynamic_cast<C*>(Pelago2ObjectFactory::Create(C::StaticTypeName()));
-        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
-        return std::unique_ptr<C, TreeDelete>(typed);
-    }
-};
+using PlayerActionMetasTest = ActionMetasFixture;
 
 const char* const kFadeTip = "Fade Time (0 - 60000 [msec])";
 const ExpectedField kColour{"ObjectColor", false, false, false};
