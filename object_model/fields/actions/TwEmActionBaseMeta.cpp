@@ -1,5 +1,6 @@
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/classes/actions/TwEmActionBase.h"
+#include "object_model/fields/actions/ActionMetaRows.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
@@ -33,9 +34,7 @@ void RegisterMetaTwEmActionBase() {
 }
 
 void RegisterMetaTwEmPlayerActionBase() {
-    auto meta = BeginEmClassMeta<TwEmPlayerActionBase>("TwEmPlayerActionBase");
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
-    meta.Register();
+    RegisterBareActionBase<TwEmPlayerActionBase>("TwEmPlayerActionBase");
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,24 +1,12 @@
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
 #include "object_model/classes/actions/TwEmActionQuarnEffects.h"
 #include "object_model/classes/actions/TwEmMidiActions.h"
+#include "object_model/fields/actions/ActionMetaRows.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
-
-namespace {
-
-// An intermediate action base: factory, default object and a record with no field and no class
-// attribute of its own, so that its subclasses' look-ups pass through it to the action base.
-template <class C>
-void RegisterBareActionBase(const char* className) {
-    auto meta = BeginEmClassMeta<C>(className);
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
-    meta.Register();
-}
-
-}  // namespace
 
 void RegisterMetaTwEmActionMixerBase() {
     RegisterBareActionBase<TwEmActionMixerBase>("TwEmActionMixerBase");
@@ -31,8 +19,8 @@ void RegisterMetaTwEmActionSelectorBase() {
 void RegisterMetaTwEmActionAutomationStart() {
     using C = TwEmActionAutomationStart;
     auto meta = BeginEmClassMeta<C>("TwEmActionAutomationStart");
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddReadOnlyColour(meta);
+    AddActionBases(meta);
     AddShownClassAttributes(meta, "Automation Start", 138, "Automation Start", 17);
     meta.Register();
 }
@@ -41,8 +29,8 @@ void RegisterMetaTwEmActionQuarnBase() {
     using C = TwEmActionQuarnBase;
     auto meta = BeginEmClassMeta<C>("TwEmActionQuarnBase");
     // Read-only for the whole haptic family: the subclasses that register none find this one first.
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddReadOnlyColour(meta);
+    AddActionBases(meta);
     meta.Register();
 }
 
@@ -52,9 +40,8 @@ namespace {
 template <class C>
 void RegisterHapticEffectAction(const char* className, const char* caption, int32_t order) {
     auto meta = BeginEmClassMeta<C>(className);
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    AddBases(meta, {TwEmActionQuarnEffectBase::StaticType(), TwEmActionQuarnBase::StaticType(),
-                    TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddReadOnlyColour(meta);
+    AddActionBases(meta, {TwEmActionQuarnEffectBase::StaticType(), TwEmActionQuarnBase::StaticType()});
     AddShownClassAttributes(meta, caption, order, caption, 21);
     meta.Register();
 }
@@ -73,8 +60,7 @@ void RegisterMetaTwEmActionQuarnEffect() {
 void RegisterMetaTwEmActionQuarnStop() {
     using C = TwEmActionQuarnStop;
     auto meta = BeginEmClassMeta<C>("TwEmActionQuarnStop");
-    AddBases(meta, {TwEmActionQuarnBase::StaticType(), TwEmActionBase::StaticType(), TwEmBase::StaticType(),
-                    ITwEmColor::StaticType()});
+    AddActionBases(meta, {TwEmActionQuarnBase::StaticType()});
     AddShownClassAttributes(meta, "Quarn Effect Stop Action", 143, "Quarn Effect Stop Action", 21);
     meta.Register();
 }

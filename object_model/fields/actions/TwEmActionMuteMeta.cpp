@@ -1,5 +1,6 @@
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/actions/TwEmPlayerActions.h"
+#include "object_model/fields/actions/ActionMetaRows.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
@@ -28,11 +29,9 @@ void RegisterMetaTwEmActionMute() {
     meta.AddField(make_accessor_field<&TwEmActionBase::GetDelayTimeMS, &TwEmActionBase::SetDelayTimeMS>(
         "DelayTimeMS", true,
         meta.Attrs().Category(41).Display(130, 120, 87, "Start Time", "Start Time (0 - 3600000 [msec])")));
-    meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
-        "FadeTime", true, true,
-        meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddShownFadeTime<C>(meta);
+    AddReadOnlyColour(meta);
+    AddActionBases(meta);
     AddShownClassAttributes(meta, "Track Mute", 122, "Track Mute", 17);
     AddClassCategories(meta, {37, 41, 54});
     meta.Register();

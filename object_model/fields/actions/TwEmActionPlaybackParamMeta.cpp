@@ -1,6 +1,7 @@
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
+#include "object_model/fields/actions/ActionMetaRows.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
@@ -46,7 +47,7 @@ void RegisterMetaTwEmActionPlaybackParam() {
                                               {3, "SCurve", "S Curve"},
                                               {4, "InverseSCurve", "Inverted S Curve"},
                                           });
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    AddReadOnlyColour(meta);
     // Mode 0 keeps the listed kinds, none of which the "Parameter" tool tip gives a range for, out of
     // the choice.
     meta.AddField(make_accessor_field<&C::GetParameterType, &C::SetParameterType>(

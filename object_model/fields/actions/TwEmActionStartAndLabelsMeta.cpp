@@ -5,6 +5,7 @@
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/fields/actions/ActionMetaRows.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
@@ -20,8 +21,8 @@ void RegisterMetaTwEmActionStart() {
     meta.AddField(make_accessor_field_getter<&C::GetStartBlockIndex>("StartBlockIndex"));
     // Stored, but without attributes: the views do not show a start action's fade time.
     meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>("FadeTime", true, true, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
+    AddReadOnlyColour(meta);
+    AddActionBases(meta);
     AddShownClassAttributes(meta, "Start", 128, "Start", 17);
     AddClassCategories(meta, {37});
     meta.Register();
@@ -29,23 +30,23 @@ void RegisterMetaTwEmActionStart() {
 
 void RegisterMetaTwEmActionSetGlobalReferenceLabel() {
     using C = TwEmActionSetGlobalReferenceLabel;
-    auto meta = BeginEmClassMeta<C>("TwEmActionSetGlobalReferenceLabel");
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-    meta.AddField(make_accessor_field<&C::GetGlobalReferenceLabel, &C::SetGlobalReferenceLabel>(
-        "GlobalLabel", true,
-        meta.Attrs().Category(37).Display(100, 70, 125, "Global Reference Label",
-                                          "Global Reference Label set up by Action.")));
-    AddBases(meta, {TwEmActionSelectorBase::StaticType(), TwEmActionBase::StaticType(),
-                    TwEmBase::StaticType(), ITwEmColor::StaticType()});
-    AddShownClassAttributes(meta, "Set Global Reference Label", 135, "Set Global Reference Label", 78);
-    AddClassCategories(meta, {37});
-    meta.Register();
+    // The key is "GlobalLabel", while the accessors are named after the global reference label.
+    RegisterLabelAction<C, &C::GetGlobalReferenceLabel, &C::SetGlobalReferenceLabel>(
+        {.className = "TwEmActionSetGlobalReferenceLabel",
+         .key = "GlobalLabel",
+         .labelName = "Global Reference Label",
+         .toolTip = "Global Reference Label set up by Action.",
+         .category = 37,
+         .caption = "Set Global Reference Label",
+         .order = 135,
+         .dragDrop = 78},
+        {TwEmActionSelectorBase::StaticType()});
 }
 
 void RegisterMetaTwEmActionApplyMixerSnapshot() {
     using C = TwEmActionApplyMixerSnapshot;
     auto meta = BeginEmClassMeta<C>("TwEmActionApplyMixerSnapshot");
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    AddReadOnlyColour(meta);
     // Stored whenever a snapshot is chosen, whatever the default object holds.
     meta.AddField(make_accessor_field<&C::GetDspBusSnapshot, &C::SetDspBusSnapshot>(
         "Snapshot", true,
@@ -54,8 +55,7 @@ void RegisterMetaTwEmActionApplyMixerSnapshot() {
         "SnapshotTransitionTime", true, true,
         meta.Attrs().Category(37).Display(122, 120, 86, "Transition Time (ms)",
                                           "Snapshot Transition Time (ms)")));
-    AddBases(meta, {TwEmActionMixerBase::StaticType(), TwEmActionBase::StaticType(), TwEmBase::StaticType(),
-                    ITwEmColor::StaticType()});
+    AddActionBases(meta, {TwEmActionMixerBase::StaticType()});
     AddShownClassAttributes(meta, "Apply DspBus Snapshot", 136, "Apply DspBus Snapshot", 80);
     AddClassCategories(meta, {37});
     meta.Register();
@@ -81,8 +81,7 @@ void RegisterMetaTwEmActionQuarnEffectBase() {
     meta.AddField(make_accessor_field<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(
         "VoicePriorityType", true, true,
         meta.Attrs().Category(32).Display(41, 140, 15, "Voice Priority Type", "Voice Priority Type")));
-    AddBases(meta, {TwEmActionQuarnBase::StaticType(), TwEmActionBase::StaticType(), TwEmBase::StaticType(),
-                    ITwEmColor::StaticType()});
+    AddActionBases(meta, {TwEmActionQuarnBase::StaticType()});
     AddClassCategories(meta, {32, 37, 46});
     meta.Register();
 }

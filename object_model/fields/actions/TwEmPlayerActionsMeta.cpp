@@ -1,4 +1,5 @@
 #include "object_model/classes/actions/TwEmPlayerActions.h"
+#include "object_model/fields/actions/ActionMetaRows.h"
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
@@ -9,22 +10,11 @@ using namespace TwAttributes;
 
 namespace {
 
-// The read-only colour entry most actions register over the base's settable one.
-void AddReadOnlyColour(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
-}
-
-void AddActionBases(ClassMetaBuilder& meta) {
-    AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
-}
-
-// Resume and stop: a shown fade time, then the read-only colour.
+// Pause, resume and stop: a shown fade time, then the read-only colour.
 template <class C>
 void RegisterFadeAction(const char* className, const char* caption, int32_t order, int32_t category) {
     auto meta = BeginEmClassMeta<C>(className);
-    meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
-        "FadeTime", true, true,
-        meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
+    AddShownFadeTime<C>(meta);
     AddReadOnlyColour(meta);
     AddActionBases(meta);
     AddShownClassAttributes(meta, caption, order, caption, 17);
@@ -35,16 +25,7 @@ void RegisterFadeAction(const char* className, const char* caption, int32_t orde
 }  // namespace
 
 void RegisterMetaTwEmActionPause() {
-    using C = TwEmActionPause;
-    auto meta = BeginEmClassMeta<C>("TwEmActionPause");
-    meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
-        "FadeTime", true, true,
-        meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
-    AddReadOnlyColour(meta);
-    AddActionBases(meta);
-    AddShownClassAttributes(meta, "Pause", 123, "Pause", 17);
-    AddClassCategories(meta, {54});
-    meta.Register();
+    RegisterFadeAction<TwEmActionPause>("TwEmActionPause", "Pause", 123, 54);
 }
 
 void RegisterMetaTwEmActionResume() {
@@ -70,8 +51,7 @@ void RegisterMetaTwEmActionPlayerFader() {
     meta.AddField(make_accessor_field<&C::GetFadeoutTime, &C::SetFadeoutTime>(
         "FadeoutTime", true, true,
         meta.Attrs().Category(54).Display(13, 120, 84, "Fade-out Time", "Fade-out Time (0 - 60000 [msec])")));
-    AddBases(meta, {TwEmPlayerActionBase::StaticType(), TwEmActionBase::StaticType(), TwEmBase::StaticType(),
-                    ITwEmColor::StaticType()});
+    AddActionBases(meta, {TwEmPlayerActionBase::StaticType()});
     AddShownClassAttributes(meta, "Player Fader", 125, "Player Fader", 19);
     AddClassCategories(meta, {54});
     meta.Register();

@@ -6,6 +6,7 @@
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/TwEmBaseFolder.h"
 #include "object_model/classes/presets/TwEmBasePreset.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -36,9 +37,7 @@ void RegisterMetaTwEmBase() {
     // Any object can be the target of a bookmark.
     meta.AddClassAttribute(
         ClassAttr::LinkedField(8, TwEmBookMark::StaticType(), false, {"BookMarkObject"}, 2, 1));
-    meta.AddClassAttribute(ClassAttr::Category(10));
-    meta.AddClassAttribute(ClassAttr::Category(11));
-    meta.AddClassAttribute(ClassAttr::Category(113));
+    AddClassCategories(meta, {10, 11, 113});
     meta.Register();
 }
 

@@ -4,6 +4,7 @@
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 #include "object_model/classes/beatsync/TwEmSyncParam.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -12,8 +13,7 @@ namespace {
 
 // Tempo and time signature (40), start time (41).
 void AddBeatSyncCategories(ClassMetaBuilder& meta) {
-    meta.AddClassAttribute(ClassAttr::Category(40));
-    meta.AddClassAttribute(ClassAttr::Category(41));
+    AddClassCategories(meta, {40, 41});
 }
 
 // Both beat-sync classes reach the preview alike on creation, deletion and edits.
@@ -45,10 +45,8 @@ void RegisterMetaTwEmBeatSync() {
             "Sets the label to be associated with the beatsync. This value is "
             "associated with the beatsync label setting on the action track side.")));
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BeatSyncTrack"));
     // The track shows itself under its parameter's name.
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 158, 100, "BeatSyncParam"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(62));
+    AddShownClassAttributes(meta, "BeatSyncTrack", 158, "BeatSyncParam", 62);
     AddBeatSyncCategories(meta);
     meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Plain(
         TwEmBeatSyncParam::StaticType(), meta.Context().Tr("Create BeatSync Parameter"), 1, true, true));
@@ -92,9 +90,7 @@ void RegisterMetaTwEmBeatSyncParam() {
     meta.AddBase(TwEmSyncParam::StaticType());
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(ITwEmColor::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BeatSyncParam"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 158, 100, "BeatSyncParam"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(63));
+    AddShownClassAttributes(meta, "BeatSyncParam", 158, "BeatSyncParam", 63);
     AddBeatSyncCategories(meta);
     AddBeatSyncPreview(meta);
     meta.Register();

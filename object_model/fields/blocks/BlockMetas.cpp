@@ -6,6 +6,7 @@
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 #include "object_model/classes/folders/CueFolders.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -124,9 +125,7 @@ void RegisterMetaTwEmBlock() {
                      "This property has no effect on auto transitions.")));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(ITwEmColor::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("Block"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 149, 100, "Block"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(45));
+    AddShownClassAttributes(meta, "Block", 149, "Block", 45);
     meta.AddClassAttribute(
         ClassAttr::LinkedField(32, TwEmBlockDest::StaticType(), false, {"DestinationBlock"}, 2, 0));
     meta.AddClassAttribute(
@@ -152,11 +151,8 @@ void RegisterMetaTwEmBlockDest() {
         meta.Attrs().Category(42).Display(1100, 70, 28, "Random Weight",
                                           "Weight when \"Random\" \"Random no repeat\" Cue Type (0 - 200)")));
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BlockDest"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 151, 100, "BlockDest"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(45));
-    meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
-    meta.AddClassAttribute(ClassAttr::Category(42));
+    AddShownClassAttributes(meta, "BlockDest", 151, "BlockDest", 45);
+    AddClassCategories(meta, {kBlockCategory, 42});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
@@ -178,9 +174,7 @@ void RegisterMetaTwEmBlockDestFolder() {
             .Category(kBlockCategory)
             .Display(3, 100, 15, "BlockDest Type", "It will specify the blocks of selection method.")));
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BlockDestFolder"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 150, 100, "BlockDestFolder"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(45));
+    AddShownClassAttributes(meta, "BlockDestFolder", 150, "BlockDestFolder", 45);
     meta.AddClassAttribute(ClassAttr::Category(kBlockCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));

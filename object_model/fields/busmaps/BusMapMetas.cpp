@@ -10,6 +10,7 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/classes/trisk/TwEmBusMapTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -64,9 +65,7 @@ void RegisterMetaTwEmBusMap() {
                 .Display(order++, 100, kBusNameOfBusMapPreset, row.displayName, row.toolTip)));
     }
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BusMap"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 88, 100, "BusMap"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(66));
+    AddShownClassAttributes(meta, "BusMap", 88, "BusMap", 66);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynthCue::StaticType()}));
     for (const TypeKey& referrer :
          {TwEmCueSheet::StaticType(), TwEmCueSheetFolder::StaticType(), TwEmCueSheetSubFolder::StaticType(),
@@ -88,9 +87,7 @@ void RegisterMetaTwEmBusMapTriskGraph() {
     auto meta = BeginEmClassMeta<TwEmBusMapTriskGraph>("TwEmBusMapTriskGraph");
     meta.AddBase(TwEmBusMap::StaticType());
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BusMapForTriskAndAutomation"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 89, 100, "BusMapForTriskAndAutomation"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(37));
+    AddShownClassAttributes(meta, "BusMapForTriskAndAutomation", 89, "BusMapForTriskAndAutomation", 37);
     meta.Register();
 }
 
@@ -106,9 +103,7 @@ void RegisterMetaTwEmBusMapCustom() {
 void RegisterMetaTwEmBusMapFolder() {
     auto meta = BeginEmClassMeta<TwEmBusMapFolder>("TwEmBusMapFolder");
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("BusMapforCue"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 87, 100, "BusMapforCue"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(67));
+    AddShownClassAttributes(meta, "BusMapforCue", 87, "BusMapforCue", 67);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBusMap::StaticType()}));
     meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Plain(
         TwEmBusMap::StaticType(), meta.Context().Tr("Create BusMap"), 1, true, true));

@@ -9,6 +9,7 @@
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -35,9 +36,7 @@ void RegisterMetaTwEmTriskControl() {
         "ControlId", true, meta.Attrs().Category(20).Display(20, 120, 22, "Control ID", "TRISK Control ID")));
     meta.AddField(make_accessor_field<&C::GetControlValue, &C::SetControlValue>("ControlValue", false, {}));
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("TRISK-Control"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 80, 100, "TRISK-Control"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(30));
+    AddShownClassAttributes(meta, "TRISK-Control", 80, "TRISK-Control", 30);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTrisk::StaticType()}));
     meta.AddClassAttribute(ClassAttr::LinkedField(3, TwEmTrisk::StaticType(), false, {"TriskControl"}, 1, 2));
     meta.AddClassAttribute(
@@ -65,9 +64,7 @@ void RegisterMetaTwEmTriskGraph() {
             .Display(100, 200, 15, "Control Destination Type", "Control Destination Type")
             .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, "", true))));
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("TriskGraph"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 161, 100, "TriskGraph"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(42));
+    AddShownClassAttributes(meta, "TriskGraph", 161, "TriskGraph", 42);
     // Points are created by the graph editor, never offered in a menu.
     meta.AddClassAttribute(
         TwAttributes::TwCreateAttribute::Plain(TwEmTriskPoint::StaticType(), QString(), 0, true, false));
@@ -81,9 +78,7 @@ void RegisterMetaTwEmTriskControlFolder() {
     auto meta = BeginEmClassMeta<TwEmTriskControlFolder>("TwEmTriskControlFolder");
     meta.AddBase(TwEmBaseFolder::StaticType());
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("TRISK-Controls"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 79, 100, "TRISK-Controls"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(29));
+    AddShownClassAttributes(meta, "TRISK-Controls", 79, "TRISK-Controls", 29);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTriskControl::StaticType()}));
     meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Limited(
         TwEmTriskControl::StaticType(), meta.Context().Tr("Create TRISK Control"), 1, 256, true, true));

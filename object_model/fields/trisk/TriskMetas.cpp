@@ -11,6 +11,7 @@
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -135,9 +136,7 @@ void RegisterMetaTwEmTriskLink() {
         "LinkTrisk", true,
         meta.Attrs().Category(kTriskCategory).Display(100, 200, 118, "Link TRISK", "Link TRISK")));
     meta.AddBase(TwEmBase::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("Link TRISK"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 162, 100, "Link TRISK"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(34));
+    AddShownClassAttributes(meta, "Link TRISK", 162, "Link TRISK", 34);
     meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
@@ -173,11 +172,8 @@ void RegisterMetaTwEmTriskPoint() {
         meta.Attrs().Category(54).Display(105, 200, 37, "Curve Strength", "Curve Strength")));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(O::StaticType());
-    meta.AddClassAttribute(meta.DisplayText("Point"));
-    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 163, 100, "Point"));
-    meta.AddClassAttribute(ClassAttr::DragDrop(43));
-    meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
-    meta.AddClassAttribute(ClassAttr::Category(54));
+    AddShownClassAttributes(meta, "Point", 163, "Point", 43);
+    AddClassCategories(meta, {kTriskCategory, 54});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1024));
     meta.Register();

@@ -13,6 +13,7 @@
 #include "object_model/classes/actions/TwEmActionPlaybackParam.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/actions/tests/ActionFieldRows.h"
 #include "object_model/fields/actions/tests/ActionTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tests/FieldsMetaFixture.h"
@@ -23,49 +24,15 @@ namespace {
 
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
-class ActionMetasTest : public FieldsMetaFixture {
-protected:
-    void SetUp() override {
-        FieldsMetaFixture::SetUp();
-        RegisterActionClasses();
-    }
-    template <class C>
-    static std::unique_ptr<C, TreeDelete> Make() {
-        Pelago2Object* object = Pelago2ObjectFactory::Create(C::StaticTypeName());
-        auto* typed = dynamic_cast<C*>(object);
-        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
-        return std::unique_ptr<C, TreeDelete>(typed);
-    }
-};
+using ActionMetasTest = ActionMetasFixture;
 
 TEST_F(ActionMetasTest, ActionBaseTableHoldsItsFiveFields) {
-    const ExpectedField rows[] = {
-        {"ActionType", false, false, false, 37, 10, 100, 16, "Action Type", "Type of action"},
-        {"ActionParameters", false, false, false},
-        {"DelayTimeMS", true, true, true, 41, 10, 100, 87, "Start Time",
-         "Start Time of Action (0 - 3600000 [msec])"},
-        {"ObjectColor", false, false, true},
-        {"CanEditColor", false, false, false},
-    };
-    ExpectOwnFields(TwEmActionBase::StaticType(), rows);
+    ExpectOwnFields(TwEmActionBase::StaticType(), ActionFieldsOf("TwEmActionBase"));
     ExpectOwnFields(TwEmPlayerActionBase::StaticType(), {});
 }
 
 TEST_F(ActionMetasTest, PlaybackParamTableHoldsItsEightFields) {
-    const ExpectedField rows[] = {
-        {"ObjectColor", false, false, false},
-        {"ParameterType", true, true, true, 37, 120, 120, 21, "Type of playback parameter",
-         "Type of playback parameter"},
-        {"SendBusName", true, true, true, 37, 121, 120, 122, "Send Bus Name", "Set Send Bus name"},
-        {"Parameter", true, true, true, 37, 122, 120, 41, "Target Parameter value", nullptr},
-        {"Ratio", true, true, true, 37, 123, 120, 50, "Rate of value change",
-         "Changing value per second (0.01 - 10.00)"},
-        {"CurveType", true, true, true, 54, 130, 120, 15, "Curve Type", "Curve type of value changing"},
-        {"CurveStrength", true, true, true, 54, 131, 120, 37, "Curve Strength",
-         "Curve strength of value changing (0.0 - 2.0)"},
-        {"BusMap", false, false, true},
-    };
-    ExpectOwnFields(TwEmActionPlaybackParam::StaticType(), rows);
+    ExpectOwnFields(TwEmActionPlaybackParam::StaticType(), ActionFieldsOf("TwEmActionPlaybackParam"));
 }
 
 TEST_F(ActionMetasTest, ParameterToolTipIsOneTwentyLineText) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "object_framework/objects/Pelago2ObjectFactory.h"
 #include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/tests/FieldTableExpectations.h"
+#include "object_model/fields/tests/FieldsMetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
@@ -28,5 +33,22 @@ inline void RegisterActionClasses() {
     RegisterMetaTwEmActionApplyMixerSnapshot();
     RegisterMetaTwEmActionQuarnEffectBase();
 }
+
+// The described classes and every action registration, with a way to make actions by stored name.
+class ActionMetasFixture : public FieldsMetaFixture {
+protected:
+    void SetUp() override {
+        FieldsMetaFixture::SetUp();
+        RegisterActionClasses();
+    }
+    // A new action made by the factory registered under C's stored type name; null (and a failure)
+    // when that name makes no C.
+    template <class C>
+    static std::unique_ptr<C, TreeDelete> Make() {
+        auto* typed = dynamic_cast<C*>(Pelago2ObjectFactory::Create(C::StaticTypeName()));
+        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
+        return std::unique_ptr<C, TreeDelete>(typed);
+    }
+};
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

@@ -23,6 +23,7 @@
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
+#include "object_model/fields/actions/tests/ActionFieldRows.h"
 #include "object_model/fields/actions/tests/ActionTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tests/FieldsMetaFixture.h"
@@ -33,91 +34,13 @@ namespace {
 
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
-class PlayerActionMetasTest : public FieldsMetaFixture {
-protected:
-    void SetUp() override {
-        FieldsMetaFixture::SetUp();
-        RegisterActionClasses();
-    }
-    template <class C>
-    static std::unique_ptr<C, TreeDelete> Make() {
-        auto* typed = dynamic_cast<C*>(Pelago2ObjectFactory::Create(C::StaticTypeName()));
-        EXPECT_NE(typed, nullptr) << C::StaticTypeName();
-        return std::unique_ptr<C, TreeDelete>(typed);
-    }
-};
-
-const char* const kFadeTip = "Fade Time (0 - 60000 [msec])";
-const ExpectedField kColour{"ObjectColor", false, false, false};
-
-struct ClassTable {
-    TypeKey key;
-    std::vector<ExpectedField> rows;
-};
+using PlayerActionMetasTest = ActionMetasFixture;
 
 TEST_F(PlayerActionMetasTest, OwnFieldTablesHoldExactlyTheListedKeys) {
-    const ClassTable tables[] = {
-        {TwEmActionMute::StaticType(),
-         {{"TrackIndex", true, true, true, 37, 110, 120, 61, "Track Index", "Track of Index"},
-          {"TrackName", false, false, false, 37, 111, 120, 3, "Track Name", "Name of muted Track"},
-          {"MuteEventType", true, true, true, 37, 120, 120, 15, "Mute state", "Mute state"},
-          {"DelayTimeMS", true, false, true, 41, 130, 120, 87, "Start Time",
-           "Start Time (0 - 3600000 [msec])"},
-          {"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip},
-          kColour}},
-        {TwEmActionPause::StaticType(),
-         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
-        {TwEmActionResume::StaticType(),
-         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
-        {TwEmActionStop::StaticType(),
-         {{"FadeTime", true, true, true, 54, 140, 120, 84, "Fade Time", kFadeTip}, kColour}},
-        {TwEmActionPlayerFader::StaticType(),
-         {{"CurveType", true, true, true, 54, 11, 120, 15, "Curve Type", "Fading Curve Type"},
-          {"MusicTransitionFadeinTime", false, true, true},
-          {"FadeinTime", true, true, true, 54, 12, 120, 84, "Fade-in Time",
-           "Fade-in Time (0 - 60000 [msec])"},
-          {"FadeoutTime", true, true, true, 54, 13, 120, 84, "Fade-out Time",
-           "Fade-out Time (0 - 60000 [msec])"}}},
-        {TwEmActionNextDestinationBlock::StaticType(),
-         {{"TargetBlock", true, false, true, 37, 140, 120, 138, "Destination Block", "Destination Block"},
-          {"BlockIndex", true, false, true}}},
-        {TwEmActionSetSelectorLabel::StaticType(),
-         {kColour,
-          {"SelectorLabel", true, false, true, 38, 100, 70, 125, "Selector Label",
-           "SelectorLabel set up by Action."}}},
-        {TwEmActionAutomationStart::StaticType(), {kColour}},
-        {TwEmActionQuarnBase::StaticType(), {kColour}},
-        {TwEmActionQuarnStop::StaticType(), {}},
-        {TwEmActionQuarnEffect::StaticType(), {kColour}},
-        {TwEmActionHapticTsEffect::StaticType(), {kColour}},
-        {TwEmActionStart::StaticType(),
-         {{"StartBlock", true, true, true, 37, 20, 160, 119, "Start Block",
-           "Block specified at playback start"},
-          {"StartBlockIndex", false, false, false},
-          {"FadeTime", true, true, true},
-          kColour}},
-        {TwEmActionSetGlobalReferenceLabel::StaticType(),
-         {kColour,
-          {"GlobalLabel", true, false, true, 37, 100, 70, 125, "Global Reference Label",
-           "Global Reference Label set up by Action."}}},
-        {TwEmActionApplyMixerSnapshot::StaticType(),
-         {kColour,
-          {"Snapshot", true, false, true, 37, 100, 70, 67, "Snapshot", "Apply Snapshot by Action."},
-          {"SnapshotTransitionTime", true, true, true, 37, 122, 120, 86, "Transition Time (ms)",
-           "Snapshot Transition Time (ms)"}}},
-        {TwEmActionQuarnEffectBase::StaticType(),
-         {{"EffectName", false, false, false},
-          {"DisplayEffectName", true, true, true, 37, 10, 64, 129, "Haptic Effect type", ""},
-          {"QuarnTypeName", true, true, true},
-          {"Duration", true, true, true, 46, 30, 200, 3, "Duration Time", "Duration (msec)"},
-          {"VoicePriority", true, true, true, 32, 40, 120, 29, "Voice Priority", "Voice Priority (0 - 255)"},
-          {"VoicePriorityType", true, true, true, 32, 41, 140, 15, "Voice Priority Type",
-           "Voice Priority Type"}}},
-        {TwEmActionMixerBase::StaticType(), {}},
-        {TwEmActionSelectorBase::StaticType(), {}},
-    };
-    for (const ClassTable& table : tables) {
-        ExpectOwnFields(table.key, table.rows);
+    for (const ActionFieldTable& table : ActionFieldTables()) {
+        const TypeKey& key = FindTypeKeyByName(std::string("Vyrco.VyrTonweave.TwCore.") + table.storedName);
+        ASSERT_TRUE(IsClassRegistered(key)) << table.storedName;
+        ExpectOwnFields(key, table.fields);
     }
 }
 
