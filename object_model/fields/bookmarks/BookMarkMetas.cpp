@@ -4,6 +4,7 @@
 #include "object_model/classes/bookmarks/TwEmBookMark.h"
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -20,15 +21,8 @@ void RegisterMetaTwEmBookMark() {
 void RegisterMetaTwEmBookMarkFolder() {
     using I = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<TwEmBookMarkFolder>("TwEmBookMarkFolder");
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
-    // Not stored; the omit flag has no effect and only differs from the interface's own entry.
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, true, {}));
+    // "IsEdited" is not stored; its omit flag has no effect and only differs from the interface's entry.
+    AddFileInfoFields(meta, true);
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(I::StaticType());
     meta.AddClassAttribute(ClassAttr::FixedText("Bookmarks"));

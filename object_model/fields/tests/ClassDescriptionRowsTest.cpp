@@ -8,7 +8,7 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_model/fields/actions/tests/ActionFieldRows.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -383,7 +383,7 @@ const TypeKey& KeyOf(const ClassDescriptionRow& row) {
     return FindTypeKeyByName(std::string(kStoredPrefix) + row.storedName);
 }
 
-class ClassDescriptionRowTest : public StartUpFieldsFixture,
+class ClassDescriptionRowTest : public FullMetaFixture,
                                 public ::testing::WithParamInterface<ClassDescriptionRow> {
 protected:
     const TypeKey& Key() const { return KeyOf(GetParam()); }
@@ -451,7 +451,7 @@ std::string MarkedAttribute(const std::string& storedName, const std::string& at
 
 // The start-up registration with the marking translator installed, as an interface language chosen
 // at start-up would be.
-class TranslatedClassDescriptionRowTest : public TranslatedStartUpFieldsFixture,
+class TranslatedClassDescriptionRowTest : public ModelChecks::TranslatedFullMetaFixture,
                                           public ::testing::WithParamInterface<ClassDescriptionRow> {};
 
 TEST_P(TranslatedClassDescriptionRowTest, TranslatesItsTextsInItsOwnContext) {

@@ -14,7 +14,7 @@
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -99,7 +99,7 @@ void PrintTo(const ClassEnumerationRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class ClassEnumerationRowTest : public StartUpFieldsFixture,
+class ClassEnumerationRowTest : public FullMetaFixture,
                                 public ::testing::WithParamInterface<ClassEnumerationRow> {};
 
 TEST_P(ClassEnumerationRowTest, RegistersEveryMemberWithItsKeyAndOneText) {
@@ -108,7 +108,8 @@ TEST_P(ClassEnumerationRowTest, RegistersEveryMemberWithItsKeyAndOneText) {
     ASSERT_NE(info, nullptr);
     std::vector<std::string> members;
     for (const auto& [value, member] : info->GetMembers()) {
-        members.push_back(std::to_string(value) + ":" + member.name + ":" + MemberTextOf(key, value));
+        members.push_back(std::to_string(value) + ":" + member.name + ":" +
+                          ModelChecks::MemberText(key, value));
         // A member carries its display text and nothing else, or nothing at all.
         EXPECT_EQ(member.attributes.size(), FindMemberText(key, value) != nullptr ? 1u : 0u) << member.name;
         int32_t read = 0;
@@ -118,7 +119,7 @@ TEST_P(ClassEnumerationRowTest, RegistersEveryMemberWithItsKeyAndOneText) {
     EXPECT_EQ(members, GetParam().members);
 }
 
-class TranslatedClassEnumerationRowTest : public TranslatedStartUpFieldsFixture,
+class TranslatedClassEnumerationRowTest : public ModelChecks::TranslatedFullMetaFixture,
                                           public ::testing::WithParamInterface<ClassEnumerationRow> {};
 
 TEST_P(TranslatedClassEnumerationRowTest, TranslatesMemberTextsInTheOwningClassContext) {
@@ -129,7 +130,8 @@ TEST_P(TranslatedClassEnumerationRowTest, TranslatesMemberTextsInTheOwningClassC
     ASSERT_NE(info, nullptr);
     std::vector<std::string> members;
     for (const auto& [value, member] : info->GetMembers()) {
-        members.push_back(std::to_string(value) + ":" + member.name + ":" + MemberTextOf(key, value));
+        members.push_back(std::to_string(value) + ":" + member.name + ":" +
+                          ModelChecks::MemberText(key, value));
     }
     std::vector<std::string> expected;
     for (const std::string& row : GetParam().members) {

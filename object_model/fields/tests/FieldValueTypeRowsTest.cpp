@@ -21,7 +21,7 @@
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -112,7 +112,7 @@ std::vector<ValueTypeRow> Rows() {
     };
 }
 
-using FieldValueTypeTest = StartUpFieldsFixture;
+using FieldValueTypeTest = FullMetaFixture;
 
 TEST_F(FieldValueTypeTest, FieldsAreRegisteredWithTheValueTypeOfTheirRow) {
     for (const ValueTypeRow& row : Rows()) {

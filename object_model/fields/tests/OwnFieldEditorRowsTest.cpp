@@ -11,7 +11,7 @@
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
-#include "object_model/fields/materials/tests/StartUpFieldsFixture.h"
+#include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
@@ -86,7 +86,7 @@ const std::map<std::string, std::string> kEditors = {
     {"TwEmBlock/BlockDivisionNum", "6,0,0,32767,2,1,0,32767,2,2"},
 };
 
-using OwnFieldEditorTest = StartUpFieldsFixture;
+using OwnFieldEditorTest = FullMetaFixture;
 
 TEST_F(OwnFieldEditorTest, OwnFieldEditorsCarryTheirRangesAndFollowTheDisplayAttributes) {
     std::map<std::string, std::string> found;
