@@ -42,7 +42,11 @@ Attribute* ClassMetaBuilder::DisplayText(const char* text) const {
 
 ClassMetaBuilder& ClassMetaBuilder::AddField(Field field) {
     std::string key = field.GetName();
-    fields_.emplace_back(std::move(key), std::move(field));
+    return AddFieldAs(std::move(key), std::move(field));
+}
+
+ClassMetaBuilder& ClassMetaBuilder::AddFieldAs(std::string tableKey, Field field) {
+    fields_.emplace_back(std::move(tableKey), std::move(field));
     return *this;
 }
 

@@ -43,6 +43,9 @@ public:
     Attribute* DisplayText(const char* text) const;
 
     ClassMetaBuilder& AddField(Field field);
+    // The same under a table key other than the field's own key (a few project rows are filed under a
+    // hidden alias of their field). The first row of a table key wins either way.
+    ClassMetaBuilder& AddFieldAs(std::string tableKey, Field field);
     ClassMetaBuilder& AddBase(const TypeKey& base);
     ClassMetaBuilder& AddClassAttribute(Attribute* attribute);
 

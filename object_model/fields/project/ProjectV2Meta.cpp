@@ -2,16 +2,15 @@
 #include <utility>
 #include <vector>
 
-#include "object_framework/reflection/ClassRegistry.h"
 #include "object_model/attributes/FieldEditorPresets.h"
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueMetaSupport.h"
 #include "object_model/fields/project/ProjectV2Metas.h"
-#include "object_model/registration/RegistrationCensus.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -60,53 +59,6 @@ constexpr EnumRow kMixerOperationMethodRows[] = {
     {1, "MultiOutputBus", "Version 2", kUntranslated},
 };
 
-// The project files one row per key like every class, except that a few rows are filed under a table
-// key that differs from the field's own key; the shared record builder cannot do that, so this one
-// keeps the same rules (first row of a key wins, repeats counted) with a table key per row.
-class ProjectRecord {
-public:
-    ProjectRecord() : meta_(BeginEmClassMeta<C>(kClassName)) {}
-    ProjectRecord(const ProjectRecord&) = delete;
-    ProjectRecord& operator=(const ProjectRecord&) = delete;
-    ~ProjectRecord() {
-        for (auto& row : rows_) {
-            row.second.DeleteAttributes();
-        }
-    }
-
-    const ClassMetaBuilder& Meta() const { return meta_; }
-    FieldAttributes Attrs() const { return meta_.Attrs(); }
-
-    void Add(Field field) {
-        std::string key = field.GetName();
-        AddAs(std::move(key), std::move(field));
-    }
-    void AddAs(std::string tableKey, Field field) {
-        rows_.emplace_back(std::move(tableKey), std::move(field));
-    }
-
-    void Register(std::vector<TypeKey> bases, std::vector<Attribute*> attributes) {
-        FieldMap table;
-        table.reserve(rows_.size());
-        for (auto& [key, field] : rows_) {
-            if (table.count(key) != 0) {
-                field.DeleteAttributes();
-                CountDroppedField(C::StaticTypeName(), key);
-                continue;
-            }
-            table.emplace(key, std::move(field));
-        }
-        rows_.clear();
-        CountClassRegistration(!IsClassRegistered(C::StaticType()), false, C::StaticTypeName(), bases);
-        RegisterClassTypeInfo(C::StaticType(), C::StaticTypeName(), std::move(table), std::move(bases),
-                              std::move(attributes), false);
-    }
-
-private:
-    ClassMetaBuilder meta_;  // factory, default-value object, context; its own record stays empty
-    std::vector<std::pair<std::string, Field>> rows_;
-};
-
 // Category and display of one shown row.
 struct Shown {
     int32_t category;
@@ -117,7 +69,7 @@ struct Shown {
     const char* tip;
 };
 
-FieldAttributes ShownAttrs(const ProjectRecord& record, const Shown& row) {
+FieldAttributes ShownAttrs(const ClassMetaBuilder& record, const Shown& row) {
     FieldAttributes attrs = record.Attrs();
     attrs.Category(row.category)
         .Display(row.order, row.width, static_cast<int32_t>(row.preset), row.name, row.tip);
@@ -125,7 +77,7 @@ FieldAttributes ShownAttrs(const ProjectRecord& record, const Shown& row) {
 }
 
 template <auto Getter, auto Setter>
-Field Stored(const ProjectRecord& record, const char* key, const Shown& row) {
+Field Stored(const ClassMetaBuilder& record, const char* key, const Shown& row) {
     return make_accessor_field<Getter, Setter>(key, true, true, ShownAttrs(record, row));
 }
 
@@ -306,18 +258,18 @@ constexpr struct {
     {"_channelConfiguration12", "ChannelConfiguration12"},
 };
 
-void AddChannelConfigurations(ProjectRecord& record) {
+void AddChannelConfigurations(ClassMetaBuilder& record) {
     for (const ChannelRow& row : ChannelRows()) {
         FieldAttributes attrs = ShownAttrs(
             record, {kWaveFileChannelInterpretation, row.order, 112, row.preset, row.name, row.tip});
         attrs.With(new TwEnumDisplayAttribute(1, row.values));
-        record.Add(make_accessor_field(row.key, row.getter, row.setter, true, false, attrs.Take()));
+        record.AddField(make_accessor_field(row.key, row.getter, row.setter, true, false, attrs.Take()));
     }
     for (const auto& hidden : kHiddenChannelRows) {
         for (const ChannelRow& row : ChannelRows()) {
             if (std::string_view(row.key) == hidden.fieldKey) {
-                record.AddAs(hidden.tableKey,
-                             make_accessor_field(hidden.fieldKey, row.getter, row.setter, false, false, {}));
+                record.AddFieldAs(hidden.tableKey, make_accessor_field(hidden.fieldKey, row.getter,
+                                                                       row.setter, false, false, {}));
             }
         }
     }
@@ -356,76 +308,76 @@ constexpr const char* kMixerOperationTip =
     "mixers(Oskel racks).If you select this method, the mixer UI will change to the previous display.";
 
 // The build's binary format versions follow the target SDK version and are only shown.
-Field FormatVersionRow(const ProjectRecord& record, const char* key,
+Field FormatVersionRow(const ClassMetaBuilder& record, const char* key,
                        const std::uint32_t& (C::*getter)() const, int32_t order, const char* name) {
     FieldAttributes attrs = ShownAttrs(record, {kBuild, order, 130, P::String, name, ""});
     attrs.With(new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(0), "", false, true));
     return make_accessor_field_getter(key, getter, attrs.Take());
 }
 
-void AddIdentityAndToolState(ProjectRecord& r) {
+void AddIdentityAndToolState(ClassMetaBuilder& r) {
     using I = ITwEmFileInfo;
-    r.Add(Hidden<&C::GetUniqueScope, &C::SetUniqueScope>("UniqueScope"));
+    r.AddField(Hidden<&C::GetUniqueScope, &C::SetUniqueScope>("UniqueScope"));
     // The project's id is always stored: other files refer to the project by it.
-    r.Add(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
-    r.Add(make_accessor_field<&C::GetProjectFilePath, &C::SetProjectFilePath>(
+    r.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
+    r.AddField(make_accessor_field<&C::GetProjectFilePath, &C::SetProjectFilePath>(
         "ProjectFilePath", false,
         ShownAttrs(r, {kInformation, 800, 200, P::PopOnly, "Project File Path", "Project File Path"})
             .Take()));
-    r.Add(Transient<&C::GetBounceOutputPath, &C::SetBounceOutputPath>("BounceOutputPath"));
-    r.Add(Transient<&C::GetBounceUseCueLength, &C::SetBounceUseCueLength>("BounceUseCueLength"));
-    r.Add(Transient<&C::GetBounceChannels, &C::SetBounceChannels>("BounceChannels"));
-    r.Add(Transient<&C::GetBounceMaxTime, &C::SetBounceMaxTime>("BounceMaxTime"));
-    r.Add(Transient<&C::GetBounceBlankLength, &C::SetBounceBlankLength>("BounceBlankLength"));
-    r.Add(Transient<&C::GetBounceOverrideFile, &C::SetBounceOverrideFile>("BounceOverrideFile"));
-    r.Add(Transient<&C::GetBounceOpenLastBounceFile, &C::SetBounceOpenLastBounceFile>(
+    r.AddField(Transient<&C::GetBounceOutputPath, &C::SetBounceOutputPath>("BounceOutputPath"));
+    r.AddField(Transient<&C::GetBounceUseCueLength, &C::SetBounceUseCueLength>("BounceUseCueLength"));
+    r.AddField(Transient<&C::GetBounceChannels, &C::SetBounceChannels>("BounceChannels"));
+    r.AddField(Transient<&C::GetBounceMaxTime, &C::SetBounceMaxTime>("BounceMaxTime"));
+    r.AddField(Transient<&C::GetBounceBlankLength, &C::SetBounceBlankLength>("BounceBlankLength"));
+    r.AddField(Transient<&C::GetBounceOverrideFile, &C::SetBounceOverrideFile>("BounceOverrideFile"));
+    r.AddField(Transient<&C::GetBounceOpenLastBounceFile, &C::SetBounceOpenLastBounceFile>(
         "BounceOpenLastBounceFile"));
-    r.Add(Transient<&C::GetBounceNewTrackLastBounceFile, &C::SetBounceNewTrackLastBounceFile>(
+    r.AddField(Transient<&C::GetBounceNewTrackLastBounceFile, &C::SetBounceNewTrackLastBounceFile>(
         "BounceNewTrackLastBounceFile"));
-    r.Add(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
-    r.Add(make_accessor_field_getter<&C::GetBackupDirectory>("BackupDirectory"));
-    r.Add(Hidden<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo"));
-    r.Add(Hidden<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3"));
-    r.Add(Transient<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo"));
-    r.Add(Hidden<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion"));
-    r.Add(Transient<&I::GetIsEdited, &I::SetIsEdited>("IsEdited"));
+    r.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
+    r.AddField(make_accessor_field_getter<&C::GetBackupDirectory>("BackupDirectory"));
+    r.AddField(Hidden<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo"));
+    r.AddField(Hidden<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3"));
+    r.AddField(Transient<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo"));
+    r.AddField(Hidden<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion"));
+    r.AddField(Transient<&I::GetIsEdited, &I::SetIsEdited>("IsEdited"));
 }
 
-void AddBuildSettings(ProjectRecord& r) {
+void AddBuildSettings(ClassMetaBuilder& r) {
     {
         FieldAttributes attrs = ShownAttrs(
             r, {kBuild, 60, 130, P::StringSelector, "Target ZQVSDK version of game data to export", ""});
         attrs.With(
             new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(2), "", true, false));
-        r.Add(make_accessor_field("VersionSDKToExport", &C::GetVersionSDKToExport, &C::SetVersionSDKToExport,
-                                  true, false, attrs.Take()));
+        r.AddField(make_accessor_field("VersionSDKToExport", &C::GetVersionSDKToExport,
+                                       &C::SetVersionSDKToExport, true, false, attrs.Take()));
     }
-    r.Add(FormatVersionRow(r, "ExportQgnVersion", &C::GetExportQgnVersion, 61, "Export Qgn Version"));
-    r.Add(FormatVersionRow(r, "ExportQskVersion", &C::GetExportQskVersion, 62, "Export Qsk Version"));
-    r.Add(Stored<&C::GetFileUpdateWarningUse, &C::SetFileUpdateWarningUse>(
+    r.AddField(FormatVersionRow(r, "ExportQgnVersion", &C::GetExportQgnVersion, 61, "Export Qgn Version"));
+    r.AddField(FormatVersionRow(r, "ExportQskVersion", &C::GetExportQskVersion, 62, "Export Qsk Version"));
+    r.AddField(Stored<&C::GetFileUpdateWarningUse, &C::SetFileUpdateWarningUse>(
         r, "FileUpdateWarningUse",
         {kBuild, 70, 40, P::YesNo, "Update Warning when Opening File",
          "Whether to display a warning or not when opening a file, that the file format will be updated when "
          "the "
          "file is saved."}));
-    r.Add(Stored<&C::GetQgnFileName, &C::SetQgnFileName>(
+    r.AddField(Stored<&C::GetQgnFileName, &C::SetQgnFileName>(
         r, "QgnFileName",
         {kBuild, 801, 200, P::String_C, "QGN File Name",
          "QGN file name (uses Project's name if left blank)"}));
-    r.Add(make_accessor_field(
+    r.AddField(make_accessor_field(
         "EmbedQgnInfoInQsk", &C::GetEmbedQgnInfoInQsk, &C::SetEmbedQgnInfoInQsk, true, true,
         ShownAttrs(r, {kBuild, 802, 100, P::EmbeddedDoNotEmbed, "Embed QGN identification information in QSK",
                        "Whether to embed QGN identification information (uuid) in the QSK file."})
             .Take()));
-    r.Add(Stored<&C::GetExternalCueSynthLinkType, &C::SetExternalCueSynthLinkType>(
+    r.AddField(Stored<&C::GetExternalCueSynthLinkType, &C::SetExternalCueSynthLinkType>(
         r, "ExternalCueSynthLinkType",
         {kBuild, 803, 200, P::Enum, "Type of External Cue Link",
          "Way to refer to a Cue from an other CueSheet (by name or by ID)"}));
-    r.Add(Stored<&C::GetCueIdUniqType, &C::SetCueIdUniqType>(
+    r.AddField(Stored<&C::GetCueIdUniqType, &C::SetCueIdUniqType>(
         r, "CueIdUniqType",
         {kBuild, 804, 200, P::Enum, "Scope of duplicate Cue IDs verification",
          "Scope of duplicate Cue IDs verification at CueSheet Binary build."}));
-    r.Add(Stored<&C::GetKeyCode, &C::SetKeyCode>(
+    r.AddField(Stored<&C::GetKeyCode, &C::SetKeyCode>(
         r, "KeyCode",
         {kEncryption, 901, 200, P::KeyCode, "Encryption Key",
          "Key Code. Range (1 - 18446744073709551615, 0 is not encrypted)"}));
@@ -434,36 +386,36 @@ void AddBuildSettings(ProjectRecord& r) {
             r, {kEncryption, 900, 200, P::Enum, "Combine data hash values",
                 "Set to \"On\", encryption is performed using both encryption key and data hash value."});
         attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" is not a choice here
-        r.Add(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
+        r.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
             "EncryptionKeyType", true, true, attrs.Take()));
     }
-    r.Add(Stored<&C::GetCharacterCodeType, &C::SetCharacterCodeType>(
+    r.AddField(Stored<&C::GetCharacterCodeType, &C::SetCharacterCodeType>(
         r, "CharacterCodeType",
         {kCharacterCode, 1000, 100, P::Enum, "Character code type",
          "Character code type used when writing a character to binary and header files."}));
-    r.Add(Stored<&C::GetUseBom, &C::SetUseBom>(
+    r.AddField(Stored<&C::GetUseBom, &C::SetUseBom>(
         r, "UseBom",
         {kCharacterCode, 1001, 100, P::YesNo, "Use Bom",
          "Whether to use BOM or not when you use UTF8 for writing characters to header files"}));
-    r.Add(Stored<&C::GetCategoryQueLimitApplyFlagOfQuelink, &C::SetCategoryQueLimitApplyFlagOfQuelink>(
+    r.AddField(Stored<&C::GetCategoryQueLimitApplyFlagOfQuelink, &C::SetCategoryQueLimitApplyFlagOfQuelink>(
         r, "CategoryQueLimitApplyFlagOfQuelink",
         {kBuild, 1010, 100, P::ApplyDoNotApply, "Apply Category Cue Limit to Link-Cue",
          "Apply Category Cue Limit to Link-Cue."}));
 }
 
-void AddAudioSettings(ProjectRecord& r) {
-    r.Add(Stored<&C::GetSoftwareBinauralizerType, &C::SetSoftwareBinauralizerType>(
+void AddAudioSettings(ClassMetaBuilder& r) {
+    r.AddField(Stored<&C::GetSoftwareBinauralizerType, &C::SetSoftwareBinauralizerType>(
         r, "SoftwareBinauralizerType",
         {kSpatialAudio, 1016, 112, P::Enum, "Software Binauralizer Type",
          "Type of software binaurizer to be used."}));
-    r.Add(Stored<&C::GetHrtfType, &C::SetHrtfType>(
+    r.AddField(Stored<&C::GetHrtfType, &C::SetHrtfType>(
         r, "HrtfType", {kSpatialAudio, 1017, 90, P::String, "HRTF Type", kHrtfTypeTip}));
     // The stored key keeps its lower-case "f".
-    r.Add(Stored<&C::GetEnablePlatformAssistedfeatures, &C::SetEnablePlatformAssistedfeatures>(
+    r.AddField(Stored<&C::GetEnablePlatformAssistedfeatures, &C::SetEnablePlatformAssistedfeatures>(
         r, "EnablePlatformAssistedfeatures",
         {kSpatialAudio, 1018, 120, P::UseDoNotUse, "Platform-assisted features for OBA and Ambisonics",
          kPlatformAssistedTip}));
-    r.Add(make_accessor_field(
+    r.AddField(make_accessor_field(
         "RazivuVHrtfInfoPath", &C::GetRazivuVHrtfInfoPath, &C::SetRazivuVHrtfInfoPath, true, true,
         ShownAttrs(r, {kSpatialAudio, 1019, 120, P::PopOnly, "HRTF Information File Path",
                        "The file path that manages information of HRTF files for Raziv uV"})
@@ -474,7 +426,7 @@ void AddAudioSettings(ProjectRecord& r) {
             ShownAttrs(r, {kEncode, 1020, 112, P::EnumLoopLoopInterpretation, "Loop Interpretation",
                            "Specifies how to interpret the waveform loop information"});
         attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" defers to this very setting
-        r.Add(make_accessor_field<&C::GetLoopInterpretation, &C::SetLoopInterpretation>(
+        r.AddField(make_accessor_field<&C::GetLoopInterpretation, &C::SetLoopInterpretation>(
             "LoopInterpretation", true, true, attrs.Take()));
     }
 }
@@ -482,8 +434,8 @@ void AddAudioSettings(ProjectRecord& r) {
 }  // namespace
 
 void RegisterMetaTwEmProjectV2() {
-    ProjectRecord r;
-    const MetaContext& context = r.Meta().Context();
+    auto r = BeginEmClassMeta<C>(kClassName);
+    const MetaContext& context = r.Context();
     CueMetas::RegisterClassEnum<C::UniqueScope>(kUniqueScopeRows, context);
     CueMetas::RegisterClassEnum<C::ExternalCueSynthLinkType>(kExternalCueSynthLinkTypeRows, context);
     CueMetas::RegisterClassEnum<C::CueIdUniqType>(kCueIdUniqTypeRows, context);
@@ -496,55 +448,53 @@ void RegisterMetaTwEmProjectV2() {
     AddIdentityAndToolState(r);
     AddBuildSettings(r);
     AddAudioSettings(r);
-    r.Add(Stored<&C::GetBuildOfCuesheetWithMuteObject, &C::SetBuildOfCuesheetWithMuteObject>(
+    r.AddField(Stored<&C::GetBuildOfCuesheetWithMuteObject, &C::SetBuildOfCuesheetWithMuteObject>(
         r, "BuildOfCuesheetWithMuteObject",
         {kBuild, 1005, 110, P::YesNo, "Build with muted track", kBuildWithMutedTip}));
-    r.Add(Transient<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
+    r.AddField(Transient<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
         "PreviewPreEncodeScriptEnableFlag"));
-    r.Add(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
+    r.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
         "FileManagedByVersionControl"));
-    r.Add(Hidden<&C::GetSelectedPluginClassName, &C::SetSelectedPluginClassName>("SelectedPluginClassName"));
-    r.Add(Hidden<&C::GetSelectedPluginDllPath, &C::SetSelectedPluginDllPath>("SelectedPluginDllPath"));
-    r.Add(Hidden<&C::GetUseDrySendLevel, &C::SetUseDrySendLevel>("UseDrySendLevel"));
-    r.Add(make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
-    r.Add(Stored<&C::GetLipSyncFormatType, &C::SetLipSyncFormatType>(
+    r.AddField(
+        Hidden<&C::GetSelectedPluginClassName, &C::SetSelectedPluginClassName>("SelectedPluginClassName"));
+    r.AddField(Hidden<&C::GetSelectedPluginDllPath, &C::SetSelectedPluginDllPath>("SelectedPluginDllPath"));
+    r.AddField(Hidden<&C::GetUseDrySendLevel, &C::SetUseDrySendLevel>("UseDrySendLevel"));
+    r.AddField(make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
+    r.AddField(Stored<&C::GetLipSyncFormatType, &C::SetLipSyncFormatType>(
         r, "LipSyncFormatType",
         {kLipSync, 1100, 200, P::Enum, "Lip Sync Format Type", "Format type for Lip Sync data."}));
-    r.Add(make_accessor_field(
+    r.AddField(make_accessor_field(
         "LipSyncFormatOption", &C::GetLipSyncFormatOption, &C::SetLipSyncFormatOption, true, false,
         ShownAttrs(
             r, {kLipSync, 1101, 100, P::Enum, "Lip Sync Format Option", "Format Option for Lip Sync data."})
             .Take()));
-    r.Add(Stored<&C::GetLipSyncFrameRate, &C::SetLipSyncFrameRate>(
+    r.AddField(Stored<&C::GetLipSyncFrameRate, &C::SetLipSyncFrameRate>(
         r, "LipSyncFrameRate",
         {kLipSync, 1102, 100, P::Int_1_255, "Lip Sync Frame Rate", "Frame rate (fps) for Lip Sync data"}));
-    r.Add(make_accessor_field(
+    r.AddField(make_accessor_field(
         "ApplyCueLimitOfLinkedCue", &C::GetApplyCueLimitOfLinkedCue, &C::SetApplyCueLimitOfLinkedCue, true,
         false,
         ShownAttrs(r, {kBuild, 1120, 100, P::ApplyDoNotApply, "Apply Link-Cue in CueSheet Cue Limits",
                        "Apply the CueSheet Cue Limit to the Link-Cue as well."})
             .Take()));
-    r.Add(make_accessor_field(
+    r.AddField(make_accessor_field(
         "MixerOperationMethod", &C::GetMixerOperationMethod, &C::SetMixerOperationMethod, true, true,
         ShownAttrs(r, {kGeneral, 50, 100, P::Enum, "Mixer operation method", kMixerOperationTip}).Take()));
     // Set by the code that creates or loads projects; the panes read it.
-    r.Add(make_accessor_field("IsMixerOperationMethodSet", &C::GetIsMixerOperationMethodSet,
-                              &C::SetIsMixerOperationMethodSet, true, true, {}));
-    r.Add(Hidden<&C::GetUseSpecialCharactersInCueName, &C::SetUseSpecialCharactersInCueName>(
+    r.AddField(make_accessor_field("IsMixerOperationMethodSet", &C::GetIsMixerOperationMethodSet,
+                                   &C::SetIsMixerOperationMethodSet, true, true, {}));
+    r.AddField(Hidden<&C::GetUseSpecialCharactersInCueName, &C::SetUseSpecialCharactersInCueName>(
         "UseSpecialCharactersInCueName"));
 
-    std::vector<Attribute*> attributes;
-    attributes.push_back(ClassAttr::ObjectDisplay(r.Meta(), 2, 100, "ProjectV2"));
-    attributes.push_back(ClassAttr::DragDrop(36));
-    attributes.push_back(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
-    for (int32_t category : {kSpatialAudio, kBuild, kWaveFileChannelInterpretation, kEncryption, kEncode,
-                             kCharacterCode, kLipSync, kInformation}) {
-        attributes.push_back(ClassAttr::Category(category));
-    }
-    attributes.push_back(ClassAttr::PreviewOnCreate(16));
-    attributes.push_back(ClassAttr::PreviewOnParameterChange(16));
-    r.Register({TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()},
-               std::move(attributes));
+    AddBases(r, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()});
+    r.AddClassAttribute(ClassAttr::ObjectDisplay(r, 2, 100, "ProjectV2"));
+    r.AddClassAttribute(ClassAttr::DragDrop(36));
+    r.AddClassAttribute(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
+    AddClassCategories(r, {kSpatialAudio, kBuild, kWaveFileChannelInterpretation, kEncryption, kEncode,
+                           kCharacterCode, kLipSync, kInformation});
+    r.AddClassAttribute(ClassAttr::PreviewOnCreate(16));
+    r.AddClassAttribute(ClassAttr::PreviewOnParameterChange(16));
+    r.Register();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,27 @@ TEST_F(ClassMetaBuilderTest, RepeatedFieldKeyKeepsFirstFlagsAndAttributes) {
     const auto& dropped = GetRegistrationCensus().droppedFields;
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0], "Vyrco.VyrTonweave.TwCore.TestGadgetStored/Gain");
+}
+
+// A row filed under another table key answers to that key only, and a later row of the same table key
+// is dropped like any repeat.
+TEST_F(ClassMetaBuilderTest, FieldFiledUnderAnAliasAnswersToTheAliasAndFirstRowWins) {
+    auto meta = BeginClassMeta<TwEmBookMark>(MetaContext::ForClass("TwEmBookMark"));
+    meta.AddFieldAs("_object",
+                    make_accessor_field<&TwEmBookMark::GetBookMarkObject, &TwEmBookMark::SetBookMarkObject>(
+                        "BookMarkObject", false, {}));
+    meta.AddField(make_accessor_field<&TwEmBookMark::GetBookMarkObject, &TwEmBookMark::SetBookMarkObject>(
+        "_object", true, {}));
+    meta.Register();
+    const MetaInfo& own = GetClassTypeInfo(TwEmBookMark::StaticType()).GetOwn();
+    EXPECT_EQ(own.FindOwnField("BookMarkObject"), nullptr);
+    const Field* alias = own.FindOwnField("_object");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_FALSE(alias->IsPersistent());
+    const auto& dropped = GetRegistrationCensus().droppedFields;
+    EXPECT_NE(
+        std::find(dropped.begin(), dropped.end(), std::string(TwEmBookMark::StaticTypeName()) + "/_object"),
+        dropped.end());
 }
 
 TEST_F(ClassMetaBuilderTest, OwnFieldShadowsInterfaceFieldAndBaseFieldsAreFoundInListOrder) {
