@@ -2,19 +2,18 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
-#include <vector>
+#include <span>
 
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwDragDropAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
+#include "object_model/enumerations/EnumRows.h"
 #include "object_model/registration/ClassMetaBuilder.h"
-#include "object_model/registration/MakeAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
-// Row-sized helpers for the class registrations of the action and container families. Main thread,
-// during start-up.
+// Row-sized helpers shared by the class registrations. Main thread, during start-up; attributes are
+// handed straight to the record.
 
 // Adds every key of `bases` to the record's base list, in order.
 inline void AddBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey> bases) {
@@ -41,23 +40,23 @@ inline void AddClassCategories(ClassMetaBuilder& meta, std::initializer_list<int
     }
 }
 
-// One member of an enumeration declared by a class: value, stored key, English display text.
-struct ClassEnumRow {
-    int32_t value;
-    const char* key;
-    const char* text;
-};
+// Registers the members of an enumeration that a class declares under the enumeration key: the
+// display text translated in the class's context (or kept as given with kUntranslated) as a
+// LocalizeTextAttribute, then a TwEnumDisplayAttribute of mode 0 for kHidden. A member without text
+// gets no text attribute. A value given twice keeps its first member; an enumeration already
+// registered keeps its first member list.
+void RegisterClassEnum(const TypeKey& key, std::span<const EnumRow> rows, const MetaContext& context);
 
-// Registers enumeration E of a class with a display-text attribute per member, translated in the
-// class's context. Members go in the order given (value order).
+// The same for enumeration E.
 template <class E>
-void RegisterClassEnum(const ClassMetaBuilder& meta, std::initializer_list<ClassEnumRow> rows) {
-    std::vector<std::pair<int32_t, EnumMember>> members;
-    members.reserve(rows.size());
-    for (const ClassEnumRow& row : rows) {
-        members.push_back(MakeEnumMember(static_cast<E>(row.value), row.key, {meta.DisplayText(row.text)}));
-    }
-    RegisterEnumType<E>(std::move(members));
+void RegisterClassEnum(std::span<const EnumRow> rows, const MetaContext& context) {
+    RegisterClassEnum(TypeKeyOf<E>(), rows, context);
+}
+
+// The same for rows written out at the call, translated in the record's context.
+template <class E>
+void RegisterClassEnum(const ClassMetaBuilder& meta, std::initializer_list<EnumRow> rows) {
+    RegisterClassEnum(TypeKeyOf<E>(), std::span<const EnumRow>(rows.begin(), rows.size()), meta.Context());
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -3,7 +3,8 @@
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows {
 
@@ -17,8 +18,8 @@ Field BusMap(const ClassMetaBuilder& meta) {
 }
 
 void AddCueListAndCueEntries(ClassMetaBuilder& meta) {
-    meta.AddClassAttribute(CueMetas::ListDisplay({TwEmCueSynth::StaticType()}));
-    CueMetas::AddCueCreationEntries(meta);
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynth::StaticType()}));
+    CreateMenu::AddCueEntries(meta);
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows

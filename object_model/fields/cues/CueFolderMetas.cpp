@@ -2,47 +2,49 @@
 
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/parameters/TwEmParamBase.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueContainerRows.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterMetaTwEmCueFolder() {
     using C = TwEmCueFolder;
     using B = ITwEmBusMapReferenceObject;
-    auto meta = CueMetas::BeginClass<C>("TwEmCueFolder");
+    auto meta = BeginEmClassMeta<C>("TwEmCueFolder");
     meta.AddField(CueContainerRows::StartCueId<C>(meta, 21));
     meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
         "ObjectColor", true, true, {}));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(CueContainerRows::BusMap(meta));
 
-    CueMetas::AddBases(
-        meta, {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
-    CueMetas::AddShownClassHead(meta, "CueFolder", 102, "CueFolder", 11);
+    AddBases(meta,
+             {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
+    AddShownClassAttributes(meta, "CueFolder", 102, "CueFolder", 11);
     CueContainerRows::AddCueListAndCueEntries(meta);
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmCueFolder::StaticType(), "Create CueFolder"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmCueFolder::StaticType(), "Create CueFolder"));
     meta.AddClassAttribute(
-        CueMetas::CreateEntry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
+        CreateMenu::Entry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
     meta.AddClassAttribute(
-        CueMetas::CreateSingleEntry(meta, TwEmParamPallet::StaticType(), "Create Param Palette"));
-    CueMetas::AddClassCategories(meta, {20, 33});
-    meta.AddClassAttribute(CueMetas::PreviewOnCreate(6));
-    meta.AddClassAttribute(CueMetas::PreviewOnDelete(6));
-    meta.AddClassAttribute(CueMetas::PreviewOnMove(1));
+        CreateMenu::SingleEntry(meta, TwEmParamPallet::StaticType(), "Create Param Palette"));
+    AddClassCategories(meta, {20, 33});
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
     meta.Register();
 }
 
 void RegisterMetaTwEmCueFolderPrivate() {
-    auto meta = CueMetas::BeginClass<TwEmCueFolderPrivate>("TwEmCueFolderPrivate");
-    CueMetas::AddBases(meta, {TwEmCueFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
-                              ITwEmColor::StaticType(), ITwEmBusMapReferenceObject::StaticType()});
-    CueMetas::AddShownClassHead(meta, "PrivateCueFolder", 103, "PrivateCueFolder", 12);
+    auto meta = BeginEmClassMeta<TwEmCueFolderPrivate>("TwEmCueFolderPrivate");
+    AddBases(meta, {TwEmCueFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
+                    ITwEmColor::StaticType(), ITwEmBusMapReferenceObject::StaticType()});
+    AddShownClassAttributes(meta, "PrivateCueFolder", 103, "PrivateCueFolder", 12);
     CueContainerRows::AddCueListAndCueEntries(meta);
     meta.AddClassAttribute(
-        CueMetas::CreateEntry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
+        CreateMenu::Entry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
     meta.AddClassAttribute(
-        CueMetas::CreateSingleEntry(meta, TwEmParamPallet::StaticType(), "Create Param Palette"));
+        CreateMenu::SingleEntry(meta, TwEmParamPallet::StaticType(), "Create Param Palette"));
     meta.Register();
 }
 

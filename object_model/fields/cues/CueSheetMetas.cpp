@@ -3,8 +3,10 @@
 #include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/folders/CueFolders.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueContainerRows.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -43,19 +45,19 @@ constexpr const char* kManualSizeToolTip =
 
 // The create menu that both cue-sheet folder kinds share.
 void AddCueSheetFolderMenu(ClassMetaBuilder& meta) {
-    meta.AddClassAttribute(CueMetas::ListDisplay({TwEmCueSheet::StaticType()}));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmCueSheet::StaticType(), "Create CueSheet"));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSheet::StaticType()}));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmCueSheet::StaticType(), "Create CueSheet"));
     meta.AddClassAttribute(
-        CueMetas::CreateEntry(meta, TwEmCueSheetSubFolder::StaticType(), "Create CueSheet Folder"));
+        CreateMenu::Entry(meta, TwEmCueSheetSubFolder::StaticType(), "Create CueSheet Folder"));
 }
 
 }  // namespace
 
 void RegisterMetaTwEmCueSheet() {
     using C = TwEmCueSheet;
-    auto meta = CueMetas::BeginClass<C>("TwEmCueSheet");
-    CueMetas::RegisterClassEnum<C::PriorityType>(kPriorityTypeRows, meta.Context());
-    CueMetas::RegisterClassEnum<C::InGamePreviewMaxSizeReservationType>(kReservationTypeRows, meta.Context());
+    auto meta = BeginEmClassMeta<C>("TwEmCueSheet");
+    RegisterClassEnum<C::PriorityType>(kPriorityTypeRows, meta.Context());
+    RegisterClassEnum<C::InGamePreviewMaxSizeReservationType>(kReservationTypeRows, meta.Context());
 
     // The id is stored for cue sheets (it becomes the QSK GUID); every other object leaves it out.
     meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>(
@@ -138,50 +140,50 @@ void RegisterMetaTwEmCueSheet() {
     meta.AddField(make_accessor_field<&C::GetCueSheetPaddingSize, &C::SetCueSheetPaddingSize>(
         "CueSheetPaddingSize", false, true, {}));
 
-    CueMetas::AddBases(
-        meta, {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
-    CueMetas::AddShownClassHead(meta, "CueSheet", 101, "CueSheet", 10);
+    AddBases(meta,
+             {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
+    AddShownClassAttributes(meta, "CueSheet", 101, "CueSheet", 10);
     CueContainerRows::AddCueListAndCueEntries(meta);
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmCueFolder::StaticType(), "Create CueFolder"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmCueFolder::StaticType(), "Create CueFolder"));
     meta.AddClassAttribute(
-        CueMetas::CreateEntry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
-    meta.AddClassAttribute(
-        CueMetas::LinkedField(2, TwEmCueSynthExternalSynthLink::StaticType(), false, {"LinkCueSheet"}, 2, 0));
+        CreateMenu::Entry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
+    meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmCueSynthExternalSynthLink::StaticType(), false,
+                                                  {"LinkCueSheet"}, 2, 0));
     // In-game preview comes first here although its fields come after those of the build category.
-    CueMetas::AddClassCategories(meta, {14, 19, 20, 24, 32, 33, 48});
-    meta.AddClassAttribute(CueMetas::PreviewOnCreate(6));
-    meta.AddClassAttribute(CueMetas::PreviewOnMove(1));
-    meta.AddClassAttribute(CueMetas::PreviewOnParameterChange(6));
+    AddClassCategories(meta, {14, 19, 20, 24, 32, 33, 48});
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
     meta.Register();
 }
 
 void RegisterMetaTwEmCueSheetFolder() {
     using C = TwEmCueSheetFolder;
-    auto meta = CueMetas::BeginClass<C>("TwEmCueSheetFolder");
+    auto meta = BeginEmClassMeta<C>("TwEmCueSheetFolder");
     CueContainerRows::AddEncryptionFields<C>(meta);
     meta.AddField(CueContainerRows::BusMap(meta));
 
-    CueMetas::AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
-                              B::StaticType()});
-    CueMetas::AddShownClassHead(meta, "CueSheetFolder", 99, "CueSheetFolder", 9);
+    AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
+                    B::StaticType()});
+    AddShownClassAttributes(meta, "CueSheetFolder", 99, "CueSheetFolder", 9);
     AddCueSheetFolderMenu(meta);
-    CueMetas::AddClassCategories(meta, {33, 48});
-    meta.AddClassAttribute(CueMetas::PreviewOnParameterChange(6));
+    AddClassCategories(meta, {33, 48});
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
     meta.Register();
 }
 
 void RegisterMetaTwEmCueSheetSubFolder() {
-    auto meta = CueMetas::BeginClass<TwEmCueSheetSubFolder>("TwEmCueSheetSubFolder");
-    CueMetas::AddBases(meta, {TwEmCueSheetFolder::StaticType(), TwEmBaseFolder::StaticType(),
-                              TwEmBase::StaticType(), ITwEmFolder::StaticType(), B::StaticType()});
+    auto meta = BeginEmClassMeta<TwEmCueSheetSubFolder>("TwEmCueSheetSubFolder");
+    AddBases(meta, {TwEmCueSheetFolder::StaticType(), TwEmBaseFolder::StaticType(), TwEmBase::StaticType(),
+                    ITwEmFolder::StaticType(), B::StaticType()});
     // The caption reads the same in every interface language; the object display name is translated.
-    meta.AddClassAttribute(CueMetas::FixedText("CueSheet Folder"));
-    CueMetas::AddObjectDisplay(meta, 100, "CueSheet Folder");
-    CueMetas::AddDragDrop(meta, 35);
+    meta.AddClassAttribute(ClassAttr::FixedText("CueSheet Folder"));
+    meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 100, 100, "CueSheet Folder"));
+    meta.AddClassAttribute(ClassAttr::DragDrop(35));
     AddCueSheetFolderMenu(meta);
-    meta.AddClassAttribute(CueMetas::PreviewOnCreate(0));
-    meta.AddClassAttribute(CueMetas::PreviewOnDelete(6));
-    meta.AddClassAttribute(CueMetas::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(0));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
     meta.Register();
 }
 

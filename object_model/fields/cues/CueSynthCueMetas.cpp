@@ -26,7 +26,6 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
@@ -373,7 +372,7 @@ void AddClassAttributes(ClassMetaBuilder& meta) {
 
 void RegisterMetaTwEmCueSynthCue() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthCue");
-    CueMetas::RegisterClassEnum<C::Random3dShape>(kRandom3dShapeRows, meta.Context());
+    RegisterClassEnum<C::Random3dShape>(kRandom3dShapeRows, meta.Context());
     AddCueLevelFields(meta);
     AddUnkeptFields(meta);
     AddPlaybackFields(meta);

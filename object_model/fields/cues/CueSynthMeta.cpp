@@ -1,7 +1,8 @@
 #include "object_model/fields/cues/CueSynthMeta.h"
 
 #include "object_model/classes/cues/TwEmCueSynth.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -77,13 +78,13 @@ constexpr const char* kSynthTypeToolTip =
 }  // namespace
 
 void RegisterMetaTwEmCueSynth() {
-    auto meta = CueMetas::BeginClass<C>("TwEmCueSynth");
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynth");
     const MetaContext& context = meta.Context();
-    CueMetas::RegisterClassEnum<C::SynthType>(kSynthTypeRows, context);
-    CueMetas::RegisterClassEnum<C::PlaybackMode>(kPlaybackModeRows, context);
-    CueMetas::RegisterClassEnum<C::PriorityType>(kPriorityTypeRows, context);
-    CueMetas::RegisterClassEnum<C::VoiceBehaviorMode>(kVoiceBehaviorModeRows, context);
-    CueMetas::RegisterClassEnum<C::TrackType>(kTrackTypeRows, context);
+    RegisterClassEnum<C::SynthType>(kSynthTypeRows, context);
+    RegisterClassEnum<C::PlaybackMode>(kPlaybackModeRows, context);
+    RegisterClassEnum<C::PriorityType>(kPriorityTypeRows, context);
+    RegisterClassEnum<C::VoiceBehaviorMode>(kVoiceBehaviorModeRows, context);
+    RegisterClassEnum<C::TrackType>(kTrackTypeRows, context);
 
     meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
         "CueID", true,
@@ -190,12 +191,12 @@ void RegisterMetaTwEmCueSynth() {
         "Height", true, true, {}));
 
     // The chain from the top (not the direct base first), then the interfaces.
-    CueMetas::AddBases(meta, {TwEmBase::StaticType(), TwEmCategoryHolder::StaticType(),
-                              TwEmVoiceParam::StaticType(), ITwEmBusMapReferenceObject::StaticType(),
-                              ITwEmTom::StaticType(), ITwEmColor::StaticType(), ITwEmOmitable::StaticType(),
-                              ITwEmLinkObjectState::StaticType(), ITwEmTimelineParam::StaticType()});
-    meta.AddClassAttribute(CueMetas::PreviewOnCreate(256));
-    CueMetas::AddClassCategories(meta, {19, 46});
+    AddBases(meta, {TwEmBase::StaticType(), TwEmCategoryHolder::StaticType(), TwEmVoiceParam::StaticType(),
+                    ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
+                    ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType(),
+                    ITwEmTimelineParam::StaticType()});
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(256));
+    AddClassCategories(meta, {19, 46});
     meta.Register();
 }
 

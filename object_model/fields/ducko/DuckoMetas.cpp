@@ -5,8 +5,9 @@
 #include "object_model/classes/ducko/TwEmDucko.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -76,9 +77,9 @@ constexpr const char* kHoldTimeTip =
 void RegisterMetaTwEmDucko() {
     auto meta = BeginEmClassMeta<C>("TwEmDucko");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::DuckoType>(kDuckoTypeRows, m.Context());
-    CueMetas::RegisterClassEnum<C::DuckoHoldType>(kHoldTypeRows, m.Context());
-    CueMetas::RegisterClassEnum<C::UsePauseFlag>(kUsePauseFlagRows, m.Context());
+    RegisterClassEnum<C::DuckoType>(kDuckoTypeRows, m.Context());
+    RegisterClassEnum<C::DuckoHoldType>(kHoldTypeRows, m.Context());
+    RegisterClassEnum<C::UsePauseFlag>(kUsePauseFlagRows, m.Context());
 
     meta.AddField(Stored<&C::GetDuckoType, &C::SetDuckoType>(
         m, "DuckoType", {103, 120, P::Enum, "DUCKO Type", kDuckoTypeTip}));
@@ -168,7 +169,7 @@ void RegisterMetaTwEmDuckoFolder() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 75, 100, "DUCKO"));
     meta.AddClassAttribute(ClassAttr::DragDrop(40));
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, C::StaticType(), "Create DUCKO"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, C::StaticType(), "Create DUCKO"));
     meta.Register();
 }
 

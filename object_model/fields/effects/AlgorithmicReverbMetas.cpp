@@ -4,7 +4,8 @@
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
 #include "object_model/classes/effects/ReverbEffects.h"
 #include "object_model/enumerations/EnumRows.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
@@ -120,7 +121,7 @@ void RegisterMetaTwEmDspFxReverb() {
     using C = TwEmDspFxReverb;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxReverb");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::ConfigMode>(kConfigModeRows, m.Context());
+    RegisterClassEnum<C::ConfigMode>(kConfigModeRows, m.Context());
     const int32_t roomSize = Type(FieldType::FloatRoomSize);
     const int32_t cutoff = Type(FieldType::Rate_0_24000);
     meta.AddField(ReadOnlyVendorName<C>());
@@ -155,7 +156,7 @@ void RegisterMetaTwEmDspFxI3DL2Reverb() {
     using C = TwEmDspFxI3DL2Reverb;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxI3DL2Reverb");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::MODULE_VERSION>(kI3dl2ModuleVersionRows, m.Context());
+    RegisterClassEnum<C::MODULE_VERSION>(kI3dl2ModuleVersionRows, m.Context());
     RegisterReverbPresetEnum();
     const int32_t choice = Type(FieldType::Enum);
     meta.AddField(ReadOnlyVendorName<C>());

@@ -1,6 +1,7 @@
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/enumerations/EnumRows.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
@@ -44,7 +45,7 @@ void RegisterMetaTwEmDspFxPhaser() {
     using C = TwEmDspFxPhaser;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxPhaser");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::Stages>(kStagesRows, m.Context());
+    RegisterClassEnum<C::Stages>(kStagesRows, m.Context());
     const int32_t factor = Type(FieldType::Float_0_1);
     meta.AddField(ReadOnlyVendorName<C>());
     meta.AddField(Shown<&C::GetStages, &C::SetStages>(
@@ -72,9 +73,9 @@ void RegisterMetaTwEmDspFxPitchShifter() {
     using C = TwEmDspFxPitchShifter;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxPitchShifter");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::PitchShiftMode>(kPitchShiftModeRows, m.Context());
-    CueMetas::RegisterClassEnum<C::WindowWidthType>(kWindowWidthRows, m.Context());
-    CueMetas::RegisterClassEnum<C::OverlapType>(kOverlapRows, m.Context());
+    RegisterClassEnum<C::PitchShiftMode>(kPitchShiftModeRows, m.Context());
+    RegisterClassEnum<C::WindowWidthType>(kWindowWidthRows, m.Context());
+    RegisterClassEnum<C::OverlapType>(kOverlapRows, m.Context());
     const int32_t cents = Type(FieldType::Int_M2400_2400);
     const int32_t choice = Type(FieldType::Enum);
     meta.AddField(ReadOnlyVendorName<C>());

@@ -2,7 +2,8 @@
 
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/enumerations/EnumRows.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
@@ -73,7 +74,7 @@ constexpr int32_t kFirstTapCategory = 69;
 void RegisterMetaTwEmDspFxMultiTapDelay() {
     auto meta = BeginEmClassMeta<C>("TwEmDspFxMultiTapDelay");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::MODULE_VERSION>(kModuleVersionRows, m.Context());
+    RegisterClassEnum<C::MODULE_VERSION>(kModuleVersionRows, m.Context());
     meta.AddField(ReadOnlyVendorName<C>());
     meta.AddField(ShownIn<&C::GetModuleVersion, &C::SetModuleVersion>(
         m, 13, "ModuleVersion",

@@ -4,7 +4,8 @@
 #include "object_model/classes/effects/MatrixEffects.h"
 #include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
 #include "object_model/enumerations/EnumRows.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
@@ -74,7 +75,7 @@ void RegisterMetaTwEmDspFxSideChainInput() {
 void RegisterMetaTwEmDspFxLimiter() {
     using C = TwEmDspFxLimiter;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxLimiter");
-    CueMetas::RegisterClassEnum<C::LimiterType>(kLimiterTypeRows, meta.Context());
+    RegisterClassEnum<C::LimiterType>(kLimiterTypeRows, meta.Context());
     // The parameters travel through files and the plug-in parameter list only; no view shows them.
     meta.AddField(Unshown<&C::GetLimiterType, &C::SetLimiterType>("LimiterType"));
     meta.AddField(Unshown<&C::GetThreshold, &C::SetThreshold>("Threshold"));
@@ -133,7 +134,7 @@ void RegisterMetaTwEmDspFxMatrix16() {
 void RegisterMetaTwEmDspFxAmbiplex() {
     using C = TwEmDspFxAmbiplex;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxAmbiplex");
-    CueMetas::RegisterClassEnum<C::Mode>(kAmbiplexModeRows, meta.Context());
+    RegisterClassEnum<C::Mode>(kAmbiplexModeRows, meta.Context());
     // The surround effect has an editor of its own; the generic views show none of these fields.
     meta.AddField(ReadOnlyVendorName<C>());
     meta.AddField(Unshown<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>("ConfigMaxDelayTime"));

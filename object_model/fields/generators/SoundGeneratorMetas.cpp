@@ -14,7 +14,6 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -39,7 +38,7 @@ constexpr const char* kBusMapToolTip = "BusMap holding the names of the DSP sub-
 void RegisterMetaTwEmCueSynthSoundGenerator() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthSoundGenerator");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::DrationType>(kDurationTypeRows, m.Context());
+    RegisterClassEnum<C::DrationType>(kDurationTypeRows, m.Context());
 
     // The region reports its own kind whatever the inherited setter stored.
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>(

@@ -8,7 +8,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -60,9 +60,9 @@ std::vector<Attribute*> BuildRow(const ClassMetaBuilder& meta, int32_t order, in
 void RegisterMetaTwEmOutputPort() {
     auto meta = BeginEmClassMeta<C>("TwEmOutputPort");
     const MetaContext& context = meta.Context();
-    CueMetas::RegisterClassEnum<C::OutputPortType>(kOutputPortTypeRows, context);
-    CueMetas::RegisterClassEnum<C::Fallback>(kFallbackRows, context);
-    CueMetas::RegisterClassEnum<C::ReservedNameType>(kReservedNameTypeRows, context);
+    RegisterClassEnum<C::OutputPortType>(kOutputPortTypeRows, context);
+    RegisterClassEnum<C::Fallback>(kFallbackRows, context);
+    RegisterClassEnum<C::ReservedNameType>(kReservedNameTypeRows, context);
 
     meta.AddField(make_accessor_field<&C::GetOutputPortType, &C::SetOutputPortType>(
         "OutputPortType", true, true,
@@ -115,7 +115,7 @@ void RegisterMetaTwEmOutputPortFolder() {
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "OutputPorts", 5, "OutputPorts", 76);
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, C::StaticType(), "Create OutputPort..."));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, C::StaticType(), "Create OutputPort..."));
     meta.Register();
 }
 

@@ -6,7 +6,6 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -54,7 +53,7 @@ void AddPlatformRendererField(ClassMetaBuilder& meta, int32_t shownValue) {
 void RegisterMetaTwEmParamBase() {
     using C = TwEmParamBase;
     auto meta = BeginEmClassMeta<C>("TwEmParamBase");
-    CueMetas::RegisterClassEnum<C::ParamType>(kParamTypeRows, meta.Context());
+    RegisterClassEnum<C::ParamType>(kParamTypeRows, meta.Context());
     meta.AddField(make_accessor_field<&C::GetParamType, &C::SetParamType>(
         "ParamType", true,
         meta.Attrs().Display(100, 150, static_cast<int32_t>(P::EnumReadOnly), "Param", "Param")));
@@ -100,7 +99,7 @@ void RegisterMetaTwEmParamOutputOskelRackNum() {
 
 void RegisterMetaTwEmParamSoundRendererBase() {
     auto meta = BeginEmClassMeta<RendererBase>("TwEmParamSoundRendererBase");
-    CueMetas::RegisterClassEnum<RendererBase::RendererType>(kRendererTypeRows, meta.Context());
+    RegisterClassEnum<RendererBase::RendererType>(kRendererTypeRows, meta.Context());
     meta.AddField(make_accessor_field<&RendererBase::GetSoundRenderType, &RendererBase::SetSoundRenderType>(
         "SoundRenderType", true, true, {}));
     AddBases(meta, {TwEmParamBase::StaticType(), TwEmBase::StaticType()});

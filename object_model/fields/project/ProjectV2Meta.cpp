@@ -9,7 +9,6 @@
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 #include "object_model/fields/project/ProjectV2Metas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -436,14 +435,14 @@ void AddAudioSettings(ClassMetaBuilder& r) {
 void RegisterMetaTwEmProjectV2() {
     auto r = BeginEmClassMeta<C>(kClassName);
     const MetaContext& context = r.Context();
-    CueMetas::RegisterClassEnum<C::UniqueScope>(kUniqueScopeRows, context);
-    CueMetas::RegisterClassEnum<C::ExternalCueSynthLinkType>(kExternalCueSynthLinkTypeRows, context);
-    CueMetas::RegisterClassEnum<C::CueIdUniqType>(kCueIdUniqTypeRows, context);
-    CueMetas::RegisterClassEnum<C::CharacterCodeTypes>(kCharacterCodeTypeRows, context);
-    CueMetas::RegisterClassEnum<C::PreviewPreEncodeScriptType>(kPreviewPreEncodeScriptTypeRows, context);
-    CueMetas::RegisterClassEnum<C::LipSyncFormatType>(kLipSyncFormatTypeRows, context);
-    CueMetas::RegisterClassEnum<C::LipSyncFormatOption>(kLipSyncFormatOptionRows, context);
-    CueMetas::RegisterClassEnum<C::MixerOperationMethod>(kMixerOperationMethodRows, context);
+    RegisterClassEnum<C::UniqueScope>(kUniqueScopeRows, context);
+    RegisterClassEnum<C::ExternalCueSynthLinkType>(kExternalCueSynthLinkTypeRows, context);
+    RegisterClassEnum<C::CueIdUniqType>(kCueIdUniqTypeRows, context);
+    RegisterClassEnum<C::CharacterCodeTypes>(kCharacterCodeTypeRows, context);
+    RegisterClassEnum<C::PreviewPreEncodeScriptType>(kPreviewPreEncodeScriptTypeRows, context);
+    RegisterClassEnum<C::LipSyncFormatType>(kLipSyncFormatTypeRows, context);
+    RegisterClassEnum<C::LipSyncFormatOption>(kLipSyncFormatOptionRows, context);
+    RegisterClassEnum<C::MixerOperationMethod>(kMixerOperationMethodRows, context);
 
     AddIdentityAndToolState(r);
     AddBuildSettings(r);

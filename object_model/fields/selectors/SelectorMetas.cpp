@@ -15,7 +15,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -56,8 +56,7 @@ void RegisterMetaTwEmSelector() {
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "Selector", 85, "Selector", 60);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmSelectorLabel::StaticType()}));
-    meta.AddClassAttribute(
-        CueMetas::CreateEntry(meta, TwEmSelectorLabel::StaticType(), "Create Selector Label"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmSelectorLabel::StaticType(), "Create Selector Label"));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmCueSynthTrack::StaticType(), false, {"SelectorLabel"}, 3, 0));
     meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmCueSynthSelectorActionTrack::StaticType(), false,
@@ -78,7 +77,7 @@ void RegisterMetaTwEmSelectorFolder() {
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "Selector", 84, "Selector", 59);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmSelector::StaticType()}));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmSelector::StaticType(), "Create Selector"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmSelector::StaticType(), "Create Selector"));
     meta.Register();
 }
 

@@ -5,7 +5,6 @@
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -64,7 +63,7 @@ void AddLimit(ClassMetaBuilder& meta, const char* key, const T& (C::*getter)() c
 
 void RegisterMetaTwEmPreviewConfig() {
     auto meta = BeginEmClassMetaPlainContext<C>();
-    CueMetas::RegisterClassEnum<C::VeskSoundRendererType>(kRendererRows, meta.Context());
+    RegisterClassEnum<C::VeskSoundRendererType>(kRendererRows, meta.Context());
 
     constexpr int32_t kInt = kOwnEditorPreset;
     constexpr auto kFloat = static_cast<int32_t>(P::Float);

@@ -3,8 +3,8 @@
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/targets/TwEmSpeakerSetting.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -31,7 +31,7 @@ Field Plain(const char* key, bool stored = true) {
 
 void RegisterMetaTwEmSpeakerSetting() {
     auto meta = BeginEmClassMeta<C>("TwEmSpeakerSetting");
-    CueMetas::RegisterClassEnum<C::SpeakerMapping>(kSpeakerMappingRows, meta.Context());
+    RegisterClassEnum<C::SpeakerMapping>(kSpeakerMappingRows, meta.Context());
     meta.AddField(Plain<&C::GetSpeakerMapping, &C::SetSpeakerMapping>("SpeakerMapping"));
     // The list itself is never stored: files hold its text form, which the setter parses back.
     meta.AddField(Plain<&C::GetSpeakerAngles, &C::SetSpeakerAngles>("SpeakerAngles", false));

@@ -10,7 +10,9 @@
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
+#include "object_model/fields/common/ClassMetaRows.h"
+#include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -50,8 +52,8 @@ constexpr const char* kBeatSyncLabelToolTip =
 }  // namespace
 
 void RegisterMetaTwEmCueSynthActionTrack() {
-    auto meta = CueMetas::BeginClass<C>("TwEmCueSynthActionTrack");
-    CueMetas::RegisterClassEnum<C::TargetObjectType>(kTargetObjectTypeRows, meta.Context());
+    auto meta = BeginEmClassMeta<C>("TwEmCueSynthActionTrack");
+    RegisterClassEnum<C::TargetObjectType>(kTargetObjectTypeRows, meta.Context());
 
     // Mask 0: an action track's sequence type is fixed and shown nowhere.
     meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
@@ -99,28 +101,27 @@ void RegisterMetaTwEmCueSynthActionTrack() {
 
     // The direct base first, then up the chain; the category holder and the timeline interface that the
     // cue synth lists are left out.
-    CueMetas::AddBases(
+    AddBases(
         meta,
         {TwEmCueSynthActionTrackBase::StaticType(), TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(),
          TwEmBase::StaticType(), ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(),
          ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
-    CueMetas::AddShownClassHead(meta, "Action Track", 116, "Action Track", 16);
-    meta.AddClassAttribute(CueMetas::ListDisplay({TwEmActionBase::StaticType()}));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionStart::StaticType(), "Create Start Action"));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionStop::StaticType(), "Create Stop Action"));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionPause::StaticType(), "Create Pause Action"));
+    AddShownClassAttributes(meta, "Action Track", 116, "Action Track", 16);
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmActionStart::StaticType(), "Create Start Action"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmActionStop::StaticType(), "Create Stop Action"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmActionPause::StaticType(), "Create Pause Action"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmActionResume::StaticType(), "Create Resume Action"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmActionMute::StaticType(), "Create Mute Action"));
     meta.AddClassAttribute(
-        CueMetas::CreateEntry(meta, TwEmActionResume::StaticType(), "Create Resume Action"));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionMute::StaticType(), "Create Mute Action"));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionPlaybackParam::StaticType(),
-                                                 "Create Playback Parameter Action"));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionSetSelectorLabel::StaticType(),
-                                                 "Create Set SelectorLabel Action"));
-    meta.AddClassAttribute(CueMetas::CreateEntry(meta, TwEmActionNextDestinationBlock::StaticType(),
-                                                 "Create Set Destination Block Action"));
-    meta.AddClassAttribute(CueMetas::LinkedField(32, TwEmTrackTransitionPattern::StaticType(), false,
-                                                 {"SourceTrack", "DestinationTrack"}, 3, 0));
-    CueMetas::AddClassCategories(meta, {37});
+        CreateMenu::Entry(meta, TwEmActionPlaybackParam::StaticType(), "Create Playback Parameter Action"));
+    meta.AddClassAttribute(
+        CreateMenu::Entry(meta, TwEmActionSetSelectorLabel::StaticType(), "Create Set SelectorLabel Action"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmActionNextDestinationBlock::StaticType(),
+                                             "Create Set Destination Block Action"));
+    meta.AddClassAttribute(ClassAttr::LinkedField(32, TwEmTrackTransitionPattern::StaticType(), false,
+                                                  {"SourceTrack", "DestinationTrack"}, 3, 0));
+    AddClassCategories(meta, {37});
     meta.Register();
 }
 

@@ -19,7 +19,6 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -62,7 +61,7 @@ Field Row(const char* key, bool stored, std::vector<Attribute*> attributes) {
 
 void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthInstrumentPluginTrack");
-    CueMetas::RegisterClassEnum<C::InstrumentPluginType>(kInstrumentPluginTypeRows, meta.Context());
+    RegisterClassEnum<C::InstrumentPluginType>(kInstrumentPluginTypeRows, meta.Context());
     NumberedRows n(meta);
 
     meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", true, {}));

@@ -1,8 +1,8 @@
 #include "object_model/fields/trisk/PluginAutomationGraphMetas.h"
 
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -18,7 +18,7 @@ constexpr EnumRow kPluginGraphTypeRows[] = {
 void RegisterMetaTwEmPluginAutomationGraph() {
     using C = TwEmPluginAutomationGraph;
     auto meta = BeginEmClassMeta<C>("TwEmPluginAutomationGraph");
-    CueMetas::RegisterClassEnum<C::PluginGraphType>(kPluginGraphTypeRows, meta.Context());
+    RegisterClassEnum<C::PluginGraphType>(kPluginGraphTypeRows, meta.Context());
     // Both always written: a reader must not mistake a missing target for the MIDI CC default.
     meta.AddField(
         make_accessor_field<&C::GetPluginGraphType, &C::SetPluginGraphType>("PluginGraphType", true, {}));

@@ -13,8 +13,8 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
+#include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
-#include "object_model/fields/cues/CueMetaSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -132,9 +132,9 @@ void AddBusSend(ClassMetaBuilder& meta, int i) {
 void RegisterMetaTwEmVoiceParam() {
     auto meta = BeginEmClassMeta<C>("TwEmVoiceParam");
     const ClassMetaBuilder& m = meta;
-    CueMetas::RegisterClassEnum<C::VoicePriorityType>(kVoicePriorityTypeRows, m.Context());
-    CueMetas::RegisterClassEnum<C::BiquadType>(kBiquadTypeRows, m.Context());
-    CueMetas::RegisterClassEnum<C::PanType>(kPanTypeRows, m.Context());
+    RegisterClassEnum<C::VoicePriorityType>(kVoicePriorityTypeRows, m.Context());
+    RegisterClassEnum<C::BiquadType>(kBiquadTypeRows, m.Context());
+    RegisterClassEnum<C::PanType>(kPanTypeRows, m.Context());
 
     meta.AddField(
         Stored<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag",
