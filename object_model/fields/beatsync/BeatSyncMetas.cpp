@@ -28,7 +28,8 @@ void AddBeatSyncPreview(ClassMetaBuilder& meta) {
 void RegisterMetaTwEmSyncParam() {
     using C = TwEmSyncParam;
     auto meta = BeginEmClassMeta<C>("TwEmSyncParam");
-    RegisterEnumType<C::SyncParamTypes>({TextMember(meta, C::SyncParamTypes::Beat, "Beat", "Beat")});
+    RegisterClassEnum<C::SyncParamTypes>(meta,
+                                         {{static_cast<int32_t>(C::SyncParamTypes::Beat), "Beat", "Beat"}});
     meta.AddField(make_accessor_field_getter<&C::GetSyncType>("SyncType"));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 159, 100, "TwEmSyncParam"));
@@ -60,8 +61,8 @@ void RegisterMetaTwEmBeatSyncParam() {
     using C = TwEmBeatSyncParam;
     using W = C::WaitStartAction;
     auto meta = BeginEmClassMeta<C>("TwEmBeatSyncParam");
-    RegisterEnumType<W>({TextMember(meta, W::Unlimit, "Unlimit", "Unlimit"),
-                         TextMember(meta, W::Default1, "1 (Default)", "1 (Default)")});
+    RegisterClassEnum<W>(meta, {{static_cast<int32_t>(W::Unlimit), "Unlimit", "Unlimit"},
+                                {static_cast<int32_t>(W::Default1), "1 (Default)", "1 (Default)"}});
     meta.AddField(make_accessor_field<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(
         "DelayTimeMS", true, true,
         meta.Attrs().Category(41).Display(100, 120, 87, "Start Time", "Start Time (0 - 3600000 [msec])")));

@@ -25,22 +25,23 @@ Attribute* BlockTimeEditor() {
 void RegisterBlockEnumerations(const ClassMetaBuilder& meta) {
     using C = TwEmBlock;
     using D = C::BlockTransitionDestinationType;
-    RegisterEnumType<D>({TextMember(meta, D::None, "None", "None"),
-                         TextMember(meta, D::NextBlock, "NextBlock", "Next Block"),
-                         TextMember(meta, D::BlockDestination, "BlockDestination", "Block Destination")});
+    RegisterClassEnum<D>(
+        meta, {{static_cast<int32_t>(D::None), "None", "None"},
+               {static_cast<int32_t>(D::NextBlock), "NextBlock", "Next Block"},
+               {static_cast<int32_t>(D::BlockDestination), "BlockDestination", "Block Destination"}});
     using M = C::BlockTransitionMode;
-    RegisterEnumType<M>({TextMember(meta, M::Normal, "Normal", "Normal"),
-                         TextMember(meta, M::Relative, "Relative", "keep dividing position")});
+    RegisterClassEnum<M>(meta, {{static_cast<int32_t>(M::Normal), "Normal", "Normal"},
+                                {static_cast<int32_t>(M::Relative), "Relative", "keep dividing position"}});
     using T = C::BlockTransitionTiming;
-    RegisterEnumType<T>({TextMember(meta, T::BlockEnd, "BlockEnd", "Block End"),
-                         TextMember(meta, T::Division, "Division", "Division"),
-                         TextMember(meta, T::Immediate, "Immediate", "Immediate")});
+    RegisterClassEnum<T>(meta, {{static_cast<int32_t>(T::BlockEnd), "BlockEnd", "Block End"},
+                                {static_cast<int32_t>(T::Division), "Division", "Division"},
+                                {static_cast<int32_t>(T::Immediate), "Immediate", "Immediate"}});
     using B = C::BlockTransitionBehavior;
-    RegisterEnumType<B>(
-        {TextMember(meta, B::Stop, "Stop", "Block Stop"), TextMember(meta, B::None, "None", "None")});
+    RegisterClassEnum<B>(meta, {{static_cast<int32_t>(B::Stop), "Stop", "Block Stop"},
+                                {static_cast<int32_t>(B::None), "None", "None"}});
     // No field of the block holds this type; it is registered so that fields elsewhere can show it.
     using S = C::BlockSynchronizedType;
-    RegisterEnumType<S>({TextMember(meta, S::BlockStart, "BlockStart", "None (Block Start)")});
+    RegisterClassEnum<S>(meta, {{static_cast<int32_t>(S::BlockStart), "BlockStart", "None (Block Start)"}});
 }
 
 }  // namespace
@@ -164,10 +165,11 @@ void RegisterMetaTwEmBlockDestFolder() {
     using C = TwEmBlockDestFolder;
     using T = C::BlockDestType;
     auto meta = BeginEmClassMeta<C>("TwEmBlockDestFolder");
-    RegisterEnumType<T>({TextMember(meta, T::Sequential, "Sequential", "Sequential"),
-                         TextMember(meta, T::Shuffle, "Shuffle", "Shuffle"),
-                         TextMember(meta, T::Random, "Random", "Random"),
-                         TextMember(meta, T::RandomNoRepeat, "RandomNoRepeat", "Random No Repeat")});
+    RegisterClassEnum<T>(meta,
+                         {{static_cast<int32_t>(T::Sequential), "Sequential", "Sequential"},
+                          {static_cast<int32_t>(T::Shuffle), "Shuffle", "Shuffle"},
+                          {static_cast<int32_t>(T::Random), "Random", "Random"},
+                          {static_cast<int32_t>(T::RandomNoRepeat), "RandomNoRepeat", "Random No Repeat"}});
     meta.AddField(make_accessor_field<&C::GetBlockDestType, &C::SetBlockDestType>(
         "BlockDestType", true,
         meta.Attrs()

@@ -87,12 +87,4 @@ inline Attribute* PreviewOnParameterChange(int32_t mode) {
 
 }  // namespace ClassAttr
 
-// A member of enumeration E whose one attribute is its display text, translated in the class's
-// context; ready for RegisterEnumType.
-template <class E>
-std::pair<int32_t, EnumMember> TextMember(const ClassMetaBuilder& meta, E value, const char* key,
-                                          const char* displayText) {
-    return MakeEnumMember(value, key, {meta.DisplayText(displayText)});
-}
-
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -27,57 +27,36 @@ void Row(ClassMetaBuilder& meta, const char* key, bool omitIfDefault) {
     meta.AddField(make_accessor_field<Getter, Setter>(key, true, omitIfDefault, {}));
 }
 
-// A member without a display text is stored by its key only.
-struct ToolEnumRow {
-    int32_t value;
-    const char* key;
-    const char* text;  // null: no display text
-};
-
-template <class E>
-void RegisterToolEnum(const ClassMetaBuilder& meta, std::initializer_list<ToolEnumRow> rows) {
-    std::vector<std::pair<int32_t, EnumMember>> members;
-    members.reserve(rows.size());
-    for (const ToolEnumRow& row : rows) {
-        std::vector<Attribute*> attributes;
-        if (row.text != nullptr) {
-            attributes.push_back(meta.DisplayText(row.text));
-        }
-        members.push_back(MakeEnumMember(static_cast<E>(row.value), row.key, std::move(attributes)));
-    }
-    RegisterEnumType<E>(std::move(members));
-}
-
 void RegisterToolConfigEnums(const ClassMetaBuilder& meta) {
-    RegisterToolEnum<C::LanguageType>(meta, {{0, "Auto", "Auto"},
-                                             {1, "Japanese", "Japanese"},
-                                             {2, "English", "English"},
-                                             {3, "Chinese", "Chinese"}});
-    RegisterToolEnum<C::TriskControlSelectorType>(meta, {{0, "Tab", "Tab"}, {1, "Bar", "Multi Slider"}});
-    RegisterToolEnum<C::HandlingLineFeedCodeText>(meta, {{0, "Delete", nullptr}, {1, "Replace", nullptr}});
+    RegisterClassEnum<C::LanguageType>(meta, {{0, "Auto", "Auto"},
+                                              {1, "Japanese", "Japanese"},
+                                              {2, "English", "English"},
+                                              {3, "Chinese", "Chinese"}});
+    RegisterClassEnum<C::TriskControlSelectorType>(meta, {{0, "Tab", "Tab"}, {1, "Bar", "Multi Slider"}});
+    RegisterClassEnum<C::HandlingLineFeedCodeText>(meta, {{0, "Delete", nullptr}, {1, "Replace", nullptr}});
     // Bit flags: the field holds any combination, of which only 0 and the single bits are members.
-    RegisterToolEnum<C::DisplayItemFilter>(meta, {
-                                                     {0, "Non", nullptr},
-                                                     {1, "Cue", "Cue"},
-                                                     {2, "Track", "Track"},
-                                                     {4, "ActionTrack", "Action Track"},
-                                                     {8, "WaveformLink", "Waveform"},
-                                                     {16, "SubSynth", "Sub Sequence"},
-                                                     {32, "CueLink", "Cue Link"},
-                                                     {64, "ExternalSynthLink", "External Cue link"},
-                                                     {128, "CueFolder", "Cue Folder"},
-                                                     {256, "WorkUnit", "WorkUnit"},
-                                                     {512, "WorkUnitFile", "WorkUnit File"},
-                                                     {1024, "CueSheet", "CueSheet"},
-                                                     {2048, "ReferenceFolder", "Reference Folder"},
-                                                     {4096, "CueSheetFolder", "CueSheet Folder"},
-                                                 });
-    RegisterToolEnum<C::MultipleSelectionDetailViewMode>(
+    RegisterClassEnum<C::DisplayItemFilter>(meta, {
+                                                      {0, "Non", nullptr},
+                                                      {1, "Cue", "Cue"},
+                                                      {2, "Track", "Track"},
+                                                      {4, "ActionTrack", "Action Track"},
+                                                      {8, "WaveformLink", "Waveform"},
+                                                      {16, "SubSynth", "Sub Sequence"},
+                                                      {32, "CueLink", "Cue Link"},
+                                                      {64, "ExternalSynthLink", "External Cue link"},
+                                                      {128, "CueFolder", "Cue Folder"},
+                                                      {256, "WorkUnit", "WorkUnit"},
+                                                      {512, "WorkUnitFile", "WorkUnit File"},
+                                                      {1024, "CueSheet", "CueSheet"},
+                                                      {2048, "ReferenceFolder", "Reference Folder"},
+                                                      {4096, "CueSheetFolder", "CueSheet Folder"},
+                                                  });
+    RegisterClassEnum<C::MultipleSelectionDetailViewMode>(
         meta, {{0, "Default", "Display Single Item"}, {1, "List", "Display list of Selected Items"}});
-    RegisterToolEnum<C::TimelineScaleSettingType>(meta, {{0, "Timeline", nullptr}, {1, "Cue", nullptr}});
-    RegisterToolEnum<C::TreeSortType>(meta, {{0, "NoSort", nullptr}, {1, "Name", nullptr}});
-    RegisterToolEnum<C::TreeSortOrder>(meta, {{0, "Ascending", nullptr}, {1, "Descending", nullptr}});
-    RegisterToolEnum<C::DragDropBehaviorForCueTowardCueType>(
+    RegisterClassEnum<C::TimelineScaleSettingType>(meta, {{0, "Timeline", nullptr}, {1, "Cue", nullptr}});
+    RegisterClassEnum<C::TreeSortType>(meta, {{0, "NoSort", nullptr}, {1, "Name", nullptr}});
+    RegisterClassEnum<C::TreeSortOrder>(meta, {{0, "Ascending", nullptr}, {1, "Descending", nullptr}});
+    RegisterClassEnum<C::DragDropBehaviorForCueTowardCueType>(
         meta, {{0, "None", "None"}, {1, "Default", "Create link Cue, external Cue"}});
 }
 

@@ -76,16 +76,18 @@ std::vector<Attribute*> Hidden(const ClassMetaBuilder& meta, int32_t order, int3
 void RegisterTargetConfigBaseEnums(const ClassMetaBuilder& meta) {
     RegisterEnumType<C::DspSettingTypes>({MakeEnumMember(C::DspSettingTypes::OSKEL, "Oskel")});
     // The first text ends with two closing parentheses, as shown to users.
-    RegisterEnumType<C::KlqQualityLimitType>({
-        TextMember(meta, C::KlqQualityLimitType::On, "On", "Limit (avoid very low bps))"),
-        TextMember(meta, C::KlqQualityLimitType::Off, "Off", "No Limit (allow very low bps)"),
-    });
+    RegisterClassEnum<C::KlqQualityLimitType>(
+        meta, {
+                  {static_cast<int32_t>(C::KlqQualityLimitType::On), "On", "Limit (avoid very low bps))"},
+                  {static_cast<int32_t>(C::KlqQualityLimitType::Off), "Off", "No Limit (allow very low bps)"},
+              });
     using Conditions = C::ForceResamplingRateApplicableConditionsType;
-    RegisterEnumType<Conditions>({
-        TextMember(meta, Conditions::All, "All", "All materials"),
-        TextMember(meta, Conditions::HigherThanForceResamplingRate, "HigherThanForceResamplingRate",
-                   "Higher than Forced Resampling Rate"),
-    });
+    RegisterClassEnum<Conditions>(meta,
+                                  {
+                                      {static_cast<int32_t>(Conditions::All), "All", "All materials"},
+                                      {static_cast<int32_t>(Conditions::HigherThanForceResamplingRate),
+                                       "HigherThanForceResamplingRate", "Higher than Forced Resampling Rate"},
+                                  });
 }
 
 void AddCodecFields(ClassMetaBuilder& meta) {

@@ -25,20 +25,21 @@ constexpr int32_t kTriskCategory = 31;
 void RegisterTriskEnumerations(const ClassMetaBuilder& meta) {
     using C = TwEmTrisk;
     using A = C::TriskActionType;
-    RegisterEnumType<A>({TextMember(meta, A::Manual, "Manual", "Off"),
-                         TextMember(meta, A::AutoModulation, "AutoModulation", "Auto Modulation"),
-                         TextMember(meta, A::Random, "Random", "Random")});
+    RegisterClassEnum<A>(meta,
+                         {{static_cast<int32_t>(A::Manual), "Manual", "Off"},
+                          {static_cast<int32_t>(A::AutoModulation), "AutoModulation", "Auto Modulation"},
+                          {static_cast<int32_t>(A::Random), "Random", "Random"}});
     using R = C::TriskReferenceType;
-    RegisterEnumType<R>({TextMember(meta, R::CueLocal, "CueLocal", "Local Cue"),
-                         TextMember(meta, R::Global, "Global", "Global"),
-                         TextMember(meta, R::Reference, "Reference", "Reference"),
-                         TextMember(meta, R::Category, "Category", "Category")});
+    RegisterClassEnum<R>(meta, {{static_cast<int32_t>(R::CueLocal), "CueLocal", "Local Cue"},
+                                {static_cast<int32_t>(R::Global), "Global", "Global"},
+                                {static_cast<int32_t>(R::Reference), "Reference", "Reference"},
+                                {static_cast<int32_t>(R::Category), "Category", "Category"}});
     using M = C::ModulationType;
-    RegisterEnumType<M>(
-        {TextMember(meta, M::Loop, "Loop", "Loop"), TextMember(meta, M::OneShot, "OneShot", "OneShot")});
+    RegisterClassEnum<M>(meta, {{static_cast<int32_t>(M::Loop), "Loop", "Loop"},
+                                {static_cast<int32_t>(M::OneShot), "OneShot", "OneShot"}});
     using T = C::ModulationTriggerType;
-    RegisterEnumType<T>(
-        {TextMember(meta, T::Play, "Play", "Playback"), TextMember(meta, T::Key, "Key", "Key")});
+    RegisterClassEnum<T>(meta, {{static_cast<int32_t>(T::Play), "Play", "Playback"},
+                                {static_cast<int32_t>(T::Key), "Key", "Key"}});
 }
 
 }  // namespace
