@@ -11,6 +11,7 @@
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -30,11 +31,6 @@ constexpr int32_t kInt0To127 = 27;
 constexpr int32_t kCategoryPreset = 68;
 constexpr int32_t kVolume0To5 = 90;
 constexpr int32_t kBankIndexPreset = 140;
-
-// A create-menu entry offered everywhere, enabled and shown; its text translated in the record's context.
-Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text) {
-    return TwCreateAttribute::Plain(child, meta.Context().Tr(text), 1, true, true);
-}
 
 }  // namespace
 
@@ -76,9 +72,9 @@ void RegisterMetaTwEmSoundProgramFolder() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 211, 100, "SoundProgramFolder"));
     meta.AddClassAttribute(ClassAttr::DragDrop(84));
     meta.AddClassAttribute(ClassAttr::Category(kBankCategory));
-    meta.AddClassAttribute(CreateEntry(meta, TwEmSoundProgram::StaticType(), "Create SoundProgram"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmSoundProgram::StaticType(), "Create SoundProgram"));
     meta.AddClassAttribute(
-        CreateEntry(meta, TwEmSoundProgramFolder::StaticType(), "Create SoundProgram Folder"));
+        CreateMenu::Entry(meta, TwEmSoundProgramFolder::StaticType(), "Create SoundProgram Folder"));
     // Moving programs changes which bank holds them: rebuild all preview data.
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
     meta.Register();
@@ -126,9 +122,9 @@ void RegisterMetaTwEmSoundProgramBank() {
     meta.AddClassAttribute(ClassAttr::DragDrop(83));
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(ClassAttr::Category(kBankCategory));
-    meta.AddClassAttribute(CreateEntry(meta, TwEmSoundProgram::StaticType(), "Create SoundProgram"));
+    meta.AddClassAttribute(CreateMenu::Entry(meta, TwEmSoundProgram::StaticType(), "Create SoundProgram"));
     meta.AddClassAttribute(
-        CreateEntry(meta, TwEmSoundProgramFolder::StaticType(), "Create SoundProgram Folder"));
+        CreateMenu::Entry(meta, TwEmSoundProgramFolder::StaticType(), "Create SoundProgram Folder"));
     meta.Register();
 }
 
@@ -140,7 +136,8 @@ void RegisterMetaTwEmSoundProgramBankFolder() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 213, 100, "SoundProgramBankFolder"));
     meta.AddClassAttribute(ClassAttr::DragDrop(85));
     meta.AddClassAttribute(ClassAttr::Category(kBankCategory));
-    meta.AddClassAttribute(CreateEntry(meta, TwEmSoundProgramBank::StaticType(), "Create SoundProgramBank"));
+    meta.AddClassAttribute(
+        CreateMenu::Entry(meta, TwEmSoundProgramBank::StaticType(), "Create SoundProgramBank"));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
     meta.Register();
 }
@@ -153,9 +150,10 @@ void RegisterMetaTwEmSoundInstrumentFolder() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 212, 100, "SoundInstrumentsFolder"));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
     meta.AddClassAttribute(ClassAttr::DragDrop(82));
-    meta.AddClassAttribute(CreateEntry(meta, TwEmSoundProgramBank::StaticType(), "Create SoundProgramBank"));
     meta.AddClassAttribute(
-        CreateEntry(meta, TwEmSoundProgramBankFolder::StaticType(), "Create SoundProgramBankFolder"));
+        CreateMenu::Entry(meta, TwEmSoundProgramBank::StaticType(), "Create SoundProgramBank"));
+    meta.AddClassAttribute(
+        CreateMenu::Entry(meta, TwEmSoundProgramBankFolder::StaticType(), "Create SoundProgramBankFolder"));
     meta.Register();
 }
 

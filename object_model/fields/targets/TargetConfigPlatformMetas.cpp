@@ -12,6 +12,7 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -213,7 +214,7 @@ void RegisterMetaTwEmTargetConfigFolder() {
     meta.AddClassAttribute(ClassAttr::DragDrop(0));
     meta.AddClassAttribute(ClassAttr::ListDisplay({B::StaticType()}));
     const auto entry = [&meta](const TypeKey& child, const char* text) {
-        meta.AddClassAttribute(TwCreateAttribute::Plain(child, meta.Context().Tr(text), 1, true, true));
+        meta.AddClassAttribute(CreateMenu::Entry(meta, child, text));
     };
     entry(TwEmTargetConfigPc::StaticType(), "Create TargetConfig \"PC\"");
     entry(TwEmTargetConfigPs4::StaticType(), "Create TargetConfig \"PS4/PS5\"");

@@ -16,6 +16,7 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -109,10 +110,6 @@ void AddFields(ClassMetaBuilder& meta) {
     AddShownFilterFields(meta, kBiquadGainTip);
 }
 
-Attribute* CreateEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text) {
-    return TwAttributes::TwCreateAttribute::Plain(child, meta.Context().Tr(text), 1, true, true);
-}
-
 // A track kind without fields of its own: everything but its caption comes from the track.
 template <class K>
 void RegisterTrackKind(const char* caption) {
@@ -133,9 +130,10 @@ void RegisterMetaTwEmCueSynthTrack() {
     meta.AddClassAttribute(meta.DisplayText("Track"));
     meta.AddClassAttribute(ClassAttr::DragDrop(15));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynth::StaticType()}));
-    meta.AddClassAttribute(CreateEntry(meta, TwEmCueSynthSubSynth::StaticType(), "Create Sub Sequence"));
     meta.AddClassAttribute(
-        CreateEntry(meta, TwEmCueSynthExternalSynthLink::StaticType(), "Create External Link Cue..."));
+        CreateMenu::Entry(meta, TwEmCueSynthSubSynth::StaticType(), "Create Sub Sequence"));
+    meta.AddClassAttribute(
+        CreateMenu::Entry(meta, TwEmCueSynthExternalSynthLink::StaticType(), "Create External Link Cue..."));
     meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Parameter(
         TwEmTrisk::StaticType(), meta.Context().Tr("Create TRISK..."), 1, 10, true, true));
     meta.AddClassAttribute(
