@@ -25,10 +25,10 @@ void RegisterMetaTwEmActionBase() {
                                                                                                 false, {}));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType()});
-    meta.AddClassAttribute(new TwPreviewUpdateObjectCreateProcessingAttribute(1));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectDeleteProcessingAttribute(1));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectMoveProcessingAttribute(1));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectParameChangeProcessingAttribute(6));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
     AddClassCategories(meta, {37, 41});
     meta.Register();
 }

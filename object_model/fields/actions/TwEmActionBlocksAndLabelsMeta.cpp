@@ -18,10 +18,7 @@ void RegisterMetaTwEmActionNextDestinationBlock() {
         meta.Attrs().Category(37).Display(140, 120, 138, "Destination Block", "Destination Block")));
     meta.AddField(make_accessor_field<&C::GetBlockIndex, &C::SetBlockIndex>("BlockIndex", true, false, {}));
     AddActionBases(meta);
-    meta.AddClassAttribute(meta.DisplayText("Next Destination Block Action"));
-    meta.AddClassAttribute(new TwAttributes::TwObjectDisplayAttribute(
-        134, 100, meta.Context().Tr("Destination Block"), meta.Context().Tr("")));
-    meta.AddClassAttribute(new TwAttributes::TwDragDropAttribute(17));
+    AddShownClassAttributes(meta, "Next Destination Block Action", 134, "Destination Block", 17);
     AddClassCategories(meta, {37});
     meta.Register();
 }

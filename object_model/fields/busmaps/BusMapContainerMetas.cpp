@@ -48,7 +48,7 @@ void RegisterMetaTwEmBusMapOld() {
     }
     AddBases(meta, {TwEmBusMap::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "BusMap", 91, "BusMap", 37);
-    meta.AddClassAttribute(new TwListDisplayAttribute({TwEmCueSynthCue::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynthCue::StaticType()}));
     meta.Register();
 }
 
@@ -56,7 +56,7 @@ void RegisterMetaTwEmBusMapRootFolder() {
     auto meta = BeginEmClassMeta<TwEmBusMapRootFolder>("TwEmBusMapRootFolder");
     AddBases(meta, {TwEmBusMapFolder::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "BusMap", 92, "BusMap", 37);
-    meta.AddClassAttribute(new TwListDisplayAttribute({TwEmBusMap::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmBusMap::StaticType()}));
     meta.Register();
 }
 

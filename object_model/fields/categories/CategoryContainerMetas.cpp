@@ -17,7 +17,7 @@ void RegisterMetaTwEmCategoryFolder() {
     auto meta = BeginEmClassMeta<TwEmCategoryFolder>("TwEmCategoryFolder");
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "Categories", 72, "Categories", 4);
-    meta.AddClassAttribute(new TwListDisplayAttribute({TwEmCategory::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCategory::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Plain(
         TwEmCategoryGroup::StaticType(), meta.Context().Tr("Create CategoryGroup"), 1, true, true));
     meta.Register();
@@ -27,13 +27,13 @@ void RegisterMetaTwEmCategoryGroup() {
     auto meta = BeginEmClassMeta<TwEmCategoryGroup>("TwEmCategoryGroup");
     AddBases(meta, {TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "CategoryGroup", 73, "CategoryGroup", 5);
-    meta.AddClassAttribute(new TwListDisplayAttribute({TwEmCategory::StaticType()}));
+    meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCategory::StaticType()}));
     meta.AddClassAttribute(TwCreateAttribute::Plain(TwEmCategory::StaticType(),
                                                     meta.Context().Tr("Create Category"), 1, true, true));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectCreateProcessingAttribute(3));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectDeleteProcessingAttribute(1));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectMoveProcessingAttribute(1));
-    meta.AddClassAttribute(new TwPreviewUpdateObjectParameChangeProcessingAttribute(3));
+    meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
+    meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
+    meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(3));
     meta.Register();
 }
 
