@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/env.sh"
 cc=$(command -v clang-14 || command -v clang)
 cxx=$(command -v clang++-14 || command -v clang++)
-build="$repo_root/build/fuzz"
+build="$repo_root/out/fuzz"
 cmake -S "$repo_root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
   -DVYR_FUZZ=ON -DVYR_SANITIZE=OFF -DVYR_BUILD_TESTS=OFF -DVYR_BUILD_BENCHMARKS=OFF >/dev/null

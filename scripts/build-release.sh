@@ -4,7 +4,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/setup.sh"
 source "$here/env.sh"
-build="$repo_root/build/release"
+build="$repo_root/out/release"
 cmake -S "$repo_root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVYR_BUILD_TESTS=OFF
 cmake --build "$build" -j "$jobs"
 # The authoring tool's command-line build of the example project is not there yet:
