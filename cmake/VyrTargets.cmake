@@ -2,7 +2,8 @@
 #
 #   vyr_add_library(<name> [DEPS <targets>...] [PRIVATE_DEPS <targets>...])
 #     A static library of every .cpp/.c below the calling folder, leaving out
-#     tests/, benchmarks/, fuzz/ and tools/ folders. Headers are reached from the
+#     tests/, benchmarks/, fuzz/ and tools/ folders and sub-folders with a CMakeLists.txt
+#     of their own. Headers are reached from the
 #     repository root: #include "<folder>/<sub>/<file>.h".
 #
 #   vyr_add_tests(<library> [LIBS <targets>...])
@@ -15,8 +16,16 @@
 
 set(VYR_WARNINGS -Wall -Wextra)
 
+# Every .cpp/.c below `dir`, leaving out sub-folders that declare a library of their own (they hold a
+# CMakeLists.txt), so a folder nested in another one (runtime/codecs/format/ in runtime/codecs/) is
+# compiled once, into its own target.
 function(_vyr_glob out dir)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS "${dir}/*/CMakeLists.txt")
+  foreach(list_file IN LISTS nested)
+    get_filename_component(sub "${list_file}" DIRECTORY)
+    list(FILTER files EXCLUDE REGEX "^${sub}/")
+  endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
