@@ -34,3 +34,18 @@ VyrZqvKeyTriple vyrZqvFormat_SplitKey(uint64_t key) {
     return {start, static_cast<uint16_t>((multiplier_field << 2) | 1),
             static_cast<uint16_t>((increment_field << 1) | 1)};
 }
+
+uint16_t vyrZqvFormat_AdvanceKeyState(uint16_t state, uint16_t multiplier, uint16_t increment, uint64_t steps) {
+    // Compose the affine step x -> a x + c with itself by squaring: (a, c) twice is (a a, a c + c).
+    uint32_t a = multiplier, c = increment;
+    uint32_t total_a = 1, total_c = 0;
+    for (; steps != 0; steps >>= 1) {
+        if ((steps & 1) != 0) {
+            total_a = (total_a * a) & kVyrZqvKeyStateBits;
+            total_c = (total_c * a + c) & kVyrZqvKeyStateBits;
+        }
+        c = (c * a + c) & kVyrZqvKeyStateBits;
+        a = (a * a) & kVyrZqvKeyStateBits;
+    }
+    return static_cast<uint16_t>((total_a * state + total_c) & kVyrZqvKeyStateBits);
+}

@@ -91,6 +91,10 @@ constexpr uint16_t vyrZqvFormat_NextKeyState(uint16_t state, uint16_t multiplier
     return static_cast<uint16_t>((uint32_t{state} * multiplier + increment) & kVyrZqvKeyStateBits);
 }
 
+/// The key stream's state after `steps` more blocks, in O(log steps): the same as calling
+/// vyrZqvFormat_NextKeyState that many times (a start position far into a stream needs it).
+uint16_t vyrZqvFormat_AdvanceKeyState(uint16_t state, uint16_t multiplier, uint16_t increment, uint64_t steps);
+
 /// Reads a big-endian 16-bit value.
 constexpr uint16_t vyrZqvFormat_Read16(const uint8_t* p) {
     return static_cast<uint16_t>((uint32_t{p[0]} << 8) | p[1]);

@@ -75,6 +75,19 @@ TEST(ZqvFormat, KeyStreamOfAnOddPairRunsThroughAllStates) {
     EXPECT_EQ(s, t.start);
 }
 
+TEST(ZqvFormat, AdvancingTheKeyStreamEqualsStepping) {
+    const VyrZqvKeyTriple t = vyrZqvFormat_SplitKey(987654321987ULL);
+    uint16_t s = t.start;
+    for (uint64_t steps = 0; steps < 70000; ++steps) {
+        if (steps % 997 == 0 || steps < 40) {
+            ASSERT_EQ(vyrZqvFormat_AdvanceKeyState(t.start, t.multiplier, t.increment, steps), s) << steps;
+        }
+        s = vyrZqvFormat_NextKeyState(s, t.multiplier, t.increment);
+    }
+    // The built-in stream of unkeyed data stays at 0 however far it goes.
+    EXPECT_EQ(vyrZqvFormat_AdvanceKeyState(0, 1, 0, 123456789), 0);
+}
+
 TEST(ZqvFormat, HistoryAreaHoldsAtLeastTwoChannels) {
     EXPECT_EQ(vyrZqvFormat_HistoryEnd(1), 32);
     EXPECT_EQ(vyrZqvFormat_HistoryEnd(2), 32);
