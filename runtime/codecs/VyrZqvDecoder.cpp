@@ -34,6 +34,61 @@ Vec4 load(const float* p) {
     return v;
 }
 
+// The inputs' share of four outputs for each code byte: the first byte of a group holds inputs 0 and
+// 1, the second inputs 2 and 3 (before the scale). Built per thread for the coefficients in use, so
+// a decoder's own state stays small and nothing is allocated while decoding.
+struct ResponseTables {
+    int16_t c1 = 0, c2 = 0;
+    bool built = false;
+    Vec4 first[256];
+    Vec4 second[256];
+};
+
+// Responses of y[n] = x[n] + c1 y[n-1] + c2 y[n-2] over four samples: to each input (rx[i][j], the
+// weight of input i in output j) and to the two samples before the group.
+void computeResponses(int16_t c1_fixed, int16_t c2_fixed, float rx[4][4], float ry1[4], float ry2[4]) {
+    const float c1 = static_cast<float>(c1_fixed) / 4096.0f;
+    const float c2 = static_cast<float>(c2_fixed) / 4096.0f;
+    const float h[4] = {1.0f, c1, c1 * c1 + c2, c1 * (c1 * c1 + c2) + c2 * c1};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            rx[i][j] = j >= i ? h[j - i] : 0.0f;
+        }
+    }
+    float a_prev2 = 0.0f, a_prev = 1.0f, b_prev2 = 1.0f, b_prev = 0.0f;
+    for (int j = 0; j < 4; ++j) {
+        const float a = c1 * a_prev + c2 * a_prev2;
+        const float b = c1 * b_prev + c2 * b_prev2;
+        ry1[j] = a;
+        ry2[j] = b;
+        a_prev2 = a_prev;
+        a_prev = a;
+        b_prev2 = b_prev;
+        b_prev = b;
+    }
+}
+
+const ResponseTables& tablesFor(const VyrZqvDecoder* d) {
+    thread_local ResponseTables tables;
+    if (!tables.built || tables.c1 != d->c1 || tables.c2 != d->c2) {
+        float weights[4][4], unused1[4], unused2[4];
+        computeResponses(d->c1, d->c2, weights, unused1, unused2);
+        Vec4 rx[4];
+        for (int i = 0; i < 4; ++i) {
+            rx[i] = load(weights[i]);
+        }
+        for (int b = 0; b < 256; ++b) {
+            const float* n = kNibbles.pair[b];
+            tables.first[b] = rx[0] * n[0] + rx[1] * n[1];
+            tables.second[b] = rx[2] * n[0] + rx[3] * n[1];
+        }
+        tables.c1 = d->c1;
+        tables.c2 = d->c2;
+        tables.built = true;
+    }
+    return tables;
+}
+
 }  // namespace
 
 int32_t vyrZqvDecoder_SetChannelCount(VyrZqvDecoder* d, int32_t channels) {
@@ -52,25 +107,7 @@ void vyrZqvDecoder_SetCoefficients(VyrZqvDecoder* d, uint32_t cutoff_hz, int32_t
     const float c2 = static_cast<float>(k.k2) / 4096.0f;
     d->c1f = c1;
     d->c2f = c2;
-    // Impulse response of y[n] = x[n] + c1 y[n-1] + c2 y[n-2] over four samples.
-    const float h[4] = {1.0f, c1, c1 * c1 + c2, c1 * (c1 * c1 + c2) + c2 * c1};
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            d->response_x[i][j] = j >= i ? h[j - i] : 0.0f;
-        }
-    }
-    // Responses to a latest sample of 1 (a) and to a sample of 1 before it (b), with no input.
-    float a_prev2 = 0.0f, a_prev = 1.0f, b_prev2 = 1.0f, b_prev = 0.0f;
-    for (int j = 0; j < 4; ++j) {
-        const float a = c1 * a_prev + c2 * a_prev2;
-        const float b = c1 * b_prev + c2 * b_prev2;
-        d->response_y1[j] = a;
-        d->response_y2[j] = b;
-        a_prev2 = a_prev;
-        a_prev = a;
-        b_prev2 = b_prev;
-        b_prev = b;
-    }
+    computeResponses(k.k1, k.k2, d->response_x, d->response_y1, d->response_y2);
 }
 
 void vyrZqvDecoder_SetHistory(VyrZqvDecoder* d, int32_t channel, float most_recent, float previous) {
@@ -106,10 +143,7 @@ int32_t vyrZqvDecoder_DecodeFloat(VyrZqvDecoder* d, int32_t wanted, const uint8_
     frames = std::min(frames, room / kVyrZqvSamplesPerBlock);
     frames = std::min(frames, static_cast<int32_t>((int64_t{wanted} + kVyrZqvSamplesPerBlock - 1) / kVyrZqvSamplesPerBlock));
 
-    Vec4 rx[4];
-    for (int i = 0; i < 4; ++i) {
-        rx[i] = load(d->response_x[i]);
-    }
+    const ResponseTables& tables = tablesFor(d);
     const Vec4 ry1 = load(d->response_y1);
     const Vec4 ry2 = load(d->response_y2);
 
@@ -123,33 +157,53 @@ int32_t vyrZqvDecoder_DecodeFloat(VyrZqvDecoder* d, int32_t wanted, const uint8_
         if (end) {
             break;
         }
-        float scale[kVyrZqvMaxChannels];
-        float y1[kVyrZqvMaxChannels], y2[kVyrZqvMaxChannels];
-        for (int32_t c = 0; c < channels; ++c) {
-            const uint16_t word = vyrZqvFormat_Read16(frame + c * kVyrZqvBlockBytes);
-            scale[c] = static_cast<float>(((word ^ d->key_state) & kVyrZqvScaleBits) + 1) * kScaleUnit;
-            d->key_state = vyrZqvFormat_NextKeyState(d->key_state, d->key_multiplier, d->key_increment);
-            y1[c] = d->history[c][0];
-            y2[c] = d->history[c][1];
-        }
         const int64_t out_base = int64_t{done} * kVyrZqvSamplesPerBlock;
-        // Eight groups of four samples; the channels of a group are independent and run side by side.
-        for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
-            for (int32_t c = 0; c < channels; ++c) {
-                const uint8_t* codes = frame + c * kVyrZqvBlockBytes + 2 + 2 * g;
-                const float* p0 = kNibbles.pair[codes[0]];
-                const float* p1 = kNibbles.pair[codes[1]];
-                const float s = scale[c];
-                const Vec4 out = rx[0] * (p0[0] * s) + rx[1] * (p0[1] * s) + rx[2] * (p1[0] * s) +
-                                 rx[3] * (p1[1] * s) + ry1 * y1[c] + ry2 * y2[c];
-                std::memcpy(outputs[c] + out_base + 4 * g, &out, sizeof out);
-                y1[c] = out[3];
-                y2[c] = out[2];
+        for (int32_t c = 0; c < channels; ++c) {
+            const uint8_t* block = frame + c * kVyrZqvBlockBytes;
+            const uint16_t word = vyrZqvFormat_Read16(block);
+            const float s = static_cast<float>(((word ^ d->key_state) & kVyrZqvScaleBits) + 1) * kScaleUnit;
+            d->key_state = vyrZqvFormat_NextKeyState(d->key_state, d->key_multiplier, d->key_increment);
+            // The inputs' share of every output needs no history: all eight groups first, side by side.
+            float* out = outputs[c] + out_base;
+            for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
+                const Vec4 part = (tables.first[block[2 + 2 * g]] + tables.second[block[3 + 2 * g]]) * s;
+                std::memcpy(out + 4 * g, &part, sizeof part);
             }
         }
-        for (int32_t c = 0; c < channels; ++c) {
-            d->history[c][0] = y1[c] + kHistoryBias;
-            d->history[c][1] = y2[c] + kHistoryBias;
+        // Then the history's share, four samples a step. Each channel's chain depends on its own last
+        // two samples only, so channels go two at a time to overlap their chains.
+        int32_t c = 0;
+        for (; c + 1 < channels; c += 2) {
+            float* a = outputs[c] + out_base;
+            float* b = outputs[c + 1] + out_base;
+            float a1 = d->history[c][0], a2 = d->history[c][1];
+            float b1 = d->history[c + 1][0], b2 = d->history[c + 1][1];
+            for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
+                const Vec4 va = load(a + 4 * g) + ry1 * a1 + ry2 * a2;
+                const Vec4 vb = load(b + 4 * g) + ry1 * b1 + ry2 * b2;
+                std::memcpy(a + 4 * g, &va, sizeof va);
+                std::memcpy(b + 4 * g, &vb, sizeof vb);
+                a1 = va[3];
+                a2 = va[2];
+                b1 = vb[3];
+                b2 = vb[2];
+            }
+            d->history[c][0] = a1 + kHistoryBias;
+            d->history[c][1] = a2 + kHistoryBias;
+            d->history[c + 1][0] = b1 + kHistoryBias;
+            d->history[c + 1][1] = b2 + kHistoryBias;
+        }
+        if (c < channels) {
+            float* out = outputs[c] + out_base;
+            float y1 = d->history[c][0], y2 = d->history[c][1];
+            for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
+                const Vec4 v = load(out + 4 * g) + ry1 * y1 + ry2 * y2;
+                std::memcpy(out + 4 * g, &v, sizeof v);
+                y1 = v[3];
+                y2 = v[2];
+            }
+            d->history[c][0] = y1 + kHistoryBias;
+            d->history[c][1] = y2 + kHistoryBias;
         }
     }
     *consumed = done * frame_bytes;
