@@ -144,9 +144,13 @@ struct EncoderSet {
     }
 };
 
+// One round's sample frames as the wave-file library gives them (32-bit, left-aligned).
+int32_t g_frame_values[kMaxChunk / 2 * kVyrZqvMaxChannels];
+
 // Fills the input rings with up to 2048 frames: the upper 16 bits of each channel's sample. Frames
 // past the end of the sound data are silence; the encoder never takes more than its total.
-void feedInputs(LurnexHandle wave, JorvRbfHn* inputs, int32_t channels) {
+// *frames_left counts the file's frames not read yet.
+void feedInputs(LurnexHandle wave, JorvRbfHn* inputs, int32_t channels, int64_t* frames_left) {
     JorvChunk chunks[kVyrZqvMaxChannels];
     for (int32_t c = 0; c < channels; ++c) {
         inputs[c]->ops->TakeChunk(inputs[c], JORV_LINE_FREE, kMaxChunk, &chunks[c]);
@@ -155,14 +159,20 @@ void feedInputs(LurnexHandle wave, JorvRbfHn* inputs, int32_t channels) {
     for (int32_t c = 1; c < channels; ++c) {
         frames = std::min(frames, chunks[c].size / 2);
     }
-    int32_t values[kVyrZqvMaxChannels];
-    for (int32_t k = 0; k < frames; ++k) {
-        if (LURNEX_GetSampleFrame(wave, values, channels) != 0) {
-            std::fill(values, values + channels, 0);
-        }
-        for (int32_t c = 0; c < channels; ++c) {
-            const auto sample = static_cast<int16_t>(values[c] >> 16);
-            std::memcpy(chunks[c].data + 2 * k, &sample, sizeof sample);
+    // Whole blocks of frames in one call; what lies past the sound data stays silent.
+    const auto from_file = static_cast<int32_t>(std::min<int64_t>(frames, *frames_left));
+    if (from_file > 0 &&
+        LURNEX_GetSampleFrames(wave, g_frame_values, channels, from_file * channels * 4) != 0) {
+        std::fill(g_frame_values, g_frame_values + from_file * channels, 0);
+    }
+    std::fill(g_frame_values + std::max(from_file, 0) * channels, g_frame_values + frames * channels, 0);
+    *frames_left -= std::max(from_file, 0);
+    for (int32_t c = 0; c < channels; ++c) {
+        auto* out = reinterpret_cast<int16_t*>(chunks[c].data);
+        const int32_t* in = g_frame_values + c;
+        for (int32_t k = 0; k < frames; ++k) {
+            const auto sample = static_cast<int16_t>(in[k * channels] >> 16);
+            std::memcpy(out + k, &sample, sizeof sample);
         }
     }
     for (int32_t c = 0; c < channels; ++c) {
@@ -306,10 +316,11 @@ int64_t encodeFile(const char* input_path, const char* output_path, bool cut_tai
     setUpStream(set.encoder, rate, channels, count, loop_start, loop_end);
     vyrZqvEnc_Start(set.encoder);
 
+    int64_t frames_left = frames;
     bool written = true;
     while (written && vyrZqvEnc_GetStatus(set.encoder) != VYRZQVENC_STATUS_COMPLETE) {
         if (set.inputs[0]->ops->GetLineSize(set.inputs[0], JORV_LINE_FREE) > 0) {
-            feedInputs(wave, set.inputs, channels);
+            feedInputs(wave, set.inputs, channels, &frames_left);
         }
         {
             std::lock_guard<std::recursive_mutex> lock(g_encoder_mutex);

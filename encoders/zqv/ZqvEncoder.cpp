@@ -28,6 +28,55 @@ constexpr int32_t residual(int32_t x, int32_t h1, int32_t h2, VyrZqvCoefficients
     return clamp16(x - ((k.k2 * h2) >> 12) - ((k.k1 * h1) >> 12));
 }
 
+// One channel's block on its way through the analysis: the open pass's scale and factor, then the
+// decoder model's history as the closed pass moves on.
+struct BlockPass {
+    int32_t scale;
+    double factor;
+    int32_t m1, m2;
+    int8_t q[kVyrZqvSamplesPerBlock];
+};
+
+// Open pass: the scale from the largest residual against the input itself.
+inline BlockPass openPass(const int16_t* x, int16_t b1, int16_t b2, VyrZqvCoefficients k) {
+    int32_t h1 = b1, h2 = b2;
+    int32_t largest = 0;
+    for (int32_t i = 0; i < kVyrZqvSamplesPerBlock; ++i) {
+        const int32_t r = residual(x[i], h1, h2, k);
+        largest = std::max(largest, r < 0 ? -r : r);
+        h2 = h1;
+        h1 = x[i];
+    }
+    BlockPass pass{};
+    pass.scale = std::clamp((largest - 1) / 7 + 1, 1, 4096);
+    pass.factor = largest == 0 ? 32767.0 : 32767.0 / largest;
+    pass.m1 = b1;
+    pass.m2 = b2;
+    return pass;
+}
+
+// Closed pass, one sample: quantise against the history a decoder will have.
+inline void closedStep(BlockPass& p, int32_t x, VyrZqvCoefficients k, int32_t i) {
+    const int32_t r = residual(x, p.m1, p.m2, k);
+    const int32_t prediction = (k.k1 * p.m1 + k.k2 * p.m2) >> 12;
+    // |r| <= 32768 and factor <= 32767 / |largest residual|, so the product stays in 32 bits; the
+    // clamp keeps the 16-bit range. The rounding offset moves away from zero by the sign, without a
+    // branch: the sign of a residual is as good as random.
+    const int32_t v = std::clamp(static_cast<int32_t>(r * p.factor), -32768, 32767);
+    const int32_t q = std::clamp((v + 2340 - ((v >> 31) & 4680)) / 4681, -8, 7);
+    const int32_t d = clamp16(clamp16(q * p.scale) + prediction);
+    p.m2 = p.m1;
+    p.m1 = d;
+    p.q[i] = static_cast<int8_t>(q);
+}
+
+// The 32 values two to a byte, the earlier sample in the high four bits.
+inline void packCodes(const BlockPass& p, uint8_t* codes) {
+    for (int32_t b = 0; b < 16; ++b) {
+        codes[b] = static_cast<uint8_t>(((p.q[2 * b] & 0x0F) << 4) | (p.q[2 * b + 1] & 0x0F));
+    }
+}
+
 void releaseStates(ZqvEncoder* e) {
     for (ZqvChannelState*& state : e->states) {
         if (state != nullptr) {
@@ -128,47 +177,84 @@ void writeHeader(ZqvEncoder* e) {
     e->status = VYRZQVENC_STATUS_ENCODING;
 }
 
-// Encodes one frame (one block per channel); false when the input or the output room is short.
-bool encodeFrame(ZqvEncoder* e) {
+// Analyses the current block of every channel and packs the frame into out. The closed passes of two
+// channels run side by side: each is one long chain of dependent steps.
+void encodeFrame(ZqvEncoder* e, uint8_t* out) {
     const int32_t channels = e->channel_count;
-    const int32_t frame_bytes = kVyrZqvBlockBytes * channels;
-    if (e->output->ops->GetLineSize(e->output, JORV_LINE_FREE) < frame_bytes) {
-        return false;
-    }
-    const int32_t n = std::min(kVyrZqvSamplesPerBlock, e->samples_to_encode - e->samples_consumed);
+    BlockPass pass[kVyrZqvMaxChannels];
+    VyrZqvCoefficients k[kVyrZqvMaxChannels];
     for (int32_t c = 0; c < channels; ++c) {
-        if (e->inputs[c]->ops->GetLineSize(e->inputs[c], JORV_LINE_DATA) < 2 * n) {
-            return false;
+        k[c] = {e->states[c]->k1, e->states[c]->k2};
+        pass[c] = openPass(e->block_samples[c], e->block_history[c][0], e->block_history[c][1], k[c]);
+    }
+    int32_t c = 0;
+    for (; c + 1 < channels; c += 2) {
+        const int16_t* xa = e->block_samples[c];
+        const int16_t* xb = e->block_samples[c + 1];
+        for (int32_t i = 0; i < kVyrZqvSamplesPerBlock; ++i) {
+            closedStep(pass[c], xa[i], k[c], i);
+            closedStep(pass[c + 1], xb[i], k[c + 1], i);
         }
     }
-    uint8_t frame[kVyrZqvBlockBytes * kVyrZqvMaxChannels];
-    for (int32_t c = 0; c < channels; ++c) {
-        int16_t* block = e->block_samples[c];
-        readRing(e->inputs[c], reinterpret_cast<uint8_t*>(block), 2 * n);
-        std::fill(block + n, block + kVyrZqvSamplesPerBlock, int16_t{0});
-        ZqvChannelState* state = e->states[c];
-        const VyrZqvCoefficients k{state->k1, state->k2};
-        int16_t h1 = 0, h2 = 0;
-        e->block_scale[c] = vyrZqvEnc_EncodeBlock(block, e->block_history[c][0], e->block_history[c][1], k,
-                                                  e->block_codes[c], &h1, &h2);
-        state->model->h1 = h1;
-        state->model->h2 = h2;
-        e->block_history[c][0] = h1;
-        e->block_history[c][1] = h2;
-        const uint16_t word = vyrZqvEnc_NextScaleWord(&e->cipher, e->block_scale[c], e->block_codes[c]);
-        uint8_t* out = frame + kVyrZqvBlockBytes * c;
-        vyrZqvFormat_Write16(out, word);
-        std::memcpy(out + 2, e->block_codes[c], 16);
+    for (; c < channels; ++c) {
+        for (int32_t i = 0; i < kVyrZqvSamplesPerBlock; ++i) {
+            closedStep(pass[c], e->block_samples[c][i], k[c], i);
+        }
     }
-    e->samples_consumed += kVyrZqvSamplesPerBlock;
-    writeRing(e->output, frame, frame_bytes);
-    e->bytes_written += static_cast<uint32_t>(frame_bytes);
-    return true;
+    for (c = 0; c < channels; ++c) {
+        packCodes(pass[c], e->block_codes[c]);
+        e->block_scale[c] = static_cast<int16_t>(pass[c].scale);
+        e->block_history[c][0] = e->states[c]->model->h1 = static_cast<int16_t>(pass[c].m1);
+        e->block_history[c][1] = e->states[c]->model->h2 = static_cast<int16_t>(pass[c].m2);
+        uint8_t* block = out + kVyrZqvBlockBytes * c;
+        vyrZqvFormat_Write16(block, vyrZqvEnc_NextScaleWord(&e->cipher, e->block_scale[c], e->block_codes[c]));
+        std::memcpy(block + 2, e->block_codes[c], 16);
+    }
 }
 
+// Frames taken from the inputs and written to the output in one go.
+constexpr int32_t kBatchFrames = 64;
+
+// Encodes frames while every input holds the samples of a frame and the output has room for it; the
+// ring traffic goes in batches of frames.
 void encodeFrames(ZqvEncoder* e) {
-    while (e->samples_consumed < e->samples_to_encode && encodeFrame(e)) {
+    const int32_t channels = e->channel_count;
+    const int32_t frame_bytes = kVyrZqvBlockBytes * channels;
+    int16_t samples[kVyrZqvMaxChannels][kBatchFrames * kVyrZqvSamplesPerBlock];
+    uint8_t stream[kBatchFrames * kVyrZqvBlockBytes * kVyrZqvMaxChannels];
+    while (e->samples_consumed < e->samples_to_encode) {
+        const int32_t remaining = e->samples_to_encode - e->samples_consumed;
+        int32_t available = remaining;
+        for (int32_t c = 0; c < channels; ++c) {
+            available = std::min(available, e->inputs[c]->ops->GetLineSize(e->inputs[c], JORV_LINE_DATA) / 2);
+        }
+        // A frame takes 32 samples, or what is left of the total in the last one.
+        const int32_t input_frames = available >= remaining ? (remaining + kVyrZqvSamplesPerBlock - 1) / kVyrZqvSamplesPerBlock
+                                                            : available / kVyrZqvSamplesPerBlock;
+        const int32_t output_frames = e->output->ops->GetLineSize(e->output, JORV_LINE_FREE) / frame_bytes;
+        const int32_t frames = std::min({kBatchFrames, input_frames, output_frames});
+        if (frames <= 0) {
+            return;
+        }
+        const int32_t taken = std::min(frames * kVyrZqvSamplesPerBlock, remaining);
+        for (int32_t c = 0; c < channels; ++c) {
+            readRing(e->inputs[c], reinterpret_cast<uint8_t*>(samples[c]), 2 * taken);
+            std::fill(samples[c] + taken, samples[c] + frames * kVyrZqvSamplesPerBlock, int16_t{0});
+        }
+        for (int32_t f = 0; f < frames; ++f) {
+            for (int32_t c = 0; c < channels; ++c) {
+                std::memcpy(e->block_samples[c], samples[c] + f * kVyrZqvSamplesPerBlock, sizeof e->block_samples[c]);
+            }
+            encodeFrame(e, stream + f * frame_bytes);
+            e->samples_consumed += kVyrZqvSamplesPerBlock;
+        }
+        writeRing(e->output, stream, frames * frame_bytes);
+        e->bytes_written += static_cast<uint32_t>(frames * frame_bytes);
     }
+}
+
+void finishFrames(ZqvEncoder* e) {
+    encodeFrames(e);
     if (e->samples_consumed >= e->samples_to_encode) {
         e->input_ended = 1;
         writeEndMarker(e);
@@ -320,7 +406,7 @@ void vyrZqvEnc_Execute(ZqvEncoderHn e) {
         if (e->input_ended != 0) {
             writeEndMarker(e);
         } else {
-            encodeFrames(e);
+            finishFrames(e);
         }
         break;
     default:
@@ -352,35 +438,12 @@ VyrZqvCoefficients vyrZqvEnc_CalcCoefficients(uint32_t cutoff, int32_t sampling_
 
 int16_t vyrZqvEnc_EncodeBlock(const int16_t* x, int16_t b1, int16_t b2, VyrZqvCoefficients k, uint8_t* codes,
                               int16_t* out_h1, int16_t* out_h2) {
-    // Open pass: the scale from the largest residual against the input itself.
-    int32_t h1 = b1, h2 = b2;
-    int32_t largest = 0;
+    BlockPass pass = openPass(x, b1, b2, k);
     for (int32_t i = 0; i < kVyrZqvSamplesPerBlock; ++i) {
-        const int32_t r = residual(x[i], h1, h2, k);
-        largest = std::max(largest, r < 0 ? -r : r);
-        h2 = h1;
-        h1 = x[i];
+        closedStep(pass, x[i], k, i);
     }
-    const int32_t scale = std::clamp((largest - 1) / 7 + 1, 1, 4096);
-    const double factor = largest == 0 ? 32767.0 : 32767.0 / largest;
-
-    // Closed pass: quantise against the history a decoder will have.
-    int32_t m1 = b1, m2 = b2;
-    int8_t q[kVyrZqvSamplesPerBlock];
-    for (int32_t i = 0; i < kVyrZqvSamplesPerBlock; ++i) {
-        const int32_t r = residual(x[i], m1, m2, k);
-        const double scaled = r * factor;
-        const int32_t v = scaled >= 32767.0 ? 32767 : scaled <= -32768.0 ? -32768 : static_cast<int32_t>(scaled);
-        const int32_t qi = std::clamp((v >= 0 ? v + 2340 : v - 2340) / 4681, -8, 7);
-        const int32_t d = clamp16(clamp16(qi * scale) + ((k.k1 * m1 + k.k2 * m2) >> 12));
-        m2 = m1;
-        m1 = d;
-        q[i] = static_cast<int8_t>(qi);
-    }
-    for (int32_t b = 0; b < 16; ++b) {
-        codes[b] = static_cast<uint8_t>(((q[2 * b] & 0x0F) << 4) | (q[2 * b + 1] & 0x0F));
-    }
-    *out_h1 = static_cast<int16_t>(m1);
-    *out_h2 = static_cast<int16_t>(m2);
-    return static_cast<int16_t>(scale);
+    packCodes(pass, codes);
+    *out_h1 = static_cast<int16_t>(pass.m1);
+    *out_h2 = static_cast<int16_t>(pass.m2);
+    return static_cast<int16_t>(pass.scale);
 }
