@@ -219,9 +219,9 @@ int32_t takeHeader(ZqvCodec* codec, const uint8_t* data1, int32_t size1, int32_t
     codec->position = 0;
     if (codec->start_sample >= 1) {
         int32_t s = codec->start_sample;
-        const int32_t length = h.loop_end_sample - h.loop_start_sample;
         if (codec->loop_enabled != 0 && s >= h.loop_end_sample) {
-            s = h.loop_start_sample + (s - h.loop_start_sample) % length;
+            // A loop is only enabled with 0 <= start < end, so neither difference overflows.
+            s = h.loop_start_sample + (s - h.loop_start_sample) % (h.loop_end_sample - h.loop_start_sample);
         }
         codec->position = s;
         codec->saved_step = kNothingSaved;

@@ -34,33 +34,23 @@ Vec4 load(const float* p) {
     return v;
 }
 
-// The inputs' share of four outputs for each code byte: the first byte of a group holds inputs 0 and
-// 1, the second inputs 2 and 3 (before the scale). Built per thread for the coefficients in use, so
-// a decoder's own state stays small and nothing is allocated while decoding.
-struct ResponseTables {
-    int16_t c1 = 0, c2 = 0;
-    bool built = false;
-    Vec4 first[256];
-    Vec4 second[256];
-};
-
-// Responses of y[n] = x[n] + c1 y[n-1] + c2 y[n-2] over four samples: to each input (rx[i][j], the
-// weight of input i in output j) and to the two samples before the group.
-void computeResponses(int16_t c1_fixed, int16_t c2_fixed, float rx[4][4], float ry1[4], float ry2[4]) {
+// Responses of y[n] = x[n] + c1 y[n-1] + c2 y[n-2] over a group of eight samples: h is the impulse
+// response (the weight of input i in output i + n), ry1 and ry2 the responses to the latest sample
+// before the group and to the one before it.
+void computeResponses(int16_t c1_fixed, int16_t c2_fixed, float h[8], float ry1[8], float ry2[8]) {
     const float c1 = static_cast<float>(c1_fixed) / 4096.0f;
     const float c2 = static_cast<float>(c2_fixed) / 4096.0f;
-    const float h[4] = {1.0f, c1, c1 * c1 + c2, c1 * (c1 * c1 + c2) + c2 * c1};
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            rx[i][j] = j >= i ? h[j - i] : 0.0f;
-        }
-    }
+    float h_prev2 = 0.0f, h_prev = 0.0f;
     float a_prev2 = 0.0f, a_prev = 1.0f, b_prev2 = 1.0f, b_prev = 0.0f;
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < 8; ++j) {
+        const float hj = (j == 0 ? 1.0f : 0.0f) + c1 * h_prev + c2 * h_prev2;
         const float a = c1 * a_prev + c2 * a_prev2;
         const float b = c1 * b_prev + c2 * b_prev2;
+        h[j] = hj;
         ry1[j] = a;
         ry2[j] = b;
+        h_prev2 = h_prev;
+        h_prev = hj;
         a_prev2 = a_prev;
         a_prev = a;
         b_prev2 = b_prev;
@@ -68,19 +58,39 @@ void computeResponses(int16_t c1_fixed, int16_t c2_fixed, float rx[4][4], float 
     }
 }
 
+// The inputs' share of a group's outputs for each code byte (before the scale). A group of eight
+// samples has four code bytes p0..p3 (two inputs each); its first four outputs take
+// near[p0] + next[p1], its last four far[p0] + farnext[p1] + near[p2] + next[p3]. Built per thread
+// for the coefficients in use, so a decoder's own state stays small and decoding allocates nothing.
+struct ResponseTables {
+    int16_t c1 = 0, c2 = 0;
+    bool built = false;
+    Vec4 near[256];
+    Vec4 next[256];
+    Vec4 far[256];
+    Vec4 far_next[256];
+};
+
 const ResponseTables& tablesFor(const VyrZqvDecoder* d) {
     thread_local ResponseTables tables;
     if (!tables.built || tables.c1 != d->c1 || tables.c2 != d->c2) {
-        float weights[4][4], unused1[4], unused2[4];
-        computeResponses(d->c1, d->c2, weights, unused1, unused2);
-        Vec4 rx[4];
-        for (int i = 0; i < 4; ++i) {
-            rx[i] = load(weights[i]);
-        }
+        float h[8], unused1[8], unused2[8];
+        computeResponses(d->c1, d->c2, h, unused1, unused2);
+        // Weights of input i (0..3 of the group) in outputs from..from + 3.
+        auto weights = [&](int i, int from) {
+            Vec4 w;
+            for (int j = 0; j < 4; ++j) {
+                const int n = from + j - i;
+                w[j] = n >= 0 ? h[n] : 0.0f;
+            }
+            return w;
+        };
         for (int b = 0; b < 256; ++b) {
             const float* n = kNibbles.pair[b];
-            tables.first[b] = rx[0] * n[0] + rx[1] * n[1];
-            tables.second[b] = rx[2] * n[0] + rx[3] * n[1];
+            tables.near[b] = weights(0, 0) * n[0] + weights(1, 0) * n[1];
+            tables.next[b] = weights(2, 0) * n[0] + weights(3, 0) * n[1];
+            tables.far[b] = weights(0, 4) * n[0] + weights(1, 4) * n[1];
+            tables.far_next[b] = weights(2, 4) * n[0] + weights(3, 4) * n[1];
         }
         tables.c1 = d->c1;
         tables.c2 = d->c2;
@@ -107,7 +117,8 @@ void vyrZqvDecoder_SetCoefficients(VyrZqvDecoder* d, uint32_t cutoff_hz, int32_t
     const float c2 = static_cast<float>(k.k2) / 4096.0f;
     d->c1f = c1;
     d->c2f = c2;
-    computeResponses(k.k1, k.k2, d->response_x, d->response_y1, d->response_y2);
+    float h[8];
+    computeResponses(k.k1, k.k2, h, d->response_y1, d->response_y2);
 }
 
 void vyrZqvDecoder_SetHistory(VyrZqvDecoder* d, int32_t channel, float most_recent, float previous) {
@@ -144,8 +155,9 @@ int32_t vyrZqvDecoder_DecodeFloat(VyrZqvDecoder* d, int32_t wanted, const uint8_
     frames = std::min(frames, static_cast<int32_t>((int64_t{wanted} + kVyrZqvSamplesPerBlock - 1) / kVyrZqvSamplesPerBlock));
 
     const ResponseTables& tables = tablesFor(d);
-    const Vec4 ry1 = load(d->response_y1);
-    const Vec4 ry2 = load(d->response_y2);
+    const Vec4 a_lo = load(d->response_y1), a_hi = load(d->response_y1 + 4);
+    const Vec4 b_lo = load(d->response_y2), b_hi = load(d->response_y2 + 4);
+    constexpr int32_t kGroups = kVyrZqvSamplesPerBlock / 8;
 
     int32_t done = 0;
     for (; done < frames; ++done) {
@@ -163,47 +175,56 @@ int32_t vyrZqvDecoder_DecodeFloat(VyrZqvDecoder* d, int32_t wanted, const uint8_
             const uint16_t word = vyrZqvFormat_Read16(block);
             const float s = static_cast<float>(((word ^ d->key_state) & kVyrZqvScaleBits) + 1) * kScaleUnit;
             d->key_state = vyrZqvFormat_NextKeyState(d->key_state, d->key_multiplier, d->key_increment);
-            // The inputs' share of every output needs no history: all eight groups first, side by side.
+            // The inputs' share of every output needs no history: all groups first, side by side.
             float* out = outputs[c] + out_base;
-            for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
-                const Vec4 part = (tables.first[block[2 + 2 * g]] + tables.second[block[3 + 2 * g]]) * s;
-                std::memcpy(out + 4 * g, &part, sizeof part);
+            for (int32_t g = 0; g < kGroups; ++g) {
+                const uint8_t* p = block + 2 + 4 * g;
+                const Vec4 lo = (tables.near[p[0]] + tables.next[p[1]]) * s;
+                const Vec4 hi = (tables.far[p[0]] + tables.far_next[p[1]] + tables.near[p[2]] + tables.next[p[3]]) * s;
+                std::memcpy(out + 8 * g, &lo, sizeof lo);
+                std::memcpy(out + 8 * g + 4, &hi, sizeof hi);
             }
         }
-        // Then the history's share, four samples a step. Each channel's chain depends on its own last
+        // Then the history's share, eight samples a step. Each channel's chain depends on its own last
         // two samples only, so channels go two at a time to overlap their chains.
         int32_t c = 0;
         for (; c + 1 < channels; c += 2) {
-            float* a = outputs[c] + out_base;
-            float* b = outputs[c + 1] + out_base;
-            float a1 = d->history[c][0], a2 = d->history[c][1];
-            float b1 = d->history[c + 1][0], b2 = d->history[c + 1][1];
-            for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
-                const Vec4 va = load(a + 4 * g) + ry1 * a1 + ry2 * a2;
-                const Vec4 vb = load(b + 4 * g) + ry1 * b1 + ry2 * b2;
-                std::memcpy(a + 4 * g, &va, sizeof va);
-                std::memcpy(b + 4 * g, &vb, sizeof vb);
-                a1 = va[3];
-                a2 = va[2];
-                b1 = vb[3];
-                b2 = vb[2];
+            float* x = outputs[c] + out_base;
+            float* y = outputs[c + 1] + out_base;
+            float x1 = d->history[c][0], x2 = d->history[c][1];
+            float y1 = d->history[c + 1][0], y2 = d->history[c + 1][1];
+            for (int32_t g = 0; g < kGroups; ++g) {
+                const Vec4 xl = load(x + 8 * g) + (a_lo * x1 + b_lo * x2);
+                const Vec4 xh = load(x + 8 * g + 4) + (a_hi * x1 + b_hi * x2);
+                const Vec4 yl = load(y + 8 * g) + (a_lo * y1 + b_lo * y2);
+                const Vec4 yh = load(y + 8 * g + 4) + (a_hi * y1 + b_hi * y2);
+                std::memcpy(x + 8 * g, &xl, sizeof xl);
+                std::memcpy(x + 8 * g + 4, &xh, sizeof xh);
+                std::memcpy(y + 8 * g, &yl, sizeof yl);
+                std::memcpy(y + 8 * g + 4, &yh, sizeof yh);
+                x1 = xh[3];
+                x2 = xh[2];
+                y1 = yh[3];
+                y2 = yh[2];
             }
-            d->history[c][0] = a1 + kHistoryBias;
-            d->history[c][1] = a2 + kHistoryBias;
-            d->history[c + 1][0] = b1 + kHistoryBias;
-            d->history[c + 1][1] = b2 + kHistoryBias;
+            d->history[c][0] = x1 + kHistoryBias;
+            d->history[c][1] = x2 + kHistoryBias;
+            d->history[c + 1][0] = y1 + kHistoryBias;
+            d->history[c + 1][1] = y2 + kHistoryBias;
         }
         if (c < channels) {
-            float* out = outputs[c] + out_base;
-            float y1 = d->history[c][0], y2 = d->history[c][1];
-            for (int32_t g = 0; g < kVyrZqvSamplesPerBlock / 4; ++g) {
-                const Vec4 v = load(out + 4 * g) + ry1 * y1 + ry2 * y2;
-                std::memcpy(out + 4 * g, &v, sizeof v);
-                y1 = v[3];
-                y2 = v[2];
+            float* x = outputs[c] + out_base;
+            float x1 = d->history[c][0], x2 = d->history[c][1];
+            for (int32_t g = 0; g < kGroups; ++g) {
+                const Vec4 xl = load(x + 8 * g) + (a_lo * x1 + b_lo * x2);
+                const Vec4 xh = load(x + 8 * g + 4) + (a_hi * x1 + b_hi * x2);
+                std::memcpy(x + 8 * g, &xl, sizeof xl);
+                std::memcpy(x + 8 * g + 4, &xh, sizeof xh);
+                x1 = xh[3];
+                x2 = xh[2];
             }
-            d->history[c][0] = y1 + kHistoryBias;
-            d->history[c][1] = y2 + kHistoryBias;
+            d->history[c][0] = x1 + kHistoryBias;
+            d->history[c][1] = x2 + kHistoryBias;
         }
     }
     *consumed = done * frame_bytes;

@@ -1,9 +1,9 @@
 // The Zqv block decoder: 18-byte blocks of a 13-bit scale and 32 signed 4-bit values per channel,
 // predicted by a two-tap filter, decoded to 32-bit float samples (full scale 1.0, not clipped).
 //
-// The decoder works four samples at a time: the predictor's responses over four samples are
-// precomputed, so each group of four outputs depends on the previous group only through its last two
-// samples, and the channels of a frame are decoded side by side.
+// The decoder works eight samples at a time, as two vectors of four: the predictor's responses over
+// eight samples are precomputed, so each group of eight outputs depends on the group before only through
+// its last two samples, and the channels of a frame are decoded side by side.
 //
 // A decoder belongs to one voice; nothing here locks or allocates.
 #pragma once
@@ -13,9 +13,8 @@
 #include <cstdint>
 
 struct alignas(16) VyrZqvDecoder {
-    float response_x[4][4];  // [i][j]: weight of input i of a group in output j
-    float response_y1[4];    // weight of the latest sample before the group in output j
-    float response_y2[4];    // weight of the one before it
+    float response_y1[8];  // weight of the latest sample before a group in each of its outputs
+    float response_y2[8];  // weight of the one before it
     float history[kVyrZqvMaxChannels][2];  // per channel: most recent output, the one before
     float c1f, c2f;
     int32_t num_channels;
@@ -26,7 +25,7 @@ struct alignas(16) VyrZqvDecoder {
 /// Sets the channel count (0..8; others are refused with -2).
 int32_t vyrZqvDecoder_SetChannelCount(VyrZqvDecoder* decoder, int32_t channels);
 
-/// Computes the coefficients for a cut-off at a sampling rate and the four-sample responses.
+/// Computes the coefficients for a cut-off at a sampling rate and the responses over eight samples.
 void vyrZqvDecoder_SetCoefficients(VyrZqvDecoder* decoder, uint32_t cutoff_hz, int32_t sampling_rate);
 
 /// Sets a channel's two history samples (floats, full scale 1.0).

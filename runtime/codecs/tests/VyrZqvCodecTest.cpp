@@ -147,7 +147,7 @@ TEST_F(ZqvCodec, CoefficientsInTheDecoder) {
     }
 }
 
-TEST_F(ZqvCodec, FourSampleResponsesMatchTheRecurrence) {
+TEST_F(ZqvCodec, GroupResponsesMatchTheRecurrence) {
     VyrZqvDecoder d{};
     vyrZqvDecoder_SetCoefficients(&d, 500, 48000);
     vyrZqvDecoder_SetChannelCount(&d, 1);
@@ -365,6 +365,21 @@ TEST_F(ZqvCodec, StartSampleOfAKeyedStreamPicksUpTheKeyStream) {
     for (int i = 128; i < 160; ++i) {
         EXPECT_NEAR(out[0][static_cast<size_t>(i)], whole[static_cast<size_t>(96 + i)], 1e-3) << i;
     }
+}
+
+TEST_F(ZqvCodec, LoopValuesOutOfRangeDisableTheLoop) {
+    // A loop block whose start lies below 0 (as a signed value) is no loop; a start sample past the
+    // stream's end is then taken as it is.
+    auto h = header(1, 44100, 64, 0, 168);
+    vyrZqvFormat_Write32(h.data() + vyrZqvFormat_HistoryEnd(1) + 8, 0x80000001u);
+    const auto s = cat(cat(h, frames(1, 2)), endBlock());
+    VyrVeskDecoder* d = make(s);
+    vyrVeskDecoder_SetStartSample(d, 200);
+    int32_t consumed = 0, produced = 0;
+    EXPECT_EQ(call(d, s, 0, s.size(), 256, &consumed, &produced), 0);
+    EXPECT_EQ(consumed, static_cast<int32_t>(h.size()));
+    EXPECT_EQ(call(d, s, h.size(), s.size(), 256, &consumed, &produced), 0);
+    EXPECT_EQ(produced, 0);
 }
 
 TEST_F(ZqvCodec, EmptySlotsOfTheTable) {
