@@ -141,6 +141,20 @@ int32_t availableOn(JorvRbfHn rb, int32_t line, int32_t bytes) {
     return std::max(0, std::min({count, to_end, bytes}));
 }
 
+// The checks of a call that gives a chunk back to a line: a usable record, line 0 or 1 (else the chunk
+// is cleared and the error handler called) and a chunk with bytes.
+bool chunkCallValid(JorvRbfHn rb, const CheckCodes& codes, int32_t line, JorvChunk* chunk) {
+    if (!checkRecord(rb, codes) || chunk == nullptr) {
+        return false;
+    }
+    if (lineCount(rb, line) == nullptr) {
+        *chunk = {nullptr, 0};
+        raise(rb, JORV_ERROR_PARAMETER);
+        return false;
+    }
+    return chunk->size > 0 && chunk->data != nullptr;
+}
+
 const JorvRbfOperations kOperations = {
     JORVRBF_Release,    JORVRBF_GetInterfaceId, JORVRBF_Clear,
     JORVRBF_TakeChunk,  JORVRBF_ReturnChunk,    JORVRBF_AddChunk,
@@ -277,15 +291,7 @@ int32_t JORVRBF_TakeChunk(JorvRbfHn rb, int32_t line, int32_t bytes, JorvChunk* 
 }
 
 void JORVRBF_ReturnChunk(JorvRbfHn rb, int32_t line, JorvChunk* chunk) {
-    if (!checkRecord(rb, {"E2004090215", "E2004090216", "E2004090220"}) || chunk == nullptr) {
-        return;
-    }
-    if (lineCount(rb, line) == nullptr) {
-        *chunk = {nullptr, 0};
-        raise(rb, JORV_ERROR_PARAMETER);
-        return;
-    }
-    if (chunk->size <= 0 || chunk->data == nullptr) {
+    if (!chunkCallValid(rb, {"E2004090215", "E2004090216", "E2004090220"}, line, chunk)) {
         return;
     }
     const bool restored = locked(rb, [&] {
@@ -304,15 +310,7 @@ void JORVRBF_ReturnChunk(JorvRbfHn rb, int32_t line, JorvChunk* chunk) {
 }
 
 void JORVRBF_AddChunk(JorvRbfHn rb, int32_t line, JorvChunk* chunk) {
-    if (!checkRecord(rb, {"E2004090213", "E2004090214", nullptr}) || chunk == nullptr) {
-        return;
-    }
-    if (lineCount(rb, line) == nullptr) {
-        *chunk = {nullptr, 0};
-        raise(rb, JORV_ERROR_PARAMETER);
-        return;
-    }
-    if (chunk->size <= 0 || chunk->data == nullptr) {
+    if (!chunkCallValid(rb, {"E2004090213", "E2004090214", nullptr}, line, chunk)) {
         return;
     }
     locked(rb, [&] {
