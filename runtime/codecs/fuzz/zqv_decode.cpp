@@ -49,13 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int calls = 0; calls < 4096 && at < stream.size(); ++calls) {
         const size_t rest = stream.size() - at;
         const size_t first = std::min<size_t>(rest, 1 + split % 97);
+        // The first piece in a buffer of its own, so reads past it hit a redzone; the second piece is
+        // the stream's exact-size tail.
         std::vector<uint8_t> piece1(stream.begin() + static_cast<long>(at), stream.begin() + static_cast<long>(at + first));
-        std::vector<uint8_t> piece2(stream.begin() + static_cast<long>(at + first), stream.end());
         int32_t consumed = 0, produced = 0;
-        const int32_t result = vyrVeskDecoder_Decode(decoder, piece1.data(), static_cast<int32_t>(piece1.size()),
-                                                     piece2.data(), static_cast<int32_t>(piece2.size()), outputs,
-                                                     room, &consumed, &produced);
-        if (result < 0 || consumed < 0 || static_cast<size_t>(consumed) > rest || produced > room) {
+        const int32_t result =
+            vyrVeskDecoder_Decode(decoder, piece1.data(), static_cast<int32_t>(piece1.size()), stream.data() + at + first,
+                                  static_cast<int32_t>(rest - first), outputs, room, &consumed, &produced);
+        if (result < 0 || consumed < 0 || static_cast<size_t>(consumed) > rest || produced < 0 || produced > room) {
             if (result >= 0) {
                 __builtin_trap();  // the contract: never more than given, never past the room
             }
