@@ -12,8 +12,6 @@ packages=(
   libxml2-dev uuid-dev
   # wave-file interoperability tests (sox) and the FFT benchmark reference (fftw)
   sox libfftw3-dev
-  # benchmarks only: Vorbis reference decoding (libvorbisfile) and its encoder (oggenc)
-  libvorbis-dev vorbis-tools
   # Qt 5 Core: translated display texts of the object model
   qtbase5-dev
 )
