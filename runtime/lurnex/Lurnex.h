@@ -43,6 +43,9 @@ int32_t LURNEX_Initialize(const LurnexConfig* config);
 int32_t LURNEX_Finalize(void* unused);
 // Installs the report callback (null: reports are dropped).
 void LURNEX_SetErrorCallback(LurnexErrorCallback callback, void* user);
+// Hands a text of the caller's to the installed callback, as the library's own reports go (nothing
+// when the error mode is -1 or the text is null). Lets a program's other modules share the callback.
+void LURNEX_ReportError(const char* text);
 // -1 silences every report; any other value lets them through.
 void LURNEX_SetErrorMode(int32_t mode);
 int32_t LURNEX_GetErrorMode();

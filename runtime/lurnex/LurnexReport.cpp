@@ -35,6 +35,11 @@ void LURNEX_SetErrorCallback(LurnexErrorCallback callback, void* user) {
     g_callback = callback != nullptr ? callback : ignoreReport;
 }
 
+void LURNEX_ReportError(const char* text) {
+    if (text != nullptr)
+        lurnexReport(text);
+}
+
 void LURNEX_SetErrorMode(int32_t mode) {
     g_mode = mode;
 }
