@@ -87,7 +87,9 @@ int32_t LURNEX_GetChunkAlignment(LurnexHandle handle);
 int32_t LURNEX_GetStereoSample(LurnexHandle handle, int16_t* left, int16_t* right);
 // One frame; the first min(count, channels) values are stored, the rest of the frame skipped.
 int32_t LURNEX_GetSampleFrame(LurnexHandle handle, int32_t* values, int32_t count);
-// buffer_bytes / (4 * values_per_frame) frames; -1 when the data ended before all were read.
+// buffer_bytes / (4 * values_per_frame) frames, read as a block (one stream read per call up to
+// 1 MiB of stored samples); -1 when the data ended before all were read, the frames that were left
+// being stored.
 int32_t LURNEX_GetSampleFrames(LurnexHandle handle, int32_t* values, int32_t values_per_frame,
                                int32_t buffer_bytes);
 // One frame from two 16-bit values.

@@ -6,28 +6,13 @@
 #include "runtime/lurnex/Lurnex.h"
 #include "runtime/lurnex/tests/LurnexTestUtil.h"
 
+using lurnex_test::aiffFile;
 using lurnex_test::be32At;
 using lurnex_test::Bytes;
 using lurnex_test::LurnexTest;
 using lurnex_test::tagAt;
 
 namespace {
-
-// A plain AIFF with COMM and SSND (and extra chunks before SSND).
-Bytes aiffFile(int channels, uint32_t frames, int bits, const uint8_t rate80[10],
-               const std::vector<uint8_t>& sound, const std::vector<uint8_t>& extra = {},
-               uint32_t ssnd_offset = 0) {
-    Bytes body;
-    body.str("AIFF").str("COMM").be32(18).be16(channels).be32(frames).be16(bits);
-    for (int i = 0; i < 10; ++i)
-        body.u8(rate80[i]);
-    body.raw(extra);
-    body.str("SSND").be32(static_cast<uint32_t>(8 + ssnd_offset + sound.size())).be32(ssnd_offset).be32(0);
-    body.zeros(ssnd_offset).raw(sound);
-    Bytes f;
-    f.str("FORM").be32(static_cast<uint32_t>(body.size())).raw(body.b);
-    return f;
-}
 
 constexpr uint8_t k8000[10] = {0x40, 0x0B, 0xFA, 0, 0, 0, 0, 0, 0, 0};
 
