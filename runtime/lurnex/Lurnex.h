@@ -52,7 +52,8 @@ const char* LURNEX_GetVersionString();
 // ---- opening and creating (the caller closes the handle with LURNEX_Close) ----
 // format_word: bits per sample in the low 16 bits, LURNEX_FLAG_* in the high 16 (float: 0x10020).
 // The container follows the extension: wav/wave WAV, aif/aiff/aifc AIFF, caf CAF, else WAV.
-// num_samples is the planned frame count; the file records the frames really written.
+// num_samples is the planned frame count; the file records the frames really written. At most 1024
+// channels ("E2026121712 : The number of channels is over the limit of 1024." otherwise).
 LurnexHandle LURNEX_Create(const char* path, int32_t sampling_rate, int32_t num_channels, int32_t format_word,
                            int64_t num_samples);
 LurnexHandle LURNEX_CreateWithFormat(const char* path, int32_t sampling_rate, int32_t num_channels,

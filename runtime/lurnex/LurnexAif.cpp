@@ -236,7 +236,13 @@ int32_t applyRule(Decoder& d, const ChunkRule* rule, int64_t start, int64_t* nex
     int64_t size = static_cast<int32_t>(vyrByteOrder_GetBeU32(head + 4));
     if (size < rule->min_size || start + 8 + size > h->file_size) {
         lurnexReportf("%s : The size written in '%s' chunk is wrong.", rule->size_code, rule->name);
-        return -1;
+        // Sound data that runs past the end (a file cut short, usually with its markers behind the
+        // sound) is kept up to the end by a tolerant reader, as in the other containers.
+        if (rule->rule != Rule::kSsnd || h->strict != 0 || size < rule->min_size)
+            return -1;
+        size = h->file_size - start - 8;
+        if (size < rule->min_size)
+            return -1;
     }
     int32_t rc = 0;
     switch (rule->rule) {
