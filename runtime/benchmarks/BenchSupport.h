@@ -72,9 +72,11 @@ inline bool dropFromCache(const std::string& file) {
 // meet the same load on a shared machine and neither always runs first. `prepare` runs untimed before
 // each side (for example to drop files from the cache). Reports each side's median time and the
 // median of the per-iteration ratios (ours / reference); the iteration time is ours (use
-// UseManualTime()).
+// UseManualTime()). The medians are reported as "ours_<unit>" and "ref_<unit>", seconds times scale
+// (milliseconds by default; a side that runs a batch of k items gives times per item with scale / k).
 template <class Prepare, class Ours, class Reference>
-void runAlternating(benchmark::State& state, Prepare prepare, Ours ours, Reference reference) {
+void runAlternating(benchmark::State& state, Prepare prepare, Ours ours, Reference reference,
+                    double scale = 1e3, const std::string& unit = "ms") {
     std::vector<double> ours_s, reference_s, ratios;
     auto timed = [&](auto& side) {
         prepare();
@@ -105,8 +107,8 @@ void runAlternating(benchmark::State& state, Prepare prepare, Ours ours, Referen
         const size_t m = v.size() / 2;
         return v.size() % 2 != 0 ? v[m] : 0.5 * (v[m - 1] + v[m]);
     };
-    state.counters["ours_ms"] = median(ours_s) * 1e3;
-    state.counters["ref_ms"] = median(reference_s) * 1e3;
+    state.counters["ours_" + unit] = median(ours_s) * scale;
+    state.counters["ref_" + unit] = median(reference_s) * scale;
     state.counters["ratio"] = median(ratios);
 }
 

@@ -1,0 +1,376 @@
+// AVX2/FMA kernels of the FFT: the self-sorting (Stockham) radix-4 scheme of the SSE kernels, eight
+// lanes wide. This file alone is compiled for AVX2 and FMA (see CMakeLists.txt) and is only entered where
+// the processor has them; it includes nothing but the intrinsics, so that no inline function of a shared
+// header is ever emitted here with instructions other callers cannot run.
+//
+// Layout. Eight consecutive elements fill one 8-wide vector of real parts and one of imaginary parts.
+// The caller's vectors hold them in block-4 layout: [re0..3 im0..3][re4..7 im4..7]. Between passes the
+// kernels keep their own layout, 8 real parts followed by the 8 imaginary parts of the same elements,
+// so that only the first pass (which reads the caller's source) and the last (which writes the caller's
+// destination) move lanes between the two; both layouts give 8 elements the same 64 bytes.
+//
+// Twiddles come from a rotation recurrence run in double precision, eight lanes at a time, as in the SSE
+// kernels (a single-precision recurrence drifts by about 1e-7 per step).
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "runtime/base/VyrFftPaths.h"
+
+namespace {
+
+struct C8 {
+    __m256 re;
+    __m256 im;
+};
+
+inline C8 add(const C8& a, const C8& b) {
+    return {_mm256_add_ps(a.re, b.re), _mm256_add_ps(a.im, b.im)};
+}
+
+inline C8 sub(const C8& a, const C8& b) {
+    return {_mm256_sub_ps(a.re, b.re), _mm256_sub_ps(a.im, b.im)};
+}
+
+inline C8 mul(const C8& a, const C8& b) {
+    return {_mm256_fmsub_ps(a.re, b.re, _mm256_mul_ps(a.im, b.im)),
+            _mm256_fmadd_ps(a.re, b.im, _mm256_mul_ps(a.im, b.re))};
+}
+
+// Multiplies by sign * i: (re, im) -> (-sign * im, sign * re).
+template <int Sign>
+inline C8 mulSignI(const C8& a) {
+    if constexpr (Sign > 0) {
+        return {_mm256_sub_ps(_mm256_setzero_ps(), a.im), a.re};
+    } else {
+        return {a.im, _mm256_sub_ps(_mm256_setzero_ps(), a.re)};
+    }
+}
+
+// y_r = sum_m x_m * exp(sign * 2*pi*i * r*m / 4)
+template <int Sign>
+inline void dft4(C8& x0, C8& x1, C8& x2, C8& x3) {
+    const C8 t0 = add(x0, x2);
+    const C8 t1 = sub(x0, x2);
+    const C8 t2 = add(x1, x3);
+    const C8 t3 = mulSignI<Sign>(sub(x1, x3));
+    x0 = add(t0, t2);
+    x2 = sub(t0, t2);
+    x1 = add(t1, t3);
+    x3 = sub(t1, t3);
+}
+
+inline VyrFftRotation times(VyrFftRotation a, VyrFftRotation b) {
+    return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c};
+}
+
+// unit^0 .. unit^8 (unit^k at index k), by the fewest products.
+struct Powers {
+    VyrFftRotation p[9];
+    explicit Powers(VyrFftRotation unit) {
+        p[0] = {1.0, 0.0};
+        p[1] = unit;
+        p[2] = times(unit, unit);
+        p[3] = times(p[2], unit);
+        p[4] = times(p[2], p[2]);
+        p[5] = times(p[4], unit);
+        p[6] = times(p[4], p[2]);
+        p[7] = times(p[4], p[3]);
+        p[8] = times(p[4], p[4]);
+    }
+};
+
+inline __m256 toFloats(__m256d lo, __m256d hi) {
+    return _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
+}
+
+// Twiddles exp(sign * i * phi * k) for eight consecutive k starting at 0, advanced eight steps at a time.
+class LaneTwiddles {
+public:
+    LaneTwiddles(VyrFftRotation unit, int sign) {
+        unit.s *= sign;
+        const Powers w(unit);
+        reLo_ = _mm256_setr_pd(w.p[0].c, w.p[1].c, w.p[2].c, w.p[3].c);
+        reHi_ = _mm256_setr_pd(w.p[4].c, w.p[5].c, w.p[6].c, w.p[7].c);
+        imLo_ = _mm256_setr_pd(w.p[0].s, w.p[1].s, w.p[2].s, w.p[3].s);
+        imHi_ = _mm256_setr_pd(w.p[4].s, w.p[5].s, w.p[6].s, w.p[7].s);
+        stepRe_ = _mm256_set1_pd(w.p[8].c);
+        stepIm_ = _mm256_set1_pd(w.p[8].s);
+    }
+
+    C8 current() const { return {toFloats(reLo_, reHi_), toFloats(imLo_, imHi_)}; }
+
+    void advance() {
+        const __m256d rLo = _mm256_fmsub_pd(reLo_, stepRe_, _mm256_mul_pd(imLo_, stepIm_));
+        const __m256d rHi = _mm256_fmsub_pd(reHi_, stepRe_, _mm256_mul_pd(imHi_, stepIm_));
+        imLo_ = _mm256_fmadd_pd(reLo_, stepIm_, _mm256_mul_pd(imLo_, stepRe_));
+        imHi_ = _mm256_fmadd_pd(reHi_, stepIm_, _mm256_mul_pd(imHi_, stepRe_));
+        reLo_ = rLo;
+        reHi_ = rHi;
+    }
+
+private:
+    __m256d reLo_, reHi_, imLo_, imHi_;
+    __m256d stepRe_, stepIm_;
+};
+
+// Eight elements at 8-element block b of a vector (64 bytes at p + 16 * b), in the kernels' layout ...
+inline C8 load(const float* p, int64_t b) {
+    return {_mm256_loadu_ps(p + 16 * b), _mm256_loadu_ps(p + 16 * b + 8)};
+}
+
+inline void store(float* p, int64_t b, const C8& v) {
+    _mm256_storeu_ps(p + 16 * b, v.re);
+    _mm256_storeu_ps(p + 16 * b + 8, v.im);
+}
+
+// ... and in the caller's block-4 layout.
+inline C8 loadBlock4(const float* p, int64_t b) {
+    const __m256 a = _mm256_loadu_ps(p + 16 * b);
+    const __m256 c = _mm256_loadu_ps(p + 16 * b + 8);
+    return {_mm256_permute2f128_ps(a, c, 0x20), _mm256_permute2f128_ps(a, c, 0x31)};
+}
+
+inline void storeBlock4(float* p, int64_t b, const C8& v) {
+    _mm256_storeu_ps(p + 16 * b, _mm256_permute2f128_ps(v.re, v.im, 0x20));
+    _mm256_storeu_ps(p + 16 * b + 8, _mm256_permute2f128_ps(v.re, v.im, 0x31));
+}
+
+template <bool Block4>
+inline void storeAs(float* p, int64_t b, const C8& v) {
+    if constexpr (Block4) {
+        storeBlock4(p, b, v);
+    } else {
+        store(p, b, v);
+    }
+}
+
+// Four vectors x0..x3 of lanes 0..7 -> out[4 * lane + r] = x_r[lane]: vector m of the result holds lanes
+// 2m and 2m + 1 of all four.
+inline void interleave4(__m256 x0, __m256 x1, __m256 x2, __m256 x3, __m256 out[4]) {
+    const __m256 t0 = _mm256_unpacklo_ps(x0, x1);
+    const __m256 t1 = _mm256_unpackhi_ps(x0, x1);
+    const __m256 t2 = _mm256_unpacklo_ps(x2, x3);
+    const __m256 t3 = _mm256_unpackhi_ps(x2, x3);
+    // Lanes j and j + 4 of every input: r0 = [0 | 4], r1 = [1 | 5], r2 = [2 | 6], r3 = [3 | 7].
+    const __m256 r0 = _mm256_shuffle_ps(t0, t2, 0x44);
+    const __m256 r1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+    const __m256 r2 = _mm256_shuffle_ps(t1, t3, 0x44);
+    const __m256 r3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+    out[0] = _mm256_permute2f128_ps(r0, r1, 0x20);
+    out[1] = _mm256_permute2f128_ps(r2, r3, 0x20);
+    out[2] = _mm256_permute2f128_ps(r0, r1, 0x31);
+    out[3] = _mm256_permute2f128_ps(r2, r3, 0x31);
+}
+
+// First pass (sub-transforms of size 1 -> 4) from the caller's layout: no twiddles; the four results of
+// a butterfly are neighbours, so the lanes are interleaved on the way out.
+template <int Sign>
+void firstPass(const float* __restrict in, float* __restrict out, int64_t n) {
+    const int64_t qb = n / 32;  // a quarter of the vector, in 8-element blocks
+    for (int64_t jb = 0; jb < qb; ++jb) {
+        C8 x0 = loadBlock4(in, jb);
+        C8 x1 = loadBlock4(in, jb + qb);
+        C8 x2 = loadBlock4(in, jb + 2 * qb);
+        C8 x3 = loadBlock4(in, jb + 3 * qb);
+        dft4<Sign>(x0, x1, x2, x3);
+        __m256 re[4], im[4];
+        interleave4(x0.re, x1.re, x2.re, x3.re, re);
+        interleave4(x0.im, x1.im, x2.im, x3.im, im);
+        for (int m = 0; m < 4; ++m) {
+            store(out, 4 * jb + m, {re[m], im[m]});
+        }
+    }
+}
+
+// The second pass's twiddles: lane l of vector r - 1 is w^(r * (l % 4)), w = exp(sign * 2 pi i / 16).
+struct SecondPassTwiddles {
+    alignas(32) float re[3][8];
+    alignas(32) float im[3][8];
+};
+
+// Made once per process and sign: at 256 points making them on every call cost a sixth of the transform.
+template <int Sign>
+const SecondPassTwiddles& secondPassTwiddles() {
+    static const SecondPassTwiddles table = [] {
+        VyrFftRotation unit = vyrFft_UnitRotations()[3];  // exp(i pi / 8)
+        unit.s *= Sign;
+        const Powers w(unit);
+        SecondPassTwiddles t{};
+        for (int r = 1; r <= 3; ++r) {
+            for (int l = 0; l < 8; ++l) {
+                const int q = r * (l % 4);  // at most 9
+                const VyrFftRotation p = q <= 8 ? w.p[q] : times(w.p[8], w.p[q - 8]);
+                t.re[r - 1][l] = static_cast<float>(p.c);
+                t.im[r - 1][l] = static_cast<float>(p.s);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Second pass (4 -> 16): lanes 0-3 and 4-7 belong to two sub-transforms; the twiddles repeat every four
+// lanes, and each result vector takes one half from each of two outputs.
+template <int Sign>
+void secondPass(const float* __restrict in, float* __restrict out, int64_t n) {
+    const SecondPassTwiddles& t = secondPassTwiddles<Sign>();
+    const C8 w1 = {_mm256_load_ps(t.re[0]), _mm256_load_ps(t.im[0])};
+    const C8 w2 = {_mm256_load_ps(t.re[1]), _mm256_load_ps(t.im[1])};
+    const C8 w3 = {_mm256_load_ps(t.re[2]), _mm256_load_ps(t.im[2])};
+    const int64_t qb = n / 32;
+    for (int64_t jb = 0; jb < qb; ++jb) {
+        C8 x0 = load(in, jb);
+        C8 x1 = mul(load(in, jb + qb), w1);
+        C8 x2 = mul(load(in, jb + 2 * qb), w2);
+        C8 x3 = mul(load(in, jb + 3 * qb), w3);
+        dft4<Sign>(x0, x1, x2, x3);
+        store(out, 4 * jb,
+              {_mm256_permute2f128_ps(x0.re, x1.re, 0x20), _mm256_permute2f128_ps(x0.im, x1.im, 0x20)});
+        store(out, 4 * jb + 1,
+              {_mm256_permute2f128_ps(x2.re, x3.re, 0x20), _mm256_permute2f128_ps(x2.im, x3.im, 0x20)});
+        store(out, 4 * jb + 2,
+              {_mm256_permute2f128_ps(x0.re, x1.re, 0x31), _mm256_permute2f128_ps(x0.im, x1.im, 0x31)});
+        store(out, 4 * jb + 3,
+              {_mm256_permute2f128_ps(x2.re, x3.re, 0x31), _mm256_permute2f128_ps(x2.im, x3.im, 0x31)});
+    }
+}
+
+// One butterfly of the general pass: blocks pi + r * qb in, po + r * nsb out.
+template <int Sign, bool OutBlock4>
+inline __attribute__((always_inline)) void butterfly(const float* in, float* out, int64_t pi, int64_t po,
+                                                     int64_t qb, int64_t nsb, const C8& w1, const C8& w2,
+                                                     const C8& w3) {
+    C8 x0 = load(in, pi);
+    C8 x1 = mul(load(in, pi + qb), w1);
+    C8 x2 = mul(load(in, pi + 2 * qb), w2);
+    C8 x3 = mul(load(in, pi + 3 * qb), w3);
+    dft4<Sign>(x0, x1, x2, x3);
+    storeAs<OutBlock4>(out, po, x0);
+    storeAs<OutBlock4>(out, po + nsb, x1);
+    storeAs<OutBlock4>(out, po + 2 * nsb, x2);
+    storeAs<OutBlock4>(out, po + 3 * nsb, x3);
+}
+
+// Twiddles are made for this many consecutive blocks at a time and kept on the stack, so that the pass
+// can walk the memory in order: the butterflies of one block lie a whole sub-transform apart, and a walk
+// along them misses the cache at every step once the vectors outgrow it.
+constexpr int64_t kTwiddleRun = 16;
+
+// A radix-4 pass from sub-transforms of size ns (ns >= 8) to 4 * ns; the last pass writes the caller's
+// layout.
+template <int Sign, bool OutBlock4>
+inline __attribute__((always_inline)) void radix4(const float* in, float* out, int64_t n, int64_t ns,
+                                                  int log2ns, const VyrFftRotation* rotations) {
+    const int64_t qb = n / 32;
+    const int64_t nsb = ns / 8;
+    const int64_t reps = n / (4 * ns);
+    // phi = 2 pi / (4 ns) = pi / 2^(log2ns + 1)
+    LaneTwiddles tw(rotations[log2ns + 1], Sign);
+    C8 w[kTwiddleRun][3];
+    for (int64_t kb0 = 0; kb0 < nsb; kb0 += kTwiddleRun) {
+        const int64_t run = nsb - kb0 < kTwiddleRun ? nsb - kb0 : kTwiddleRun;
+        for (int64_t k = 0; k < run; ++k) {
+            w[k][0] = tw.current();
+            w[k][1] = mul(w[k][0], w[k][0]);
+            w[k][2] = mul(w[k][1], w[k][0]);
+            tw.advance();
+        }
+        for (int64_t i = 0; i < reps; ++i) {
+            for (int64_t k = 0; k < run; ++k) {
+                butterfly<Sign, OutBlock4>(in, out, i * nsb + kb0 + k, 4 * i * nsb + kb0 + k, qb, nsb,
+                                           w[k][0], w[k][1], w[k][2]);
+            }
+        }
+    }
+}
+
+// The same pass between two distinct buffers: the promise that they do not overlap lets the compiler
+// move the next butterfly's loads ahead of this one's stores.
+template <int Sign, bool OutBlock4>
+void radix4Apart(const float* __restrict in, float* __restrict out, int64_t n, int64_t ns, int log2ns,
+                 const VyrFftRotation* rotations) {
+    radix4<Sign, OutBlock4>(in, out, n, ns, log2ns, rotations);
+}
+
+// Last pass when log2(n) is odd: sub-transforms of size n/2 -> n, into the caller's layout.
+template <int Sign>
+inline __attribute__((always_inline)) void lastRadix2(const float* in, float* out, int64_t n, int log2n,
+                                                      const VyrFftRotation* rotations) {
+    const int64_t hb = n / 16;  // half of the vector, in blocks
+    // phi = 2 pi / n = pi / 2^(log2n - 1)
+    LaneTwiddles tw(rotations[log2n - 1], Sign);
+    for (int64_t kb = 0; kb < hb; ++kb) {
+        const C8 w = tw.current();
+        tw.advance();
+        const C8 a = load(in, kb);
+        const C8 t = mul(load(in, kb + hb), w);
+        storeBlock4(out, kb, add(a, t));
+        storeBlock4(out, kb + hb, sub(a, t));
+    }
+}
+
+template <int Sign>
+void lastRadix2Apart(const float* __restrict in, float* __restrict out, int64_t n, int log2n,
+                     const VyrFftRotation* rotations) {
+    lastRadix2<Sign>(in, out, n, log2n, rotations);
+}
+
+template <int Sign>
+void execute(float* dst, float* src, int64_t n) {
+    const VyrFftRotation* rotations = vyrFft_UnitRotations();
+    int log2n = 0;
+    while ((int64_t{1} << log2n) < n) {
+        ++log2n;
+    }
+    // Passes: the first two radix-4, then radix-4 while two stages remain, then a radix-2 for an odd
+    // log2(n); the last writes the caller's layout.
+    const int passes = 2 + (log2n - 4) / 2 + (log2n % 2);
+    // The last pass reads and writes the same blocks, so it can run in place: with an even number of
+    // passes it does, on dst, which saves copying the result over from src.
+    const bool lastInPlace = passes % 2 == 0;
+    float* in = src;
+    float* out = dst;
+    int pass = 0;
+    auto next = [&] {
+        ++pass;
+        float* const t = in;
+        in = out;
+        out = (lastInPlace && pass == passes - 1) ? in : t;
+    };
+    firstPass<Sign>(in, out, n);
+    next();
+    secondPass<Sign>(in, out, n);
+    next();
+    int64_t ns = 16;
+    int log2ns = 4;
+    for (; ns * 4 <= n; ns *= 4, log2ns += 2) {
+        const bool last = pass == passes - 1;
+        if (in == out) {
+            radix4<Sign, true>(in, out, n, ns, log2ns, rotations);  // only the last pass runs in place
+        } else if (last) {
+            radix4Apart<Sign, true>(in, out, n, ns, log2ns, rotations);
+        } else {
+            radix4Apart<Sign, false>(in, out, n, ns, log2ns, rotations);
+        }
+        next();
+    }
+    if (ns < n) {
+        if (in == out) {
+            lastRadix2<Sign>(in, out, n, log2n, rotations);
+        } else {
+            lastRadix2Apart<Sign>(in, out, n, log2n, rotations);
+        }
+        next();
+    }
+}
+
+}  // namespace
+
+void vyrFftAvx2_Execute(float* dst, float* src, int64_t n, int32_t sign) {
+    if (sign < 0) {
+        execute<-1>(dst, src, n);
+    } else {
+        execute<1>(dst, src, n);
+    }
+}
