@@ -9,8 +9,9 @@
 // so that only the first pass (which reads the caller's source) and the last (which writes the caller's
 // destination) move lanes between the two; both layouts give 8 elements the same 64 bytes.
 //
-// Twiddles come from a rotation recurrence run in double precision, eight lanes at a time, as in the SSE
-// kernels (a single-precision recurrence drifts by about 1e-7 per step).
+// Twiddles of passes over sub-transforms of up to 1,024 points come from tables made once per process;
+// larger passes make theirs with a rotation recurrence run in double precision, eight lanes at a time, as
+// in the SSE kernels (a single-precision recurrence drifts by about 1e-7 per step).
 #include <immintrin.h>
 
 #include <cstdint>
@@ -183,41 +184,100 @@ void firstPass(const float* __restrict in, float* __restrict out, int64_t n) {
     }
 }
 
-// The second pass's twiddles: lane l of vector r - 1 is w^(r * (l % 4)), w = exp(sign * 2 pi i / 16).
-struct SecondPassTwiddles {
-    alignas(32) float re[3][8];
-    alignas(32) float im[3][8];
-};
+// Twiddle tables made once per process and sign for the passes of small sub-transforms: making their
+// twiddles on every call cost a sixth of a 256-point transform. They hold the values the recurrence
+// would give, in single precision, computed in double from exact unit rotations.
+//  - second pass: lane l of vector r - 1 is w^(r * (l % 4)), w = exp(sign * 2 pi i / 16);
+//  - radix-4 pass from sub-transforms of ns = 2^m points (m = 4 .. kMaxTabledRadix4): for each 8-element
+//    block kb the vectors w^k, w^2k, w^3k of k = 8 kb + lane, w = exp(sign * 2 pi i / (4 ns)); the
+//    radix-8 pass from ns points takes the first ns / 8 blocks of the table for 2 ns;
+//  - last radix-2 pass of n = 2^m points (m odd, up to kMaxTabledRadix2): w^k, w = exp(sign * 2 pi i / n).
+// A vector is 8 real parts followed by 8 imaginary parts.
+constexpr int kMaxTabledRadix4 = 10;
+constexpr int kMaxTabledRadix2 = 11;
 
-// Made once per process and sign: at 256 points making them on every call cost a sixth of the transform.
-template <int Sign>
-const SecondPassTwiddles& secondPassTwiddles() {
-    static const SecondPassTwiddles table = [] {
-        VyrFftRotation unit = vyrFft_UnitRotations()[3];  // exp(i pi / 8)
-        unit.s *= Sign;
+class Tables {
+public:
+    explicit Tables(int sign) {
+        const VyrFftRotation* rotations = vyrFft_UnitRotations();
+        // Second pass.
+        VyrFftRotation unit = rotations[3];  // exp(i pi / 8)
+        unit.s *= sign;
         const Powers w(unit);
-        SecondPassTwiddles t{};
         for (int r = 1; r <= 3; ++r) {
             for (int l = 0; l < 8; ++l) {
                 const int q = r * (l % 4);  // at most 9
-                const VyrFftRotation p = q <= 8 ? w.p[q] : times(w.p[8], w.p[q - 8]);
-                t.re[r - 1][l] = static_cast<float>(p.c);
-                t.im[r - 1][l] = static_cast<float>(p.s);
+                put(second_ + 16 * (r - 1), l, q <= 8 ? w.p[q] : times(w.p[8], w.p[q - 8]));
             }
         }
-        return t;
-    }();
-    return table;
+        float* at = radix4_;
+        for (int m = 4; m <= kMaxTabledRadix4; ++m) {
+            radix4At_[m] = at;
+            at = fill(at, rotations[m + 1], sign, int64_t{1} << (m - 3), 3);
+        }
+        at = radix2_;
+        for (int m = 5; m <= kMaxTabledRadix2; m += 2) {
+            radix2At_[m] = at;
+            at = fill(at, rotations[m - 1], sign, int64_t{1} << (m - 4), 1);
+        }
+    }
+
+    const float* second() const { return second_; }
+    // Null for passes beyond the tables.
+    const float* radix4(int log2ns) const { return log2ns <= kMaxTabledRadix4 ? radix4At_[log2ns] : nullptr; }
+    const float* radix2(int log2n) const { return log2n <= kMaxTabledRadix2 ? radix2At_[log2n] : nullptr; }
+
+private:
+    static void put(float* vector, int lane, VyrFftRotation v) {
+        vector[lane] = static_cast<float>(v.c);
+        vector[8 + lane] = static_cast<float>(v.s);
+    }
+
+    // blocks blocks of `powers` vectors each (w^k, w^2k, ...) of w = unit with the sign's direction.
+    static float* fill(float* at, VyrFftRotation unit, int sign, int64_t blocks, int powers) {
+        unit.s *= sign;
+        VyrFftRotation wk = {1.0, 0.0};
+        for (int64_t kb = 0; kb < blocks; ++kb) {
+            for (int l = 0; l < 8; ++l) {
+                VyrFftRotation p = wk;
+                for (int r = 0; r < powers; ++r) {
+                    put(at + 16 * r, l, p);
+                    p = times(p, wk);
+                }
+                wk = times(wk, unit);
+            }
+            at += 16 * powers;
+        }
+        return at;
+    }
+
+    // Entries: second pass 3 vectors; radix-4 sum over m of 2^(m-3) blocks of 3 vectors
+    // (2 + 4 + .. + 128 = 254); radix-2 sum over odd m of 2^(m-4) blocks of 1 vector (2 + 8 + 32 + 128).
+    alignas(32) float second_[3 * 16];
+    alignas(32) float radix4_[254 * 3 * 16];
+    alignas(32) float radix2_[170 * 16];
+    const float* radix4At_[kMaxTabledRadix4 + 1] = {};
+    const float* radix2At_[kMaxTabledRadix2 + 1] = {};
+};
+
+template <int Sign>
+const Tables& tables() {
+    static const Tables t(Sign);
+    return t;
+}
+
+inline C8 loadVector(const float* p) {
+    return {_mm256_load_ps(p), _mm256_load_ps(p + 8)};
 }
 
 // Second pass (4 -> 16): lanes 0-3 and 4-7 belong to two sub-transforms; the twiddles repeat every four
 // lanes, and each result vector takes one half from each of two outputs.
 template <int Sign>
 void secondPass(const float* __restrict in, float* __restrict out, int64_t n) {
-    const SecondPassTwiddles& t = secondPassTwiddles<Sign>();
-    const C8 w1 = {_mm256_load_ps(t.re[0]), _mm256_load_ps(t.im[0])};
-    const C8 w2 = {_mm256_load_ps(t.re[1]), _mm256_load_ps(t.im[1])};
-    const C8 w3 = {_mm256_load_ps(t.re[2]), _mm256_load_ps(t.im[2])};
+    const float* t = tables<Sign>().second();
+    const C8 w1 = loadVector(t);
+    const C8 w2 = loadVector(t + 16);
+    const C8 w3 = loadVector(t + 32);
     const int64_t qb = n / 32;
     for (int64_t jb = 0; jb < qb; ++jb) {
         C8 x0 = load(in, jb);
@@ -265,6 +325,16 @@ inline __attribute__((always_inline)) void radix4(const float* in, float* out, i
     const int64_t qb = n / 32;
     const int64_t nsb = ns / 8;
     const int64_t reps = n / (4 * ns);
+    if (const float* t = tables<Sign>().radix4(log2ns)) {
+        for (int64_t i = 0; i < reps; ++i) {
+            for (int64_t kb = 0; kb < nsb; ++kb) {
+                const float* w = t + 48 * kb;
+                butterfly<Sign, OutBlock4>(in, out, i * nsb + kb, 4 * i * nsb + kb, qb, nsb, loadVector(w),
+                                           loadVector(w + 16), loadVector(w + 32));
+            }
+        }
+        return;
+    }
     // phi = 2 pi / (4 ns) = pi / 2^(log2ns + 1)
     LaneTwiddles tw(rotations[log2ns + 1], Sign);
     C8 w[kTwiddleRun][3];
@@ -293,16 +363,117 @@ void radix4Apart(const float* __restrict in, float* __restrict out, int64_t n, i
     radix4<Sign, OutBlock4>(in, out, n, ns, log2ns, rotations);
 }
 
+// y_q = sum_r x_r * exp(sign * 2 pi i * r q / 8), in place: two 4-point transforms of the even and the
+// odd inputs, joined with the eighth roots of unity.
+template <int Sign>
+inline __attribute__((always_inline)) void dft8(C8 x[8]) {
+    dft4<Sign>(x[0], x[2], x[4], x[6]);  // A_q in x[2q]
+    dft4<Sign>(x[1], x[3], x[5], x[7]);  // B_q in x[2q + 1]
+    const __m256 c = _mm256_set1_ps(0.70710678118654752f);
+    // T^q B_q with T = exp(sign * 2 pi i / 8) = (1 + sign i) / sqrt(2).
+    const C8 b1 = Sign < 0 ? C8{_mm256_mul_ps(_mm256_add_ps(x[3].re, x[3].im), c),
+                                _mm256_mul_ps(_mm256_sub_ps(x[3].im, x[3].re), c)}
+                           : C8{_mm256_mul_ps(_mm256_sub_ps(x[3].re, x[3].im), c),
+                                _mm256_mul_ps(_mm256_add_ps(x[3].im, x[3].re), c)};
+    const C8 b2 = mulSignI<Sign>(x[5]);
+    const C8 b3 =
+        Sign < 0 ? C8{_mm256_mul_ps(_mm256_sub_ps(x[7].im, x[7].re), c),
+                      _mm256_mul_ps(_mm256_add_ps(x[7].im, x[7].re), _mm256_set1_ps(-0.70710678118654752f))}
+                 : C8{_mm256_mul_ps(_mm256_add_ps(x[7].re, x[7].im), _mm256_set1_ps(-0.70710678118654752f)),
+                      _mm256_mul_ps(_mm256_sub_ps(x[7].re, x[7].im), c)};
+    const C8 a0 = x[0], a1 = x[2], a2 = x[4], a3 = x[6], b0 = x[1];
+    x[0] = add(a0, b0);
+    x[4] = sub(a0, b0);
+    x[1] = add(a1, b1);
+    x[5] = sub(a1, b1);
+    x[2] = add(a2, b2);
+    x[6] = sub(a2, b2);
+    x[3] = add(a3, b3);
+    x[7] = sub(a3, b3);
+}
+
+// One butterfly of the radix-8 pass: blocks pi + r * eb in, po + r * nsb out; w1 .. w3 are w^k .. w^3k.
+template <int Sign, bool OutBlock4>
+inline __attribute__((always_inline)) void butterfly8(const float* in, float* out, int64_t pi, int64_t po,
+                                                      int64_t eb, int64_t nsb, const C8& w1, const C8& w2,
+                                                      const C8& w3) {
+    const C8 w4 = mul(w2, w2);
+    C8 x[8];
+    x[0] = load(in, pi);
+    x[1] = mul(load(in, pi + eb), w1);
+    x[2] = mul(load(in, pi + 2 * eb), w2);
+    x[3] = mul(load(in, pi + 3 * eb), w3);
+    x[4] = mul(load(in, pi + 4 * eb), w4);
+    x[5] = mul(load(in, pi + 5 * eb), mul(w2, w3));
+    x[6] = mul(load(in, pi + 6 * eb), mul(w3, w3));
+    x[7] = mul(load(in, pi + 7 * eb), mul(w3, w4));
+    dft8<Sign>(x);
+    for (int r = 0; r < 8; ++r) {
+        storeAs<OutBlock4>(out, po + r * nsb, x[r]);
+    }
+}
+
+// A radix-8 pass from sub-transforms of size ns (ns >= 8) to 8 * ns; the last pass writes the caller's
+// layout.
+template <int Sign, bool OutBlock4>
+inline __attribute__((always_inline)) void radix8(const float* in, float* out, int64_t n, int64_t ns,
+                                                  int log2ns, const VyrFftRotation* rotations) {
+    const int64_t eb = n / 64;  // an eighth of the vector, in blocks
+    const int64_t nsb = ns / 8;
+    const int64_t reps = n / (8 * ns);
+    // w = exp(sign * 2 pi i / (8 ns)): the radix-4 table of sub-transforms twice as long.
+    if (const float* t = tables<Sign>().radix4(log2ns + 1)) {
+        for (int64_t i = 0; i < reps; ++i) {
+            for (int64_t kb = 0; kb < nsb; ++kb) {
+                const float* w = t + 48 * kb;
+                butterfly8<Sign, OutBlock4>(in, out, i * nsb + kb, 8 * i * nsb + kb, eb, nsb, loadVector(w),
+                                            loadVector(w + 16), loadVector(w + 32));
+            }
+        }
+        return;
+    }
+    // phi = 2 pi / (8 ns) = pi / 2^(log2ns + 2)
+    LaneTwiddles tw(rotations[log2ns + 2], Sign);
+    C8 w[kTwiddleRun][3];
+    for (int64_t kb0 = 0; kb0 < nsb; kb0 += kTwiddleRun) {
+        const int64_t run = nsb - kb0 < kTwiddleRun ? nsb - kb0 : kTwiddleRun;
+        for (int64_t k = 0; k < run; ++k) {
+            w[k][0] = tw.current();
+            w[k][1] = mul(w[k][0], w[k][0]);
+            w[k][2] = mul(w[k][1], w[k][0]);
+            tw.advance();
+        }
+        for (int64_t i = 0; i < reps; ++i) {
+            for (int64_t k = 0; k < run; ++k) {
+                butterfly8<Sign, OutBlock4>(in, out, i * nsb + kb0 + k, 8 * i * nsb + kb0 + k, eb, nsb,
+                                            w[k][0], w[k][1], w[k][2]);
+            }
+        }
+    }
+}
+
+template <int Sign, bool OutBlock4>
+void radix8Apart(const float* __restrict in, float* __restrict out, int64_t n, int64_t ns, int log2ns,
+                 const VyrFftRotation* rotations) {
+    radix8<Sign, OutBlock4>(in, out, n, ns, log2ns, rotations);
+}
+
 // Last pass when log2(n) is odd: sub-transforms of size n/2 -> n, into the caller's layout.
 template <int Sign>
 inline __attribute__((always_inline)) void lastRadix2(const float* in, float* out, int64_t n, int log2n,
                                                       const VyrFftRotation* rotations) {
     const int64_t hb = n / 16;  // half of the vector, in blocks
+    const float* t = tables<Sign>().radix2(log2n);
     // phi = 2 pi / n = pi / 2^(log2n - 1)
     LaneTwiddles tw(rotations[log2n - 1], Sign);
     for (int64_t kb = 0; kb < hb; ++kb) {
-        const C8 w = tw.current();
-        tw.advance();
+        C8 w;
+        if (t != nullptr) {
+            w = loadVector(t + 16 * kb);
+        } else {
+            w = tw.current();
+            tw.advance();
+        }
         const C8 a = load(in, kb);
         const C8 t = mul(load(in, kb + hb), w);
         storeBlock4(out, kb, add(a, t));
@@ -316,6 +487,56 @@ void lastRadix2Apart(const float* __restrict in, float* __restrict out, int64_t 
     lastRadix2<Sign>(in, out, n, log2n, rotations);
 }
 
+// The passes after the first two: radix-8 wherever the stages left allow (fewer passes over the memory),
+// radix-4 for the rest, and a lone radix-2 only for 32 points.
+struct Plan {
+    int radix[16];
+    int count;
+};
+
+Plan planFor(int log2n) {
+    Plan plan{};
+    int stages = log2n - 4;
+    if (stages == 1) {
+        plan.radix[plan.count++] = 2;
+        return plan;
+    }
+    int eights = stages / 3;
+    while ((stages - 3 * eights) % 2 != 0) {
+        --eights;
+    }
+    for (int k = 0; k < (stages - 3 * eights) / 2; ++k) {
+        plan.radix[plan.count++] = 4;
+    }
+    for (int k = 0; k < eights; ++k) {
+        plan.radix[plan.count++] = 8;
+    }
+    return plan;
+}
+
+// One radix-4 or radix-8 pass; the last one may run in place and writes the caller's layout.
+template <int Sign, int Radix>
+void generalPass(const float* in, float* out, int64_t n, int64_t ns, int log2ns, bool last,
+                 const VyrFftRotation* rotations) {
+    if constexpr (Radix == 4) {
+        if (in == out) {
+            radix4<Sign, true>(in, out, n, ns, log2ns, rotations);  // only the last pass runs in place
+        } else if (last) {
+            radix4Apart<Sign, true>(in, out, n, ns, log2ns, rotations);
+        } else {
+            radix4Apart<Sign, false>(in, out, n, ns, log2ns, rotations);
+        }
+    } else {
+        if (in == out) {
+            radix8<Sign, true>(in, out, n, ns, log2ns, rotations);
+        } else if (last) {
+            radix8Apart<Sign, true>(in, out, n, ns, log2ns, rotations);
+        } else {
+            radix8Apart<Sign, false>(in, out, n, ns, log2ns, rotations);
+        }
+    }
+}
+
 template <int Sign>
 void execute(float* dst, float* src, int64_t n) {
     const VyrFftRotation* rotations = vyrFft_UnitRotations();
@@ -323,11 +544,11 @@ void execute(float* dst, float* src, int64_t n) {
     while ((int64_t{1} << log2n) < n) {
         ++log2n;
     }
-    // Passes: the first two radix-4, then radix-4 while two stages remain, then a radix-2 for an odd
-    // log2(n); the last writes the caller's layout.
-    const int passes = 2 + (log2n - 4) / 2 + (log2n % 2);
-    // The last pass reads and writes the same blocks, so it can run in place: with an even number of
-    // passes it does, on dst, which saves copying the result over from src.
+    const Plan plan = planFor(log2n);
+    const int passes = 2 + plan.count;
+    // Every pass after the first two reads and writes the same blocks when it is the last, so it can
+    // run in place: with an even number of passes it does, on dst, which saves copying the result over
+    // from src.
     const bool lastInPlace = passes % 2 == 0;
     float* in = src;
     float* out = dst;
@@ -344,22 +565,26 @@ void execute(float* dst, float* src, int64_t n) {
     next();
     int64_t ns = 16;
     int log2ns = 4;
-    for (; ns * 4 <= n; ns *= 4, log2ns += 2) {
+    for (int k = 0; k < plan.count; ++k) {
         const bool last = pass == passes - 1;
-        if (in == out) {
-            radix4<Sign, true>(in, out, n, ns, log2ns, rotations);  // only the last pass runs in place
-        } else if (last) {
-            radix4Apart<Sign, true>(in, out, n, ns, log2ns, rotations);
-        } else {
-            radix4Apart<Sign, false>(in, out, n, ns, log2ns, rotations);
-        }
-        next();
-    }
-    if (ns < n) {
-        if (in == out) {
-            lastRadix2<Sign>(in, out, n, log2n, rotations);
-        } else {
-            lastRadix2Apart<Sign>(in, out, n, log2n, rotations);
+        switch (plan.radix[k]) {
+            case 2:
+                if (in == out) {
+                    lastRadix2<Sign>(in, out, n, log2n, rotations);
+                } else {
+                    lastRadix2Apart<Sign>(in, out, n, log2n, rotations);
+                }
+                break;
+            case 4:
+                generalPass<Sign, 4>(in, out, n, ns, log2ns, last, rotations);
+                ns *= 4;
+                log2ns += 2;
+                break;
+            default:
+                generalPass<Sign, 8>(in, out, n, ns, log2ns, last, rotations);
+                ns *= 8;
+                log2ns += 3;
+                break;
         }
         next();
     }
