@@ -317,52 +317,6 @@ inline __attribute__((always_inline)) void butterfly(const float* in, float* out
 // along them misses the cache at every step once the vectors outgrow it.
 constexpr int64_t kTwiddleRun = 16;
 
-// A radix-4 pass from sub-transforms of size ns (ns >= 8) to 4 * ns; the last pass writes the caller's
-// layout.
-template <int Sign, bool OutBlock4>
-inline __attribute__((always_inline)) void radix4(const float* in, float* out, int64_t n, int64_t ns,
-                                                  int log2ns, const VyrFftRotation* rotations) {
-    const int64_t qb = n / 32;
-    const int64_t nsb = ns / 8;
-    const int64_t reps = n / (4 * ns);
-    if (const float* t = tables<Sign>().radix4(log2ns)) {
-        for (int64_t i = 0; i < reps; ++i) {
-            for (int64_t kb = 0; kb < nsb; ++kb) {
-                const float* w = t + 48 * kb;
-                butterfly<Sign, OutBlock4>(in, out, i * nsb + kb, 4 * i * nsb + kb, qb, nsb, loadVector(w),
-                                           loadVector(w + 16), loadVector(w + 32));
-            }
-        }
-        return;
-    }
-    // phi = 2 pi / (4 ns) = pi / 2^(log2ns + 1)
-    LaneTwiddles tw(rotations[log2ns + 1], Sign);
-    C8 w[kTwiddleRun][3];
-    for (int64_t kb0 = 0; kb0 < nsb; kb0 += kTwiddleRun) {
-        const int64_t run = nsb - kb0 < kTwiddleRun ? nsb - kb0 : kTwiddleRun;
-        for (int64_t k = 0; k < run; ++k) {
-            w[k][0] = tw.current();
-            w[k][1] = mul(w[k][0], w[k][0]);
-            w[k][2] = mul(w[k][1], w[k][0]);
-            tw.advance();
-        }
-        for (int64_t i = 0; i < reps; ++i) {
-            for (int64_t k = 0; k < run; ++k) {
-                butterfly<Sign, OutBlock4>(in, out, i * nsb + kb0 + k, 4 * i * nsb + kb0 + k, qb, nsb,
-                                           w[k][0], w[k][1], w[k][2]);
-            }
-        }
-    }
-}
-
-// The same pass between two distinct buffers: the promise that they do not overlap lets the compiler
-// move the next butterfly's loads ahead of this one's stores.
-template <int Sign, bool OutBlock4>
-void radix4Apart(const float* __restrict in, float* __restrict out, int64_t n, int64_t ns, int log2ns,
-                 const VyrFftRotation* rotations) {
-    radix4<Sign, OutBlock4>(in, out, n, ns, log2ns, rotations);
-}
-
 // y_q = sum_r x_r * exp(sign * 2 pi i * r q / 8), in place: two 4-point transforms of the even and the
 // odd inputs, joined with the eighth roots of unity.
 template <int Sign>
@@ -413,27 +367,40 @@ inline __attribute__((always_inline)) void butterfly8(const float* in, float* ou
     }
 }
 
-// A radix-8 pass from sub-transforms of size ns (ns >= 8) to 8 * ns; the last pass writes the caller's
-// layout.
-template <int Sign, bool OutBlock4>
-inline __attribute__((always_inline)) void radix8(const float* in, float* out, int64_t n, int64_t ns,
-                                                  int log2ns, const VyrFftRotation* rotations) {
-    const int64_t eb = n / 64;  // an eighth of the vector, in blocks
+// Butterfly kb of repetition i of a radix-4 or radix-8 pass.
+template <int Sign, bool OutBlock4, int Radix>
+inline __attribute__((always_inline)) void passButterfly(const float* in, float* out, int64_t i, int64_t kb,
+                                                         int64_t part, int64_t nsb, const C8& w1,
+                                                         const C8& w2, const C8& w3) {
+    if constexpr (Radix == 4) {
+        butterfly<Sign, OutBlock4>(in, out, i * nsb + kb, 4 * i * nsb + kb, part, nsb, w1, w2, w3);
+    } else {
+        butterfly8<Sign, OutBlock4>(in, out, i * nsb + kb, 8 * i * nsb + kb, part, nsb, w1, w2, w3);
+    }
+}
+
+// A radix-4 or radix-8 pass from sub-transforms of size ns (ns >= 8) to Radix * ns; the last pass writes
+// the caller's layout.
+template <int Sign, bool OutBlock4, int Radix>
+inline __attribute__((always_inline)) void radixPass(const float* in, float* out, int64_t n, int64_t ns,
+                                                     int log2ns, const VyrFftRotation* rotations) {
+    const int64_t part = n / (8 * Radix);  // 1 / Radix of the vector, in blocks
     const int64_t nsb = ns / 8;
-    const int64_t reps = n / (8 * ns);
-    // w = exp(sign * 2 pi i / (8 ns)): the radix-4 table of sub-transforms twice as long.
-    if (const float* t = tables<Sign>().radix4(log2ns + 1)) {
+    const int64_t reps = n / (Radix * ns);
+    // w = exp(sign * 2 pi i / (Radix ns)): radix 8 takes the radix-4 table of sub-transforms twice as long.
+    const int log2w = Radix == 4 ? log2ns : log2ns + 1;
+    if (const float* t = tables<Sign>().radix4(log2w)) {
         for (int64_t i = 0; i < reps; ++i) {
             for (int64_t kb = 0; kb < nsb; ++kb) {
                 const float* w = t + 48 * kb;
-                butterfly8<Sign, OutBlock4>(in, out, i * nsb + kb, 8 * i * nsb + kb, eb, nsb, loadVector(w),
-                                            loadVector(w + 16), loadVector(w + 32));
+                passButterfly<Sign, OutBlock4, Radix>(in, out, i, kb, part, nsb, loadVector(w),
+                                                      loadVector(w + 16), loadVector(w + 32));
             }
         }
         return;
     }
-    // phi = 2 pi / (8 ns) = pi / 2^(log2ns + 2)
-    LaneTwiddles tw(rotations[log2ns + 2], Sign);
+    // phi = 2 pi / (Radix ns) = pi / 2^(log2w + 1)
+    LaneTwiddles tw(rotations[log2w + 1], Sign);
     C8 w[kTwiddleRun][3];
     for (int64_t kb0 = 0; kb0 < nsb; kb0 += kTwiddleRun) {
         const int64_t run = nsb - kb0 < kTwiddleRun ? nsb - kb0 : kTwiddleRun;
@@ -445,17 +412,19 @@ inline __attribute__((always_inline)) void radix8(const float* in, float* out, i
         }
         for (int64_t i = 0; i < reps; ++i) {
             for (int64_t k = 0; k < run; ++k) {
-                butterfly8<Sign, OutBlock4>(in, out, i * nsb + kb0 + k, 8 * i * nsb + kb0 + k, eb, nsb,
-                                            w[k][0], w[k][1], w[k][2]);
+                passButterfly<Sign, OutBlock4, Radix>(in, out, i, kb0 + k, part, nsb, w[k][0], w[k][1],
+                                                      w[k][2]);
             }
         }
     }
 }
 
-template <int Sign, bool OutBlock4>
-void radix8Apart(const float* __restrict in, float* __restrict out, int64_t n, int64_t ns, int log2ns,
-                 const VyrFftRotation* rotations) {
-    radix8<Sign, OutBlock4>(in, out, n, ns, log2ns, rotations);
+// The same pass between two distinct buffers: the promise that they do not overlap lets the compiler
+// move the next butterfly's loads ahead of this one's stores.
+template <int Sign, bool OutBlock4, int Radix>
+void radixPassApart(const float* __restrict in, float* __restrict out, int64_t n, int64_t ns, int log2ns,
+                    const VyrFftRotation* rotations) {
+    radixPass<Sign, OutBlock4, Radix>(in, out, n, ns, log2ns, rotations);
 }
 
 // Last pass when log2(n) is odd: sub-transforms of size n/2 -> n, into the caller's layout.
@@ -518,22 +487,12 @@ Plan planFor(int log2n) {
 template <int Sign, int Radix>
 void generalPass(const float* in, float* out, int64_t n, int64_t ns, int log2ns, bool last,
                  const VyrFftRotation* rotations) {
-    if constexpr (Radix == 4) {
-        if (in == out) {
-            radix4<Sign, true>(in, out, n, ns, log2ns, rotations);  // only the last pass runs in place
-        } else if (last) {
-            radix4Apart<Sign, true>(in, out, n, ns, log2ns, rotations);
-        } else {
-            radix4Apart<Sign, false>(in, out, n, ns, log2ns, rotations);
-        }
+    if (in == out) {
+        radixPass<Sign, true, Radix>(in, out, n, ns, log2ns, rotations);  // only the last pass runs in place
+    } else if (last) {
+        radixPassApart<Sign, true, Radix>(in, out, n, ns, log2ns, rotations);
     } else {
-        if (in == out) {
-            radix8<Sign, true>(in, out, n, ns, log2ns, rotations);
-        } else if (last) {
-            radix8Apart<Sign, true>(in, out, n, ns, log2ns, rotations);
-        } else {
-            radix8Apart<Sign, false>(in, out, n, ns, log2ns, rotations);
-        }
+        radixPassApart<Sign, false, Radix>(in, out, n, ns, log2ns, rotations);
     }
 }
 

@@ -17,28 +17,19 @@ constexpr int64_t kChunkBytes = DRAVEL_BLOCK_SIZE;
 // The 24-bit decoder loads a whole 32-bit word per sample: room behind the last sample for it.
 constexpr int64_t kSlack = 4;
 
-inline uint32_t loadLe32(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return std::endian::native == std::endian::little ? v : __builtin_bswap32(v);
-}
-
-inline uint32_t loadBe32(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return std::endian::native == std::endian::big ? v : __builtin_bswap32(v);
-}
-
-inline uint32_t loadLe16(const uint8_t* p) {
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return std::endian::native == std::endian::little ? v : __builtin_bswap16(v);
-}
-
-inline uint32_t loadBe16(const uint8_t* p) {
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return std::endian::native == std::endian::big ? v : __builtin_bswap16(v);
+// A 16- or 32-bit word stored at p in the given byte order.
+template <class Word, bool Little>
+inline uint32_t loadWord(const uint8_t* p) {
+    Word v;
+    std::memcpy(&v, p, sizeof(v));
+    if ((std::endian::native == std::endian::little) != Little) {
+        if constexpr (sizeof(Word) == 2) {
+            v = __builtin_bswap16(v);
+        } else {
+            v = __builtin_bswap32(v);
+        }
+    }
+    return v;
 }
 
 // One stored sample of Bytes bytes at p as the library's value: the sample's bits at the top, as
@@ -49,12 +40,12 @@ inline int32_t decodeSample(const uint8_t* p) {
     if constexpr (Bytes == 1) {
         v = Unsigned8 ? (uint32_t{p[0]} - 128u) << 24 : uint32_t{p[0]} << 24;
     } else if constexpr (Bytes == 2) {
-        v = (Little ? loadLe16(p) : loadBe16(p)) << 16;
+        v = loadWord<uint16_t, Little>(p) << 16;
     } else if constexpr (Bytes == 3) {
         // The word's fourth byte belongs to the next sample (or the slack) and is shifted or masked out.
-        v = Little ? loadLe32(p) << 8 : loadBe32(p) & 0xFFFFFF00u;
+        v = Little ? loadWord<uint32_t, true>(p) << 8 : loadWord<uint32_t, false>(p) & 0xFFFFFF00u;
     } else {
-        v = Little ? loadLe32(p) : loadBe32(p);
+        v = loadWord<uint32_t, Little>(p);
     }
     return static_cast<int32_t>(v);
 }
