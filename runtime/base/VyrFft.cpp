@@ -3,6 +3,8 @@
 // generated per pass by a rotation recurrence kept in registers; the recurrence runs in double precision,
 // because a single-precision recurrence drifts by about 1e-7 per step, which at 16 thousand steps (64 Ki
 // points) would already cost the transform more than 1e-4 of relative accuracy.
+// This file holds the entry points and the SSE kernels; vyrFft_ExecuteComplex takes the AVX2/FMA kernels of
+// VyrFftAvx2.cpp instead where the processor has them (the split-array form stays on SSE).
 #include "runtime/base/VyrFft.h"
 
 #include <emmintrin.h>
