@@ -456,8 +456,10 @@ void lastRadix2Apart(const float* __restrict in, float* __restrict out, int64_t 
     lastRadix2<Sign>(in, out, n, log2n, rotations);
 }
 
-// The passes after the first two: radix-8 wherever the stages left allow (fewer passes over the memory),
-// radix-4 for the rest, and a lone radix-2 only for 32 points.
+// The passes after the first two: radix-4, with one radix-8 pass where an odd number of stages is left
+// (a radix-2 pass costs nearly as much as a radix-4 one for half the work), and a lone radix-2 only for
+// 32 points. Radix 8 is not used more widely: measured, it is no faster per stage than radix 4 (what it
+// saves in passes its larger butterflies spend), and radix 4 keeps fewer streams of memory in flight.
 struct Plan {
     int radix[16];
     int count;
@@ -465,19 +467,15 @@ struct Plan {
 
 Plan planFor(int log2n) {
     Plan plan{};
-    int stages = log2n - 4;
+    const int stages = log2n - 4;
     if (stages == 1) {
         plan.radix[plan.count++] = 2;
         return plan;
     }
-    int eights = stages / 3;
-    while ((stages - 3 * eights) % 2 != 0) {
-        --eights;
-    }
-    for (int k = 0; k < (stages - 3 * eights) / 2; ++k) {
+    for (int k = 0; k < (stages % 2 != 0 ? stages - 3 : stages) / 2; ++k) {
         plan.radix[plan.count++] = 4;
     }
-    for (int k = 0; k < eights; ++k) {
+    if (stages % 2 != 0) {
         plan.radix[plan.count++] = 8;
     }
     return plan;
