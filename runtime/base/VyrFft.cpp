@@ -393,7 +393,7 @@ int32_t vyrFft_ExecuteComplexOnPath(int32_t path, float* dst, float* src, int32_
     if (d < s + bytes && s < d + bytes) {
         return -2;
     }
-    if (path == VYRFFT_PATH_AVX2 && n >= 32) {
+    if (path == VYRFFT_PATH_AVX2 && n >= 128) {
         vyrFftAvx2_Execute(dst, src, n, sign);
     } else {
         run<8>({dst, dst + 4}, {src, src + 4}, n, sign);

@@ -146,26 +146,24 @@ inline void storeAs(float* p, int64_t b, const C8& v) {
     }
 }
 
-// Four vectors x0..x3 of lanes 0..7 -> out[4 * lane + r] = x_r[lane]: vector m of the result holds lanes
-// 2m and 2m + 1 of all four.
+// Four vectors x0..x3 of lanes 0..7 -> out[m] holds lanes m and m + 4 of all four: its low half is
+// [x0, x1, x2, x3] at lane m, its high half the same at lane m + 4.
 inline void interleave4(__m256 x0, __m256 x1, __m256 x2, __m256 x3, __m256 out[4]) {
     const __m256 t0 = _mm256_unpacklo_ps(x0, x1);
     const __m256 t1 = _mm256_unpackhi_ps(x0, x1);
     const __m256 t2 = _mm256_unpacklo_ps(x2, x3);
     const __m256 t3 = _mm256_unpackhi_ps(x2, x3);
-    // Lanes j and j + 4 of every input: r0 = [0 | 4], r1 = [1 | 5], r2 = [2 | 6], r3 = [3 | 7].
-    const __m256 r0 = _mm256_shuffle_ps(t0, t2, 0x44);
-    const __m256 r1 = _mm256_shuffle_ps(t0, t2, 0xEE);
-    const __m256 r2 = _mm256_shuffle_ps(t1, t3, 0x44);
-    const __m256 r3 = _mm256_shuffle_ps(t1, t3, 0xEE);
-    out[0] = _mm256_permute2f128_ps(r0, r1, 0x20);
-    out[1] = _mm256_permute2f128_ps(r2, r3, 0x20);
-    out[2] = _mm256_permute2f128_ps(r0, r1, 0x31);
-    out[3] = _mm256_permute2f128_ps(r2, r3, 0x31);
+    out[0] = _mm256_shuffle_ps(t0, t2, 0x44);
+    out[1] = _mm256_shuffle_ps(t0, t2, 0xEE);
+    out[2] = _mm256_shuffle_ps(t1, t3, 0x44);
+    out[3] = _mm256_shuffle_ps(t1, t3, 0xEE);
 }
 
 // First pass (sub-transforms of size 1 -> 4) from the caller's layout: no twiddles; the four results of
-// a butterfly are neighbours, so the lanes are interleaved on the way out.
+// a butterfly are neighbours, so the lanes are interleaved on the way out. The pass leaves its 32
+// results in four vectors without putting the halves in order: vector m holds results 4m .. 4m + 3 in its
+// low half and 16 + 4m .. 19 + 4m in its high half. The second pass reads them so and orders the halves
+// as it writes, which it must do anyway: one shuffle of halves instead of two.
 template <int Sign>
 void firstPass(const float* __restrict in, float* __restrict out, int64_t n) {
     const int64_t qb = n / 32;  // a quarter of the vector, in 8-element blocks
@@ -191,10 +189,8 @@ void firstPass(const float* __restrict in, float* __restrict out, int64_t n) {
 //  - radix-4 pass from sub-transforms of ns = 2^m points (m = 4 .. kMaxTabledRadix4): for each 8-element
 //    block kb the vectors w^k, w^2k, w^3k of k = 8 kb + lane, w = exp(sign * 2 pi i / (4 ns)); the
 //    radix-8 pass from ns points takes the first ns / 8 blocks of the table for 2 ns;
-//  - last radix-2 pass of n = 2^m points (m odd, up to kMaxTabledRadix2): w^k, w = exp(sign * 2 pi i / n).
 // A vector is 8 real parts followed by 8 imaginary parts.
 constexpr int kMaxTabledRadix4 = 10;
-constexpr int kMaxTabledRadix2 = 11;
 
 class Tables {
 public:
@@ -215,17 +211,11 @@ public:
             radix4At_[m] = at;
             at = fill(at, rotations[m + 1], sign, int64_t{1} << (m - 3), 3);
         }
-        at = radix2_;
-        for (int m = 5; m <= kMaxTabledRadix2; m += 2) {
-            radix2At_[m] = at;
-            at = fill(at, rotations[m - 1], sign, int64_t{1} << (m - 4), 1);
-        }
     }
 
     const float* second() const { return second_; }
     // Null for passes beyond the tables.
     const float* radix4(int log2ns) const { return log2ns <= kMaxTabledRadix4 ? radix4At_[log2ns] : nullptr; }
-    const float* radix2(int log2n) const { return log2n <= kMaxTabledRadix2 ? radix2At_[log2n] : nullptr; }
 
 private:
     static void put(float* vector, int lane, VyrFftRotation v) {
@@ -252,12 +242,10 @@ private:
     }
 
     // Entries: second pass 3 vectors; radix-4 sum over m of 2^(m-3) blocks of 3 vectors
-    // (2 + 4 + .. + 128 = 254); radix-2 sum over odd m of 2^(m-4) blocks of 1 vector (2 + 8 + 32 + 128).
+    // (2 + 4 + .. + 128 = 254).
     alignas(32) float second_[3 * 16];
     alignas(32) float radix4_[254 * 3 * 16];
-    alignas(32) float radix2_[170 * 16];
     const float* radix4At_[kMaxTabledRadix4 + 1] = {};
-    const float* radix2At_[kMaxTabledRadix2 + 1] = {};
 };
 
 template <int Sign>
@@ -270,8 +258,11 @@ inline C8 loadVector(const float* p) {
     return {_mm256_load_ps(p), _mm256_load_ps(p + 8)};
 }
 
-// Second pass (4 -> 16): lanes 0-3 and 4-7 belong to two sub-transforms; the twiddles repeat every four
-// lanes, and each result vector takes one half from each of two outputs.
+// Second pass (4 -> 16) over the first pass's half-ordered vectors: vector jb = 4 g + s holds elements
+// 32 g + 4 s + (0..3) and 32 g + 16 + 4 s + (0..3), the two halves in two sub-transforms; the twiddles
+// repeat every four lanes, and each result vector takes one half from each of two outputs, the low halves
+// landing at blocks 16 g + 2 s (+1) and the high ones 8 blocks further. The quarters must be whole groups
+// of 32 elements: n is at least 128.
 template <int Sign>
 void secondPass(const float* __restrict in, float* __restrict out, int64_t n) {
     const float* t = tables<Sign>().second();
@@ -285,13 +276,14 @@ void secondPass(const float* __restrict in, float* __restrict out, int64_t n) {
         C8 x2 = mul(load(in, jb + 2 * qb), w2);
         C8 x3 = mul(load(in, jb + 3 * qb), w3);
         dft4<Sign>(x0, x1, x2, x3);
-        store(out, 4 * jb,
+        const int64_t ob = 4 * jb - 2 * (jb & 3);
+        store(out, ob,
               {_mm256_permute2f128_ps(x0.re, x1.re, 0x20), _mm256_permute2f128_ps(x0.im, x1.im, 0x20)});
-        store(out, 4 * jb + 1,
+        store(out, ob + 1,
               {_mm256_permute2f128_ps(x2.re, x3.re, 0x20), _mm256_permute2f128_ps(x2.im, x3.im, 0x20)});
-        store(out, 4 * jb + 2,
+        store(out, ob + 8,
               {_mm256_permute2f128_ps(x0.re, x1.re, 0x31), _mm256_permute2f128_ps(x0.im, x1.im, 0x31)});
-        store(out, 4 * jb + 3,
+        store(out, ob + 9,
               {_mm256_permute2f128_ps(x2.re, x3.re, 0x31), _mm256_permute2f128_ps(x2.im, x3.im, 0x31)});
     }
 }
@@ -427,39 +419,10 @@ void radixPassApart(const float* __restrict in, float* __restrict out, int64_t n
     radixPass<Sign, OutBlock4, Radix>(in, out, n, ns, log2ns, rotations);
 }
 
-// Last pass when log2(n) is odd: sub-transforms of size n/2 -> n, into the caller's layout.
-template <int Sign>
-inline __attribute__((always_inline)) void lastRadix2(const float* in, float* out, int64_t n, int log2n,
-                                                      const VyrFftRotation* rotations) {
-    const int64_t hb = n / 16;  // half of the vector, in blocks
-    const float* t = tables<Sign>().radix2(log2n);
-    // phi = 2 pi / n = pi / 2^(log2n - 1)
-    LaneTwiddles tw(rotations[log2n - 1], Sign);
-    for (int64_t kb = 0; kb < hb; ++kb) {
-        C8 w;
-        if (t != nullptr) {
-            w = loadVector(t + 16 * kb);
-        } else {
-            w = tw.current();
-            tw.advance();
-        }
-        const C8 a = load(in, kb);
-        const C8 t = mul(load(in, kb + hb), w);
-        storeBlock4(out, kb, add(a, t));
-        storeBlock4(out, kb + hb, sub(a, t));
-    }
-}
-
-template <int Sign>
-void lastRadix2Apart(const float* __restrict in, float* __restrict out, int64_t n, int log2n,
-                     const VyrFftRotation* rotations) {
-    lastRadix2<Sign>(in, out, n, log2n, rotations);
-}
-
-// The passes after the first two: radix-4, with one radix-8 pass where an odd number of stages is left
-// (a radix-2 pass costs nearly as much as a radix-4 one for half the work), and a lone radix-2 only for
-// 32 points. Radix 8 is not used more widely: measured, it is no faster per stage than radix 4 (what it
-// saves in passes its larger butterflies spend), and radix 4 keeps fewer streams of memory in flight.
+// The passes after the first two (at least three stages are left, as n is at least 128): radix-4, with one
+// radix-8 pass where an odd number of stages is left (instead of a radix-2 pass, which costs nearly as
+// much as a radix-4 one for half the work). Radix 8 is not used more widely: measured, it is no faster per
+// stage than radix 4 (what it saves in passes its larger butterflies spend).
 struct Plan {
     int radix[16];
     int count;
@@ -468,10 +431,6 @@ struct Plan {
 Plan planFor(int log2n) {
     Plan plan{};
     const int stages = log2n - 4;
-    if (stages == 1) {
-        plan.radix[plan.count++] = 2;
-        return plan;
-    }
     for (int k = 0; k < (stages % 2 != 0 ? stages - 3 : stages) / 2; ++k) {
         plan.radix[plan.count++] = 4;
     }
@@ -525,13 +484,6 @@ void execute(float* dst, float* src, int64_t n) {
     for (int k = 0; k < plan.count; ++k) {
         const bool last = pass == passes - 1;
         switch (plan.radix[k]) {
-            case 2:
-                if (in == out) {
-                    lastRadix2<Sign>(in, out, n, log2n, rotations);
-                } else {
-                    lastRadix2Apart<Sign>(in, out, n, log2n, rotations);
-                }
-                break;
             case 4:
                 generalPass<Sign, 4>(in, out, n, ns, log2ns, last, rotations);
                 ns *= 4;

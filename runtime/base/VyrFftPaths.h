@@ -17,7 +17,7 @@ int32_t vyrFft_IsPathAvailable(int32_t path);
 int32_t vyrFft_GetPath();
 
 /// vyrFft_ExecuteComplex on the given path, with its contract; -2 also for a path this processor cannot
-/// run (nothing touched). Sizes below 32 take the SSE kernels on either path. Any thread.
+/// run (nothing touched). Sizes below 128 take the SSE kernels on either path. Any thread.
 int32_t vyrFft_ExecuteComplexOnPath(int32_t path, float* dst, float* src, int32_t n, int32_t sign);
 
 // ---- between the kernel files ----
@@ -31,6 +31,6 @@ struct VyrFftRotation {
 /// exp(i * pi / 2^m) at index m, for m = 0 to 31; made once per process.
 const VyrFftRotation* vyrFft_UnitRotations();
 
-/// The AVX2/FMA transform of vyrFft_ExecuteComplex on checked arguments (n a power of two, at least 32;
+/// The AVX2/FMA transform of vyrFft_ExecuteComplex on checked arguments (n a power of two, at least 128;
 /// dst and src 16-byte aligned, not overlapping; sign -1 or +1). Call only where the path is available.
 void vyrFftAvx2_Execute(float* dst, float* src, int64_t n, int32_t sign);
