@@ -1,7 +1,8 @@
 // AVX2/FMA kernels of the FFT: the self-sorting (Stockham) radix-4 scheme of the SSE kernels, eight
-// lanes wide. This file alone is compiled for AVX2 and FMA (see CMakeLists.txt) and is only entered where
-// the processor has them; it includes nothing but the intrinsics, so that no inline function of a shared
-// header is ever emitted here with instructions other callers cannot run.
+// lanes wide, with one radix-8 pass where the number of stages is odd. This file alone is compiled for
+// AVX2 and FMA (see CMakeLists.txt) and is only entered where the processor has them; it includes nothing
+// but the intrinsics and declarations, so that no inline function of a shared header is ever emitted here
+// with instructions other callers cannot run.
 //
 // Layout. Eight consecutive elements fill one 8-wide vector of real parts and one of imaginary parts.
 // The caller's vectors hold them in block-4 layout: [re0..3 im0..3][re4..7 im4..7]. Between passes the
