@@ -3,6 +3,8 @@
 // generated per pass by a rotation recurrence kept in registers; the recurrence runs in double precision,
 // because a single-precision recurrence drifts by about 1e-7 per step, which at 16 thousand steps (64 Ki
 // points) would already cost the transform more than 1e-4 of relative accuracy.
+// This file holds the entry points and the SSE kernels; vyrFft_ExecuteComplex takes the AVX2/FMA kernels of
+// VyrFftAvx2.cpp instead where the processor has them (the split-array form stays on SSE).
 #include "runtime/base/VyrFft.h"
 
 #include <emmintrin.h>
@@ -11,6 +13,8 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+
+#include "runtime/base/VyrFftPaths.h"
 
 namespace {
 
@@ -55,11 +59,7 @@ inline void dft4(Cplx4& x0, Cplx4& x1, Cplx4& x2, Cplx4& x3) {
     x3 = sub(t1, t3);
 }
 
-// cos and sin of an angle, in double precision.
-struct Rotation {
-    double c;
-    double s;
-};
+using Rotation = VyrFftRotation;
 
 inline Rotation times(Rotation a, Rotation b) {
     return {a.c * b.c - a.s * b.s, a.c * b.s + a.s * b.c};
@@ -67,27 +67,8 @@ inline Rotation times(Rotation a, Rotation b) {
 
 constexpr int kMaxLog2 = 31;
 
-// exp(i * pi / 2^m) for m = 1 to 31, the unit rotation of each pass, made once per process: a pass's
-// set-up must not cost a chain of square roots, which at 256 points would weigh as much as a pass.
-// The cosine comes as 1 - 2 sin^2(a/2) from the library's sine, exact where the cosine itself would
-// lose the small angle's digits.
-const Rotation* unitRotations() {
-    static const auto table = [] {
-        struct Table {
-            Rotation r[kMaxLog2 + 1];
-        } t{};
-        for (int m = 1; m <= kMaxLog2; ++m) {
-            const double a = std::numbers::pi / static_cast<double>(int64_t{1} << m);
-            const double h = std::sin(0.5 * a);
-            t.r[m] = {1.0 - 2.0 * h * h, std::sin(a)};
-        }
-        return t;
-    }();
-    return table.r;
-}
-
 Rotation piOverPowerOfTwo(int m) {
-    return unitRotations()[m];
+    return vyrFft_UnitRotations()[m];
 }
 
 // Twiddles exp(sign * i * phi * k) for four consecutive k starting at 0, advanced by four steps at a time.
@@ -350,7 +331,56 @@ bool aligned16(const void* p) {
 
 }  // namespace
 
+// exp(i * pi / 2^m) for m = 0 to 31, the unit rotation of each pass, made once per process: a pass's
+// set-up must not cost a chain of square roots, which at 256 points would weigh as much as a pass.
+// The cosine comes as 1 - 2 sin^2(a/2) from the library's sine, exact where the cosine itself would
+// lose the small angle's digits.
+const VyrFftRotation* vyrFft_UnitRotations() {
+    static const auto table = [] {
+        struct Table {
+            VyrFftRotation r[kMaxLog2 + 1];
+        } t{};
+        for (int m = 0; m <= kMaxLog2; ++m) {
+            const double a = std::numbers::pi / static_cast<double>(int64_t{1} << m);
+            const double h = std::sin(0.5 * a);
+            t.r[m] = {1.0 - 2.0 * h * h, std::sin(a)};
+        }
+        return t;
+    }();
+    return table.r;
+}
+
+int32_t vyrFft_IsPathAvailable(int32_t path) {
+    if (path == VYRFFT_PATH_SSE) {
+        return 1;
+    }
+#if defined(__x86_64__)
+    if (path == VYRFFT_PATH_AVX2) {
+        // The compiler's check covers the system's support of the wide registers too.
+        static const bool available = [] {
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+        }();
+        return available ? 1 : 0;
+    }
+#endif
+    return 0;
+}
+
+int32_t vyrFft_GetPath() {
+    static const int32_t path =
+        vyrFft_IsPathAvailable(VYRFFT_PATH_AVX2) != 0 ? VYRFFT_PATH_AVX2 : VYRFFT_PATH_SSE;
+    return path;
+}
+
 int32_t vyrFft_ExecuteComplex(float* dst, float* src, int32_t n, int32_t sign) {
+    return vyrFft_ExecuteComplexOnPath(vyrFft_GetPath(), dst, src, n, sign);
+}
+
+int32_t vyrFft_ExecuteComplexOnPath(int32_t path, float* dst, float* src, int32_t n, int32_t sign) {
+    if (vyrFft_IsPathAvailable(path) == 0) {
+        return -2;
+    }
     if (dst == nullptr || src == nullptr || !aligned16(dst) || !aligned16(src)) {
         return -2;
     }
@@ -363,7 +393,11 @@ int32_t vyrFft_ExecuteComplex(float* dst, float* src, int32_t n, int32_t sign) {
     if (d < s + bytes && s < d + bytes) {
         return -2;
     }
-    run<8>({dst, dst + 4}, {src, src + 4}, n, sign);
+    if (path == VYRFFT_PATH_AVX2 && n >= 128) {
+        vyrFftAvx2_Execute(dst, src, n, sign);
+    } else {
+        run<8>({dst, dst + 4}, {src, src + 4}, n, sign);
+    }
     return 0;
 }
 

@@ -17,7 +17,8 @@ inline constexpr int64_t vyrFft_RealIndex(int64_t k) {
 ///   X[k] = sum_j x[j] * exp(sign * 2*pi*i * j*k / n), natural order, no scaling in either direction.
 /// sign is -1 (forward) or +1 (inverse). n is a power of two, at least 8. src serves as the second buffer
 /// of the computation and is overwritten; dst and src must not overlap. Both must be 16-byte aligned.
-/// Allocates nothing; any thread may call it on its own buffers.
+/// Allocates nothing (the twiddle tables of small passes are made once per process, on the first call);
+/// any thread may call it on its own buffers. Takes AVX2/FMA kernels where the processor has them.
 /// Returns 0, or -2 (nothing touched) for a null or misaligned buffer, overlapping buffers, a bad n or sign.
 int32_t vyrFft_ExecuteComplex(float* dst, float* src, int32_t n, int32_t sign);
 

@@ -1,8 +1,11 @@
 #include "runtime/fs/VyrFsLoader.h"
 
 #include <atomic>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "runtime/fs/VyrFsDecodeDevice.h"
@@ -84,6 +87,17 @@ std::atomic<int32_t> g_readRetry{0};
 std::atomic<int64_t> g_syncThreshold{0};
 void (*g_server)() = nullptr;
 
+// Loads that end wake the threads waiting for them (vyrFsLoader_WaitForEnd) at once.
+struct EndSignal {
+    std::mutex lock;
+    std::condition_variable ended;
+    std::atomic<int32_t> waiters{0};
+};
+EndSignal g_end;
+// Request steps that moved a load on (opened, read, closed, decoded, ended). A waiter that drives
+// the devices itself runs the next server pass at once as long as the passes get somewhere.
+std::atomic<uint32_t> g_productiveSteps{0};
+
 int32_t roundUp8(int32_t v) {
     return (v + 7) & ~7;
 }
@@ -136,6 +150,26 @@ void coreEvent(void* user, int32_t event, int64_t position, int64_t size) {
 }
 
 int32_t requestStep(void* argument);
+
+// Called after a load's status left "loading".
+void signalEnd() {
+    if (g_end.waiters.load() == 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> guard(g_end.lock);
+    g_end.ended.notify_all();
+}
+
+// Returns when the loader's status is no longer "loading", or after the timeout.
+void waitForEndSignal(VyrFsLoader* loader, std::chrono::microseconds timeout) {
+    g_end.waiters.fetch_add(1);
+    {
+        std::unique_lock<std::mutex> guard(g_end.lock);
+        g_end.ended.wait_for(guard, timeout,
+                             [loader] { return loader->status.load() != VYRFS_LOADER_STATUS_LOADING; });
+    }
+    g_end.waiters.fetch_sub(1);
+}
 
 void setUp(VyrFsLoader* loader, int32_t owner, char* pathBuffer, void* storage) {
     new (loader) VyrFsLoader();
@@ -535,7 +569,14 @@ int32_t requestStep(void* argument) {
         sleepMilliseconds(1);
         return VYRFS_STEP_AGAIN;
     }
+    const int32_t stateBefore = loader->core.state;
+    const int32_t bytesBefore = loader->core.bytesRead;
+    const int32_t inFlightBefore = loader->core.readInFlight;
     vyrFsLoaderCore_Step(&loader->core);
+    if (loader->core.state != stateBefore || loader->core.bytesRead != bytesBefore ||
+        loader->core.readInFlight != inFlightBefore) {
+        g_productiveSteps.fetch_add(1, std::memory_order_relaxed);
+    }
     int32_t result = VYRFS_STEP_AGAIN;
     int32_t status = VYRFS_LOADER_STATUS_LOADING;
     bool toDecode = false;
@@ -594,6 +635,7 @@ int32_t requestStep(void* argument) {
     } else if (retry) {
         vyrFsDevice_AddRequest(loader->fileDevice, &loader->request);
     } else if (ended) {
+        signalEnd();
         if (status == VYRFS_LOADER_STATUS_ERROR && errorKind == VYRFS_CORE_ERROR_READ) {
             reportWarning("W2018102999:Failed to load '%s'.", textArg(loader->pathBuffer));
         }
@@ -1062,9 +1104,23 @@ int32_t vyrFsLoader_WaitForEnd(VyrFsLoaderHn loader, VyrFsLoaderStatus* status) 
         reportGeneric("E2008071730", kInvalidParameter);
         return kInvalidParameter;
     }
+    // Without device threads this thread moves the load itself: it runs pass after pass while they
+    // get somewhere, and waits (1 ms at most) only after a pass that changed nothing, as under a read
+    // hold or a bandwidth limit. With device threads it sleeps until the load ends and runs the
+    // server every millisecond meanwhile. (A 1 ms sleep after every pass made a threadless load of
+    // 256 KiB units some fifteen times slower than reading the file.)
+    const bool drivesItself =
+        vyrFsDevice_HasThread(loader->fileDevice) == 0 && vyrFsDevice_HasThread(loader->decodeDevice) == 0;
     while (loader->status.load() == VYRFS_LOADER_STATUS_LOADING) {
+        const uint32_t before = g_productiveSteps.load(std::memory_order_relaxed);
         vyrFsLoader_ExecuteMain();
-        sleepMilliseconds(1);
+        if (loader->status.load() != VYRFS_LOADER_STATUS_LOADING) {
+            break;
+        }
+        if (drivesItself && g_productiveSteps.load(std::memory_order_relaxed) != before) {
+            continue;
+        }
+        waitForEndSignal(loader, std::chrono::milliseconds(1));
     }
     return vyrFsLoader_GetStatus(loader, status);
 }

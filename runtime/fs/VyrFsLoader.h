@@ -109,7 +109,9 @@ int32_t vyrFsLoader_Stop(VyrFsLoaderHn loader);
 /// Stops and, unless a device is stepping it right now, finishes the stop on the calling thread.
 /// 1 when stopped, 0 when a device holds it.
 int32_t vyrFsLoader_StopSync(VyrFsLoaderHn loader);
-/// Polls every 1 ms (running the server between polls) until the status is not 1.
+/// Waits until the status is not 1 and gives it. Without device threads it runs the server pass after
+/// pass while they move loads on (and waits 1 ms after a pass that changed nothing); with device threads
+/// it sleeps until the load ends, running the server every 1 ms meanwhile.
 int32_t vyrFsLoader_WaitForEnd(VyrFsLoaderHn loader, VyrFsLoaderStatus* status);
 
 // ---- settings ----

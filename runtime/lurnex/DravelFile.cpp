@@ -10,7 +10,9 @@
 // Writing: the buffer is written out a quarter block at a time on the caller's thread (the
 // system's cache already writes behind; a hand-over per block to the delegate made small writes
 // slower than plain ones on a loaded machine).
-// Requests of 64 KiB or more bypass the buffer both ways: a copy through it only costs time.
+// Reads of 16 KiB or more and writes of 64 KiB or more bypass the buffer: a copy through it only
+// costs time (for reads, a system call straight into the caller's memory already pays from 16 KiB
+// on: the caller then finds the bytes where it works on them).
 // At most one block job is outstanding; an operation that touches what the job uses waits for it
 // first (running it itself when the delegate has not started it).
 #include <fcntl.h>
@@ -189,7 +191,8 @@ void prefetch(FileStream* f, int64_t block) {
 
 constexpr int64_t kPiece = 256 * 1024;
 // Requests of this size or more bypass the buffer.
-constexpr int64_t kDirectMin = 64 * 1024;
+constexpr int64_t kDirectReadMin = 16 * 1024;
+constexpr int64_t kDirectWriteMin = 64 * 1024;
 
 // Makes the buffer hold block up to byte upto (whole pieces).
 void ensureBlock(FileStream* f, int64_t block, int64_t upto) {
@@ -348,7 +351,7 @@ int64_t readFile(void* impl, void* buffer, int64_t size) {
     auto* dst = static_cast<unsigned char*>(buffer);
     int64_t block = f->position & ~(kBlock - 1);
     bool buffered = f->current_block == block && f->position + size <= block + f->current_filled;
-    if (size >= kDirectMin && !buffered) {
+    if (size >= kDirectReadMin && !buffered) {
         // Large requests gain nothing from a copy through the buffer: they go straight into the
         // caller's memory and cost what a plain read of the same size costs.
         readBytes(f, dst, f->position, size);
@@ -378,7 +381,7 @@ int32_t writeFile(void* impl, const void* buffer, int64_t size) {
     }
     const auto* src = static_cast<const unsigned char*>(buffer);
     while (size > 0) {
-        if (f->fill == 0 && size >= kDirectMin) {
+        if (f->fill == 0 && size >= kDirectWriteMin) {
             // Large requests go straight from the caller's memory to the file; a block job still
             // running writes the bytes before them, so the two do not overlap.
             writeBytes(f, src, f->write_back_offset, size);

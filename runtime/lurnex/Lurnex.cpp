@@ -102,7 +102,12 @@ LurnexHandle createCommon(DravelStream* (*openStream)(const void*, int64_t), con
     h->sampling_rate = rate;
     h->num_channels = channels;
     h->file_format = container;
-    if (channels > kLurnexMaxChannels || !lurnexAllocFrameBuffers(h)) {
+    if (channels > kLurnexMaxChannels) {
+        lurnexReportf("E2026121712 : The number of channels is over the limit of %d.", kLurnexMaxChannels);
+        destroyHandle(h);
+        return nullptr;
+    }
+    if (!lurnexAllocFrameBuffers(h)) {
         lurnexReportf("%s : Failed to allocate memory.", codes.buffer_code);
         destroyHandle(h);
         return nullptr;

@@ -55,7 +55,8 @@ const char* LURNEX_GetVersionString();
 // ---- opening and creating (the caller closes the handle with LURNEX_Close) ----
 // format_word: bits per sample in the low 16 bits, LURNEX_FLAG_* in the high 16 (float: 0x10020).
 // The container follows the extension: wav/wave WAV, aif/aiff/aifc AIFF, caf CAF, else WAV.
-// num_samples is the planned frame count; the file records the frames really written.
+// num_samples is the planned frame count; the file records the frames really written. At most 1024
+// channels ("E2026121712 : The number of channels is over the limit of 1024." otherwise).
 LurnexHandle LURNEX_Create(const char* path, int32_t sampling_rate, int32_t num_channels, int32_t format_word,
                            int64_t num_samples);
 LurnexHandle LURNEX_CreateWithFormat(const char* path, int32_t sampling_rate, int32_t num_channels,
@@ -90,7 +91,9 @@ int32_t LURNEX_GetChunkAlignment(LurnexHandle handle);
 int32_t LURNEX_GetStereoSample(LurnexHandle handle, int16_t* left, int16_t* right);
 // One frame; the first min(count, channels) values are stored, the rest of the frame skipped.
 int32_t LURNEX_GetSampleFrame(LurnexHandle handle, int32_t* values, int32_t count);
-// buffer_bytes / (4 * values_per_frame) frames; -1 when the data ended before all were read.
+// buffer_bytes / (4 * values_per_frame) frames, read as a block (one stream read per call up to
+// 1 MiB of stored samples); -1 when the data ended before all were read, the frames that were left
+// being stored.
 int32_t LURNEX_GetSampleFrames(LurnexHandle handle, int32_t* values, int32_t values_per_frame,
                                int32_t buffer_bytes);
 // One frame from two 16-bit values.

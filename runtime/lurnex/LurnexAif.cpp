@@ -236,7 +236,13 @@ int32_t applyRule(Decoder& d, const ChunkRule* rule, int64_t start, int64_t* nex
     int64_t size = static_cast<int32_t>(vyrByteOrder_GetBeU32(head + 4));
     if (size < rule->min_size || start + 8 + size > h->file_size) {
         lurnexReportf("%s : The size written in '%s' chunk is wrong.", rule->size_code, rule->name);
-        return -1;
+        // Sound data that runs past the end (a file cut short, usually with its markers behind the
+        // sound) is kept up to the end by a tolerant reader, as in the other containers.
+        if (rule->rule != Rule::kSsnd || h->strict != 0 || size < rule->min_size)
+            return -1;
+        size = h->file_size - start - 8;
+        if (size < rule->min_size)
+            return -1;
     }
     int32_t rc = 0;
     switch (rule->rule) {
@@ -281,6 +287,10 @@ const ChunkRule* findRule(const uint8_t* name) {
 
 int32_t readFrame(_lurnex_obj* h, int32_t* values, int32_t count) {
     return lurnexReadFrame(h, kCoding, values, count);
+}
+
+int32_t readFrames(_lurnex_obj* h, int32_t* values, int32_t stride, int64_t frames) {
+    return lurnexReadFrames(h, kCoding, values, stride, frames);
 }
 
 int32_t readStereo(_lurnex_obj* h, int16_t* left, int16_t* right) {
@@ -395,6 +405,7 @@ int32_t decodeHeader(_lurnex_obj* h) {
     }
     h->get_frame = readFrame;
     h->get_stereo = (h->bits_per_sample <= 16 && h->num_channels <= 2) ? readStereo : nullptr;
+    h->get_frames = readFrames;
     h->position = h->data_offset;
     return 0;
 }

@@ -453,6 +453,11 @@ int32_t readFrame(_lurnex_obj* h, int32_t* values, int32_t count) {
     return 0;
 }
 
+// Frames whose values are the stored samples (no ambisonic matrix to apply).
+int32_t readPlainFrames(_lurnex_obj* h, int32_t* values, int32_t stride, int64_t frames) {
+    return lurnexReadFrames(h, LurnexSampleCoding{h->endian == 1, false}, values, stride, frames);
+}
+
 int32_t writeFrame(_lurnex_obj* h, const int32_t* values, int32_t count) {
     return lurnexWriteFrame(h, LurnexSampleCoding{false, false}, values, count);
 }
@@ -516,6 +521,8 @@ int32_t decodeHeader(_lurnex_obj* h) {
     }
     h->get_frame = readFrame;
     h->get_stereo = nullptr;
+    bool mixes = (h->format_flags & LURNEX_FLAG_AMBISONICS) != 0 && matrix(h) != nullptr;
+    h->get_frames = mixes ? nullptr : readPlainFrames;
     h->position = h->data_offset;
     return 0;
 }

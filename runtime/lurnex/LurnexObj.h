@@ -58,6 +58,9 @@ struct _lurnex_obj {
     int32_t (*get_frame)(_lurnex_obj* h, int32_t* values, int32_t count);
     int32_t (*put_stereo)(_lurnex_obj* h, int32_t left, int32_t right);
     int32_t (*put_frame)(_lurnex_obj* h, const int32_t* values, int32_t count);
+    // Reads frames whole frames as get_frame would, frame k into values + k * stride; installed
+    // where a frame's values are its stored samples (all but CAF's ambisonic matrix).
+    int32_t (*get_frames)(_lurnex_obj* h, int32_t* values, int32_t stride, int64_t frames);
 
     // Reading: the bytes the file or image really holds (reads stop there).
     int64_t real_size;
@@ -65,6 +68,9 @@ struct _lurnex_obj {
     int64_t frames_written;
     // One frame of stored bytes (block_size), allocated with the channel buffer.
     uint8_t* frame_bytes;
+    // Stored bytes of many frames for the block reader, allocated on first use.
+    uint8_t* block_bytes;
+    int64_t block_bytes_size;
     // Decoding state: a format chunk and a data chunk were read.
     int32_t format_seen;
     int32_t data_seen;
@@ -118,6 +124,12 @@ struct LurnexSampleCoding {
 // Reads one frame at the stream position into values (min(count, channels) values) and moves
 // position by block_size. -1 when the stream could not supply the frame.
 int32_t lurnexReadFrame(_lurnex_obj* h, LurnexSampleCoding coding, int32_t* values, int32_t count);
+// Reads frames whole frames at the stream position with one stream read per 1 MiB of stored bytes
+// (not one per frame): frame k's first min(stride, channels) values go to values + k * stride, the
+// others are left alone; position moves by frames * block_size. Bytes the stream cannot supply
+// read as zeros, as with lurnexReadFrame. -1 when the stream fails or memory cannot be had.
+int32_t lurnexReadFrames(_lurnex_obj* h, LurnexSampleCoding coding, int32_t* values, int32_t stride,
+                         int64_t frames);
 // Writes one frame of count values and silence for the other channels; -1 on a failed write.
 int32_t lurnexWriteFrame(_lurnex_obj* h, LurnexSampleCoding coding, const int32_t* values, int32_t count);
 // Writes raw frame bytes already coded (stereo writers); -1 on a failed write.

@@ -120,10 +120,29 @@ int32_t LURNEX_GetSampleFrames(LurnexHandle h, int32_t* values, int32_t values_p
     if (values_per_frame <= 0 || buffer_bytes < 0)
         return -1;
     int64_t frames = buffer_bytes / (4 * int64_t{values_per_frame});
-    for (int64_t k = 0; k < frames; ++k)
-        if (LURNEX_GetSampleFrame(h, values + k * values_per_frame, values_per_frame) != 0)
-            return -1;
-    return 0;
+    if (h->mode != 1 || h->get_frames == nullptr || frames == 0) {
+        for (int64_t k = 0; k < frames; ++k)
+            if (LURNEX_GetSampleFrame(h, values + k * values_per_frame, values_per_frame) != 0)
+                return -1;
+        return 0;
+    }
+    // The same frames as the loop above, read as one block: what is left of the data, then -1 when
+    // that was fewer frames than asked for.
+    if (atDataEnd(h))
+        return -1;
+    int64_t left = h->num_samples - currentFrame(h);
+    int64_t n = frames < left ? frames : left;
+    if (h->get_frames(h, values, values_per_frame, n) != 0)
+        return -1;
+    if ((h->format_flags & LURNEX_FLAG_FLOAT) != 0) {
+        int32_t per_frame = values_per_frame < h->num_channels ? values_per_frame : h->num_channels;
+        for (int64_t k = 0; k < n; ++k) {
+            int32_t* frame = values + k * values_per_frame;
+            for (int32_t i = 0; i < per_frame; ++i)
+                frame[i] = floatToValue(frame[i]);
+        }
+    }
+    return n == frames ? 0 : -1;
 }
 
 int32_t LURNEX_GetStereoSample(LurnexHandle h, int16_t* left, int16_t* right) {

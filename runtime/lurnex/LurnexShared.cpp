@@ -12,12 +12,15 @@ void lurnexFreeTables(_lurnex_obj* h) {
     std::free(h->loops);
     std::free(h->channel_buffer);
     std::free(h->frame_bytes);
+    std::free(h->block_bytes);
     std::free(h->extra);
     h->labels = nullptr;
     h->mark_info = nullptr;
     h->loops = nullptr;
     h->channel_buffer = nullptr;
     h->frame_bytes = nullptr;
+    h->block_bytes = nullptr;
+    h->block_bytes_size = 0;
     h->extra = nullptr;
     h->num_labels = h->num_markers = h->num_loops = 0;
 }

@@ -495,6 +495,10 @@ int32_t readFrame(_lurnex_obj* h, int32_t* values, int32_t count) {
     return lurnexReadFrame(h, kCoding, values, count);
 }
 
+int32_t readFrames(_lurnex_obj* h, int32_t* values, int32_t stride, int64_t frames) {
+    return lurnexReadFrames(h, kCoding, values, stride, frames);
+}
+
 int32_t readStereo(_lurnex_obj* h, int16_t* left, int16_t* right) {
     int64_t got = DRAVEL_Read(h->stream, h->frame_bytes, h->block_size);
     if (got < 0)
@@ -574,6 +578,7 @@ int32_t decodeHeader(_lurnex_obj* h) {
     }
     h->get_frame = readFrame;
     h->get_stereo = (h->bits_per_sample <= 16 && h->num_channels <= 2) ? readStereo : nullptr;
+    h->get_frames = readFrames;
     h->position = h->data_offset;
     return 0;
 }

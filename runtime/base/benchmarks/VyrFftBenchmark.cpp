@@ -1,8 +1,9 @@
-// The FFT against FFTW (single precision, FFTW_MEASURE plans) at the sizes the effects use.
-// Our transform overwrites its source, so every iteration of ours also refills the source from a pristine
-// copy; FFTW's out-of-place plan keeps its input and runs bare. The comparison therefore counts the refill
-// against us. Each benchmark of ours reports "rel_err", the norm-wise relative difference from FFTW's result.
+// The FFT against FFTW (single precision, FFTW_MEASURE plans) at the sizes the effects use, 256 to 65,536
+// points, on each kernel path.
 #include "runtime/base/VyrFft.h"
+
+#include "runtime/base/VyrFftPaths.h"
+#include "runtime/benchmarks/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
@@ -33,28 +34,50 @@ void toBlocks(const std::vector<float>& interleaved, float* blocks, int n) {
     }
 }
 
-void BM_VyrFftForward(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+// Repetitions per timed batch: about 64 Ki points each, so that even the smallest sizes time batches
+// far longer than the clock's own cost.
+int repetitionsFor(int n) {
+    return n >= 65536 ? 1 : 65536 / n;
+}
+
+// Our forward transform on one kernel path against FFTW's, the two run alternately. Ours overwrites its
+// source, so each of its transforms also refills the source from a pristine copy; FFTW's out-of-place plan
+// keeps its input and runs bare: the refill counts against us. "rel_err" is the norm-wise relative
+// difference from FFTW's result.
+void BM_FftVsFftw(benchmark::State& state) {
+    const auto path = static_cast<int32_t>(state.range(0));
+    const int n = static_cast<int>(state.range(1));
+    if (vyrFft_IsPathAvailable(path) == 0) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
     const Input in(n);
+    const int reps = repetitionsFor(n);
     auto* pristine = static_cast<float*>(fftwf_malloc(sizeof(float) * 2 * n));
     auto* src = static_cast<float*>(fftwf_malloc(sizeof(float) * 2 * n));
     auto* dst = static_cast<float*>(fftwf_malloc(sizeof(float) * 2 * n));
     toBlocks(in.interleaved, pristine, n);
-    for (auto _ : state) {
-        std::memcpy(src, pristine, sizeof(float) * 2 * n);
-        vyrFft_ExecuteComplex(dst, src, n, -1);
-        benchmark::DoNotOptimize(dst);
-        benchmark::ClobberMemory();
-    }
-
-    // Accuracy against FFTW on the same input.
     auto* fin = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
     auto* fout = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
-    fftwf_plan plan = fftwf_plan_dft_1d(n, fin, fout, FFTW_FORWARD, FFTW_ESTIMATE);
+    fftwf_plan plan = fftwf_plan_dft_1d(n, fin, fout, FFTW_FORWARD, FFTW_MEASURE);
     std::memcpy(fin, in.interleaved.data(), sizeof(float) * 2 * n);
-    fftwf_execute(plan);
-    std::memcpy(src, pristine, sizeof(float) * 2 * n);
-    vyrFft_ExecuteComplex(dst, src, n, -1);
+
+    auto ours = [&] {
+        for (int r = 0; r < reps; ++r) {
+            std::memcpy(src, pristine, sizeof(float) * 2 * n);
+            vyrFft_ExecuteComplexOnPath(path, dst, src, n, -1);
+            benchmark::ClobberMemory();
+        }
+    };
+    auto theirs = [&] {
+        for (int r = 0; r < reps; ++r) {
+            fftwf_execute(plan);
+            benchmark::ClobberMemory();
+        }
+    };
+    vyr_bench::runAlternating(
+        state, [] {}, ours, theirs, 1e9 / reps, "ns");
+
     double num = 0, den = 0;
     for (int k = 0; k < n; ++k) {
         const double dr = dst[vyrFft_RealIndex(k)] - fout[k][0];
@@ -71,29 +94,11 @@ void BM_VyrFftForward(benchmark::State& state) {
     fftwf_free(dst);
 }
 
-void BM_FftwForward(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const Input in(n);
-    auto* fin = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
-    auto* fout = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * n));
-    fftwf_plan plan = fftwf_plan_dft_1d(n, fin, fout, FFTW_FORWARD, FFTW_MEASURE);
-    std::memcpy(fin, in.interleaved.data(), sizeof(float) * 2 * n);
-    for (auto _ : state) {
-        fftwf_execute(plan);
-        benchmark::DoNotOptimize(fout);
-        benchmark::ClobberMemory();
-    }
-    fftwf_destroy_plan(plan);
-    fftwf_free(fin);
-    fftwf_free(fout);
-}
-
 }  // namespace
 
-// The machine is shared: the minimum over repetitions is the figure least disturbed by other load.
-static double minimum(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-
-BENCHMARK(BM_VyrFftForward)->RangeMultiplier(2)->Range(256, 65536)->ComputeStatistics("min", minimum);
-BENCHMARK(BM_FftwForward)->RangeMultiplier(2)->Range(256, 65536)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_FftVsFftw)
+    ->ArgNames({"path", "n"})
+    ->ArgsProduct({{VYRFFT_PATH_AVX2, VYRFFT_PATH_SSE}, benchmark::CreateRange(256, 65536, 2)})
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

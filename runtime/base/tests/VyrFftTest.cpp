@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/base/VyrFftPaths.h"
+
 #include <cmath>
 #include <complex>
 #include <cstdlib>
 #include <new>
 #include <numbers>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -15,10 +19,14 @@ namespace {
 // A 16-byte aligned block-layout vector of n complex elements.
 class BlockVector {
 public:
-    explicit BlockVector(int64_t n) : n_(n), data_(static_cast<float*>(std::aligned_alloc(32, n * 8 + 32))) {
+    // offset16: the vector starts 16 bytes past a 32-byte boundary (aligned as the contract asks, no more).
+    explicit BlockVector(int64_t n, bool offset16 = false)
+        : n_(n),
+          memory_(static_cast<float*>(std::aligned_alloc(32, n * 8 + 32))),
+          data_(memory_ + (offset16 ? 4 : 0)) {
         std::fill(data_, data_ + 2 * n, 0.0f);
     }
-    ~BlockVector() { std::free(data_); }
+    ~BlockVector() { std::free(memory_); }
     BlockVector(const BlockVector&) = delete;
     BlockVector& operator=(const BlockVector&) = delete;
 
@@ -35,6 +43,7 @@ public:
 
 private:
     int64_t n_;
+    float* memory_;
     float* data_;
 };
 
@@ -63,6 +72,38 @@ std::vector<std::complex<double>> naiveDft(const std::vector<std::complex<double
     return out;
 }
 
+// Reference transform in double precision for any power of two: iterative radix-2 with every twiddle
+// taken from the library's cosine and sine (no recurrence), accurate to about 1e-15.
+std::vector<std::complex<double>> referenceFft(std::vector<std::complex<double>> x, int sign) {
+    const size_t n = x.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; (j & bit) != 0; bit >>= 1) {
+            j ^= bit;
+        }
+        j |= bit;
+        if (i < j) {
+            std::swap(x[i], x[j]);
+        }
+    }
+    std::vector<std::complex<double>> w(n / 2);
+    for (size_t k = 0; k < n / 2; ++k) {
+        const double a = sign * 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+        w[k] = {std::cos(a), std::sin(a)};
+    }
+    for (size_t len = 2; len <= n; len *= 2) {
+        const size_t stride = n / len;
+        for (size_t start = 0; start < n; start += len) {
+            for (size_t k = 0; k < len / 2; ++k) {
+                const std::complex<double> t = x[start + k + len / 2] * w[k * stride];
+                x[start + k + len / 2] = x[start + k] - t;
+                x[start + k] += t;
+            }
+        }
+    }
+    return x;
+}
+
 double relativeError(const BlockVector& got, const std::vector<std::complex<double>>& want) {
     double num = 0, den = 0;
     for (size_t k = 0; k < want.size(); ++k) {
@@ -72,30 +113,57 @@ double relativeError(const BlockVector& got, const std::vector<std::complex<doub
     return std::sqrt(num / den);
 }
 
-class FftSizes : public ::testing::TestWithParam<int> {};
+const char* pathName(int32_t path) {
+    return path == VYRFFT_PATH_AVX2 ? "avx2" : "sse";
+}
+
+// Each test of these suites runs on every kernel path, skipped where the processor lacks it.
+template <class Param>
+class OnEachPath : public ::testing::TestWithParam<std::tuple<int32_t, Param>> {
+protected:
+    void SetUp() override {
+        if (vyrFft_IsPathAvailable(path()) == 0) {
+            GTEST_SKIP() << "this processor has no " << pathName(path()) << " kernels";
+        }
+    }
+    int32_t path() const { return std::get<0>(this->GetParam()); }
+    int32_t transform(float* dst, float* src, int n, int sign) const {
+        return vyrFft_ExecuteComplexOnPath(path(), dst, src, n, sign);
+    }
+};
+
+class FftSizes : public OnEachPath<int> {
+protected:
+    int size() const { return std::get<1>(GetParam()); }
+};
+
+template <class Param>
+std::string pathAndSize(const ::testing::TestParamInfo<std::tuple<int32_t, Param>>& info) {
+    return std::string(pathName(std::get<0>(info.param))) + "_" + std::to_string(std::get<1>(info.param));
+}
 
 TEST_P(FftSizes, MatchesDirectTransformInBothDirections) {
-    const int n = GetParam();
+    const int n = size();
     for (int sign : {-1, 1}) {
         const auto x = randomSignal(n, 1234u + n);
         BlockVector src(n), dst(n);
         for (int k = 0; k < n; ++k) {
             src.set(k, x[k]);
         }
-        ASSERT_EQ(vyrFft_ExecuteComplex(dst.data(), src.data(), n, sign), 0);
+        ASSERT_EQ(transform(dst.data(), src.data(), n, sign), 0);
         EXPECT_LT(relativeError(dst, naiveDft(x, sign)), 2e-6) << "n=" << n << " sign=" << sign;
     }
 }
 
 TEST_P(FftSizes, ForwardThenInverseGivesInputTimesN) {
-    const int n = GetParam();
+    const int n = size();
     const auto x = randomSignal(n, 99u + n);
     BlockVector a(n), b(n), c(n);
     for (int k = 0; k < n; ++k) {
         a.set(k, x[k]);
     }
-    ASSERT_EQ(vyrFft_ExecuteComplex(b.data(), a.data(), n, -1), 0);
-    ASSERT_EQ(vyrFft_ExecuteComplex(c.data(), b.data(), n, +1), 0);
+    ASSERT_EQ(transform(b.data(), a.data(), n, -1), 0);
+    ASSERT_EQ(transform(c.data(), b.data(), n, +1), 0);
     std::vector<std::complex<double>> scaled(x);
     for (auto& v : scaled) {
         v *= n;
@@ -104,10 +172,10 @@ TEST_P(FftSizes, ForwardThenInverseGivesInputTimesN) {
 }
 
 TEST_P(FftSizes, UnitImpulseGivesOnesAndSrcIsOverwritten) {
-    const int n = GetParam();
+    const int n = size();
     BlockVector src(n), dst(n);
     src.set(0, 1.0);
-    ASSERT_EQ(vyrFft_ExecuteComplex(dst.data(), src.data(), n, -1), 0);
+    ASSERT_EQ(transform(dst.data(), src.data(), n, -1), 0);
     for (int k = 0; k < n; ++k) {
         EXPECT_NEAR(dst.get(k).real(), 1.0, 1e-6);
         EXPECT_NEAR(dst.get(k).imag(), 0.0, 1e-6);
@@ -121,13 +189,13 @@ TEST_P(FftSizes, UnitImpulseGivesOnesAndSrcIsOverwritten) {
 }
 
 TEST_P(FftSizes, NegativeExponentialLandsInLastBin) {
-    const int n = GetParam();
+    const int n = size();
     BlockVector src(n), dst(n);
     for (int j = 0; j < n; ++j) {
         const double a = -2.0 * std::numbers::pi * j / n;
         src.set(j, {std::cos(a), std::sin(a)});
     }
-    ASSERT_EQ(vyrFft_ExecuteComplex(dst.data(), src.data(), n, -1), 0);
+    ASSERT_EQ(transform(dst.data(), src.data(), n, -1), 0);
     for (int k = 0; k < n; ++k) {
         const double want = (k == n - 1) ? n : 0.0;
         EXPECT_NEAR(dst.get(k).real(), want, 1e-4 * n) << "k=" << k;
@@ -137,7 +205,75 @@ TEST_P(FftSizes, NegativeExponentialLandsInLastBin) {
 
 // Every pass structure: n = 8 (scalar), odd and even powers of two (with and without the last radix-2).
 INSTANTIATE_TEST_SUITE_P(PowersOfTwo, FftSizes,
-                         ::testing::Values(8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096));
+                         ::testing::Combine(::testing::Values(VYRFFT_PATH_SSE, VYRFFT_PATH_AVX2),
+                                            ::testing::Values(8, 16, 32, 64, 128, 256, 512, 1024, 2048,
+                                                              4096)),
+                         pathAndSize<int>);
+
+class FftLargeSizes : public FftSizes {};
+
+// Sizes whose passes no longer fit the processor's caches, against the double-precision reference.
+TEST_P(FftLargeSizes, StayWithinBoundOfDoublePrecisionReference) {
+    const int n = size();
+    for (int sign : {-1, 1}) {
+        const auto x = randomSignal(n, 77u + n);
+        BlockVector src(n), dst(n);
+        for (int k = 0; k < n; ++k) {
+            src.set(k, x[k]);
+        }
+        ASSERT_EQ(transform(dst.data(), src.data(), n, sign), 0);
+        EXPECT_LT(relativeError(dst, referenceFft(x, sign)), 1e-6) << "n=" << n << " sign=" << sign;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PowersOfTwo, FftLargeSizes,
+                         ::testing::Combine(::testing::Values(VYRFFT_PATH_SSE, VYRFFT_PATH_AVX2),
+                                            ::testing::Values(8192, 16384, 32768, 65536)),
+                         pathAndSize<int>);
+
+class FftAlignment : public FftSizes {};
+
+// The contract asks for 16-byte alignment only: the wide kernels must give the same bits on vectors that
+// start 16 bytes past a 32-byte boundary, whichever buffer ends up holding each pass.
+TEST_P(FftAlignment, SixteenByteAlignedVectorsGiveTheSameResult) {
+    const int n = size();
+    const auto x = randomSignal(n, 5u + n);
+    BlockVector src32(n), dst32(n), src16(n, true), dst16(n, true);
+    for (int k = 0; k < n; ++k) {
+        src32.set(k, x[k]);
+        src16.set(k, x[k]);
+    }
+    ASSERT_EQ(transform(dst32.data(), src32.data(), n, 1), 0);
+    ASSERT_EQ(transform(dst16.data(), src16.data(), n, 1), 0);
+    for (int k = 0; k < n; ++k) {
+        ASSERT_EQ(dst16.get(k), dst32.get(k)) << "k=" << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OddAndEvenPassCounts, FftAlignment,
+                         ::testing::Combine(::testing::Values(VYRFFT_PATH_SSE, VYRFFT_PATH_AVX2),
+                                            ::testing::Values(32, 64, 128, 512)),
+                         pathAndSize<int>);
+
+TEST(FftPaths, DefaultTransformTakesTheBestPathAndUnknownPathsAreRefused) {
+    EXPECT_EQ(vyrFft_IsPathAvailable(VYRFFT_PATH_SSE), 1);
+    EXPECT_EQ(vyrFft_GetPath(),
+              vyrFft_IsPathAvailable(VYRFFT_PATH_AVX2) != 0 ? VYRFFT_PATH_AVX2 : VYRFFT_PATH_SSE);
+    const int n = 256;
+    const auto x = randomSignal(n, 3u);
+    BlockVector a(n), b(n), c(n), d(n);
+    for (int k = 0; k < n; ++k) {
+        a.set(k, x[k]);
+        c.set(k, x[k]);
+    }
+    ASSERT_EQ(vyrFft_ExecuteComplex(b.data(), a.data(), n, -1), 0);
+    ASSERT_EQ(vyrFft_ExecuteComplexOnPath(vyrFft_GetPath(), d.data(), c.data(), n, -1), 0);
+    for (int k = 0; k < n; ++k) {
+        ASSERT_EQ(b.get(k), d.get(k)) << "k=" << k;
+    }
+    EXPECT_EQ(vyrFft_IsPathAvailable(7), 0);
+    EXPECT_EQ(vyrFft_ExecuteComplexOnPath(7, b.data(), a.data(), n, -1), -2);
+}
 
 TEST(Fft, LargeSizeStaysAccurateAgainstSingleToneReference) {
     // Too large for the direct transform: a sum of two tones has a known spectrum.

@@ -252,7 +252,50 @@ TEST_P(FsLoaderBothModels, FileListBindLearnsSizesThroughALoader) {
     EXPECT_EQ(used, 0);
 }
 
+TEST_P(FsLoaderBothModels, WaitForEndWaitsOutAReadHold) {
+    // Passes that cannot read make no progress: the waiter must keep waiting (not give up, not
+    // spin the load into an error) until the hold is lifted.
+    const auto bytes = fstest::patternBytes(50000, 21);
+    const std::string path = dir_.write("held.bin", bytes);
+    VyrFsLoaderHn loader = nullptr;
+    ASSERT_EQ(vyrFsLoader_Create(&loader), 0);
+    ASSERT_EQ(vyrFsLoader_SetReadUnitSize(loader, 8192), 0);
+    std::vector<unsigned char> buffer(bytes.size());
+    vyrFsLoader_SetIoHold(1);
+    ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path.c_str(), 0, 50000, buffer.data(), 50000), 0);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        vyrFsLoader_SetIoHold(0);
+    });
+    EXPECT_EQ(waitFor(loader), VYRFS_LOADER_STATUS_COMPLETE);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+    release.join();
+    EXPECT_EQ(buffer, bytes);
+    vyrFsLoader_Destroy(loader);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreadModels, FsLoaderBothModels, ::testing::Values(0, 1));
+
+TEST(FsLoaderWait, WithoutDeviceThreadsTheWaiterDrivesTheLoadWithoutSleeping) {
+    // 1024 read units: waiting a millisecond per server pass took over a second here.
+    FsLoaderStack stack(0);
+    ASSERT_TRUE(stack.ok());
+    ScratchDir dir;
+    const auto bytes = fstest::patternBytes(4 << 20, 22);
+    const std::string path = dir.write("units.bin", bytes);
+    VyrFsLoaderHn loader = nullptr;
+    ASSERT_EQ(vyrFsLoader_Create(&loader), 0);
+    ASSERT_EQ(vyrFsLoader_SetReadUnitSize(loader, 4096), 0);
+    std::vector<unsigned char> buffer(bytes.size());
+    const auto size = static_cast<int32_t>(bytes.size());
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(vyrFsLoader_Load(loader, nullptr, path.c_str(), 0, size, buffer.data(), size), 0);
+    EXPECT_EQ(waitFor(loader), VYRFS_LOADER_STATUS_COMPLETE);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    EXPECT_EQ(buffer, bytes);
+    vyrFsLoader_Destroy(loader);
+}
 
 class FsLoader : public ::testing::Test {
 protected:

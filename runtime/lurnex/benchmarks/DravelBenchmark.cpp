@@ -1,5 +1,5 @@
-// Dravel file streams against plain read/write with the same block size, over a 1 GiB file.
-// The file lives in the temporary folder (or $DRAVEL_BENCH_DIR) and is deleted at the end.
+// Dravel file streams against plain read/write with the same block size, over a 1 GiB file in the
+// program's own temporary folder (removed at the end).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,31 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "runtime/benchmarks/BenchSupport.h"
 #include "runtime/lurnex/Dravel.h"
 
 namespace {
 
 constexpr int64_t kFileBytes = int64_t{1} << 30;
 
-std::string benchPath() {
-    const char* dir = std::getenv("DRAVEL_BENCH_DIR");
-    std::filesystem::path base =
-        dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-    return (base / (std::string("dravel_bench_") + std::to_string(getpid()) + ".bin")).string();
-}
-
-// The 1 GiB file goes away when the program ends, whichever benchmarks ran.
-struct BenchFile {
-    std::string path = benchPath();
-    ~BenchFile() {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
-};
-
 const std::string& path() {
-    static const BenchFile file;
-    return file.path;
+    static const std::string file = vyr_bench::benchFile("dravel_bench.bin");
+    return file;
 }
 
 std::vector<char> block(size_t n) {
@@ -174,6 +159,12 @@ void BM_ReadInterleaved(benchmark::State& state) {
     state.counters["ratio"] = dravel / plain;
 }
 
+void flushAndRemove() {
+    vyr_bench::dropFromCache(path());
+    std::error_code ec;
+    std::filesystem::remove(path(), ec);
+}
+
 void BM_WriteInterleaved(benchmark::State& state) {
     std::vector<char> b = block(static_cast<size_t>(state.range(0)));
     DRAVEL_Initialize(nullptr);
@@ -181,14 +172,13 @@ void BM_WriteInterleaved(benchmark::State& state) {
     for (auto _ : state) {
         // Each pass starts without a file and without the previous pass's data still being
         // written back by the system, which would otherwise slow whichever pass comes next.
-        std::error_code ec;
-        std::filesystem::remove(path(), ec);
-        sync();
+        // The file's own pages are written out before it goes (no system-wide sync: other
+        // programs' writes are not ours to wait for).
+        flushAndRemove();
         auto t0 = std::chrono::steady_clock::now();
         plainWrite(b);
         auto t1 = std::chrono::steady_clock::now();
-        std::filesystem::remove(path(), ec);
-        sync();
+        flushAndRemove();
         auto t2 = std::chrono::steady_clock::now();
         dravelWritePass(b);
         auto t3 = std::chrono::steady_clock::now();

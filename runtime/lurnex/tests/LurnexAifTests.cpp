@@ -6,28 +6,13 @@
 #include "runtime/lurnex/Lurnex.h"
 #include "runtime/lurnex/tests/LurnexTestUtil.h"
 
+using lurnex_test::aiffFile;
 using lurnex_test::be32At;
 using lurnex_test::Bytes;
 using lurnex_test::LurnexTest;
 using lurnex_test::tagAt;
 
 namespace {
-
-// A plain AIFF with COMM and SSND (and extra chunks before SSND).
-Bytes aiffFile(int channels, uint32_t frames, int bits, const uint8_t rate80[10],
-               const std::vector<uint8_t>& sound, const std::vector<uint8_t>& extra = {},
-               uint32_t ssnd_offset = 0) {
-    Bytes body;
-    body.str("AIFF").str("COMM").be32(18).be16(channels).be32(frames).be16(bits);
-    for (int i = 0; i < 10; ++i)
-        body.u8(rate80[i]);
-    body.raw(extra);
-    body.str("SSND").be32(static_cast<uint32_t>(8 + ssnd_offset + sound.size())).be32(ssnd_offset).be32(0);
-    body.zeros(ssnd_offset).raw(sound);
-    Bytes f;
-    f.str("FORM").be32(static_cast<uint32_t>(body.size())).raw(body.b);
-    return f;
-}
 
 constexpr uint8_t k8000[10] = {0x40, 0x0B, 0xFA, 0, 0, 0, 0, 0, 0, 0};
 
@@ -252,4 +237,56 @@ TEST_F(LurnexTest, AiffMarkChunkEndingExactlyAtTheTwoGigabyteLimitIsWritten) {
     EXPECT_EQ(tagAt(tail, 0), "MARK");
     EXPECT_EQ(be32At(tail, 4), 14u);
     EXPECT_EQ(be32At(tail, 12), 7u);  // after the count and the 16-bit id
+}
+
+// A file written with a loop (MARK and INST after the sound data) and cut inside the sound data:
+// the tolerant reader opens it with the frames that are there, as it does for WAV, RF64 and CAF.
+TEST_F(LurnexTest, AiffCutInsideTheSoundDataOpensTolerantlyWithTheFramesPresent) {
+    const int32_t frames = 1000;
+    std::vector<int32_t> written;
+    LurnexHandle w = LURNEX_Create(path("loop.aif").c_str(), 48000, 2, 16, 0);
+    ASSERT_NE(w, nullptr);
+    for (int32_t k = 0; k < frames; ++k) {
+        const int32_t frame[2] = {k << 16, -(k << 16)};
+        ASSERT_EQ(LURNEX_PutSampleFrame(w, frame, 2), 0);
+        written.insert(written.end(), frame, frame + 2);
+    }
+    ASSERT_EQ(LURNEX_SetNumLoops(w, 1), 0);
+    ASSERT_EQ(LURNEX_SetLoop(w, 0, 100, 900), 0);
+    ASSERT_EQ(LURNEX_Close(w), 0);
+    std::vector<uint8_t> whole = readFile(path("loop.aif"));
+    ASSERT_EQ(tagAt(whole, 54 + 4 * frames), "MARK");
+
+    // Cut 601.5 frames into the sound data.
+    std::vector<uint8_t> cut(whole.begin(), whole.begin() + 54 + 4 * 601 + 2);
+    writeFile(path("cut.aif"), cut);
+    LurnexHandle h = LURNEX_Open(path("cut.aif").c_str());
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(reported("W2006110861 : The size written in 'SSND' chunk is wrong."));
+    EXPECT_TRUE(reported("W2026121704 : The data runs past the end of the file."));
+    EXPECT_FALSE(reported("E"));
+    EXPECT_EQ(LURNEX_GetNumSamples(h), 601);
+    EXPECT_EQ(LURNEX_GetNumChannels(h), 2);
+    EXPECT_EQ(readAll(h), std::vector<int32_t>(written.begin(), written.begin() + 2 * 601));
+    LURNEX_Close(h);
+
+    // The same file from memory, and the strict reader, which still refuses it.
+    reports.clear();
+    h = LURNEX_OpenRefMem(cut.data(), static_cast<int32_t>(cut.size()));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_GetNumSamples(h), 601);
+    LURNEX_Close(h);
+    init(1);
+    reports.clear();
+    EXPECT_EQ(LURNEX_Open(path("cut.aif").c_str()), nullptr);
+    EXPECT_TRUE(reported("E2006110127 : Can not decode file header."));
+}
+
+// The tolerant rule covers the sound data only: a cut inside another chunk is still refused.
+TEST_F(LurnexTest, AiffCutInsideTheCommonChunkStillFails) {
+    std::vector<uint8_t> sound(8, 1);
+    Bytes f = aiffFile(1, 4, 16, k8000, sound);
+    std::vector<uint8_t> cut(f.b.begin(), f.b.begin() + 30);
+    EXPECT_EQ(LURNEX_OpenRefMem(cut.data(), static_cast<int32_t>(cut.size())), nullptr);
+    EXPECT_TRUE(reported("E2006110131 : Can not decode file header."));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -411,4 +412,27 @@ TEST_F(LurnexTest, EveryLoopLeavesMarkersAtItsEndsInAiffAndCaf) {
         EXPECT_EQ(LURNEX_GetNumLoops(h), container == LURNEX_FORMAT_AIFF ? 2 : 1) << container;
         LURNEX_Close(h);
     }
+}
+
+// More channels than the library takes: the report names the limit, not a failed allocation.
+TEST_F(LurnexTest, CreatingMoreChannelsThanTheLimitReportsTheLimit) {
+    std::vector<uint8_t> memory(1 << 16);
+    for (int container : {LURNEX_FORMAT_WAV, LURNEX_FORMAT_AIFF, LURNEX_FORMAT_CAF}) {
+        reports.clear();
+        EXPECT_EQ(LURNEX_CreateWithFormat(path("many").c_str(), 48000, 1025, 16, 0, container), nullptr);
+        EXPECT_EQ(LURNEX_CreateOnMemory(memory.data(), static_cast<int32_t>(memory.size()), 48000, 1025, 16,
+                                        0, container),
+                  nullptr);
+        EXPECT_EQ(std::count(reports.begin(), reports.end(),
+                             "E2026121712 : The number of channels is over the limit of 1024."),
+                  2)
+            << container;
+        EXPECT_FALSE(reported("E2024062701")) << container;
+        EXPECT_FALSE(reported("E2024062702")) << container;
+    }
+    // The limit itself is allowed.
+    LurnexHandle h = LURNEX_Create(path("limit.wav").c_str(), 48000, 1024, 16, 0);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(LURNEX_GetNumChannels(h), 1024);
+    EXPECT_EQ(LURNEX_Close(h), 0);
 }

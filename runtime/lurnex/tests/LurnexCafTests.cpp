@@ -10,37 +10,13 @@
 using lurnex_test::be32At;
 using lurnex_test::be64At;
 using lurnex_test::Bytes;
+using lurnex_test::cafFile;
+using lurnex_test::doubleBits;
+using lurnex_test::floatBits;
 using lurnex_test::LurnexTest;
 using lurnex_test::tagAt;
 
 namespace {
-
-uint64_t doubleBits(double d) {
-    uint64_t b;
-    std::memcpy(&b, &d, 8);
-    return b;
-}
-uint32_t floatBits(float f) {
-    uint32_t b;
-    std::memcpy(&b, &f, 4);
-    return b;
-}
-
-// "caff" + desc + extra chunks + data (size given, or the real one).
-Bytes cafFile(uint32_t flags, uint32_t channels, uint32_t bits, const std::vector<uint8_t>& sound,
-              const std::vector<uint8_t>& extra = {}, int64_t data_size = -2,
-              uint32_t frames_per_packet = 1) {
-    Bytes f;
-    f.str("caff").be16(1).be16(0);
-    f.str("desc").be64(32).be64(doubleBits(48000.0)).str("lpcm").be32(flags);
-    f.be32(channels * ((bits + 7) / 8)).be32(frames_per_packet).be32(channels).be32(bits);
-    f.raw(extra);
-    f.str("data")
-        .be64(data_size == -2 ? sound.size() + 4 : static_cast<uint64_t>(data_size))
-        .be32(0)
-        .raw(sound);
-    return f;
-}
 
 LurnexHandle openBytes(const Bytes& b) {
     return LURNEX_OpenRefMem(b.b.data(), static_cast<int32_t>(b.size()));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,13 +63,13 @@ inline std::string tagAt(const std::vector<uint8_t>& v, size_t at) {
 
 // A canonical PCM WAV: "RIFF", fmt, extra chunks, data.
 inline Bytes wavFile(int channels, int bits, int rate, const std::vector<uint8_t>& data,
-                     const std::vector<uint8_t>& before_data = {}) {
+                     const std::vector<uint8_t>& before_data = {}, uint16_t format_tag = 1) {
     int block = ((bits + 7) / 8) * channels;
     Bytes body;
     body.str("WAVE")
         .str("fmt ")
         .le32(16)
-        .le16(1)
+        .le16(format_tag)
         .le16(channels)
         .le32(rate)
         .le32(rate * block)
@@ -78,6 +79,49 @@ inline Bytes wavFile(int channels, int bits, int rate, const std::vector<uint8_t
     body.str("data").le32(static_cast<uint32_t>(data.size())).raw(data);
     Bytes f;
     f.str("RIFF").le32(static_cast<uint32_t>(body.size())).raw(body.b);
+    return f;
+}
+
+// A plain AIFF with COMM and SSND (and extra chunks before SSND).
+inline Bytes aiffFile(int channels, uint32_t frames, int bits, const uint8_t rate80[10],
+                      const std::vector<uint8_t>& sound, const std::vector<uint8_t>& extra = {},
+                      uint32_t ssnd_offset = 0) {
+    Bytes body;
+    body.str("AIFF").str("COMM").be32(18).be16(channels).be32(frames).be16(bits);
+    for (int i = 0; i < 10; ++i)
+        body.u8(rate80[i]);
+    body.raw(extra);
+    body.str("SSND").be32(static_cast<uint32_t>(8 + ssnd_offset + sound.size())).be32(ssnd_offset).be32(0);
+    body.zeros(ssnd_offset).raw(sound);
+    Bytes f;
+    f.str("FORM").be32(static_cast<uint32_t>(body.size())).raw(body.b);
+    return f;
+}
+
+inline uint64_t doubleBits(double d) {
+    uint64_t b;
+    std::memcpy(&b, &d, 8);
+    return b;
+}
+inline uint32_t floatBits(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    return b;
+}
+
+// "caff" + desc + extra chunks + data (size given, or the real one).
+inline Bytes cafFile(uint32_t flags, uint32_t channels, uint32_t bits, const std::vector<uint8_t>& sound,
+                     const std::vector<uint8_t>& extra = {}, int64_t data_size = -2,
+                     uint32_t frames_per_packet = 1) {
+    Bytes f;
+    f.str("caff").be16(1).be16(0);
+    f.str("desc").be64(32).be64(doubleBits(48000.0)).str("lpcm").be32(flags);
+    f.be32(channels * ((bits + 7) / 8)).be32(frames_per_packet).be32(channels).be32(bits);
+    f.raw(extra);
+    f.str("data")
+        .be64(data_size == -2 ? sound.size() + 4 : static_cast<uint64_t>(data_size))
+        .be32(0)
+        .raw(sound);
     return f;
 }
 
