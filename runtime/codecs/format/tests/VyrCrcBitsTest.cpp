@@ -1,0 +1,62 @@
+#include "runtime/codecs/format/VyrBitReader.h"
+#include "runtime/codecs/format/VyrBitWriter.h"
+#include "runtime/codecs/format/VyrCrc16.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+TEST(VyrKlqCrc16, CatalogueCheckValues) {
+    EXPECT_EQ(vyrKlqCrc16(0, "123456789", 9), 0xFEE8);
+    EXPECT_EQ(vyrKlqCrc16(0, "abc", 3), 0xCADB);
+    EXPECT_EQ(vyrKlqCrc16(0, "", 0), 0);
+}
+
+TEST(VyrKlqCrc16, RunsOnInPiecesAndComesOutZeroOverItsOwnValue) {
+    const char* text = "123456789";
+    EXPECT_EQ(vyrKlqCrc16(vyrKlqCrc16(0, text, 4), text + 4, 5), 0xFEE8);
+    uint8_t bytes[11];
+    std::memcpy(bytes, text, 9);
+    bytes[9] = 0xFE;
+    bytes[10] = 0xE8;
+    EXPECT_EQ(vyrKlqCrc16(0, bytes, 11), 0);
+}
+
+TEST(VyrBits, WriterAndReaderAgreeMostSignificantBitFirst) {
+    uint8_t buffer[16] = {};
+    VyrBitWriter w(buffer, sizeof buffer);
+    w.Write(0x1, 1);
+    w.Write(0x5, 3);
+    w.Write(0xABCD, 16);
+    w.Write(0x3FFFFFFF, 30);
+    w.Write(0, 0);
+    EXPECT_FALSE(w.overflow);
+    EXPECT_EQ(w.position, 50u);
+    EXPECT_EQ(buffer[0], 0xDA);  // 1 101 1010
+    VyrBitReader r(buffer, sizeof buffer);
+    EXPECT_EQ(r.Read(1), 1u);
+    EXPECT_EQ(r.Read(3), 5u);
+    EXPECT_EQ(r.Peek(16), 0xABCDu);
+    EXPECT_EQ(r.Read(16), 0xABCDu);
+    EXPECT_EQ(r.Read(30), 0x3FFFFFFFu);
+    EXPECT_FALSE(r.overrun);
+}
+
+TEST(VyrBits, ReaderGivesZerosPastItsEndWithoutReadingThere) {
+    std::vector<uint8_t> bytes = {0xFF, 0xFF, 0xFF};  // exact size: a sanitizer catches any overread
+    VyrBitReader r(bytes.data(), bytes.size(), 12);
+    EXPECT_EQ(r.Read(8), 0xFFu);
+    EXPECT_FALSE(r.overrun);
+    EXPECT_EQ(r.Read(32), 0xF0000000u);
+    EXPECT_TRUE(r.overrun);
+}
+
+TEST(VyrBits, WriterRefusesToPassItsEnd) {
+    uint8_t buffer[2] = {};
+    VyrBitWriter w(buffer, sizeof buffer);
+    w.Write(0x7F, 7);
+    w.Write(0x3FF, 10);
+    EXPECT_TRUE(w.overflow);
+    EXPECT_EQ(w.position, 7u);
+}
