@@ -86,10 +86,10 @@ const float kVyrKlqRatioStep[128] = {
     0.0f, 0.0f,
 };
 
-const float kVyrKlqIntensityThreshold[kVyrKlqIntensitySteps - 1] = {
+const float kVyrKlqIntensityThreshold[kVyrKlqIntensitySteps] = {
     1.92857146f, 1.78571427f, 1.64285719f, 1.5f, 1.35714281f, 1.21428573f,
     1.07142854f, 0.928571403f, 0.785714269f, 0.642857134f, 0.5f, 0.357142866f,
-    0.214285716f,
+    0.214285716f, 0.0714285746f,
 };
 // clang-format on
 

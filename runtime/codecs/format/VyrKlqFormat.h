@@ -50,7 +50,7 @@ extern const float kVyrKlqRatioStep[128];
 extern const float kVyrKlqWindow[kVyrKlqSubframeSamples];
 
 /// Intensity thresholds t(k) = (27 - 2k) / 14, k = 0..13.
-extern const float kVyrKlqIntensityThreshold[kVyrKlqIntensitySteps - 1];
+extern const float kVyrKlqIntensityThreshold[kVyrKlqIntensitySteps];
 
 /// Levels of a resolution: 2r + 1 for r = 0..7, 2^(r - 3) - 1 for r = 8..15. Values lie in
 /// -(L - 1)/2 .. (L - 1)/2.
