@@ -3,6 +3,7 @@
 #include "runtime/codecs/format/VyrCrc16.h"
 #include "runtime/codecs/format/VyrKlqFormat.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -109,48 +110,30 @@ int32_t vyrKlqHeader_Check(const VyrKlqHeaderInfo* h) {
     return VYRKLQHEADER_OK;
 }
 
-int32_t vyrKlqHeader_Parse(const void* data, size_t size, VyrKlqHeaderInfo* info) {
+int32_t vyrKlqHeader_Scan(const void* data, size_t size, VyrKlqHeaderInfo* info) {
     *info = {};
     info->loop_end_padding = kVyrKlqSamplesPerFrame;
     info->volume = static_cast<int32_t>(kOneFloatBits);
     const auto* p = static_cast<const uint8_t*>(data);
-    if (p == nullptr || size < 8) {
-        return VYRKLQHEADER_NEED_MORE;
-    }
-    if (!tagIs(p, kSignature)) {
+    if (p == nullptr || size < static_cast<size_t>(kVyrKlqHeaderCompOffset + kShortSize) ||
+        !tagIs(p, kSignature) || !tagIs(p + kVyrKlqHeaderFmtOffset, kTagFmt)) {
         return VYRKLQHEADER_NOT_HEADER;
     }
     info->version_major = p[4];
     info->version_minor = p[5];
-    const int32_t version = static_cast<int32_t>(be16(p + 4));
-    if (version < kVyrKlqHeaderMinVersion || version > kVyrKlqHeaderMaxVersion) {
-        return VYRKLQHEADER_BAD_VERSION;
-    }
     const auto header_size = static_cast<int32_t>(be16(p + 6));
     info->header_size = header_size;
-    if (size < static_cast<size_t>(header_size)) {
-        return VYRKLQHEADER_NEED_MORE;
-    }
-    // The fixed part and the short coding chunk must fit before the CRC.
-    if (header_size < kVyrKlqHeaderCompOffset + kShortSize + kCrcSize) {
-        return VYRKLQHEADER_NOT_HEADER;
-    }
-    if (vyrKlqCrc16(0, p, static_cast<size_t>(header_size)) != 0) {
-        return VYRKLQHEADER_NOT_HEADER;
-    }
-    if (!tagIs(p + kVyrKlqHeaderFmtOffset, kTagFmt)) {
-        return VYRKLQHEADER_NOT_HEADER;
-    }
     info->channels = p[12];
     info->sampling_rate = static_cast<int32_t>(be24(p + 13));
     info->frame_count = static_cast<int32_t>(be32(p + 16));
     info->encoder_delay = static_cast<int32_t>(be16(p + 20));
     info->end_padding = static_cast<int32_t>(be16(p + 22));
 
+    // Chunks must end before the CRC and inside the bytes given.
+    const int32_t end = static_cast<int32_t>(std::min<size_t>(size, static_cast<size_t>(header_size > kCrcSize ? header_size - kCrcSize : 0)));
     const uint8_t* c = p + kVyrKlqHeaderCompOffset;
-    const int32_t end = header_size - kCrcSize;  // chunks must end before the CRC
     int32_t pos;
-    if (tagIs(c, kTagComp) && kVyrKlqHeaderCompOffset + kCompSize <= end) {
+    if (tagIs(c, kTagComp) && kVyrKlqHeaderCompOffset + kCompSize <= static_cast<int32_t>(size)) {
         info->block_size = static_cast<int32_t>(be16(c + 4));
         info->min_resolution = c[6];
         info->max_resolution = c[7];
@@ -211,6 +194,37 @@ int32_t vyrKlqHeader_Parse(const void* data, size_t size, VyrKlqHeaderInfo* info
             info->comment = reinterpret_cast<const char*>(p + pos + 5);
             info->comment_length = length;
         }
+    }
+    return VYRKLQHEADER_PARSED;
+}
+
+int32_t vyrKlqHeader_Parse(const void* data, size_t size, VyrKlqHeaderInfo* info) {
+    *info = {};
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (p == nullptr || size < 8) {
+        return VYRKLQHEADER_NEED_MORE;
+    }
+    if (!tagIs(p, kSignature)) {
+        return VYRKLQHEADER_NOT_HEADER;
+    }
+    const int32_t version = static_cast<int32_t>(be16(p + 4));
+    if (version < kVyrKlqHeaderMinVersion || version > kVyrKlqHeaderMaxVersion) {
+        info->version_major = p[4];
+        info->version_minor = p[5];
+        return VYRKLQHEADER_BAD_VERSION;
+    }
+    const auto header_size = static_cast<int32_t>(be16(p + 6));
+    if (size < static_cast<size_t>(header_size)) {
+        info->header_size = header_size;
+        return VYRKLQHEADER_NEED_MORE;
+    }
+    // The fixed part and the short coding chunk must fit before the CRC.
+    if (header_size < kVyrKlqHeaderCompOffset + kShortSize + kCrcSize ||
+        vyrKlqCrc16(0, p, static_cast<size_t>(header_size)) != 0) {
+        return VYRKLQHEADER_NOT_HEADER;
+    }
+    if (vyrKlqHeader_Scan(p, static_cast<size_t>(header_size), info) != VYRKLQHEADER_PARSED) {
+        return VYRKLQHEADER_NOT_HEADER;
     }
     return vyrKlqHeader_Check(info) == VYRKLQHEADER_OK ? VYRKLQHEADER_PARSED : VYRKLQHEADER_NOT_HEADER;
 }

@@ -87,6 +87,12 @@ int32_t vyrKlqHeader_Check(const VyrKlqHeaderInfo* info);
 /// the order "ath", "loop", "ciph", "rva", "comm" only. Reads nothing outside [data, data + size).
 int32_t vyrKlqHeader_Parse(const void* data, size_t size, VyrKlqHeaderInfo* info);
 
+/// Reads the header's fields from the bytes given without checking its CRC, its version, its size
+/// against `size` or the field rules: what a format probe needs from the first bytes of a stream. Chunks
+/// are read only where they lie inside both the bytes given and the header. 0, or
+/// VYRKLQHEADER_NOT_HEADER without the signature, the "fmt" tag or a coding chunk.
+int32_t vyrKlqHeader_Scan(const void* data, size_t size, VyrKlqHeaderInfo* info);
+
 /// True when the header describes a loop: (end frame - start frame + 1) * 1024 - start offset - end
 /// padding > 0.
 bool vyrKlqHeader_HasLoop(const VyrKlqHeaderInfo* info);
