@@ -418,6 +418,12 @@ int32_t vyrKlqEnc_EncodeStream(void* context, Stream* input, uint8_t* buffer, in
     return result;
 }
 
+void vyrKlqEnc_RemoveOutput(const char* output_path) {
+    if (output_path != nullptr) {
+        removeFile(output_path);
+    }
+}
+
 int32_t vyrKlqEnc_EncodeFile(void* context, const char* input_path, const char* output_path, int32_t quality,
                              int32_t cutoff, int32_t tracks, int32_t configuration, uint64_t key,
                              int32_t loop_requested, int32_t loop_start, int32_t loop_length) {
@@ -425,22 +431,24 @@ int32_t vyrKlqEnc_EncodeFile(void* context, const char* input_path, const char* 
         report(context, "ERROR: Invalid argument.\n");
         return 1;
     }
+    const std::string output(output_path);
     FileStream* input = FileStream::Open(input_path, false);
     if (input == nullptr) {
         report(context, "ERROR: Can not open input wave file (%s).\n", input_path);
+        removeFile(output);
         return 1;
     }
     WaveReader* probe = WaveReader::Open(input);
     if (probe == nullptr) {
         report(context, "%s", kLongOpenMessage);
         input->Close();
+        removeFile(output);
         return 1;
     }
     const int64_t channels = probe->Channels();
     const int64_t samples = probe->NumFrames();
     probe->Release();
 
-    const std::string output(output_path);
     std::string temp;
     const int fd = createBeside(output, &temp);
     if (fd < 0) {

@@ -27,10 +27,14 @@ int32_t vyrKlqEnc_GetThreadCount();
 /// (0: half the sampling rate); tracks >= 1; configuration 0 chooses from the channels per track; key
 /// is accepted and ignored (every stream uses cipher type 1); with loop_requested the loop start and
 /// length are used (length <= 0: no loop), else the file's "smpl" loop if it has one. 0 on success,
-/// 1 on failure (reported; no output file remains).
+/// 1 on failure (reported; no file remains at output_path, not even an older one).
 int32_t vyrKlqEnc_EncodeFile(void* context, const char* input_path, const char* output_path, int32_t quality,
                              int32_t cutoff, int32_t tracks, int32_t configuration, uint64_t key,
                              int32_t loop_requested, int32_t loop_start, int32_t loop_length);
+
+/// Removes the file at output_path if there is one: what a failed encode leaves behind, so a build
+/// never reuses an output of an earlier run.
+void vyrKlqEnc_RemoveOutput(const char* output_path);
 
 /// Encodes the WAVE data of `input` into `buffer` (buffer_size bytes). *produced receives the stream's
 /// size on success, else 0. 0 on success, 1 on failure (reported).

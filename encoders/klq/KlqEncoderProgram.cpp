@@ -158,6 +158,7 @@ int32_t runEncode(const KlqEncodeOptions& options, KlqExecuteCallback callback, 
         g_text.clear();
     }
     if (options.quality < -5 || options.quality > -1) {
+        vyrKlqEnc_RemoveOutput(options.output_path);
         callback(user, "ERROR: Specified quality is invalid.");
         return 1;
     }

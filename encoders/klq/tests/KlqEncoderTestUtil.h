@@ -17,7 +17,7 @@
 
 namespace klq_enc_test {
 
-struct Run {
+struct Outcome {
     int exit_code = -1;
     std::string out;
     std::string err;
@@ -55,8 +55,8 @@ protected:
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     /// Runs a shell command line, capturing standard output and error separately.
-    Run run(const std::string& command) const {
-        Run r;
+    Outcome run(const std::string& command) const {
+        Outcome r;
         const std::string out = path(".out"), err = path(".err");
         const int status = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
         r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -66,7 +66,7 @@ protected:
     }
 
     /// Runs the encoder program with the given arguments (already quoted where needed).
-    Run encode(const std::string& arguments) const { return run(std::string("'") + KLQ_PROGRAM + "' " + arguments); }
+    Outcome encode(const std::string& arguments) const { return run(std::string("'") + KLQ_PROGRAM + "' " + arguments); }
 
     /// Makes a file with sox; the test is skipped when sox is missing.
     void sox(const std::string& arguments) const {
