@@ -68,10 +68,10 @@ protected:
     /// Runs the encoder program with the given arguments (already quoted where needed).
     Outcome encode(const std::string& arguments) const { return run(std::string("'") + KLQ_PROGRAM + "' " + arguments); }
 
-    /// Makes a file with sox; the test is skipped when sox is missing.
+    /// Makes a file with sox, without dither (silence stays exact zeros).
     void sox(const std::string& arguments) const {
         ASSERT_EQ(std::system("sox --version >/dev/null 2>&1"), 0) << "sox is needed";
-        ASSERT_EQ(std::system(("sox " + arguments + " 2>/dev/null").c_str()), 0) << arguments;
+        ASSERT_EQ(std::system(("sox -D " + arguments + " 2>/dev/null").c_str()), 0) << arguments;
     }
 
     std::string dir_;

@@ -155,7 +155,7 @@ TEST_F(KlqProgramTest, FileLoopIsUsedUnlessALoopIsRequested) {
 }
 
 TEST_F(KlqProgramTest, OutputIsTheSameBytesWhateverTheThreadCount) {
-    sox("-n -r 48000 -c 2 -b 24 '" + path("long.wav") + "' synth 6 whitenoise vol 0.3 : synth 6 sine 300-3000 vol 0.5");
+    sox("-n -r 48000 -c 2 -b 24 '" + path("long.wav") + "' synth 6 whitenoise sine 300-3000 vol 0.3");
     std::string first;
     for (int32_t threads : {1, 2, 7, 15}) {
         vyrKlqEnc_SetThreadCount(threads);

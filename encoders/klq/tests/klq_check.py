@@ -6,17 +6,29 @@ import struct
 import sys
 
 
-def crc16(data):
-    crc = 0
-    for byte in data:
-        crc ^= byte << 8
+def _table():
+    table = []
+    for i in range(256):
+        crc = i << 8
         for _ in range(8):
             crc = ((crc << 1) ^ 0x8005) if crc & 0x8000 else (crc << 1)
-            crc &= 0xFFFF
+        table.append(crc & 0xFFFF)
+    return table
+
+
+TABLE = _table()
+
+
+def crc16(data):
+    """CRC-16/UMTS: polynomial 0x8005, initial 0, no reflection, no final inversion."""
+    crc = 0
+    for byte in data:
+        crc = ((crc << 8) & 0xFFFF) ^ TABLE[(crc >> 8) ^ byte]
     return crc
 
 
 def main(path):
+    assert crc16(b"123456789") == 0xFEE8
     data = open(path, "rb").read()
     tag, major, minor, header_size = struct.unpack_from(">4sBBH", data, 0)
     fmt_tag, channels = struct.unpack_from(">4sB", data, 8)
