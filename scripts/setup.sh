@@ -14,6 +14,8 @@ packages=(
   sox libfftw3-dev
   # Qt 5 Core: translated display texts of the object model
   qtbase5-dev
+  # codec benchmarks only: the Opus and Vorbis command-line encoders and libvorbisfile as references
+  opus-tools vorbis-tools libvorbis-dev
 )
 
 missing=()

@@ -194,7 +194,7 @@ void readSideInformation(VyrKlqDecoder* d) {
 
 // Reads the subframe's quantised values into each channel's spectrum.
 void readValues(VyrKlqDecoder* d) {
-    VyrBitReader r(d->frame, d->frame_length - 2, d->bit_position);
+    VyrBitCache r(d->frame, d->frame_length - 2, d->bit_position);
     for (int32_t c = 0; c < d->header.channels; ++c) {
         Channel& ch = d->channel[c];
         for (int32_t j = 0; j < ch.coded; ++j) {

@@ -52,3 +52,67 @@ struct VyrBitReader {
         return value;
     }
 };
+
+/// The same reading with a 64-bit cache of upcoming bits, for the hot loops of a decoder: Peek and Skip
+/// are a shift each while the cache holds enough bits. Reading past the end gives zero bits and marks
+/// the reader as overrun, as VyrBitReader does. Peek takes at most 32 bits.
+struct VyrBitCache {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t next_byte = 0;  // first byte not yet in the cache
+    uint64_t cache = 0;    // upcoming bits, left-aligned
+    unsigned count = 0;    // valid bits in the cache
+    size_t position = 0;   // bits consumed
+    bool overrun = false;
+
+    VyrBitCache() = default;
+    VyrBitCache(const uint8_t* bytes, size_t byte_count, size_t start_bit)
+        : data(bytes), size(byte_count), next_byte(start_bit >> 3), position(start_bit) {
+        Refill();
+        const unsigned skew = static_cast<unsigned>(start_bit & 7);
+        cache <<= skew;
+        count -= skew;
+    }
+
+    /// Tops the cache up to at least 56 bits (zeros past the end).
+    void Refill() {
+        if (next_byte + 8 <= size) {
+            uint64_t word;
+            std::memcpy(&word, data + next_byte, 8);
+            word = __builtin_bswap64(word);
+            cache |= word >> count;
+            const unsigned taken = (63 - count) >> 3;
+            next_byte += taken;
+            count += taken * 8;
+            return;
+        }
+        while (count <= 56) {
+            const uint64_t byte = next_byte < size ? data[next_byte] : 0;
+            cache |= byte << (56 - count);
+            ++next_byte;
+            count += 8;
+        }
+    }
+
+    uint32_t Peek(unsigned n) {
+        if (count < n) {
+            Refill();
+        }
+        return n == 0 ? 0 : static_cast<uint32_t>(cache >> (64 - n));
+    }
+
+    void Skip(unsigned n) {
+        cache <<= n;
+        count -= n;
+        position += n;
+        if (position > size * 8) {
+            overrun = true;
+        }
+    }
+
+    uint32_t Read(unsigned n) {
+        const uint32_t value = Peek(n);
+        Skip(n);
+        return value;
+    }
+};

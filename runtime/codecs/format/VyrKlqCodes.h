@@ -123,8 +123,9 @@ inline void vyrKlqCodes_WriteValue(VyrBitWriter& writer, int32_t resolution, int
     }
 }
 
-/// Reads one value at resolution r.
-inline int32_t vyrKlqCodes_ReadValue(VyrBitReader& reader, int32_t resolution) {
+/// Reads one value at resolution r (any reader with Peek and Skip: VyrBitReader, VyrBitCache).
+template <typename Reader>
+inline int32_t vyrKlqCodes_ReadValue(Reader& reader, int32_t resolution) {
     if (resolution <= 0) {
         return 0;
     }

@@ -13,7 +13,9 @@ constexpr float kScale = 0.125f;
 struct Rotations {
     float pre_re[kHalf], pre_im[kHalf];    // exp(-i pi (4n + 1) / (4N))
     float post_re[kHalf], post_im[kHalf];  // exp(-i pi k / N)
-    float fft_re[kHalf / 2], fft_im[kHalf / 2];
+    // Per stage of 8, 16, 32 and 64 points: exp(-2 pi i j / size) for j < size / 2, laid out contiguous
+    // so the butterflies of a stage run over consecutive twiddles.
+    float stage_re[4][kHalf / 2], stage_im[4][kHalf / 2];
     uint8_t bitrev[kHalf];
     Rotations() {
         const double pi = 3.14159265358979323846;
@@ -30,10 +32,13 @@ struct Rotations {
             }
             bitrev[n] = static_cast<uint8_t>(r);
         }
-        for (int k = 0; k < kHalf / 2; ++k) {
-            const double c = -2.0 * pi * k / kHalf;
-            fft_re[k] = static_cast<float>(std::cos(c));
-            fft_im[k] = static_cast<float>(std::sin(c));
+        for (int stage = 0; stage < 4; ++stage) {
+            const int size = 8 << stage;
+            for (int j = 0; j < size / 2; ++j) {
+                const double c = -2.0 * pi * j / size;
+                stage_re[stage][j] = static_cast<float>(std::cos(c));
+                stage_im[stage][j] = static_cast<float>(std::sin(c));
+            }
         }
     }
 };
@@ -43,23 +48,40 @@ const Rotations& rotations() {
     return r;
 }
 
-// In-place radix-2 forward FFT of 64 points whose input is already in bit-reversed order.
-void fft64(float* re, float* im, const Rotations& r) {
-    for (int size = 2; size <= kHalf; size <<= 1) {
-        const int half = size >> 1;
-        const int stride = kHalf / size;
-        for (int start = 0; start < kHalf; start += size) {
+// In-place radix-2 forward FFT of 64 points whose input is already in bit-reversed order. The first two
+// stages need no multiplications; the others run over contiguous twiddles, which vectorises.
+void fft64(float* __restrict re, float* __restrict im, const Rotations& r) {
+    for (int a = 0; a < kHalf; a += 4) {
+        const float r0 = re[a] + re[a + 1], i0 = im[a] + im[a + 1];
+        const float r1 = re[a] - re[a + 1], i1 = im[a] - im[a + 1];
+        const float r2 = re[a + 2] + re[a + 3], i2 = im[a + 2] + im[a + 3];
+        const float r3 = re[a + 2] - re[a + 3], i3 = im[a + 2] - im[a + 3];
+        // Size 4: twiddles 1 and -i.
+        re[a] = r0 + r2;
+        im[a] = i0 + i2;
+        re[a + 2] = r0 - r2;
+        im[a + 2] = i0 - i2;
+        re[a + 1] = r1 + i3;
+        im[a + 1] = i1 - r3;
+        re[a + 3] = r1 - i3;
+        im[a + 3] = i1 + r3;
+    }
+    for (int stage = 0; stage < 4; ++stage) {
+        const int half = 4 << stage;
+        const float* __restrict wr = r.stage_re[stage];
+        const float* __restrict wi = r.stage_im[stage];
+        for (int start = 0; start < kHalf; start += 2 * half) {
+            float* __restrict ar = re + start;
+            float* __restrict ai = im + start;
+            float* __restrict br = re + start + half;
+            float* __restrict bi = im + start + half;
             for (int j = 0; j < half; ++j) {
-                const float wr = r.fft_re[j * stride];
-                const float wi = r.fft_im[j * stride];
-                const int a = start + j;
-                const int b = a + half;
-                const float tr = re[b] * wr - im[b] * wi;
-                const float ti = re[b] * wi + im[b] * wr;
-                re[b] = re[a] - tr;
-                im[b] = im[a] - ti;
-                re[a] += tr;
-                im[a] += ti;
+                const float tr = br[j] * wr[j] - bi[j] * wi[j];
+                const float ti = br[j] * wi[j] + bi[j] * wr[j];
+                br[j] = ar[j] - tr;
+                bi[j] = ai[j] - ti;
+                ar[j] += tr;
+                ai[j] += ti;
             }
         }
     }

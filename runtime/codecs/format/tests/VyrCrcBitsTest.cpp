@@ -60,3 +60,25 @@ TEST(VyrBits, WriterRefusesToPassItsEnd) {
     EXPECT_TRUE(w.overflow);
     EXPECT_EQ(w.position, 7u);
 }
+
+TEST(VyrBits, CachedReaderReadsAsThePlainReaderFromAnyStartToPastTheEnd) {
+    std::vector<uint8_t> bytes(37);
+    uint32_t seed = 12345;
+    for (auto& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 24);
+    }
+    for (size_t start = 0; start < 24; start += 5) {
+        VyrBitReader plain(bytes.data(), bytes.size(), start);
+        VyrBitCache cached(bytes.data(), bytes.size(), start);
+        for (int i = 0; i < 80; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const unsigned n = (seed >> 20) % 33;
+            ASSERT_EQ(cached.Peek(n), plain.Peek(n)) << start << " " << i;
+            ASSERT_EQ(cached.Read(n), plain.Read(n)) << start << " " << i;
+            ASSERT_EQ(cached.position, plain.position);
+            ASSERT_EQ(cached.overrun, plain.overrun);
+        }
+        EXPECT_TRUE(cached.overrun);
+    }
+}
