@@ -182,7 +182,7 @@ void readSideInformation(VyrKlqDecoder* d) {
                 }
             }
             ch.resolution[j] = static_cast<uint8_t>(res);
-            ch.gain[j] = res > 0 ? kVyrKlqScaleStep[s] * (2.0f / static_cast<float>(vyrKlqFormat_Levels(res))) : 0.0f;
+            ch.gain[j] = kVyrKlqScaleStep[s] * kVyrKlqLevelStep[res];
         }
     }
     if (r.position <= (d->frame_length - 2) * 8) {

@@ -66,23 +66,26 @@ protected:
 
 }  // namespace
 
-TEST_F(KlqRoundTripTest, SineAtMinusSixDecibelsMonoHighQuality) {
-    sox("-n -r 48000 -c 1 -b 16 '" + path("sine.wav") + "' synth 4 sine 1000 vol 0.5");
-    const auto played = roundTrip("sine", "-q 4");
-    const auto reference = readWave("sine.wav");
-    ASSERT_EQ(played.samples[0].size(), reference[0].size());
-    const double snr = klq_enc_test::snr(played.samples[0], reference[0], kSkip);
-    std::printf("sine -6 dBFS mono -q 4: %.1f dB\n", snr);
-    EXPECT_GE(snr, 60.0);
-}
-
-TEST_F(KlqRoundTripTest, WhiteNoiseBelowEightKilohertz) {
-    sox("-n -r 48000 -c 1 -b 16 '" + path("noise.wav") + "' synth 4 whitenoise vol 0.5 sinc -8000");
-    const auto played = roundTrip("noise", "-q 4");
-    const auto reference = readWave("noise.wav");
-    const double snr = klq_enc_test::snr(played.samples[0], reference[0], kSkip);
-    std::printf("white noise sinc -8000 mono -q 4: %.1f dB\n", snr);
-    EXPECT_GE(snr, 30.0);
+TEST_F(KlqRoundTripTest, MonoHighQualitySignalsKeepTheirSignalToNoiseRatio) {
+    struct Case {
+        const char* name;
+        const char* synth;
+        double minimum_db;
+    };
+    const Case cases[] = {
+        {"sine", "synth 4 sine 1000 vol 0.5", 60.0},                     // 1 kHz at -6 dBFS
+        {"noise", "synth 4 whitenoise vol 0.5 sinc -8000", 30.0},        // white noise below 8 kHz
+        {"square", "synth 3 square 500", 25.0},                          // full scale
+    };
+    for (const Case& c : cases) {
+        sox("-n -r 48000 -c 1 -b 16 '" + path(std::string(c.name) + ".wav") + "' " + c.synth);
+        const auto played = roundTrip(c.name, "-q 4");
+        const auto reference = readWave(std::string(c.name) + ".wav");
+        ASSERT_EQ(played.samples[0].size(), reference[0].size()) << c.name;
+        const double snr = klq_enc_test::snr(played.samples[0], reference[0], kSkip);
+        std::printf("%s mono -q 4: %.1f dB\n", c.synth, snr);
+        EXPECT_GE(snr, c.minimum_db) << c.name;
+    }
 }
 
 TEST_F(KlqRoundTripTest, SilenceDecodesToExactZeros) {
@@ -95,15 +98,6 @@ TEST_F(KlqRoundTripTest, SilenceDecodesToExactZeros) {
             ASSERT_EQ(v, 0.0f);
         }
     }
-}
-
-TEST_F(KlqRoundTripTest, FullScaleSquare) {
-    sox("-n -r 48000 -c 1 -b 16 '" + path("square.wav") + "' synth 3 square 500");
-    const auto played = roundTrip("square", "-q 4");
-    const auto reference = readWave("square.wav");
-    const double snr = klq_enc_test::snr(played.samples[0], reference[0], kSkip);
-    std::printf("full-scale square mono -q 4: %.1f dB\n", snr);
-    EXPECT_GE(snr, 25.0);
 }
 
 TEST_F(KlqRoundTripTest, StereoMusicLikeNoiseIsReported) {

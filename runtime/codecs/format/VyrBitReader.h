@@ -7,6 +7,19 @@
 #include <cstdint>
 #include <cstring>
 
+/// The 8 bytes at data[byte..byte + 8) as a big-endian number; bytes at or past `size` read as 0.
+inline uint64_t vyrBits_Load64(const uint8_t* data, size_t size, size_t byte) {
+    uint64_t word = 0;
+    if (byte + 8 <= size) {
+        std::memcpy(&word, data + byte, 8);
+        return __builtin_bswap64(word);
+    }
+    for (size_t i = 0; i < 8; ++i) {
+        word = (word << 8) | (byte + i < size ? data[byte + i] : 0u);
+    }
+    return word;
+}
+
 struct VyrBitReader {
     const uint8_t* data = nullptr;
     size_t size = 0;      // bytes readable at data
@@ -22,17 +35,7 @@ struct VyrBitReader {
         if (n == 0) {
             return 0;
         }
-        const size_t byte = position >> 3;
-        uint64_t window;
-        if (byte + 8 <= size) {
-            std::memcpy(&window, data + byte, 8);
-            window = __builtin_bswap64(window);
-        } else {
-            window = 0;
-            for (size_t i = 0; i < 8; ++i) {
-                window = (window << 8) | (byte + i < size ? data[byte + i] : 0u);
-            }
-        }
+        const uint64_t window = vyrBits_Load64(data, size, position >> 3);
         // At most 7 bits of skew plus 32 wanted bits fit the 64 loaded ones.
         return static_cast<uint32_t>((window << (position & 7)) >> (64 - n));
     }
@@ -76,22 +79,10 @@ struct VyrBitCache {
 
     /// Tops the cache up to at least 56 bits (zeros past the end).
     void Refill() {
-        if (next_byte + 8 <= size) {
-            uint64_t word;
-            std::memcpy(&word, data + next_byte, 8);
-            word = __builtin_bswap64(word);
-            cache |= word >> count;
-            const unsigned taken = (63 - count) >> 3;
-            next_byte += taken;
-            count += taken * 8;
-            return;
-        }
-        while (count <= 56) {
-            const uint64_t byte = next_byte < size ? data[next_byte] : 0;
-            cache |= byte << (56 - count);
-            ++next_byte;
-            count += 8;
-        }
+        cache |= vyrBits_Load64(data, size, next_byte) >> count;
+        const unsigned taken = (63 - count) >> 3;
+        next_byte += taken;
+        count += taken * 8;
     }
 
     uint32_t Peek(unsigned n) {

@@ -58,6 +58,13 @@ inline constexpr int32_t vyrKlqFormat_Levels(int32_t resolution) {
     return resolution <= 7 ? 2 * resolution + 1 : (1 << (resolution - 3)) - 1;
 }
 
+/// Step between the levels of a resolution, 2 / L(r) (0 for r = 0): the decoder's gain of a band is
+/// the scale step times this.
+inline constexpr float kVyrKlqLevelStep[kVyrKlqMaxResolution + 1] = {
+    0.0f,        2.0f / 3,    2.0f / 5,     2.0f / 7,     2.0f / 9,     2.0f / 11,    2.0f / 13,    2.0f / 15,
+    2.0f / 31,   2.0f / 63,   2.0f / 127,   2.0f / 255,   2.0f / 511,   2.0f / 1023,  2.0f / 2047,  2.0f / 4095,
+};
+
 /// Largest magnitude a band of this resolution holds.
 inline constexpr int32_t vyrKlqFormat_MaxMagnitude(int32_t resolution) {
     return (vyrKlqFormat_Levels(resolution) - 1) / 2;

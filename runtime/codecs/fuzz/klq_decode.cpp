@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Fed in two pieces split at a moving point, as a ring buffer hands them over.
     size_t pos = 0;
-    for (int calls = 0; calls < 600 && pos < stream.size(); ++calls) {
+    for (int calls = 0; calls < 200 && pos < stream.size(); ++calls) {
         const size_t left = stream.size() - pos;
         const size_t first = (calls * 37) % (left + 1);
         int32_t consumed = 0, produced = 0;

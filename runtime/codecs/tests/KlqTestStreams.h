@@ -27,6 +27,11 @@ inline std::vector<uint8_t> readFile(const std::string& path) {
     return bytes;
 }
 
+/// A file of the codec layer's testdata folder.
+inline std::vector<uint8_t> testFile(const char* name) {
+    return readFile(std::string(VYR_TESTDATA_DIR) + "/testdata/" + name);
+}
+
 /// Decodes every sample of the stream (channel-major result); the length is frames * 1024 minus delay
 /// and padding. Empty on any decoder failure.
 inline std::vector<std::vector<float>> decodeAll(const std::vector<uint8_t>& stream, int32_t max_channels = 8) {

@@ -13,9 +13,7 @@
 
 namespace {
 
-std::vector<uint8_t> testFile(const char* name) {
-    return klq_test::readFile(std::string(VYR_TESTDATA_DIR) + "/testdata/" + name);
-}
+using klq_test::testFile;
 
 // A decoder of up to `channels` in its own work area.
 struct Instance {

@@ -13,9 +13,7 @@
 
 namespace {
 
-std::vector<uint8_t> testFile(const char* name) {
-    return klq_test::readFile(std::string(VYR_TESTDATA_DIR) + "/testdata/" + name);
-}
+using klq_test::testFile;
 
 const VyrVeskCodecInterface* klq() {
     const VyrVeskCodecInterface* t = nullptr;

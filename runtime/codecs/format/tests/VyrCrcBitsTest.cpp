@@ -82,3 +82,21 @@ TEST(VyrBits, CachedReaderReadsAsThePlainReaderFromAnyStartToPastTheEnd) {
         EXPECT_TRUE(cached.overrun);
     }
 }
+
+TEST(VyrKlqCrc16, AnyLengthAndSplitAgreesWithTheBitwiseDefinition) {
+    std::vector<uint8_t> bytes(300);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    }
+    for (size_t n : {size_t{0}, size_t{1}, size_t{3}, size_t{4}, size_t{5}, size_t{299}}) {
+        uint16_t crc = 0;
+        for (size_t i = 0; i < n; ++i) {
+            crc ^= static_cast<uint16_t>(bytes[i] << 8);
+            for (int b = 0; b < 8; ++b) {
+                crc = static_cast<uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x8005 : crc << 1);
+            }
+        }
+        EXPECT_EQ(vyrKlqCrc16(0, bytes.data(), n), crc) << n;
+        EXPECT_EQ(vyrKlqCrc16(vyrKlqCrc16(0, bytes.data(), n / 3), bytes.data() + n / 3, n - n / 3), crc) << n;
+    }
+}

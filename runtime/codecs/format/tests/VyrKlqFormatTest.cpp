@@ -186,3 +186,10 @@ TEST(VyrKlqTransform, SynthesisMatchesTheDefiningSumAndOverlapRebuildsTheInput) 
         EXPECT_NEAR(rebuilt[n], signal[n - 128], 1e-5) << n;
     }
 }
+
+TEST(VyrKlqFormat, LevelStepsAreTwoOverTheLevels) {
+    EXPECT_EQ(kVyrKlqLevelStep[0], 0.0f);
+    for (int r = 1; r <= 15; ++r) {
+        EXPECT_FLOAT_EQ(kVyrKlqLevelStep[r], 2.0f / static_cast<float>(vyrKlqFormat_Levels(r))) << r;
+    }
+}
