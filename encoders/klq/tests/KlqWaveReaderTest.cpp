@@ -19,6 +19,9 @@ protected:
     // Opens a reader on bytes written to a file; null when refused.
     WaveReader* open(const std::string& bytes) {
         const std::string file = path("in.wav");
+        if (stream_ != nullptr) {
+            stream_->Close();
+        }
         klq_enc_test::writeFile(file, bytes);
         stream_ = FileStream::Open(file.c_str(), false);
         EXPECT_NE(stream_, nullptr);

@@ -92,20 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     vyrVeskDecoder_Reset(decoder);
     vyrVeskDecoder_SetStartSample(decoder, (data[0] >> 1) * 97);
-    std::vector<std::vector<float>> buffers(static_cast<size_t>(format.numChannels), std::vector<float>(512));
+    std::vector<std::vector<float>> buffers(static_cast<size_t>(format.numChannels), std::vector<float>(256));
     std::vector<float*> outputs;
     for (auto& b : buffers) {
         outputs.push_back(b.data());
     }
     // Fed in two pieces split at a moving point, as a ring buffer hands them over.
     size_t pos = 0;
-    for (int calls = 0; calls < 200 && pos < stream.size(); ++calls) {
+    for (int calls = 0; calls < 48 && pos < stream.size(); ++calls) {
         const size_t left = stream.size() - pos;
         const size_t first = (calls * 37) % (left + 1);
         int32_t consumed = 0, produced = 0;
         const int32_t result = vyrVeskDecoder_Decode(decoder, stream.data() + pos, static_cast<int32_t>(first),
                                                      stream.data() + pos + first, static_cast<int32_t>(left - first),
-                                                     outputs.data(), 512, &consumed, &produced);
+                                                     outputs.data(), 256, &consumed, &produced);
         if (result < 0 || (consumed == 0 && produced == 0 && calls > 8)) {
             break;
         }

@@ -295,3 +295,32 @@ TEST(VyrKlqDecoder, TwoChannelStreamIntoOneOutputIsRefused) {
     int32_t produced = 0;
     EXPECT_EQ(vyrKlqDecoder_DecodeFloat(in.d, outputs, 1, 128, &produced), VYRKLQDEC_ROOM);
 }
+
+TEST(VyrKlqDecoder, CipherTypeZeroReadsFramesWithoutTheTable) {
+    // The same stream with its frames' substitution undone and its header saying type 0 decodes alike.
+    const auto typed = testFile("sine_mono_q4.klq");
+    VyrKlqHeaderInfo h{};
+    ASSERT_EQ(vyrKlqHeader_Parse(typed.data(), typed.size(), &h), VYRKLQHEADER_PARSED);
+    ASSERT_EQ(h.cipher_type, VYRKLQ_CIPHER_TABLE);
+    h.cipher_type = VYRKLQ_CIPHER_NONE;
+    std::vector<uint8_t> plain(typed);
+    ASSERT_EQ(vyrKlqHeader_Write(&h, plain.data(), static_cast<size_t>(h.header_size)), 0);
+    uint8_t d[256];
+    vyrKlqFormat_BuildType1DecodeTable(d);
+    int changed = 0;
+    for (int32_t f = 0; f < h.frame_count; ++f) {
+        uint8_t* frame = plain.data() + h.header_size + static_cast<size_t>(f) * h.block_size;
+        for (int32_t i = 2; i < h.block_size - 2; ++i) {
+            changed += d[frame[i]] != frame[i] ? 1 : 0;
+            frame[i] = d[frame[i]];
+        }
+        const uint16_t crc = vyrKlqCrc16(0, frame, static_cast<size_t>(h.block_size) - 2);
+        frame[h.block_size - 2] = static_cast<uint8_t>(crc >> 8);
+        frame[h.block_size - 1] = static_cast<uint8_t>(crc);
+    }
+    EXPECT_GT(changed, 1000);
+    const auto a = klq_test::decodeAll(typed);
+    const auto b = klq_test::decodeAll(plain);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a, b);
+}

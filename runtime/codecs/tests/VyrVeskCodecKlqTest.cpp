@@ -91,6 +91,7 @@ TEST_F(KlqPlugInTest, LoopFieldsOfTheFormatRecord) {
     EXPECT_EQ(f.loopFlag, -1);
     EXPECT_EQ(f.loopStartSample, 2020);
     EXPECT_EQ(f.loopEndSample, 5816);
+    EXPECT_EQ(f.loopEndSample - f.loopStartSample, 3796);  // (5 + 1) * 1024 - 200 - (2 * 1024 + 100)
     EXPECT_EQ(f.loopStartOffset, 512 * 2 + 512);
     EXPECT_EQ(f.loopEndOffset, 512 * 6 + 512);
     VyrVeskCodecFormat m{};
