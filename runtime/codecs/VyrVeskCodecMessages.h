@@ -7,6 +7,11 @@
 inline constexpr char VYRMSG_CODEC_SOUND_GENERATOR_DECODE[] = "E2017090502";
 inline constexpr char VYRMSG_CODEC_INSTRUMENT_DECODE[] = "E2020010732";
 
+// ---- Klq and KlqMx ------------------------------------------------------------------------------------
+inline constexpr char VYRMSG_CODEC_KLQ_CREATE_FAILED[] = "E2024071701:Failed to create KLQ decoder.";
+inline constexpr char VYRMSG_CODEC_KLQ_HEADER_FAILED[] = "E2009100101:Failed to decode KLQ header.";
+inline constexpr char VYRMSG_CODEC_KLQMX_DECODE[] = "E2016020423";
+
 // ---- WAVE ---------------------------------------------------------------------------------------------
 inline constexpr char VYRMSG_CODEC_WAVE_CANNOT_ANALYZE[] = "E2011091401:Can not analyze wave header.";
 inline constexpr char VYRMSG_CODEC_WAVE_ANALYZE_FAILED[] = "E2011032311:Failed to analyze wave header.";
