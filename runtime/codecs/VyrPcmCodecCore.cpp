@@ -172,6 +172,48 @@ void vyrPcmFileInfo_FinishLoop(VyrPcmFileInfo* info, int64_t bytes_per_frame) {
     info->loop_byte_length = info->loop_length * bytes_per_frame;
 }
 
+int32_t vyrPcmCodec_WalkChunks(const VyrPcmChunkLayout* layout, const uint8_t* data, int64_t size,
+                               VyrPcmFileInfo* info) {
+    *info = {};
+    int64_t pos = 0;
+    for (;;) {
+        pos = (pos + 1) & ~int64_t{1};
+        if (size - pos < 8) {
+            return 1;
+        }
+        const uint8_t* tag = data + pos;
+        const uint32_t chunk = layout->big_endian ? vyrPcm_Be32(tag + 4) : vyrPcm_Le32(tag + 4);
+        const int64_t body = pos + 8;
+        if (std::memcmp(tag, layout->container, 4) == 0) {
+            if (size - body < 4 || std::memcmp(data + body, layout->form, 4) != 0) {
+                return 0;
+            }
+            info->total_size = int64_t{chunk} + 8;
+            // Whatever follows the container (a next file in the same stream) is not this file's.
+            size = std::min(size, pos + info->total_size);
+            pos = body + 4;
+            continue;
+        }
+        if (std::memcmp(tag, layout->sound, 4) == 0) {
+            const int32_t next = layout->sound_chunk(data, size, body, chunk, info);
+            if (next <= 0) {
+                return next == 0 ? 1 : 0;
+            }
+        } else if (body + chunk > size) {
+            return 1;
+        } else {
+            layout->other_chunk(tag, data + body, chunk, info);
+        }
+        pos = body + chunk;
+    }
+}
+
+void vyrPcmFileInfo_HoldDataToContainer(VyrPcmFileInfo* info) {
+    if (info->total_size > 0) {
+        info->data_size = std::clamp<int64_t>(info->total_size - info->data_offset, 0, info->data_size);
+    }
+}
+
 int32_t vyrPcmCodec_AnalyzeHeader(const VyrPcmCodecTraits* traits, const void* data, int32_t data_size,
                                   VyrVeskCodecFormat* format, int32_t* header_size) {
     if (data == nullptr || data_size <= 0 || format == nullptr) {

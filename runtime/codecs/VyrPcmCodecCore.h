@@ -112,6 +112,29 @@ inline uint32_t vyrPcm_Be32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
+/// One codec's chunk layout for vyrPcmCodec_WalkChunks.
+struct VyrPcmChunkLayout {
+    char container[5];  ///< "RIFF" / "FORM"
+    char form[5];       ///< the form type the container must name: "WAVE" / "AIFF"
+    char sound[5];      ///< the sample-data chunk: "data" / "SSND"
+    bool big_endian;    ///< byte order of the chunk sizes
+    /// The sample-data chunk at `body` (its size only recorded, the body may run past the bytes): 1 to go
+    /// on, 0 to stop the walk, -1 when the file is malformed.
+    int32_t (*sound_chunk)(const uint8_t* data, int64_t size, int64_t body, uint32_t chunk, VyrPcmFileInfo* info);
+    /// Any other chunk whose body lies inside the bytes (unknown tags included).
+    void (*other_chunk)(const uint8_t* tag, const uint8_t* body, uint32_t chunk, VyrPcmFileInfo* info);
+};
+
+/// The chunk walk both codecs share: from position 0, each chunk at an even position; the container
+/// chunk must name the form type (else 0) and bounds the walk to its own size; a chunk whose body runs
+/// past the bytes ends the walk (except the sample-data chunk). *info is cleared first. 1 when the walk
+/// ran to its end, 0 when it failed.
+int32_t vyrPcmCodec_WalkChunks(const VyrPcmChunkLayout* layout, const uint8_t* data, int64_t size,
+                               VyrPcmFileInfo* info);
+
+/// Holds the sample data's size to the end of the container (when a container chunk was seen).
+void vyrPcmFileInfo_HoldDataToContainer(VyrPcmFileInfo* info);
+
 /// Derives the loop's byte values, keeping a loop only where it lies inside the sample data: the end is
 /// cut at the last frame, and a loop left empty is dropped.
 void vyrPcmFileInfo_FinishLoop(VyrPcmFileInfo* info, int64_t bytes_per_frame);

@@ -82,49 +82,37 @@ int32_t readLoopMarkers(VyrPcmFileInfo* info) {
     return 1;
 }
 
+// "SSND": the 32-bit offset to the first sample must leave the chunk's own 8 bytes of offset and block
+// size.
+int32_t soundChunk(const uint8_t* data, int64_t size, int64_t body, uint32_t chunk, VyrPcmFileInfo* info) {
+    if (size - body < 4) {
+        return 0;
+    }
+    const int64_t offset = vyrPcm_Be32(data + body);
+    if (offset + 8 > chunk) {
+        return -1;
+    }
+    info->data_offset = body + 8 + offset;
+    info->data_size = chunk - offset - 8;
+    return 1;
+}
+
+void otherChunk(const uint8_t* tag, const uint8_t* body, uint32_t chunk, VyrPcmFileInfo* info) {
+    if (tagIs(tag, "COMM")) {
+        readCommon(body, chunk, info);
+    } else if (tagIs(tag, "MARK")) {
+        info->marker_data = body;
+        info->marker_size = chunk;
+    } else if (tagIs(tag, "INST")) {
+        readInstrument(body, chunk, info);
+    }
+}
+
+constexpr VyrPcmChunkLayout kLayout = {"FORM", "AIFF", "SSND", true, soundChunk, otherChunk};
+
 int32_t walk(const uint8_t* data, int64_t size, VyrPcmFileInfo* info) {
-    *info = {};
-    int64_t pos = 0;
-    for (;;) {
-        pos = (pos + 1) & ~int64_t{1};
-        if (size - pos < 8) {
-            break;
-        }
-        const uint8_t* tag = data + pos;
-        const uint32_t chunk = vyrPcm_Be32(tag + 4);
-        const int64_t body = pos + 8;
-        if (tagIs(tag, "FORM")) {
-            if (size - body < 4 || std::memcmp(data + body, "AIFF", 4) != 0) {
-                return 0;
-            }
-            info->total_size = int64_t{chunk} + 8;
-            // Whatever follows the container (a next file in the same stream) is not this file's.
-            size = std::min(size, pos + info->total_size);
-            pos = body + 4;
-            continue;
-        }
-        if (tagIs(tag, "SSND")) {
-            if (size - body < 4) {
-                break;
-            }
-            // The offset to the first sample must leave the chunk's own 8 bytes of offset and block size.
-            const int64_t offset = vyrPcm_Be32(data + body);
-            if (offset + 8 > chunk) {
-                return 0;
-            }
-            info->data_offset = body + 8 + offset;
-            info->data_size = chunk - offset - 8;
-        } else if (body + chunk > size) {
-            break;
-        } else if (tagIs(tag, "COMM")) {
-            readCommon(data + body, chunk, info);
-        } else if (tagIs(tag, "MARK")) {
-            info->marker_data = data + body;
-            info->marker_size = chunk;
-        } else if (tagIs(tag, "INST")) {
-            readInstrument(data + body, chunk, info);
-        }
-        pos = body + chunk;
+    if (vyrPcmCodec_WalkChunks(&kLayout, data, size, info) == 0) {
+        return 0;
     }
     if (info->sampling_rate == 0 || info->channels == 0) {
         return 0;
@@ -132,10 +120,7 @@ int32_t walk(const uint8_t* data, int64_t size, VyrPcmFileInfo* info) {
     if (info->play_mode != 0 && readLoopMarkers(info) == 0) {
         return 0;
     }
-    // The sound chunk's stated size is only believed up to the end of the FORM container.
-    if (info->total_size > 0) {
-        info->data_size = std::clamp<int64_t>(info->total_size - info->data_offset, 0, info->data_size);
-    }
+    vyrPcmFileInfo_HoldDataToContainer(info);
     vyrPcmFileInfo_FinishLoop(info, int64_t{info->channels} * (info->bits / 8));
     return 1;
 }

@@ -48,40 +48,27 @@ void readSampler(const uint8_t* body, uint32_t size, VyrPcmFileInfo* info) {
     info->loop_length = end - start + 1;
 }
 
+int32_t dataChunk(const uint8_t*, int64_t, int64_t body, uint32_t chunk, VyrPcmFileInfo* info) {
+    info->data_offset = body;
+    info->data_size = chunk;
+    return 1;
+}
+
+void otherChunk(const uint8_t* tag, const uint8_t* body, uint32_t chunk, VyrPcmFileInfo* info) {
+    if (tagIs(tag, "fmt ")) {
+        readFormat(body, chunk, info);
+    } else if (tagIs(tag, "fact")) {
+        info->fact_samples = chunk >= 4 ? vyrPcm_Le32(body) : 0;
+    } else if (tagIs(tag, "smpl")) {
+        readSampler(body, chunk, info);
+    }
+}
+
+constexpr VyrPcmChunkLayout kLayout = {"RIFF", "WAVE", "data", false, dataChunk, otherChunk};
+
 int32_t walk(const uint8_t* data, int64_t size, VyrPcmFileInfo* info) {
-    *info = {};
-    int64_t pos = 0;
-    for (;;) {
-        pos = (pos + 1) & ~int64_t{1};
-        if (size - pos < 8) {
-            break;
-        }
-        const uint8_t* tag = data + pos;
-        const uint32_t chunk = vyrPcm_Le32(tag + 4);
-        const int64_t body = pos + 8;
-        if (tagIs(tag, "RIFF")) {
-            if (size - body < 4 || std::memcmp(data + body, "WAVE", 4) != 0) {
-                return 0;
-            }
-            info->total_size = int64_t{chunk} + 8;
-            // Whatever follows the container (a next file in the same stream) is not this file's.
-            size = std::min(size, pos + info->total_size);
-            pos = body + 4;
-            continue;
-        }
-        if (tagIs(tag, "data")) {
-            info->data_offset = body;
-            info->data_size = chunk;
-        } else if (body + chunk > size) {
-            break;
-        } else if (tagIs(tag, "fmt ")) {
-            readFormat(data + body, chunk, info);
-        } else if (tagIs(tag, "fact")) {
-            info->fact_samples = chunk >= 4 ? vyrPcm_Le32(data + body) : 0;
-        } else if (tagIs(tag, "smpl")) {
-            readSampler(data + body, chunk, info);
-        }
-        pos = body + chunk;
+    if (vyrPcmCodec_WalkChunks(&kLayout, data, size, info) == 0) {
+        return 0;
     }
     if (info->format_tag == 0 || info->channels == 0 || info->sampling_rate == 0) {
         return 0;
@@ -89,10 +76,7 @@ int32_t walk(const uint8_t* data, int64_t size, VyrPcmFileInfo* info) {
     if (info->format_tag != kTagPcm && info->format_tag != kTagFloat && info->format_tag != kTagExtensible) {
         return 0;
     }
-    // The data chunk's stated size is only believed up to the end of the RIFF container.
-    if (info->total_size > 0) {
-        info->data_size = std::clamp<int64_t>(info->total_size - info->data_offset, 0, info->data_size);
-    }
+    vyrPcmFileInfo_HoldDataToContainer(info);
     vyrPcmFileInfo_FinishLoop(info, int64_t{info->channels} * (info->bits / 8));
     return 1;
 }
