@@ -70,6 +70,16 @@ using Delay = TestEffect<kDelay>;
 using Gain = TestEffect<kGainName>;
 using SilentEffect = TestEffect<kSilentName, true>;
 
+// A stereo bus set of `num_buses` buses in `work`.
+VyrVeskOskelBusSet* makeStereoSet(int32_t num_buses, std::vector<unsigned char>* work) {
+    VyrVeskOskelBusSetParameters p{};
+    p.channel_mapping = 2;
+    p.num_buses = num_buses;
+    p.sampling_rate = 48000;
+    work->assign(static_cast<size_t>(vyrVeskOskelBusSet_CalculateWorkSize(&p)), 0);
+    return vyrVeskOskelBusSet_Create(&p, work->data(), static_cast<int32_t>(work->size()));
+}
+
 class OskelEffectTest : public CapturingTest {
 protected:
     void SetUp() override {
@@ -146,12 +156,8 @@ TEST_F(OskelEffectTest, FullRegistryReportsTheUserLimit) {
 TEST_F(OskelEffectTest, AttachLeavesAFailedEffectsSlotEmptyAndBypassResets) {
     ASSERT_EQ(vyrVeskOskelEffect_RegisterInterface(&Gain::kRecord), 1);
     ASSERT_EQ(vyrVeskOskelEffect_RegisterInterface(&Delay::kRecord), 1);
-    VyrVeskOskelBusSetParameters p{};
-    p.channel_mapping = 2;
-    p.num_buses = 1;
-    p.sampling_rate = 48000;
-    std::vector<unsigned char> work(static_cast<size_t>(vyrVeskOskelBusSet_CalculateWorkSize(&p)));
-    VyrVeskOskelBusSet* set = vyrVeskOskelBusSet_Create(&p, work.data(), static_cast<int32_t>(work.size()));
+    std::vector<unsigned char> work;
+    VyrVeskOskelBusSet* set = makeStereoSet(1, &work);
     ASSERT_NE(set, nullptr);
     VyrVeskOskelBus* bus = vyrVeskOskelRack_GetBus(set, 0);
     const float half = 0.5f;
@@ -196,12 +202,8 @@ TEST_F(OskelEffectTest, AttachLeavesAFailedEffectsSlotEmptyAndBypassResets) {
 
 TEST_F(OskelEffectTest, EffectsOfABusProcessInTurn) {
     ASSERT_EQ(vyrVeskOskelEffect_RegisterInterface(&Gain::kRecord), 1);
-    VyrVeskOskelBusSetParameters p{};
-    p.channel_mapping = 2;
-    p.num_buses = 2;
-    p.sampling_rate = 48000;
-    std::vector<unsigned char> work(static_cast<size_t>(vyrVeskOskelBusSet_CalculateWorkSize(&p)));
-    VyrVeskOskelBusSet* set = vyrVeskOskelBusSet_Create(&p, work.data(), static_cast<int32_t>(work.size()));
+    std::vector<unsigned char> work;
+    VyrVeskOskelBusSet* set = makeStereoSet(2, &work);
     ASSERT_NE(set, nullptr);
     VyrVeskOskelBus* master = vyrVeskOskelRack_GetBus(set, 0);
     const float quarter = 0.25f;
@@ -276,12 +278,8 @@ TEST(OskelBusSet, BusCountsAndKinds) {
 }
 
 TEST(OskelBusSet, ProcessingOrderFollowsTheRoutesAndSurvivesCycles) {
-    VyrVeskOskelBusSetParameters p{};
-    p.channel_mapping = 2;
-    p.num_buses = 4;
-    p.sampling_rate = 48000;
-    std::vector<unsigned char> work(static_cast<size_t>(vyrVeskOskelBusSet_CalculateWorkSize(&p)));
-    VyrVeskOskelBusSet* set = vyrVeskOskelBusSet_Create(&p, work.data(), static_cast<int32_t>(work.size()));
+    std::vector<unsigned char> work;
+    VyrVeskOskelBusSet* set = makeStereoSet(4, &work);
     ASSERT_NE(set, nullptr);
     // 3 → 1 → 2; 0 alone.
     vyrVeskOskelBus_SetRoute(vyrVeskOskelRack_GetBus(set, 3), 1, 1.0f);
