@@ -1,0 +1,87 @@
+// Coded message texts of the renderer-side leaves of the cue layer (random numbers, pan, resampler),
+// in one place. A constant that holds only a code is reported through vyrErr_NotifyGeneric, which
+// completes it with ":" and the standard text of an error number.
+#pragma once
+
+// ---- random numbers -------------------------------------------------------------------------------
+inline constexpr char VYRMSG_RNG_NO_WORK_SIZE[] = "E2011020400";
+inline constexpr char VYRMSG_RNG_NO_CREATE[] = "E2011020413";
+inline constexpr char VYRMSG_RNG_NO_DESTROY[] = "E2011020402";
+inline constexpr char VYRMSG_RNG_NO_GENERATE[] = "E2011020403";
+inline constexpr char VYRMSG_RNG_NO_SET_SEED[] = "E2011020404";
+inline constexpr char VYRMSG_RNG_CREATE_FAILED[] = "E2011020411:Failed to create VyrVeskExRngHn";
+
+// ---- output resampler -----------------------------------------------------------------------------
+inline constexpr char VYRMSG_RESAMPLER_NULL[] = "E20231204395";
+
+// ---- pan ------------------------------------------------------------------------------------------
+inline constexpr char VYRMSG_PAN_INVALID_SPEAKER_SETTING[] = "E2022091401:Invalid pan speaker setting.";
+
+// ---- voice interfaces -----------------------------------------------------------------------------
+inline constexpr char VYRMSG_VOICE_UNKNOWN_RENDERER[] = "Unknown renderer";
+inline constexpr char VYRMSG_VOICE_TYPE_NOT_AVAILABLE[] = "E202402301:Specified sound renderer type '%d' is not available.";
+inline constexpr char VYRMSG_VOICE_OSKEL_NOT_INITIALIZED[] = "E2010092710:Oskel is not initialized.";
+inline constexpr char VYRMSG_VOICE_KLQMX_NOT_INITIALIZED[] = "E2010092711:Klq-MX is not initialized.";
+inline constexpr char VYRMSG_VOICE_LIBRARY_NOT_INITIALIZED[] =
+    "E2010092712:The library is not initialized. (Voice interface is not registered.)";
+inline constexpr char VYRMSG_VOICE_INTERFACE_NOT_FOUND_SIZE[] =
+    "E2010030310:Specified interface of voice type %d cannot be found.";
+inline constexpr char VYRMSG_VOICE_INTERFACE_NOT_FOUND_CREATE[] =
+    "E2010030311:Specified interface of voice type %d cannot be found.";
+inline constexpr char VYRMSG_VOICE_WORK_SIZE_FAILED[] = "E2017061901:Failed to calculate voice work size. ";
+
+// ---- bus effects and the effect-interface registry ---------------------------------------------------
+inline constexpr char VYRMSG_EFFECT_REGISTER_NULL[] = "E2017083100";
+inline constexpr char VYRMSG_EFFECT_REGISTER_NOT_SET_UP[] = "E2017111615";
+inline constexpr char VYRMSG_EFFECT_REGISTER_VERSION[] =
+    "E2017020705:DSP interface registration failed: Mismatch between user defined interface header "
+    "version(=%d) and Vesk Library effect interface version(=%d).";
+inline constexpr char VYRMSG_EFFECT_REGISTER_FULL[] =
+    "E2017020706:DSP interface registration failed: Exceed the max number of user defined effect "
+    "interfaces(=%d).";
+inline constexpr char VYRMSG_EFFECT_REGISTER_DUPLICATE[] =
+    "E2017021715:DSP interface registration failed: Detect a dupulicate effect interface name(name:%s) in "
+    "already registed interfaces.";
+inline constexpr char VYRMSG_EFFECT_UNREGISTER_NULL[] = "E2017090500";
+inline constexpr char VYRMSG_EFFECT_UNREGISTER_FINALIZED[] =
+    "E2017091100:Failed to unregister effect interface. Vyr Oskel library has already finalized.";
+inline constexpr char VYRMSG_EFFECT_UNREGISTER_NULL_NAME[] = "E2017090501";
+inline constexpr char VYRMSG_EFFECT_NAME_NOT_FOUND[] = "E2017060622:Specified DSP name(name:%s) was not found.";
+inline constexpr char VYRMSG_EFFECT_DESTROY[] = "E2017041803";
+inline constexpr char VYRMSG_EFFECT_RESET[] = "E2017041804";
+inline constexpr char VYRMSG_EFFECT_PROCESS[] = "E2017041805";
+inline constexpr char VYRMSG_EFFECT_SET_PARAMETER[] = "E2017041806";
+inline constexpr char VYRMSG_EFFECT_GET_PARAMETER[] = "E2017041807";
+inline constexpr char VYRMSG_EFFECT_UPDATE[] = "E2017041808";
+inline constexpr char VYRMSG_EFFECT_CHANNELS[] = "E2017041809";
+inline constexpr char VYRMSG_EFFECT_NAME_NO_INTERFACE[] = "E2017060810";
+inline constexpr char VYRMSG_EFFECT_INVALID_NAME[] = "E2017071301:Invalid effect name.";
+inline constexpr char VYRMSG_EFFECT_WORK_SIZE_ARGS[] = "E2017041801";
+inline constexpr char VYRMSG_EFFECT_WORK_SIZE_FAILED[] = "E2017041802:Failed to caluculate DSP(name:%s) work size.";
+inline constexpr char VYRMSG_EFFECT_CREATE_ARGS[] = "E2017041922";
+inline constexpr char VYRMSG_EFFECT_CREATE_FAILED[] = "E2017041923:Failed to create DSP (name:%s).";
+inline constexpr char VYRMSG_EFFECT_BY_NAME_NOT_FOUND[] = "E2017020201:Specified DSP name(=%s) was not found.";
+inline constexpr char VYRMSG_BUS_DSP_SIZE_NO_INTERFACE_NAME[] =
+    "E2017110101:Failed to get Interface name in CalculateWorkSize for Attach Dsp. (plugin type:%d)";
+inline constexpr char VYRMSG_BUS_DSP_SIZE_NOT_REGISTERED[] =
+    "E2017091300:Failed to find effect(name:%s) interface. Please check effect interface registration.";
+inline constexpr char VYRMSG_BUS_DSP_SIZE_FAILED[] = "E2017020301:Failed to calculate effect(name:%s) work size.";
+inline constexpr char VYRMSG_BUS_ATTACH_NO_INTERFACE_NAME[] =
+    "E2017110100:Failed to get Interface name in Attach Dsp. (plugin type:%d)";
+inline constexpr char VYRMSG_BUS_ATTACH_SIZE_FAILED[] =
+    "E2017020600:Failed to calculate effect(plugin name:%s) work size.";
+inline constexpr char VYRMSG_BUS_ATTACH_NOT_FOUND[] =
+    "E2017020200:Specified DSP(name:%s) was not found in registered DSP interfaces.";
+inline constexpr char VYRMSG_BUS_ATTACH_CREATE_FAILED[] = "E2017021700:Failed to create effect(plugin name:%s). ";
+
+// ---- rack buses ---------------------------------------------------------------------------------------
+inline constexpr char VYRMSG_CHANNEL_CONFIG_MASK[] = "E2022071901";
+inline constexpr char VYRMSG_BUSSET_MAPPING_SIZE[] = "E2022062300:Incorrect channel mapping specified. (value=%d)";
+inline constexpr char VYRMSG_BUSSET_NUM_BUSES[] = "E2023082302:The num_buses(%d) must be greater than 0 or less than %d.";
+inline constexpr char VYRMSG_BUSSET_MAPPING_CREATE[] = "E2022062800:The specified channel mapping is not supported.";
+inline constexpr char VYRMSG_BUSSET_BAD_BUS[] =
+    "E09091401AS:Invalid bus number: %d . It is greater than number of buses (%d) which was specified in "
+    "VyrVeskExOskel(Rack)Config::num_buses.";
+inline constexpr char VYRMSG_BUSSET_TOO_MANY_CHANNELS[] =
+    "E2016062744:The number of channels specified exceeds the upper limit. (specified = %d, limit = %d)";
+inline constexpr char VYRMSG_BUS_ROUTE_NOT_FOUND[] = "W2021012700:Specified Bus Route cannot be found.";
