@@ -6,12 +6,20 @@
 #include "core/CoreNamespaces.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/VyrUuid.h"
+#include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSheet.h"
+#include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/dsp/TwEmDspBus.h"
+#include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
+#include "object_model/classes/events/TwEmEventBase.h"
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/classes/folders/MaterialFolders.h"
+#include "object_model/classes/outputs/TwEmOutputPort.h"
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/classes/project/TwEmMaterialInfoFile.h"
+#include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/project/TwEmWorkUnit.h"
 #include "object_model/classes/project/TwEmWorkUnitFile.h"
 #include "object_model/classes/project/TwEmWorkUnitFolder.h"
@@ -22,7 +30,11 @@
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
+#include "object_model/classes/trisk/TwEmTriskControl.h"
+#include "object_model/classes/voices/TwEmVoicePool.h"
+#include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
+#include "object_model/enumerations/SharedEnumerations.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -114,6 +126,65 @@ public:
     static TwEmCueSynthCue* GetOwnerCue(Pelago2Object* object);
     // The first flagged stream root among the unbroken chain of TwEmWaveformSubFolder parents.
     static TwEmWaveformSubFolder* GetStreamQdpRootFolder(Pelago2Object* object);
+
+    // --- searches by name, id and kind ---
+
+    // Every bus map (dynamic type) one of whose eight bus names is name: below the global bus-map root
+    // folder, below the global TRISK folder, then below each work unit.
+    static std::vector<TwEmBusMap*> FetchBusMapListWithMatchName(Pelago2Object* root, const std::string& name);
+    // The first bus map directly in GetBusMapFolder(object, true) whose bus name i is names[i] for every
+    // given i (at most eight names; an empty list takes the first map).
+    static TwEmBusMap* FindBusMapWithBusNames(Pelago2Object* object, const std::vector<std::string>& names);
+    // For an object with bus-map references: its own bus-map child, else the map it inherits.
+    static TwEmBusMap* GetReferencedBusMap(Pelago2Object* object);
+    // The first port directly in the global output-port folder whose name has the same reserved index
+    // as reservedName ("_ambisonics" also finds "_reserverd_outputport_ambisonics"); null for a name
+    // that is not reserved.
+    static TwEmOutputPort* FetchOutputPortFromReservedName(Pelago2Object* object, const std::string& reservedName);
+    // The reserved port of a material output-port kind (Ambisonics, 7.1.4, OBA, pass-through, Vizovo).
+    static TwEmOutputPort* FetchReservedOutputPort(Pelago2Object* object,
+                                                   TwEmWaveformEncodeParamCommon::MaterialOutputPortType kind);
+    // "_ambisonics" for an ambisonics configuration, "_7_1_4" for a 7.1.4 one, else null.
+    static TwEmOutputPort* FetchOutputPortForChannelConfiguration(Pelago2Object* object, std::int32_t configuration);
+    // The custom plug-in effects below the current DSP setting, then those below the pass-through
+    // port's default mixer. root is not used.
+    static std::vector<TwEmDspFxCustomPlugin*> GetCustomPluginFxList(Pelago2Object* root,
+                                                                      TwEmUserSettings* userSettings);
+    // The first pool of the global voice-pool folder whose channel range covers the configuration's
+    // channel count (for ambisonics only KLQ pools).
+    static TwEmVoicePool* FetchVoicePoolFromChannelConfiguration(Pelago2Object* object, std::int32_t configuration);
+    // Every bus (dynamic type) of object's DSP setting that bears object's name, in walk order.
+    static std::vector<TwEmDspBus*> GetDspBusListWithSameName(Pelago2Object* object);
+    // The effect's counterpart in otherTree: same bus name, effect index, effect and vendor names.
+    static TwEmDspFxCustomPlugin* SearchCustomPluginFx(TwEmDspFxCustomPlugin* effect, TwEmBase* otherTree);
+    // The first cue below cueSheet whose CueID is cueId; a cue is never searched inside another cue.
+    static TwEmCueSynthCue* GetCueWithSameCueIdFromCueSheet(Pelago2Object* cueSheet, std::uint32_t cueId);
+    // The same, matching the cue name under condition (case-sensitive).
+    static TwEmCueSynthCue* GetCueWithSameCueNameFromCueSheet(Pelago2Object* cueSheet, const std::string& text,
+                                                             TwObjects::ConditionType condition);
+    // The project's cue sheets that hold a cue with the id.
+    static std::vector<TwEmCueSheet*> GetCueSheetListWithSameCueId(Pelago2Object* object, std::uint32_t cueId);
+    // The project's cue sheets that hold a cue whose name matches.
+    static std::vector<TwEmCueSheet*> GetCueSheetListWithSameCueName(Pelago2Object* object, const std::string& text,
+                                                                     TwObjects::ConditionType condition);
+    // Among cueSheet's direct cues (exact type): mode 0 by id, mode 1 by name; other modes null.
+    static TwEmCueSynthCue* FindCueInCueSheet(Pelago2Object* cueSheet, int mode, const std::string& name,
+                                              std::uint32_t cueId);
+    // The cue an external link names, by name or by id as the link's project says.
+    static TwEmCueSynthCue* GetExternalLinkCue(TwEmCueSynthExternalSynthLink* link);
+    static TwEmCueSynthCue* GetExternalLinkCue(TwEmCueSynthExternalSynthLink* link, TwEmProjectV2* project);
+    // The first cue sheet of the project whose unique id matches id in either byte order.
+    static TwEmCueSheet* FindCueSheetByUniqId(Pelago2Object* object, const vyr_uuid& id);
+    // The direct event children of synth whose start lies in the block [start, start + length).
+    static std::vector<TwEmEventBase*> GetContainBlockEventList(double start, double length, TwEmCueSynth* synth);
+    // The synths of parent (direct, dynamic type) or, without parent, below scope (exact TwEmCueSynth)
+    // whose delay lies in the block, tracks left out. A null scope throws "未実装".
+    static std::vector<TwEmCueSynth*> GetContainBlockSynthList(double start, double length, Pelago2Object* scope,
+                                                               Pelago2Object* parent);
+    // start, start + length and time rounded to multiples of 0.2; true when start <= time < end.
+    static bool IsInBlockRange(double start, double length, double time);
+    // The TRISK controls named by the TRISKs below object, each once, in first-use order.
+    static std::vector<TwEmTriskControl*> GetTriskControlList(Pelago2Object* object);
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
