@@ -8,7 +8,9 @@
 #
 #   vyr_add_tests(<library> [LIBS <targets>...])
 #     One GoogleTest executable, <library>_tests, of every .cpp in a tests/ folder
-#     below the calling folder; each test is registered with CTest.
+#     below the calling folder; each test is registered with CTest. VYR_TESTDATA_DIR is the calling
+#     folder's source path: a test loads its real files from a testdata/ folder below it
+#     (VYR_TESTDATA_DIR "/testdata/..." or VYR_TESTDATA_DIR "/<sub>/tests/testdata/...").
 #
 #   vyr_add_benchmarks(<library> [LIBS <targets>...])
 #     One Google Benchmark executable, <library>_benchmarks, of every .cpp in a
