@@ -61,17 +61,16 @@ public:
     /// everything as stored.
     int GetErrorCount() const { return errorCount_; }
 
+private:
     /// Reads the sibling chain starting at `node` below `parent`, `depth`
     /// levels below the document's root element. False when the reading was
-    /// aborted. Internal to Load.
+    /// aborted.
     bool ReadXmlNode(Pelago2Object* parent, XmlNode* node, int depth);
     bool ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth);
 
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
     void ReportMessage(const std::string& text);
     void ReportProgress(const int& current, const int& total, bool& abort);
-
-private:
     Pelago2Object* LoadDocument(XmlDocument& document);
     void DiscardPlaceholders();
     void ApplyAttributes(Pelago2Object* object, const std::string& type,
