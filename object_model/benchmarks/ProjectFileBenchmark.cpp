@@ -20,21 +20,15 @@
 
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
-#include "object_framework/objects/Pelago2ObjectFactory.h"
-#include "object_framework/reflection/ClassRegistry.h"
-#include "object_framework/reflection/ClassTypeInfo.h"
-#include "object_framework/reflection/Field.h"
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
-#include "object_framework/values/Pelago2Converter.h"
 #include "object_model/registration/MetaInitialization.h"
+#include "object_model/benchmarks/RealModelProject.h"
 #include "runtime/benchmarks/BenchSupport.h"
 
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwObjects::InitializeMeta;
-
-constexpr const char* kPrefix = "Vyrco.VyrTonweave.TwCore.";
 
 void EnsureMeta() {
     static const bool done = [] {
@@ -42,79 +36,6 @@ void EnsureMeta() {
         return true;
     }();
     (void)done;
-}
-
-Pelago2Object* Make(const char* className, const std::string& name) {
-    Pelago2Object* object = Pelago2ObjectFactory::Create(std::string(kPrefix) + className);
-    if (object == nullptr) {
-        std::fprintf(stderr, "no class %s\n", className);
-        std::abort();
-    }
-    object->SetName(name);
-    return object;
-}
-
-// Sets up to twelve stored scalar fields of the object to values that vary with `seed`, as a sound
-// designer's edits would: numbers, switches and short texts.
-void SetFields(Pelago2Object* object, int seed) {
-    const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-    int set = 0;
-    for (const Field* field : info.GetOrderedFields()) {
-        if (set == 12)
-            break;
-        if (!field->IsPersistent() || !field->HasSetter() || field->GetName() == "PelagoName")
-            continue;
-        const TypeKey& type = field->GetType();
-        std::string text;
-        if (type == TypeKey::Int() || type == TypeKey::UInt() || type == TypeKey::Short() ||
-            type == TypeKey::UShort()) {
-            text = std::to_string(1 + (seed * 7 + set) % 120);
-        } else if (type == TypeKey::Float() || type == TypeKey::Double()) {
-            text = std::to_string(0.25 + ((seed + set) % 97) / 8.0);
-        } else if (type == TypeKey::Bool()) {
-            text = (seed + set) % 2 == 0 ? "True" : "False";
-        } else if (type == TypeKey::String()) {
-            text = "text " + std::to_string(seed) + " of " + field->GetName();
-        } else {
-            continue;
-        }
-        if (Pelago2Converter::Convert(object, *field, text))
-            ++set;
-    }
-}
-
-// A project of `count` objects: a cue sheet of cues, each with two tracks of two waveform regions,
-// and a folder of materials, one per cue.
-Pelago2Object* MakeProject(int count) {
-    Pelago2Object* root = Make("TwEmCueSheet", "Project");
-    Pelago2Object* materials = Make("TwEmMaterialInfoFolder", "Materials");
-    Pelago2Object::AppendChildLink(root, materials);
-    int made = 2;
-    for (int cue = 0; made < count; ++cue) {
-        Pelago2Object* c = Make("TwEmCueSynthCue", "Cue_" + std::to_string(cue));
-        SetFields(c, cue);
-        Pelago2Object::AppendChildLink(root, c);
-        ++made;
-        for (int t = 0; t < 2 && made < count; ++t) {
-            Pelago2Object* track = Make("TwEmCueSynthTrack", "Track_" + std::to_string(t));
-            SetFields(track, cue + t);
-            Pelago2Object::AppendChildLink(c, track);
-            ++made;
-            for (int w = 0; w < 2 && made < count; ++w) {
-                Pelago2Object* wave = Make("TwEmCueSynthWaveform", "Waveform_" + std::to_string(w));
-                SetFields(wave, cue + t + w);
-                Pelago2Object::AppendChildLink(track, wave);
-                ++made;
-            }
-        }
-        if (made < count) {
-            Pelago2Object* material = Make("TwEmMaterial", "material_" + std::to_string(cue) + ".wav");
-            SetFields(material, cue);
-            Pelago2Object::AppendChildLink(materials, material);
-            ++made;
-        }
-    }
-    return root;
 }
 
 // The project file of `count` objects, written once per size and program run.
@@ -126,7 +47,7 @@ const std::string& ProjectFile(int count) {
     }
     EnsureMeta();
     const std::string path = vyr_bench::benchFile("project_" + std::to_string(count) + ".xml");
-    Pelago2Object* project = MakeProject(count);
+    Pelago2Object* project = MakeRealModelProject(count);
     auto* writer = new Pelago2XmlSerializer(nullptr);
     if (!writer->WriteDocument(path, project))
         std::abort();
