@@ -117,6 +117,7 @@ Pelago2Object* Pelago2XmlDeSerializer::LoadFromMemory(const std::string& text) {
 }
 
 Pelago2Object* Pelago2XmlDeSerializer::LoadDocument(XmlDocument& document) {
+    fieldCache_.clear();
     ReportMessage(M::kAnalyzing);
     XmlNode* top = document.GetRootElement();
     XmlNodeView first = top == nullptr ? XmlNodeView() : top->View().FirstChild();
@@ -283,6 +284,10 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
             renames = &it->second;
     }
 
+    // libxml2 keeps one copy of each name per document, so within a load the
+    // name's address identifies it; the field found for it is looked up once.
+    std::unordered_map<const char*, CachedField>* cache =
+        info == nullptr ? nullptr : &fieldCache_[info];
     Pelago2Object::UnknownAttributes unknown;
     std::unordered_map<const Field*, Pelago2Object*> madeHere;
     std::string failure;
@@ -293,11 +298,27 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
             continue;
         if (std::find(ignored->begin(), ignored->end(), name) != ignored->end())
             continue;
-        const Field* field = info == nullptr ? nullptr : info->FindFieldPtr(name);
+        const Field* field = nullptr;
+        Pelago2Converter::ValueKind kind = Pelago2Converter::ValueKind::None;
+        if (cache != nullptr) {
+            auto [entry, isNew] = cache->try_emplace(name.data());
+            if (isNew || entry->second.name.size() != name.size()) {
+                entry->second.name = name;
+                entry->second.field = info->FindFieldPtr(name);
+                entry->second.kind = entry->second.field == nullptr
+                                         ? Pelago2Converter::ValueKind::None
+                                         : Pelago2Converter::Classify(entry->second.field->GetType());
+            }
+            field = entry->second.field;
+            kind = entry->second.kind;
+        }
         if (field == nullptr && renames != nullptr && info != nullptr) {
             auto it = renames->find(std::string(name));
-            if (it != renames->end())
+            if (it != renames->end()) {
                 field = info->FindFieldPtr(it->second);
+                if (field != nullptr)
+                    kind = Pelago2Converter::Classify(field->GetType());
+            }
         }
         if (field == nullptr) {
             unknown.emplace_back(std::string(name), std::string(value));
@@ -307,7 +328,7 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
         try {
             const bool reference = field->GetType().IsPointer() && field->HasGetter();
             Pelago2Object* before = reference ? ReferenceOf(object, *field) : nullptr;
-            const bool stored = Pelago2Converter::Convert(object, *field, text, &failure);
+            const bool stored = Pelago2Converter::Convert(object, *field, kind, text, &failure);
             if (reference) {
                 Pelago2Object* placeholder = ReferenceOf(object, *field);
                 if (placeholder != before && placeholder != nullptr && !placeholder->HasParent()) {

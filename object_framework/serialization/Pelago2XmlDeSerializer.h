@@ -13,9 +13,12 @@
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 #include "object_framework/serialization/XmlDocument.h"
+#include "object_framework/values/Pelago2Converter.h"
 
 class Pelago2Manager;
 class Pelago2Object;
+class ClassTypeInfo;
+class Field;
 
 class Pelago2XmlDeSerializer {
 public:
@@ -79,7 +82,14 @@ private:
                          bool& abort);
     std::string CheckedName(const std::string& name, bool& abort);
 
+    // A field found for an attribute name of the current document.
+    struct CachedField {
+        std::string_view name;
+        const Field* field = nullptr;
+        Pelago2Converter::ValueKind kind = Pelago2Converter::ValueKind::None;
+    };
     Pelago2Manager* manager_ = nullptr;
+    std::unordered_map<const ClassTypeInfo*, std::unordered_map<const char*, CachedField>> fieldCache_;
     std::vector<std::string> skippedTypes_;
     IgnoredAttributes ignoredAttributes_;
     FieldRenames fieldRenames_;

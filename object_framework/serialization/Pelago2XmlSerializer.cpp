@@ -172,6 +172,23 @@ void AppendEscaped(std::string& out, std::string_view value) {
 
 }  // namespace
 
+// What the writer needs of one class, looked up once per save instead of once
+// per object and field.
+struct Pelago2XmlSerializer::ClassPlan {
+    explicit ClassPlan(const ClassTypeInfo& classInfo) : info(&classInfo) {
+        defaults = FindDefaultValueObject(classInfo.GetTypeKey());
+        for (const Field* field : classInfo.GetOrderedFields()) {
+            kinds.push_back(Pelago2Converter::Classify(field->GetType()));
+            const TypeKey& type = field->GetType();
+            writableReference.push_back(type.IsPointer() && IsClassRegistered(TypeKey::Decay(type)));
+        }
+    }
+    const ClassTypeInfo* info;
+    const Pelago2Object* defaults = nullptr;  // null when the class has none
+    std::vector<Pelago2Converter::ValueKind> kinds;
+    std::vector<bool> writableReference;
+};
+
 Pelago2XmlSerializer::Pelago2XmlSerializer(Pelago2Manager* manager) : manager_(manager) {}
 
 Pelago2XmlSerializer::~Pelago2XmlSerializer() {
@@ -410,31 +427,33 @@ void Pelago2XmlSerializer::WriteChildren(XmlNode* parent, Pelago2Object* first) 
     }
 }
 
-const ClassTypeInfo& Pelago2XmlSerializer::ClassOf(const Pelago2Object* object) {
+const Pelago2XmlSerializer::ClassPlan& Pelago2XmlSerializer::ClassOf(const Pelago2Object* object) {
     const TypeKey& key = object->GetTypeKey();
     auto it = classes_.find(key);
     if (it != classes_.end())
         return *it->second;
     const ClassTypeInfo& info = GetClassTypeInfo(key);
-    classes_.emplace(key, &info);
-    return info;
+    return *classes_.emplace(key, std::make_unique<ClassPlan>(info)).first->second;
 }
 
 void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
-    const ClassTypeInfo* info = nullptr;
+    const ClassPlan* plan = nullptr;
     try {
-        info = &ClassOf(object);
+        plan = &ClassOf(object);
     } catch (const char* text) {
         ReportError(Pelago2ErrorType::Error, std::string(M::kXmlWriteException) + text, abort_);
         if (abort_)
             return;
         // No field can be written, but the attributes kept from the file
         // still are: a save must not lose them.
-        bool found = false;
-        info = &FindClassTypeInfo(TypeKey::Unknown(), found);
+        if (!unknownPlan_) {
+            bool found = false;
+            unknownPlan_ = std::make_unique<ClassPlan>(FindClassTypeInfo(TypeKey::Unknown(), found));
+        }
+        plan = unknownPlan_.get();
     }
+    const ClassTypeInfo* info = plan->info;
     const std::vector<std::string>& names = info->GetFieldNames(true);
-    const std::vector<const Field*>& fields = info->GetOrderedFields();
     const Pelago2Object::UnknownAttributes& unknown = object->GetUnknownAttributes();
 
     // Unknown attributes merge into the sorted field names; a field wins over
@@ -456,9 +475,9 @@ void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
                 const std::string& name = names[f];
                 while (u < extra.size() && extra[u]->first == name)
                     ++u;
-                const Field& field = *fields[f++];
+                const size_t index = f++;
                 if (name != N::kPelagoName && name != N::kPelagoType)
-                    WriteField(element, object, *info, field);
+                    WriteField(element, object, *plan, index);
             } else {
                 const auto* attribute = extra[u++];
                 while (u < extra.size() && extra[u]->first == attribute->first)
@@ -477,15 +496,22 @@ void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
     }
 }
 
-void Pelago2XmlSerializer::WriteField(Sink& element, Pelago2Object* object, const ClassTypeInfo& info,
-                                      const Field& field) {
+void Pelago2XmlSerializer::WriteField(Sink& element, Pelago2Object* object, const ClassPlan& plan, size_t index) {
+    const Field& field = *plan.info->GetOrderedFields()[index];
     if (!field.IsPersistent() || !field.HasSetter())
         return;
-    if (field.IsOmitIfDefault() && Pelago2Converter::IsDefaultValue(object, info, field))
-        return;
+    const Pelago2Converter::ValueKind kind = plan.kinds[index];
+    if (field.IsOmitIfDefault()) {
+        // Without a default object the class's own look-up throws its text.
+        const bool isDefault = plan.defaults != nullptr
+                                   ? Pelago2Converter::IsDefaultValue(object, *plan.defaults, field, kind)
+                                   : Pelago2Converter::IsDefaultValue(object, *plan.info, field);
+        if (isDefault)
+            return;
+    }
     const TypeKey& type = field.GetType();
     if (type.IsPointer()) {
-        if (!IsClassRegistered(TypeKey::Decay(type)))
+        if (!plan.writableReference[index])
             return;
         // Reference fields point at classes whose Pelago2Object base sits at
         // offset 0 (single inheritance below Pelago2Object).
@@ -499,7 +525,7 @@ void Pelago2XmlSerializer::WriteField(Sink& element, Pelago2Object* object, cons
             SetAttribute(element, object, field.GetName(), path);
         return;
     }
-    std::string text = Pelago2Converter::ToString(object, field);
+    std::string text = Pelago2Converter::ToString(object, field, kind);
     if (text.empty() && type == TypeKey::String() && !field.IsOmitIfDefault())
         return;
     SetAttribute(element, object, field.GetName(), text);

@@ -6,6 +6,8 @@
 // byte order of their names, then "PelagoType"; two comments follow the root
 // element. Field texts come from Pelago2Converter.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -62,20 +64,22 @@ private:
     class Sink;
     class NodeSink;
     class TextSink;
+    struct ClassPlan;
     bool WriteText(TextSink& out, Pelago2Object* object);
     // Writes `first` and, unless `only`, its following siblings, with their
     // subtrees, `depth` levels below the root element.
     void WriteElements(TextSink& out, Pelago2Object* first, int depth, bool only);
     void WriteChildren(XmlNode* parent, Pelago2Object* first);
     void WriteFields(Sink& element, Pelago2Object* object);
-    void WriteField(Sink& element, Pelago2Object* object, const ClassTypeInfo& info, const Field& field);
+    void WriteField(Sink& element, Pelago2Object* object, const ClassPlan& plan, size_t index);
     void SetAttribute(Sink& element, const Pelago2Object* object, const std::string& name,
                       const std::string& value);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
-    const ClassTypeInfo& ClassOf(const Pelago2Object* object);
+    const ClassPlan& ClassOf(const Pelago2Object* object);
 
     Pelago2Manager* manager_ = nullptr;
-    std::unordered_map<TypeKey, const ClassTypeInfo*> classes_;
+    std::unordered_map<TypeKey, std::unique_ptr<ClassPlan>> classes_;
+    std::unique_ptr<ClassPlan> unknownPlan_;
     Pelago2ErrorHandler errorHandler_;
     Pelago2ProgressCallback progress_;
     int current_ = 0;
