@@ -87,17 +87,27 @@ bool startHeaderLoad(StreamImpl* impl) {
                             impl->headerCapacity) == 0;
 }
 
+// Size of the bank's file, which every content must end inside; all bits when the file system cannot say.
+uint64_t fileSizeOf(const StreamImpl* impl) {
+    int64_t size = -1;
+    if (impl->fileBinder != nullptr && vyrFsBinder_GetFileSize(impl->fileBinder, impl->name, &size) == 0 && size >= 0) {
+        return static_cast<uint64_t>(size);
+    }
+    return UINT64_MAX;
+}
+
 // The header is in: check it, grow the buffer when the table of contents did not fit.
 void finishHeaderLoad(VyrVeskQdpHn qdp, StreamImpl* impl) {
     int64_t loaded = 0;
     vyrFsLoader_GetLoadSize(impl->loader, &loaded);
     impl->headerLoaded = static_cast<int32_t>(loaded < 0 ? 0 : loaded > impl->headerCapacity ? impl->headerCapacity : loaded);
-    int64_t file_size = -1;
-    vyrFsLoader_GetFileSize(impl->loader, &file_size);
-    impl->fileSize = file_size >= 0 ? static_cast<uint64_t>(file_size) : UINT64_MAX;
+    impl->fileSize = fileSizeOf(impl);
     const VyrQzn2Toc toc = tocOf(impl);
     const int64_t header_size = vyrQzn2Toc_GetHeaderSize(&toc);
-    if (header_size < 0 || static_cast<uint64_t>(header_size) > impl->fileSize) {
+    // A read that stopped short of the buffer met the file's end: a header beyond it never arrives.
+    const bool file_ended = impl->headerLoaded < impl->headerCapacity;
+    if (header_size < 0 || static_cast<uint64_t>(header_size) > impl->fileSize ||
+        (file_ended && header_size > impl->headerLoaded)) {
         vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ILLEGAL_FILE);
         releaseLoader(impl);
         impl->state = kError;
@@ -606,20 +616,19 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_s
             }
             if (status != VYRFS_BIND_STATUS_BINDING && status != VYRFS_BIND_STATUS_UNBINDING) {
                 destroy(qdp);
+                vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_CREATE_IN_QSK);
                 return nullptr;
             }
             vyrThread_Sleep(1);
         }
         if (vyrFsBinder_GetHandle(impl->bindId, &impl->fileBinder) != 0) {
             destroy(qdp);
+            vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_CREATE_IN_QSK);
             return nullptr;
         }
     }
     // Contents must end inside the bound file when its size is known.
-    int64_t file_size = -1;
-    if (vyrFsBinder_GetFileSize(impl->fileBinder, impl->name, &file_size) == 0 && file_size >= 0) {
-        impl->fileSize = static_cast<uint64_t>(file_size);
-    }
+    impl->fileSize = fileSizeOf(impl);
     impl->state = kComplete;
     return qdp;
 }
