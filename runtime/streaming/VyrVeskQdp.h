@@ -100,6 +100,3 @@ int32_t vyrVeskQdp_GetLastLoadError();
 /// vyrVeskQdp_Release, which waits for them). Null does nothing.
 void vyrVeskQdp_Destroy(VyrVeskQdpHn qdp);
 
-// Calls through the interface, for readability at the call sites; each takes a non-null handle.
-inline int32_t vyrVeskQdp_GetKindOf(VyrVeskQdpHn qdp) { return qdp->vtbl->GetKind(qdp); }
-inline int32_t vyrVeskQdp_GetStatusOf(VyrVeskQdpHn qdp) { return qdp->vtbl->GetStatus(qdp); }
