@@ -20,6 +20,8 @@ packages=(
   qtbase5-dev
   # codec benchmarks only: the Opus and Vorbis command-line encoders and libvorbisfile as references
   opus-tools vorbis-tools libvorbis-dev
+  # sampling-rate converter tests and benchmarks only: libsamplerate as the reference
+  libsamplerate0-dev
 )
 
 missing=()
