@@ -17,3 +17,11 @@ uint16_t vyrVeskQgn_GetBusIndexOfParameter(int32_t id) {
     }
     return table->bus_map[id - 298];
 }
+
+int32_t vyrVeskQgn_FindCategoryRowById(uint32_t id) {
+    const VyrVeskTblQgn* table = vyrVeskEx_GetRegisteredQgn();
+    if (table == nullptr || table->data == nullptr) {
+        return -1;
+    }
+    return table->tables[VYRVESKQGN_CATEGORY_TABLE].FindByUint32(0, id);
+}

@@ -10,3 +10,5 @@ uint16_t vyrVeskQgn_GetBusIndexOfGraphType(int32_t type);
 /// Bus index of the bus-send parameter ids 298 to 305; 0xFFFF without a registered table object or for
 /// other ids.
 uint16_t vyrVeskQgn_GetBusIndexOfParameter(int32_t id);
+/// The CategoryTable row of a category id in the registered binary, −1 when there is none (no report).
+int32_t vyrVeskQgn_FindCategoryRowById(uint32_t id);
