@@ -4,6 +4,7 @@
 #include <new>
 
 #include "runtime/base/VyrErr.h"
+#include "runtime/base/VyrUtfLayout.h"
 #include "runtime/base/VyrWorkMemory.h"
 #include "runtime/core/VyrVeskExConfig.h"
 #include "runtime/core/VyrVeskExLibrary.h"
@@ -89,6 +90,25 @@ int32_t fail(VyrVeskTblQgn* t) {
     return 0;
 }
 
+// True when [begin, end) shares a byte with a data cell of the header other than `own_column`. The
+// work areas that hold pointers must not: the runtime writes into the other cells (work columns of the
+// nested tables, other work blocks), and a binary whose blocks alias would have those writes land on
+// the pointers.
+bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
+    const VyrVeskTblCsbSubTable& h = t->header;
+    for (uint32_t c = 0; c < h.NumColumns(); ++c) {
+        if (c == own_column || (h.reader.types[c] & kVyrUtfFlagTypeMask) != VYRUTF_TYPE_DATA) {
+            continue;
+        }
+        uint32_t size = 0;
+        const auto cell = reinterpret_cast<uintptr_t>(h.Data(0, c, &size));
+        if (cell != 0 && size != 0 && cell < end && begin < cell + size) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Lays the cue-limit lists and nodes out in their work block, all nodes on the free list.
 bool layOutCueLimits(VyrVeskTblQgn* t) {
     if (!t->header.HasColumn(VYRVESKQGN_CUE_LIMIT_WORK_TABLE) || t->version < 0x00070000) {
@@ -114,6 +134,10 @@ bool layOutCueLimits(VyrVeskTblQgn* t) {
                             uint64_t{nodes} * sizeof(VyrVeskQgnCueLimitNode);
     if (needed > size) {
         vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QGN_CUE_LIMIT_TOO_SMALL);
+        return false;
+    }
+    if (overlapsOtherCell(t, VYRVESKQGN_CUE_LIMIT_WORK_TABLE, aligned, start + static_cast<uintptr_t>(needed))) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QGN_CUE_LIMIT_INCONSISTENT);
         return false;
     }
     auto* list_array = reinterpret_cast<VyrVeskQgnCueLimitList*>(aligned);
@@ -317,7 +341,8 @@ VyrVeskQgnVoiceLimits* vyrVeskTblQgn_GetVoiceLimitGroupLimits(VyrVeskTblQgn* tab
     const uintptr_t start = reinterpret_cast<uintptr_t>(block);
     const uintptr_t aligned = static_cast<uintptr_t>(vyrWork_AlignUp(start, 8));
     const uint64_t needed = (aligned - start) + sizeof(VyrVeskQgnVoiceLimits) + uint64_t{4} * groups.num_rows;
-    if (needed > size) {
+    if (needed > size ||
+        overlapsOtherCell(table, VYRVESKQGN_VOICE_LIMIT_GROUP_WORK, aligned, start + static_cast<uintptr_t>(needed))) {
         vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QGN_INVALID_DATA);
         return nullptr;
     }

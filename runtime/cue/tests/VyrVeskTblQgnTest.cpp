@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "runtime/base/tests/ErrorCapture.h"
@@ -282,6 +283,48 @@ TEST_F(QgnTest, DamagedNestedTablesRefuseTheBinary) {
     EXPECT_FALSE(ErrorCapture::Take().empty());
     EXPECT_EQ(table_->data, nullptr);
     EXPECT_EQ(table_->tables[VYRVESKQGN_CATEGORY_TABLE].num_rows, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Points the header's data cell `to` at the bytes of cell `from`, as a crafted binary would.
+void AliasCell(std::vector<uint8_t>& image, uint32_t from, uint32_t to) {
+    VyrVeskTblCsbSubTable wide{};
+    std::vector<uint16_t> offsets(64);
+    std::vector<uint16_t> constants(64);
+    std::vector<uint8_t> types(64);
+    ASSERT_TRUE(wide.OpenWith(image.data(), static_cast<uint32_t>(image.size()), 64, offsets.data(), constants.data(),
+                              types.data()));
+    uint8_t* source = wide.CellPointer(0, from, 8);
+    uint8_t* target = wide.CellPointer(0, to, 8);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(target, nullptr);
+    std::memcpy(target, source, 8);
+}
+
+TEST_F(QgnTest, WorkBlocksThatAliasOtherCellsAreRefused) {
+    QgnBuilder q;
+    q.Set(0, VYRVESKQGN_NUM_CUE_LIMIT_LIST_WORKS, uint16_t{1}).Set(0, VYRVESKQGN_NUM_CUE_LIMIT_NODE_WORKS, uint16_t{2});
+    q.Table(VYRVESKQGN_CUE_LIMIT_WORK_TABLE, std::vector<uint8_t>(2 * 24 + 2 * 16 + 8));
+    q.Table(VYRVESKQGN_SNAPSHOT_BACKUP_WORK, std::vector<uint8_t>(40));
+    std::vector<uint8_t> image = q.Bytes();
+    std::vector<uint8_t> aliased = image;
+    AliasCell(aliased, VYRVESKQGN_CUE_LIMIT_WORK_TABLE, VYRVESKQGN_SNAPSHOT_BACKUP_WORK);
+    EXPECT_EQ(Load(image), 1);
+    EXPECT_EQ(Load(aliased), 0) << "snapshot writes would land on the cue-limit nodes";
+    EXPECT_EQ(ErrorCapture::Take(),
+              std::vector<std::string>{"E2019021800:Detect QGN data inconsistency in Category's Cue Limit item."});
+
+    QgnBuilder v;
+    AddVoiceLimitGroups(v, {{"Bgm", 2}}, 24);
+    v.Table(VYRVESKQGN_BUS_NAME_ACTIVE_WORK, std::vector<uint8_t>(64));
+    std::vector<uint8_t> voice = v.Bytes();
+    AliasCell(voice, VYRVESKQGN_VOICE_LIMIT_GROUP_WORK, VYRVESKQGN_BUS_NAME_ACTIVE_WORK);
+    ASSERT_EQ(Load(voice), 1);
+    EXPECT_EQ(vyrVeskTblQgn_GetVoiceLimitGroupLimits(table_.get()), nullptr);
+    EXPECT_EQ(ErrorCapture::Take(), std::vector<std::string>{"E2010030613:Invalid QGN data."});
 }
 
 }  // namespace
