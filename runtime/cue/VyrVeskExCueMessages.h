@@ -113,3 +113,26 @@ inline constexpr char VYRMSG_QGN_NO_TABLE[] = "W2023051001:QGN file is not regis
 inline constexpr char VYRMSG_QGN_NOT_SET[] = "W2023051002:QGN file is not registered.";
 inline constexpr char VYRMSG_QGN_LOW_BANNER[] = "\nQGN Low/  Ver.0.04.60 Build:\n";
 inline constexpr char VYRMSG_QGN_HIGH_BANNER[] = "\nQGN High/  Ver.1.37.00 Build:\n";
+
+// ---- cue-sheet tables -----------------------------------------------------------------------------
+inline constexpr char VYRMSG_QSK_NEWER[] = "E2011053001:QSK file is made by newer format. Please update Zqv2 library.";
+inline constexpr char VYRMSG_QSK_OLDER[] = "E2010022307:[cuesheet:%s] QSK file is made by older format. Please update Zqv2 Tools.";
+inline constexpr char VYRMSG_QSK_32BIT[] =
+    "E2014031002:[cuesheet:%s] This QSK file is for 32bit environment. Cannot use the data for 32bit environment in "
+    "64bit environment.";
+inline constexpr char VYRMSG_QSK_STREAM_WORK_OVERFLOW[] = "E2015051807:[cuesheet:%s] Stream qdp work overflow.";
+inline constexpr char VYRMSG_QSK_CUE_LIMIT_WORK_SMALL[] = "E2026121801:[cuesheet:%s] Cue limit work area too small.";
+inline constexpr char VYRMSG_QSK_ALREADY_SET[] = "E2009120802:QSK File is already set.";
+inline constexpr char VYRMSG_QSK_SET_FAILED[] =
+    "E2009120814:Failed to initialize VyrVeskTblCsb. Maybe, This QSK file was made by newer format. Please update "
+    "Zqv2 library.";
+inline constexpr char VYRMSG_QSK_PROBE_FAILED[] =
+    "E2009120813:Failed to initialize VyrVeskTblCsb. Maybe, This QSK file was made by newer format. Please update "
+    "Zqv2 library.";
+inline constexpr char VYRMSG_QSK_LOW_BANNER[] = "\nQSK Low/  Ver.0.06.00 Build:\n";
+inline constexpr char VYRMSG_QSK_HIGH_BANNER[] = "\nQSK High/  Ver.1.44.01 Build:\n";
+inline constexpr char VYRMSG_QSK_NO_CUE_NAMES_BY_NAME[] = "E2015121605:The cuesheet(%s) has no cue name information.";
+inline constexpr char VYRMSG_QSK_NO_CUE_NAMES_BY_ID[] = "E2015121604:The cuesheet(%s) has no cue name information.";
+inline constexpr char VYRMSG_QSK_NO_CUE_NAMES_BY_INDEX[] = "E2015121603:The cuesheet(%s) has no cue name information.";
+inline constexpr char VYRMSG_QSK_CUE_NOT_FOUND[] = "E2009121503:Cannot find specified cue. (Index:%d)";
+inline constexpr char VYRMSG_QSK_INVALID_DATA[] = "W2023042402:Invalid data.";
