@@ -136,3 +136,10 @@ inline constexpr char VYRMSG_QSK_NO_CUE_NAMES_BY_ID[] = "E2015121604:The cueshee
 inline constexpr char VYRMSG_QSK_NO_CUE_NAMES_BY_INDEX[] = "E2015121603:The cuesheet(%s) has no cue name information.";
 inline constexpr char VYRMSG_QSK_CUE_NOT_FOUND[] = "E2009121503:Cannot find specified cue. (Index:%d)";
 inline constexpr char VYRMSG_QSK_INVALID_DATA[] = "W2023042402:Invalid data.";
+
+// ---- wave banks of a cue sheet ---------------------------------------------------------------------------
+inline constexpr char VYRMSG_QSK_NOT_LOADED[] = "E2010031902:[cuesheet:%s] An QSK file is not yet loaded.";
+inline constexpr char VYRMSG_QSK_STREAM_NOT_LOADED[] =
+    "E2010030401:[cuesheet:%s] An QSK file corresponding to the stream playback is not yet loaded.";
+inline constexpr char VYRMSG_QSK_STREAM_HANDLE_SET[] = "E2011091600:[cuesheet:%s] The Stream Qdp handle is already set.";
+inline constexpr char VYRMSG_QSK_WAIT_QDP_NULL[] = "E2018092004";

@@ -575,7 +575,8 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_s
     if (!streamSizes(&sizes)) {
         return nullptr;
     }
-    if (work == nullptr || work_size < kVyrVeskQdpHandleSize + 8 || binder_work == nullptr ||
+    const int64_t path_bytes = static_cast<int64_t>(std::strlen(path)) + 1;
+    if (work == nullptr || work_size < kVyrVeskQdpHandleSize + 8 + path_bytes || binder_work == nullptr ||
         binder_work_size < binderAreaSize(sizes)) {
         vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, work == nullptr ? VYRMSG_QDP_SIZE_WITHOUT_AREA : VYRMSG_QDP_AREA_SMALL,
                              -2);
@@ -591,7 +592,10 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_s
     handle->head.work = work;
     handle->head.work_size = work_size;
     impl->givenBinder = binder;
-    impl->name = const_cast<char*>(path);  // the caller's path, kept alive with the cue sheet
+    // The path is kept in the handle's own work: the caller's text need not outlive the call.
+    impl->name = reinterpret_cast<char*>(base + kVyrVeskQdpHandleSize);
+    impl->nameCapacity = static_cast<int32_t>(path_bytes);
+    std::memcpy(impl->name, path, static_cast<size_t>(path_bytes));
     impl->header = const_cast<uint8_t*>(toc.bytes);
     impl->headerCapacity = header_size;
     impl->headerLoaded = header_size;

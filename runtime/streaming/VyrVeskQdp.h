@@ -82,7 +82,8 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromFileById(VyrFsBinderHn binder, int32_t id, voi
 /// A streamed handle whose table of contents comes from a cue-sheet binary: `header` (not copied, kept
 /// alive by the caller) must be a QZN2 header wholly inside `header_size` bytes. Binds `path` (never a
 /// memory-file path: the header comes from file data) and waits for the binding, driving the servers.
-/// The handle's work is `work` (at least vyrVeskQdp_GetHandleSize bytes) and its binder's `binder_work`.
+/// The handle's work is `work` (vyrVeskQdp_GetHandleSize bytes, 8 of alignment slack and a copy of the
+/// path) and its binder's `binder_work` (vyrVeskQdp_CalculateBinderWorkSize bytes).
 VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_size, VyrFsBinderHn binder,
                                             const char* path, void* work, int32_t work_size, void* binder_work,
                                             int32_t binder_work_size);

@@ -215,7 +215,7 @@ TEST_F(QdpStream, HeaderFromACueSheetBindsTheFileWithoutLoading) {
     const auto bank = writtenBank({{4, 100}, {9, 20}});
     const auto path = write("stream.qdp", bank);
     const std::vector<uint8_t> header(bank.begin(), bank.begin() + 16 + 2 * 4 + 3 * 4);
-    std::vector<uint8_t> work(static_cast<size_t>(vyrVeskQdp_GetHandleSize()) + 8);
+    std::vector<uint8_t> work(static_cast<size_t>(vyrVeskQdp_GetHandleSize()) + 8 + path.size() + 1);
     std::vector<uint8_t> binder_work(static_cast<size_t>(vyrVeskQdp_CalculateBinderWorkSize()));
     VyrVeskQdpHn qdp = vyrVeskQdp_CreateFromQskHeader(header.data(), static_cast<int32_t>(header.size()), nullptr,
                                                       path.c_str(), work.data(), static_cast<int32_t>(work.size()),
