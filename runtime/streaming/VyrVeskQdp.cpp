@@ -194,19 +194,19 @@ int32_t getStatus(VyrVeskQdpHn qdp) {
     return publicStatus(impl->state);
 }
 
-int32_t getNumContents(VyrVeskQdpHn qdp) {
-    StreamImpl* impl = implOf(qdp);
+// The loaded table of contents; false after `message` while the load is not complete.
+bool loadedToc(const StreamImpl* impl, const char* message, VyrQzn2Toc* toc) {
     if (impl->state != kComplete) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_LOAD_TOC_FIRST);
-        return 0;
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, message);
+        return false;
     }
-    const VyrQzn2Toc toc = tocOf(impl);
-    const uint32_t count = vyrQzn2Toc_GetNumContents(&toc);
-    if (count >= 0x10000) {
-        vyrErr_Notify1(VYRERR_LEVEL_ERROR, VYRMSG_QDP_TOO_MANY_CONTENTS, count);
-        return 0;
-    }
-    return static_cast<int32_t>(count);
+    *toc = tocOf(impl);
+    return true;
+}
+
+int32_t getNumContents(VyrVeskQdpHn qdp) {
+    VyrQzn2Toc toc{};
+    return loadedToc(implOf(qdp), VYRMSG_QDP_LOAD_TOC_FIRST, &toc) ? vyrVeskQdp_CountContents(&toc) : 0;
 }
 
 VyrFsBinderHn getBinder(VyrVeskQdpHn qdp, uint32_t* bind_id) {
@@ -218,13 +218,8 @@ VyrFsBinderHn getBinder(VyrVeskQdpHn qdp, uint32_t* bind_id) {
 }
 
 uint16_t getKeyModifier(VyrVeskQdpHn qdp) {
-    StreamImpl* impl = implOf(qdp);
-    if (impl->state != kComplete) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_LOAD_TOC_FIRST_KEY);
-        return 0;
-    }
-    const VyrQzn2Toc toc = tocOf(impl);
-    return vyrQzn2Toc_GetKeyModifier(&toc);
+    VyrQzn2Toc toc{};
+    return loadedToc(implOf(qdp), VYRMSG_QDP_LOAD_TOC_FIRST_KEY, &toc) ? vyrQzn2Toc_GetKeyModifier(&toc) : 0;
 }
 
 void destroy(VyrVeskQdpHn qdp) {
@@ -275,7 +270,18 @@ const VyrVeskQdpInterface kStreamInterface = {
     getStreamInfo, nullptr,       getIdByIndex, getErrorCode, getKeyModifier,
 };
 
-bool isStream(VyrVeskQdpHn qdp) { return qdp->vtbl == &kStreamInterface; }
+// A streamed handle, or false after `null_code` (invalid parameter) or `kind_message`.
+bool checkedStream(VyrVeskQdpHn qdp, const char* null_code, const char* kind_message) {
+    if (qdp == nullptr) {
+        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, null_code, -2);
+        return false;
+    }
+    if (qdp->vtbl != &kStreamInterface) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, kind_message);
+        return false;
+    }
+    return true;
+}
 
 int32_t getStreamInfo(VyrVeskQdpHn qdp, int32_t id, int64_t* offset, int32_t* size) {
     if (offset != nullptr) {
@@ -284,12 +290,7 @@ int32_t getStreamInfo(VyrVeskQdpHn qdp, int32_t id, int64_t* offset, int32_t* si
     if (size != nullptr) {
         *size = 0;
     }
-    if (qdp == nullptr) {
-        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDP_STREAM_INFO_NULL, -2);
-        return 0;
-    }
-    if (!isStream(qdp)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_STREAM_INFO_KIND);
+    if (!checkedStream(qdp, VYRMSG_QDP_STREAM_INFO_NULL, VYRMSG_QDP_STREAM_INFO_KIND)) {
         return 0;
     }
     const StreamImpl* impl = implOf(qdp);
@@ -314,34 +315,15 @@ int32_t getStreamInfo(VyrVeskQdpHn qdp, int32_t id, int64_t* offset, int32_t* si
 }
 
 int32_t getIdByIndex(VyrVeskQdpHn qdp, int32_t index) {
-    if (qdp == nullptr) {
-        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ID_BY_INDEX_NULL, -2);
-        return -1;
-    }
-    if (!isStream(qdp)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ID_BY_INDEX_KIND);
+    if (!checkedStream(qdp, VYRMSG_QDP_ID_BY_INDEX_NULL, VYRMSG_QDP_ID_BY_INDEX_KIND)) {
         return -1;
     }
     const VyrQzn2Toc toc = tocOf(implOf(qdp));
-    if (index < 0 || static_cast<uint32_t>(index) >= vyrQzn2Toc_GetNumContents(&toc)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_INDEX_OUT_OF_RANGE);
-        return -1;
-    }
-    const int64_t id = vyrQzn2Toc_GetId(&toc, static_cast<uint32_t>(index));
-    if (id < 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_INDEX_BAD_HEADER);
-        return -1;
-    }
-    return static_cast<int32_t>(id);
+    return vyrVeskQdp_IdAtIndex(&toc, index, VYRMSG_QDP_INDEX_OUT_OF_RANGE, VYRMSG_QDP_INDEX_BAD_HEADER);
 }
 
 int32_t getErrorCode(VyrVeskQdpHn qdp) {
-    if (qdp == nullptr) {
-        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ERROR_CODE_NULL, -2);
-        return -1;
-    }
-    if (!isStream(qdp)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ERROR_CODE_KIND);
+    if (!checkedStream(qdp, VYRMSG_QDP_ERROR_CODE_NULL, VYRMSG_QDP_ERROR_CODE_KIND)) {
         return -1;
     }
     return implOf(qdp)->errorCode;
@@ -493,6 +475,28 @@ bool isTooLong(const char* path) { return std::strlen(path) >= static_cast<size_
 }  // namespace
 
 int32_t vyrVeskQdp_GetHandleSize() { return kVyrVeskQdpHandleSize; }
+
+int32_t vyrVeskQdp_IdAtIndex(const VyrQzn2Toc* toc, int32_t index, const char* out_of_range, const char* bad_header) {
+    if (index < 0 || static_cast<uint32_t>(index) >= vyrQzn2Toc_GetNumContents(toc)) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, out_of_range);
+        return -1;
+    }
+    const int64_t id = vyrQzn2Toc_GetId(toc, static_cast<uint32_t>(index));
+    if (id < 0) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, bad_header);
+        return -1;
+    }
+    return static_cast<int32_t>(id);
+}
+
+int32_t vyrVeskQdp_CountContents(const VyrQzn2Toc* toc) {
+    const uint32_t count = vyrQzn2Toc_GetNumContents(toc);
+    if (count >= 0x10000) {
+        vyrErr_Notify1(VYRERR_LEVEL_ERROR, VYRMSG_QDP_TOO_MANY_CONTENTS, count);
+        return 0;
+    }
+    return static_cast<int32_t>(count);
+}
 
 int32_t vyrVeskQdp_CalculateWorkSize() {
     StreamSizes sizes{};

@@ -65,6 +65,14 @@ inline constexpr int32_t kVyrVeskQdpFirstReadRoom = 212;
 
 int32_t vyrVeskQdp_GetHandleSize();
 
+struct VyrQzn2Toc;
+/// The number of contents of a table of contents, as both kinds answer it: 65,536 or more reports
+/// "E2011121201:Num contents is over specified.(%d in)" and gives 0 (look-ups index with 16 bits).
+int32_t vyrVeskQdp_CountContents(const VyrQzn2Toc* toc);
+/// The id at `index`, as both kinds answer it: -1 after `out_of_range` for an index not below the count or
+/// after `bad_header` when the header refuses the look-up.
+int32_t vyrVeskQdp_IdAtIndex(const VyrQzn2Toc* toc, int32_t index, const char* out_of_range, const char* bad_header);
+
 /// Work size of vyrVeskQdp_CreateFromFile: 192 + the file system's maximum path length + a binder that
 /// binds one file + a loader + 212. -1 after a report when the file system cannot say.
 int32_t vyrVeskQdp_CalculateWorkSize();

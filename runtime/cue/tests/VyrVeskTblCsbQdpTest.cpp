@@ -1,21 +1,16 @@
 #include "runtime/cue/VyrVeskTblCsb.h"
 
-#include "build/pack/Qzn2HeaderInfo.h"
 #include "runtime/base/tests/ErrorCapture.h"
 #include "runtime/config/VyrVeskExWaveDataUse.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/cue/tests/QskFixture.h"
-#include "runtime/fs/VyrFsLibrary.h"
 #include "runtime/streaming/VyrVeskQdpMemory.h"
+#include "runtime/streaming/tests/QdpTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,37 +42,8 @@ const VyrVeskExPlayerAccess kFakes = {
     [](VyrVeskPlayerHn, VyrVeskPlayerDiagnostics*) {},
 };
 
-std::atomic<int32_t> g_live{0};
-void* countingAlloc(void*, uint32_t size) {
-    ++g_live;
-    return std::malloc(size);
-}
-void countingFree(void*, void* p) {
-    if (p != nullptr) {
-        --g_live;
-    }
-    std::free(p);
-}
-
-// A bank made by the build's archive writer, content k filled with the byte k.
-std::vector<uint8_t> bank(const std::vector<std::pair<int32_t, uint64_t>>& contents) {
-    std::vector<vyr::pack::format::FileInfo> files;
-    for (const auto& [id, size] : contents) {
-        files.push_back({id, "content", size});
-    }
-    const auto header =
-        vyr::pack::format::MakeHeaderInfo(files.data(), static_cast<int32_t>(files.size()), 32, 1, 1, 0);
-    EXPECT_NE(header, nullptr);
-    auto sorted = contents;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<std::vector<uint8_t>> bytes;
-    for (const auto& [id, size] : sorted) {
-        bytes.emplace_back(size, static_cast<uint8_t>(id));
-    }
-    std::vector<uint8_t> archive;
-    EXPECT_TRUE(vyr::pack::format::AssembleArchive(*header, bytes, archive));
-    return archive;
-}
+using qdptest::Bank;
+using qdptest::LiveAllocations;
 
 std::vector<uint8_t> headerOf(const std::vector<uint8_t>& archive, uint32_t count) {
     return std::vector<uint8_t>(archive.begin(), archive.begin() + 16 + count * 4 + (count + 1) * 4);
@@ -98,41 +64,21 @@ std::vector<uint8_t> twoStreamSheet(const std::vector<uint8_t>& amb, const std::
     return q.Bytes();
 }
 
-// The file system without threads, the registered allocator counting, the fake players, a scratch folder.
+// The file system without threads, the registered allocator counting, the fake players.
 class CsbQdp : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVesk_SetUserAllocFunction(countingAlloc, nullptr);
-        vyrVesk_SetUserFreeFunction(countingFree, nullptr);
+        qdptest::RegisterCountingAllocator();
         vyrVeskEx_SetPlayerAccess(&kFakes);
-        VyrFsConfig config;
-        vyrFs_SetDefaultConfig(&config);
-        config.thread_model = VYRFS_THREAD_MODEL_SINGLE;
-        int32_t size = 0;
-        ASSERT_EQ(vyrFs_CalculateWorkSizeForLibrary(&config, &size), 0);
-        fsWork_.resize(static_cast<size_t>(size));
-        ASSERT_EQ(vyrFs_InitializeLibrary(&config, fsWork_.data(), size), 0);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vyr-csbqdp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        fs_ = std::make_unique<qdptest::SingleThreadFs>();
     }
     void TearDown() override {
         g_players.clear();
         vyrVeskEx_SetPlayerAccess(nullptr);
-        if (vyrFs_IsInitialized() != 0) {
-            EXPECT_EQ(vyrFs_FinalizeLibrary(), 0) << "every bank gave back its binding";
-        }
-        std::filesystem::remove_all(dir_);
-        EXPECT_EQ(g_live.load(), 0) << "every name copy was freed";
+        fs_.reset();
+        EXPECT_EQ(LiveAllocations().load(), 0) << "every name copy was freed";
         CapturingTest::TearDown();
-    }
-    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const auto path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
-        return path;
     }
     static char* copyName(const char* name) {
         auto* copy = static_cast<char*>(vyrVesk_Malloc(std::strlen(name) + 1));
@@ -140,13 +86,12 @@ protected:
         return copy;
     }
 
-    std::vector<uint8_t> fsWork_;
-    std::filesystem::path dir_;
+    std::unique_ptr<qdptest::SingleThreadFs> fs_;
 };
 
 TEST_F(CsbQdp, SlotsOfANewerCueSheetHaveTheirOwnNamesAndAreas) {
     LoadedQsk qsk;
-    ASSERT_EQ(qsk.Load(twoStreamSheet(bank({{1, 10}, {2, 20}}), bank({{5, 30}}), bank({{9, 4}}))), 1);
+    ASSERT_EQ(qsk.Load(twoStreamSheet(Bank({{1, 10}, {2, 20}}), Bank({{5, 30}}), Bank({{9, 4}}))), 1);
     VyrVeskTblCsb* csb = qsk.csb;
     EXPECT_EQ(csb->GetNumStreamQdps(), 2);
     EXPECT_EQ(static_cast<uint8_t*>(csb->GetTocArea(1)) - static_cast<uint8_t*>(csb->GetTocArea(0)), 2048);
@@ -195,10 +140,10 @@ TEST_F(CsbQdp, NotLoadedCueSheetHasNoStreamWork) {
 }
 
 TEST_F(CsbQdp, AttachedBankReadsItsSlotsHeaderAndDetachReleasesIt) {
-    const auto bgm = bank({{5, 30}});
-    const auto path = write("bgm.qdp", bgm);
+    const auto bgm = Bank({{5, 30}});
+    const auto path = fs_->Write("bgm.qdp", bgm);
     LoadedQsk qsk;
-    ASSERT_EQ(qsk.Load(twoStreamSheet(bank({{1, 10}, {2, 20}}), bgm, bank({{9, 4}}))), 1);
+    ASSERT_EQ(qsk.Load(twoStreamSheet(Bank({{1, 10}, {2, 20}}), bgm, Bank({{9, 4}}))), 1);
     VyrVeskTblCsb* csb = qsk.csb;
     std::vector<uint8_t> binder_work(static_cast<size_t>(vyrVeskQdp_CalculateBinderWorkSize()));
     ASSERT_EQ(csb->AttachStreamQdp(nullptr, path.c_str(), 1, binder_work.data(),
@@ -214,7 +159,7 @@ TEST_F(CsbQdp, AttachedBankReadsItsSlotsHeaderAndDetachReleasesIt) {
     ASSERT_EQ(vyrVeskQdp_GetStreamInfo(qdp, 5, &offset, &size), 1);
     EXPECT_EQ(size, 30);
     EXPECT_EQ(bgm[static_cast<size_t>(offset)], 5);
-    EXPECT_EQ(g_live.load(), 1);
+    EXPECT_EQ(LiveAllocations().load(), 1);
 
     // A voice still reads from the bank for a while: the detach waits for it.
     VyrVeskPlayerObj voice{qdp, 3};
@@ -222,17 +167,17 @@ TEST_F(CsbQdp, AttachedBankReadsItsSlotsHeaderAndDetachReleasesIt) {
     csb->DetachStreamQdp(1);
     EXPECT_LT(voice.checksLeft, 0);
     EXPECT_FALSE(csb->IsStreamQdpAttached(1));
-    EXPECT_EQ(g_live.load(), 0) << "the name copy is freed";
+    EXPECT_EQ(LiveAllocations().load(), 0) << "the name copy is freed";
     csb->ReleaseQdps();
 }
 
 TEST_F(CsbQdp, ABankSetFromOutsideStaysWithItsOwner) {
-    const auto image = bank({{3, 8}});
+    const auto image = Bank({{3, 8}});
     uint8_t area[64];
     VyrVeskQdpHn outside = vyrVeskQdpMemory_CreateChecked(image.data(), static_cast<int64_t>(image.size()), area, 64);
     ASSERT_NE(outside, nullptr);
     LoadedQsk qsk;
-    ASSERT_EQ(qsk.Load(twoStreamSheet(bank({{1, 10}, {2, 20}}), bank({{5, 30}}), bank({{9, 4}}))), 1);
+    ASSERT_EQ(qsk.Load(twoStreamSheet(Bank({{1, 10}, {2, 20}}), Bank({{5, 30}}), Bank({{9, 4}}))), 1);
     ASSERT_EQ(qsk.csb->SetStreamQdpHandle(outside), 1);
     EXPECT_EQ(qsk.csb->SetStreamQdpHandle(outside), 0);
     EXPECT_EQ(ErrorCapture::Take(),
@@ -248,7 +193,7 @@ TEST_F(CsbQdp, ABankSetFromOutsideStaysWithItsOwner) {
 
 TEST_F(CsbQdp, ReleasingTheCueSheetWaitsForTheVoicesOfItsInMemoryBank) {
     LoadedQsk qsk;
-    ASSERT_EQ(qsk.Load(twoStreamSheet(bank({{1, 10}, {2, 20}}), bank({{5, 30}}), bank({{9, 4}}))), 1);
+    ASSERT_EQ(qsk.Load(twoStreamSheet(Bank({{1, 10}, {2, 20}}), Bank({{5, 30}}), Bank({{9, 4}}))), 1);
     VyrVeskPlayerObj voice{qsk.csb->GetQdpHandle(0, 0), 5};
     g_players.push_back(&voice);
     qsk.csb->ReleaseQdps();

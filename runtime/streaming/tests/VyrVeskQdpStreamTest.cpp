@@ -1,89 +1,37 @@
 #include "runtime/streaming/VyrVeskQdp.h"
 
-#include "build/pack/Qzn2HeaderInfo.h"
 #include "runtime/base/tests/ErrorCapture.h"
+#include "runtime/streaming/tests/QdpTestSupport.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/fs/VyrFsLibrary.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::atomic<int32_t> g_live{0};
-void* countingAlloc(void*, uint32_t size) {
-    ++g_live;
-    return std::malloc(size);
-}
-void countingFree(void*, void* p) {
-    if (p != nullptr) {
-        --g_live;
-    }
-    std::free(p);
-}
+using qdptest::Bank;
+using qdptest::LiveAllocations;
 
-// A bank made by the build's archive writer, content k filled with the byte k.
-std::vector<uint8_t> writtenBank(const std::vector<std::pair<int32_t, uint64_t>>& contents, uint16_t key = 0) {
-    std::vector<vyr::pack::format::FileInfo> files;
-    for (const auto& [id, size] : contents) {
-        files.push_back({id, "content", size});
-    }
-    const auto header =
-        vyr::pack::format::MakeHeaderInfo(files.data(), static_cast<int32_t>(files.size()), 32, 1, 1, key);
-    EXPECT_NE(header, nullptr);
-    auto sorted = contents;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<std::vector<uint8_t>> bytes;
-    for (const auto& [id, size] : sorted) {
-        bytes.emplace_back(size, static_cast<uint8_t>(id));
-    }
-    std::vector<uint8_t> archive;
-    EXPECT_TRUE(vyr::pack::format::AssembleArchive(*header, bytes, archive));
-    return archive;
-}
-
-// The file system without threads (the application drives it), the registered allocator counting, and a
-// scratch folder for the bank files.
+// The file system without threads, the registered allocator counting, and a scratch folder for the bank
+// files.
 class QdpStream : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVesk_SetUserAllocFunction(countingAlloc, nullptr);
-        vyrVesk_SetUserFreeFunction(countingFree, nullptr);
-        VyrFsConfig config;
-        vyrFs_SetDefaultConfig(&config);
-        config.thread_model = VYRFS_THREAD_MODEL_SINGLE;
-        int32_t size = 0;
-        ASSERT_EQ(vyrFs_CalculateWorkSizeForLibrary(&config, &size), 0);
-        fsWork_.resize(static_cast<size_t>(size));
-        ASSERT_EQ(vyrFs_InitializeLibrary(&config, fsWork_.data(), size), 0);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vyr-qdp-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        qdptest::RegisterCountingAllocator();
+        fs_ = std::make_unique<qdptest::SingleThreadFs>();
     }
     void TearDown() override {
-        if (vyrFs_IsInitialized() != 0) {
-            EXPECT_EQ(vyrFs_FinalizeLibrary(), 0) << "every handle gave back its binder and loader";
-        }
-        std::filesystem::remove_all(dir_);
-        EXPECT_EQ(g_live.load(), 0) << "every handle frees what it allocated";
+        fs_.reset();
+        EXPECT_EQ(LiveAllocations().load(), 0) << "every handle frees what it allocated";
         CapturingTest::TearDown();
     }
-    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const auto path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
+    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) { return fs_->Write(name, bytes); }
     // Drives a handle's load until it leaves the loading status.
     static int32_t drive(VyrVeskQdpHn qdp) {
         int32_t status = VYRVESKQDP_STATUS_LOADING;
@@ -94,12 +42,11 @@ protected:
         return status;
     }
 
-    std::vector<uint8_t> fsWork_;
-    std::filesystem::path dir_;
+    std::unique_ptr<qdptest::SingleThreadFs> fs_;
 };
 
 TEST_F(QdpStream, LoadsTheTableOfContentsAndLocatesContentsInTheFile) {
-    const auto bank = writtenBank({{7, 172}, {3, 36}}, 0x5A5A);
+    const auto bank = Bank({{7, 172}, {3, 36}}, 0x5A5A);
     const auto path = write("bank.qdp", bank);
     VyrVeskQdpHn qdp = vyrVeskQdp_LoadTocFile(nullptr, path.c_str(), nullptr, 0);
     ASSERT_NE(qdp, nullptr) << vyrVeskQdp_GetLastLoadError();
@@ -133,7 +80,7 @@ TEST_F(QdpStream, LoadsTheTableOfContentsAndLocatesContentsInTheFile) {
 }
 
 TEST_F(QdpStream, QueriesBeforeTheLoadCompletesAreRefused) {
-    const auto path = write("bank.qdp", writtenBank({{1, 10}}));
+    const auto path = write("bank.qdp", Bank({{1, 10}}));
     VyrVeskQdpHn qdp = vyrVeskQdp_CreateFromFile(nullptr, path.c_str(), nullptr, 0);
     ASSERT_NE(qdp, nullptr);
     EXPECT_EQ(qdp->vtbl->GetNumContents(qdp), 0);
@@ -150,7 +97,7 @@ TEST_F(QdpStream, ALargeTableOfContentsNeedsTheHandlesOwnWork) {
     for (int32_t id = 0; id < 300; ++id) {
         contents.emplace_back(id * 2, 1 + id % 5);
     }
-    const auto path = write("big.qdp", writtenBank(contents));
+    const auto path = write("big.qdp", Bank(contents));
 
     VyrVeskQdpHn own = vyrVeskQdp_LoadTocFile(nullptr, path.c_str(), nullptr, 0);
     ASSERT_NE(own, nullptr) << "grown after a second read";
@@ -178,7 +125,7 @@ TEST_F(QdpStream, FilesThatAreNoBankEndInError) {
         bool create;  // false: the file is not written
         std::vector<std::string> messages;
     };
-    auto header_beyond_file = writtenBank({{1, 10}, {2, 10}});
+    auto header_beyond_file = Bank({{1, 10}, {2, 10}});
     header_beyond_file.resize(30);  // the 8 + 12 + 16-byte header no longer fits
     const Case cases[] = {
         {"a wave file", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0}, true,
@@ -192,13 +139,13 @@ TEST_F(QdpStream, FilesThatAreNoBankEndInError) {
         EXPECT_EQ(vyrVeskQdp_LoadTocFile(nullptr, path.c_str(), nullptr, 0), nullptr);
         EXPECT_EQ(ErrorCapture::Take(), c.messages);
     }
-    EXPECT_EQ(vyrVeskQdp_LoadTocFile(nullptr, (dir_ / "missing.qdp").string().c_str(), nullptr, 0), nullptr);
+    EXPECT_EQ(vyrVeskQdp_LoadTocFile(nullptr, (fs_->Dir() / "missing.qdp").string().c_str(), nullptr, 0), nullptr);
     EXPECT_NE(vyrVeskQdp_GetLastLoadError(), 0);
     ErrorCapture::Clear();
 }
 
 TEST_F(QdpStream, ContentsPastTheEndOfTheFileAreNotGivenOut) {
-    auto bank = writtenBank({{1, 40}, {2, 40}});
+    auto bank = Bank({{1, 40}, {2, 40}});
     bank.resize(bank.size() - 1);  // the last content is cut short
     const auto path = write("cut.qdp", bank);
     VyrVeskQdpHn qdp = vyrVeskQdp_LoadTocFile(nullptr, path.c_str(), nullptr, 0);
@@ -212,7 +159,7 @@ TEST_F(QdpStream, ContentsPastTheEndOfTheFileAreNotGivenOut) {
 }
 
 TEST_F(QdpStream, HeaderFromACueSheetBindsTheFileWithoutLoading) {
-    const auto bank = writtenBank({{4, 100}, {9, 20}});
+    const auto bank = Bank({{4, 100}, {9, 20}});
     const auto path = write("stream.qdp", bank);
     const std::vector<uint8_t> header(bank.begin(), bank.begin() + 16 + 2 * 4 + 3 * 4);
     std::vector<uint8_t> work(static_cast<size_t>(vyrVeskQdp_GetHandleSize()) + 8 + path.size() + 1);
