@@ -385,6 +385,9 @@ bool bindFile(StreamImpl* impl) {
                 impl->fileBinder = info->binder;
                 impl->bindId = vyrFsBinder_GetBindId(info->binder);
                 reuse = true;
+            } else if (std::strlen(info->path) < static_cast<size_t>(impl->nameCapacity)) {
+                // Found through a folder: bind the file the folder resolved it to.
+                std::memcpy(impl->name, info->path, std::strlen(info->path) + 1);
             }
         }
         delete info;

@@ -206,3 +206,59 @@ TEST_F(QdpStream, HeaderFromACueSheetBindsTheFileWithoutLoading) {
 }
 
 }  // namespace
+
+namespace {
+
+// Binds `target` in a binder of the test's own and waits for the binding.
+struct BoundFile {
+    VyrFsBinderHn binder = nullptr;
+    uint32_t id = 0;
+    std::vector<uint8_t> work;
+    BoundFile(const std::string& target, bool directory) {
+        EXPECT_EQ(vyrFsBinder_Create(&binder), 0);
+        int32_t size = VYRFS_BIND_DIRECTORY_WORK_SIZE;
+        if (!directory) {
+            vyrFsBinder_GetWorkSizeForBindFiles(nullptr, target.c_str(), &size);
+        }
+        work.resize(static_cast<size_t>(size));
+        const int32_t bound =
+            directory ? vyrFsBinder_BindDirectory(binder, nullptr, target.c_str(), work.data(), size, &id)
+                      : vyrFsBinder_BindFile(binder, nullptr, target.c_str(), work.data(), size, &id);
+        EXPECT_EQ(bound, 0);
+        int32_t status = VYRFS_BIND_STATUS_BINDING;
+        for (int i = 0; i < 1000 && status == VYRFS_BIND_STATUS_BINDING; ++i) {
+            vyrFs_ExecuteMain();
+            vyrFsBinder_GetStatus(id, &status);
+        }
+        EXPECT_EQ(status, VYRFS_BIND_STATUS_COMPLETE);
+    }
+    ~BoundFile() { vyrFsBinder_Destroy(binder); }
+};
+
+TEST_F(QdpStream, ACallersFileBindingIsReusedAndADirectoryBindingIsNot) {
+    const auto path = write("bank.qdp", Bank({{2, 12}}));
+    {
+        BoundFile file(path, false);
+        VyrVeskQdpHn qdp = vyrVeskQdp_LoadTocFile(file.binder, path.c_str(), nullptr, 0);
+        ASSERT_NE(qdp, nullptr);
+        uint32_t bind_id = 0;
+        qdp->vtbl->GetBinder(qdp, &bind_id);
+        EXPECT_EQ(bind_id, file.id) << "the file's own binding serves the bank";
+        vyrVeskQdp_Destroy(qdp);
+        int32_t status = 0;
+        vyrFsBinder_GetStatus(file.id, &status);
+        EXPECT_EQ(status, VYRFS_BIND_STATUS_COMPLETE) << "the caller's binding outlives the bank";
+    }
+    {
+        BoundFile folder(fs_->Dir().string(), true);
+        VyrVeskQdpHn qdp = vyrVeskQdp_LoadTocFile(folder.binder, "bank.qdp", nullptr, 0);
+        ASSERT_NE(qdp, nullptr) << vyrVeskQdp_GetLastLoadError() << " " << ::testing::PrintToString(ErrorCapture::Take());
+        uint32_t bind_id = 0;
+        qdp->vtbl->GetBinder(qdp, &bind_id);
+        EXPECT_NE(bind_id, folder.id) << "a folder binding is not reused: the bank binds its file itself";
+        EXPECT_EQ(qdp->vtbl->GetNumContents(qdp), 1);
+        vyrVeskQdp_Destroy(qdp);
+    }
+}
+
+}  // namespace
