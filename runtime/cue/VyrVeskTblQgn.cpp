@@ -289,7 +289,7 @@ int32_t vyrVeskTblQgn_Initialize(VyrVeskTblQgn* table, void* data, int32_t size)
         t->bus_map[i] = map.U16(i, 0);
     }
     const VyrVeskTblCsbSubTable& behaviours = t->tables[VYRVESKQGN_BEHAVIOR_AT_REGISTRATION];
-    for (uint32_t i = 0; i < behaviours.num_rows; ++i) {
+    for (uint32_t i = 0; behaviours.IsPerRowColumn(2) && i < behaviours.num_rows; ++i) {
         behaviours.WriteU64(i, 2, 0);
     }
     t->size = static_cast<uint32_t>(size);
