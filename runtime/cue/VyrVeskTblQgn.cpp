@@ -644,11 +644,13 @@ VyrVeskQgnCueLimitList* vyrVeskQgn_GetCueLimitWork() {
 
 void vyrVeskQgn_GetCueLimitWorkCounts(int32_t* lists, int32_t* nodes) {
     const VyrVeskTblQgn* t = vyrVeskQgn_Guard();
+    // Without laid-out work there are no lists or nodes, whatever the header's counts say.
+    const bool laid_out = t != nullptr && t->cue_limit_lists != nullptr;
     if (lists != nullptr) {
-        *lists = t != nullptr ? t->num_cue_limit_lists : 0;
+        *lists = laid_out ? t->num_cue_limit_lists : 0;
     }
     if (nodes != nullptr) {
-        *nodes = t != nullptr ? t->num_cue_limit_nodes : 0;
+        *nodes = laid_out ? t->num_cue_limit_nodes : 0;
     }
 }
 

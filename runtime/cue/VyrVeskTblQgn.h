@@ -212,6 +212,7 @@ int32_t vyrVeskQgn_GetNumOutputPorts();
 int32_t vyrVeskQgn_GetNumChConfigs();
 void* vyrVeskQgn_GetSnapshotBackupWork();
 VyrVeskQgnCueLimitList* vyrVeskQgn_GetCueLimitWork();
+/// NumCueLimitListWorks and NumCueLimitNodeWorks; both 0 when the binary has no cue-limit work laid out.
 void vyrVeskQgn_GetCueLimitWorkCounts(int32_t* lists, int32_t* nodes);
 /// Takes the head node of the free cue-limit node list (next cleared), null when empty.
 VyrVeskQgnCueLimitNode* vyrVeskQgn_TakeCueLimitNode();
