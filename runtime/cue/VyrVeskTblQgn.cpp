@@ -94,7 +94,9 @@ int32_t fail(VyrVeskTblQgn* t) {
 // work areas that hold pointers must not: the runtime writes into the other cells (work columns of the
 // nested tables, other work blocks), and a binary whose blocks alias would have those writes land on
 // the pointers.
-bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
+}  // namespace
+
+bool vyrVeskTblQgn_OverlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
     const VyrVeskTblCsbSubTable& h = t->header;
     for (uint32_t c = 0; c < h.NumColumns(); ++c) {
         if (c == own_column || (h.reader.types[c] & kVyrUtfFlagTypeMask) != VYRUTF_TYPE_DATA) {
@@ -107,6 +109,12 @@ bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t be
         }
     }
     return false;
+}
+
+namespace {
+
+bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
+    return vyrVeskTblQgn_OverlapsOtherCell(t, own_column, begin, end);
 }
 
 // Lays the cue-limit lists and nodes out in their work block, all nodes on the free list.
