@@ -9,6 +9,7 @@
 #include "runtime/core/VyrVeskExConfig.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/cue/VyrVeskExCueMessages.h"
+#include "runtime/cue/VyrVeskQgnLookup.h"
 
 namespace {
 
@@ -539,6 +540,7 @@ int32_t vyrVeskQgn_SetData(void* data, int32_t size) {
         vyrVeskQgn_Release();
         return 0;
     }
+    vyrVeskQgn_AnnounceNames();
     return 1;
 }
 
