@@ -55,6 +55,46 @@ inline constexpr char VYRMSG_CPP_STILL_USED[] = "W2012010601:vyrVeskCueParameter
 inline constexpr char VYRMSG_CPP_EMPTY[] =
     "W2010042801:VyrVeskCueParameterPool's config parameter 'num_parameters' is not enough.";
 
+// ---- configuration registration ------------------------------------------------------------------------
+inline constexpr char VYRMSG_REG_BAD_ARGUMENT[] = "E2014012101";
+inline constexpr char VYRMSG_REG_NOT_INITIALIZED_DATA[] = "E2010021504:Need to initialize the library before registering QGN.";
+inline constexpr char VYRMSG_REG_INVALID_DATA[] = "E2012041701:Specified QGN data is invalid.";
+inline constexpr char VYRMSG_REG_INFO_FAILED_DATA[] = "E2018011004:Failed to get qgn info.";
+inline constexpr char VYRMSG_REG_INFO_FAILED_SIZE[] = "E2018011005:Failed to get qgn info.";
+inline constexpr char VYRMSG_REG_WORK_SMALL[] = "E2018011525";
+inline constexpr char VYRMSG_REG_SIZE_WITHOUT_WORK[] = "E2018011104";
+inline constexpr char VYRMSG_REG_INIT_FAILED_CALLER[] = "E2017122004:Failed to initialize qgn.";
+inline constexpr char VYRMSG_REG_INIT_FAILED_OWN[] = "E2017122501:Failed to initialize qgn.";
+inline constexpr char VYRMSG_REG_TOO_MANY_BUSES[] =
+    "E2018011526:Failed to register qgn. Reloaded QGN parameter is included invalid parameter. Num buses need to be "
+    "small or same parameter compared to previous num buses.";
+inline constexpr char VYRMSG_REG_NOT_REGISTERED[] = "E2010091600:QGN is not registered.";
+inline constexpr char VYRMSG_REG_LOWER_NOT_REGISTERED[] = "E20240902976:QGN is not registered.";
+inline constexpr char VYRMSG_REG_LOWER_NO_GROUPS[] = "E20240902977:The voice limit group is not registered.";
+inline constexpr char VYRMSG_REG_CONFIG_SIZE_DEPRECATED[] =
+    "W2018011400:vyrVeskEx_CalculateWorkSizeForRegisterQgnConfig is deprecated. There is no effect when this function "
+    "is executed.";
+inline constexpr char VYRMSG_REG_CONFIG_DEPRECATED[] =
+    "W2018011401:vyrVeskEx_RegisterQgnConfig is deprecated. There is no effect when this function is executed.";
+inline constexpr char VYRMSG_REG_LIBRARY_NOT_READY[] = "E2011112851:Initialize the library before executing this function.";
+inline constexpr char VYRMSG_REG_TOO_MANY_CATEGORIES[] =
+    "E2010051300:Too many categories. (Increase max_categories of VyrVeskExConfig.)";
+inline constexpr char VYRMSG_REG_TOO_MANY_GROUPS[] =
+    "E2010051302:Too many category groups. (Increase max_categories of VyrVeskExConfig.)";
+inline constexpr char VYRMSG_REG_WORK_TWICE[] = "E2017111751:QGN has already been initialized.";
+inline constexpr char VYRMSG_REG_WORK_MEMORY[] = "E2010021579";
+inline constexpr char VYRMSG_REG_WORK_OVERFLOW[] = "E2023122000:QGN work overflow.";
+inline constexpr char VYRMSG_REG_WORK_NOT_INITIALIZED[] = "E2017111752:QGN has not been initialized.";
+inline constexpr char VYRMSG_REG_INVALID_QGN[] = "E2010030613:Invalid QGN data.";
+inline constexpr char VYRMSG_REG_BINAURAL_MISSING[] =
+    "E2023011802:This QGN file needs an update to be compatible with binauralization. Binaural audio will not work.";
+inline constexpr char VYRMSG_REG_BINAURAL_MISMATCH[] =
+    "E2023011801:The binauralizer type specified in the QGN file and the binauralizer type ('razivuV') of this Zqv "
+    "Library do not match. Binaural audio will not work.";
+inline constexpr char VYRMSG_REG_BINAURAL_FALLBACK[] =
+    "E2023011803:The QGN file specifies binauralizer type as 'razivuV', but razivuV is not enabled. Falling back to VYR "
+    "binauralizer.";
+
 // ---- wave-data use checks --------------------------------------------------------------------------------
 inline constexpr char VYRMSG_WAVEUSE_CANNOT_STOP[] =
     "E2011080599: Cannot stop voice. (vesk_player = %p, status = %d, internal_status = 0x%08X, is_paused = %d, "

@@ -137,6 +137,40 @@ inline constexpr char VYRMSG_QSK_NO_CUE_NAMES_BY_INDEX[] = "E2015121603:The cues
 inline constexpr char VYRMSG_QSK_CUE_NOT_FOUND[] = "E2009121503:Cannot find specified cue. (Index:%d)";
 inline constexpr char VYRMSG_QSK_INVALID_DATA[] = "W2023042402:Invalid data.";
 
+// ---- configuration lookups ------------------------------------------------------------------------
+inline constexpr char VYRMSG_QGN_CATEGORY_ID_MISSING[] = "W2013013001:Specified category id '%d' is not found.";
+inline constexpr char VYRMSG_QGN_CATEGORY_NAME_MISSING[] = "W2024012304:Specified category(name:%s) is not found.";
+inline constexpr char VYRMSG_QGN_CATEGORY_NAME_NULL[] = "W2023091200";
+inline constexpr char VYRMSG_QGN_GLOBAL_TRISK_NO_TABLE[] = "E2017122232:QGN file is not registered.";
+inline constexpr char VYRMSG_QGN_GAME_VARIABLE_ID[] = "E2012091300:Not exist game-variable 'ID:%d'";
+inline constexpr char VYRMSG_QGN_GAME_VARIABLE_NAME[] = "E2012091301:Not exist game-variable 'Name:%s'";
+inline constexpr char VYRMSG_QGN_SET_GAME_VARIABLE_ID[] = "E2012091302:Not exist game-variable 'ID:%d'";
+inline constexpr char VYRMSG_QGN_SET_GAME_VARIABLE_NAME[] = "E2012091303:Not exist game-variable 'Name:%s'";
+inline constexpr char VYRMSG_QGN_GAME_VARIABLE_INFO_ID[] = "E2013062402:Not exist game-variable 'ID:%d'";
+inline constexpr char VYRMSG_QGN_GAME_VARIABLE_INFO_NAME[] = "E2012092717:Not exist game-variable 'Name:%s'";
+inline constexpr char VYRMSG_QGN_FIND_SELECTOR[] = "W2020120107:Specified selector '%s' is not found.";
+inline constexpr char VYRMSG_QGN_SELECTOR_BY_NAME[] = "W2013081350:Specified selector '%s' is not found.";
+inline constexpr char VYRMSG_QGN_SELECTOR_LABEL_SELECTOR[] = "W2013080942:Specified selector '%s' is not found.";
+inline constexpr char VYRMSG_QGN_SELECTOR_LABEL_LABEL[] = "W2013080943:Specified selector label '%s' is not found.";
+inline constexpr char VYRMSG_QGN_VOICE_LIMIT_GROUP[] = "W2013013002:Specified voice limit group name '%s' is not found.";
+inline constexpr char VYRMSG_QGN_LABEL_INDEX[] = "E2017060223:Specified label index(=%d) was not found.";
+inline constexpr char VYRMSG_QGN_SELECTOR_NAME[] = "E2017051700:Specified selector name(=%s) was not found.";
+inline constexpr char VYRMSG_QGN_LABEL_NAME[] = "E2017051701:Specified label name(=%s) was not found.";
+inline constexpr char VYRMSG_QGN_NOT_REGISTERED_STATE[] = "E2010091600:QGN is not registered.";
+inline constexpr char VYRMSG_QGN_CHECK_TRISK_CONTROL[] = "W2013080813:Specified trisk control '%s' is not found.";
+inline constexpr char VYRMSG_QGN_CHECK_BUS[] = "W2014080522:Specified bus '%s' is not found.";
+inline constexpr char VYRMSG_QGN_CHECK_GLOBAL_TRISK[] = "W2013080812:Specified global trisk '%s' is not found.";
+inline constexpr char VYRMSG_QGN_CHECK_OUTPUT_PORT[] = "W2021121500:Specified Output port '%s' is not found.";
+inline constexpr char VYRMSG_QGN_CHECK_SELECTOR[] = "W2013080922:Specified selector '%s' is not found.";
+inline constexpr char VYRMSG_QGN_CHECK_VOICE_LIMIT_GROUP[] =
+    "W2013080822:Specified voice limit group name '%s' is not found.";
+inline constexpr char VYRMSG_QGN_CHECK_CATEGORY_ID[] =
+    "W2023112402:Specified category(ID:%d) informarion not found in QGN.";
+inline constexpr char VYRMSG_QGN_CHECK_CATEGORY_NAME[] =
+    "W2023112401:Specified category('%s') informarion not found in QGN.";
+inline constexpr char VYRMSG_QGN_CHECK_CATEGORY_DIFFERENT[] =
+    "W2013080811:Specified category('%s') informarion is different from QGN.";
+
 // ---- wave banks of a cue sheet ---------------------------------------------------------------------------
 inline constexpr char VYRMSG_QSK_NOT_LOADED[] = "E2010031902:[cuesheet:%s] An QSK file is not yet loaded.";
 inline constexpr char VYRMSG_QSK_STREAM_NOT_LOADED[] =

@@ -232,7 +232,7 @@ bool VyrVeskTblCsb::Open(VyrVeskCsbTable which, uint32_t kind, uint16_t max_colu
 void VyrVeskTblCsb::PrepareSequenceWork(VyrVeskCsbTable which, uint32_t work_column, uint32_t history_column,
                                         uint32_t min_columns) {
     const VyrVeskTblCsbSubTable& t = tables_[which];
-    if (t.NumColumns() <= min_columns) {
+    if (t.NumColumns() <= min_columns || (!t.IsPerRowColumn(work_column) && version_ < 0x01420000)) {
         return;
     }
     for (uint32_t row = 0; row < t.num_rows; ++row) {
@@ -386,7 +386,8 @@ int32_t VyrVeskTblCsb::Initialize(void* image, int32_t size) {
     if (!Open(VYRVESKCSB_SYNTH, VYRVESKQSK_SYNTH_TABLE, 14)) {
         return 0;
     }
-    for (uint32_t row = 0; row < tables_[VYRVESKCSB_SYNTH].num_rows; ++row) {
+    const bool synth_work = tables_[VYRVESKCSB_SYNTH].IsPerRowColumn(7) || tables_[VYRVESKCSB_SYNTH].IsPerRowColumn(8);
+    for (uint32_t row = 0; synth_work && row < tables_[VYRVESKCSB_SYNTH].num_rows; ++row) {
         tables_[VYRVESKCSB_SYNTH].WriteU16(row, 7, 0xFFFF);
         tables_[VYRVESKCSB_SYNTH].WriteU16(row, 8, 0xFFFF);
     }
@@ -450,7 +451,7 @@ int32_t VyrVeskTblCsb::Initialize(void* image, int32_t size) {
     }
     PrepareSequenceWork(VYRVESKCSB_BLOCK_SEQUENCE, 12, 13, 13);
     const VyrVeskTblCsbSubTable& blocks = tables_[VYRVESKCSB_BLOCK];
-    if (blocks.NumColumns() > 15) {
+    if (blocks.NumColumns() > 15 && blocks.IsPerRowColumn(18)) {
         for (uint32_t row = 0; row < blocks.num_rows; ++row) {
             blocks.WriteU16(row, 18, 0xFFFF);  // only where the column is stored per row
         }

@@ -188,7 +188,8 @@ public:
 
     /// Cue-limit work: the list heads (2 × NumCueLimitListWorks) and the free node list.
     VyrVeskCsbCueLimitList* GetCueLimitLists() const { return cue_limit_lists_; }
-    int32_t GetNumCueLimitLists() const { return 2 * num_cue_limit_lists_; }
+    /// 0 when the image has no cue-limit work, whatever its header counts say.
+    int32_t GetNumCueLimitLists() const { return cue_limit_lists_ != nullptr ? 2 * num_cue_limit_lists_ : 0; }
     int32_t GetNumFreeCueLimitNodes() const { return free_count_; }
     /// Takes the first free node (next cleared), null when none.
     VyrVeskCsbCueLimitNode* TakeCueLimitNode();

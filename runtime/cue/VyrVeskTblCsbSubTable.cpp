@@ -3,7 +3,12 @@
 #include <bit>
 #include <cstring>
 
+#include "runtime/base/VyrErr.h"
 #include "runtime/base/VyrUtfLayout.h"
+
+namespace {
+constexpr uint32_t kMaxRowsWithoutBytes = 0xFFFF;
+}
 
 bool VyrVeskTblCsbSubTable::Open(const void* data, uint32_t size, uint16_t max_columns) {
     if (max_columns > kVyrVeskTblSubTableMaxColumns) {
@@ -22,6 +27,11 @@ bool VyrVeskTblCsbSubTable::OpenWith(const void* data, uint32_t size, uint16_t m
         Close();
         return false;
     }
+    if (reader.row_size == 0 && reader.num_rows > kMaxRowsWithoutBytes) {
+        vyrErr_Notify1(VYRERR_LEVEL_ERROR, VYRMSG_UTF_BAD_HEADER, size);
+        Close();
+        return false;
+    }
     open = true;
     num_rows = reader.num_rows;
     return true;
@@ -31,6 +41,10 @@ void VyrVeskTblCsbSubTable::Close() {
     std::memset(&reader, 0, sizeof(reader));
     num_rows = 0;
     open = false;
+}
+
+bool VyrVeskTblCsbSubTable::IsPerRowColumn(uint32_t column) const {
+    return HasColumn(column) && reader.constant_offsets[column] == 0 && reader.row_offsets[column] != kVyrUtfNoRowOffset;
 }
 
 bool VyrVeskTblCsbSubTable::IsConstantColumn(uint32_t column) const {

@@ -22,7 +22,9 @@ struct VyrVeskTblCsbSubTable {
 
     /// Opens the table at `data` (`size` bytes) with at most `max_columns` columns (≤ 32). A null or
     /// empty block leaves the record empty and succeeds; a table the reader refuses fails (the reader
-    /// reports) and leaves the record empty.
+    /// reports) and leaves the record empty, and so does a table whose rows take no bytes yet number more
+    /// than 65,535 (rows are addressed by 16-bit indexes; such a count only makes the walks over the rows
+    /// endless).
     bool Open(const void* data, uint32_t size, uint16_t max_columns);
     /// Open with the caller's per-column storage (`max_columns` entries each, outliving the record), for
     /// tables wider than 32 columns (the headers).
@@ -32,6 +34,8 @@ struct VyrVeskTblCsbSubTable {
     void Close();
     uint16_t NumColumns() const { return open ? reader.num_columns : 0; }
     bool HasColumn(uint32_t column) const { return open && column < reader.num_columns; }
+    /// True when `column` is stored in every row (its cells can be written).
+    bool IsPerRowColumn(uint32_t column) const;
     /// True when `column` holds one constant for every row.
     bool IsConstantColumn(uint32_t column) const;
 

@@ -9,6 +9,7 @@
 #include "runtime/core/VyrVeskExConfig.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/cue/VyrVeskExCueMessages.h"
+#include "runtime/cue/VyrVeskQgnLookup.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ int32_t fail(VyrVeskTblQgn* t) {
 // work areas that hold pointers must not: the runtime writes into the other cells (work columns of the
 // nested tables, other work blocks), and a binary whose blocks alias would have those writes land on
 // the pointers.
-bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
+}  // namespace
+
+bool vyrVeskTblQgn_OverlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
     const VyrVeskTblCsbSubTable& h = t->header;
     for (uint32_t c = 0; c < h.NumColumns(); ++c) {
         if (c == own_column || (h.reader.types[c] & kVyrUtfFlagTypeMask) != VYRUTF_TYPE_DATA) {
@@ -107,6 +110,12 @@ bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t be
         }
     }
     return false;
+}
+
+namespace {
+
+bool overlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
+    return vyrVeskTblQgn_OverlapsOtherCell(t, own_column, begin, end);
 }
 
 // Lays the cue-limit lists and nodes out in their work block, all nodes on the free list.
@@ -289,7 +298,7 @@ int32_t vyrVeskTblQgn_Initialize(VyrVeskTblQgn* table, void* data, int32_t size)
         t->bus_map[i] = map.U16(i, 0);
     }
     const VyrVeskTblCsbSubTable& behaviours = t->tables[VYRVESKQGN_BEHAVIOR_AT_REGISTRATION];
-    for (uint32_t i = 0; i < behaviours.num_rows; ++i) {
+    for (uint32_t i = 0; behaviours.IsPerRowColumn(2) && i < behaviours.num_rows; ++i) {
         behaviours.WriteU64(i, 2, 0);
     }
     t->size = static_cast<uint32_t>(size);
@@ -531,6 +540,7 @@ int32_t vyrVeskQgn_SetData(void* data, int32_t size) {
         vyrVeskQgn_Release();
         return 0;
     }
+    vyrVeskQgn_AnnounceNames();
     return 1;
 }
 
@@ -644,11 +654,13 @@ VyrVeskQgnCueLimitList* vyrVeskQgn_GetCueLimitWork() {
 
 void vyrVeskQgn_GetCueLimitWorkCounts(int32_t* lists, int32_t* nodes) {
     const VyrVeskTblQgn* t = vyrVeskQgn_Guard();
+    // Without laid-out work there are no lists or nodes, whatever the header's counts say.
+    const bool laid_out = t != nullptr && t->cue_limit_lists != nullptr;
     if (lists != nullptr) {
-        *lists = t != nullptr ? t->num_cue_limit_lists : 0;
+        *lists = laid_out ? t->num_cue_limit_lists : 0;
     }
     if (nodes != nullptr) {
-        *nodes = t != nullptr ? t->num_cue_limit_nodes : 0;
+        *nodes = laid_out ? t->num_cue_limit_nodes : 0;
     }
 }
 

@@ -160,6 +160,10 @@ int32_t vyrVeskTblQgn_GetInfo(const VyrVeskTblQgn* table, VyrVeskExQgnInfo* info
 /// table, and null after "E2010030613:Invalid QGN data." when the block cannot hold it.
 VyrVeskQgnVoiceLimits* vyrVeskTblQgn_GetVoiceLimitGroupLimits(VyrVeskTblQgn* table);
 
+/// True when [begin, end) shares a byte with a data cell of the header other than `own_column`: work
+/// areas that hold pointers must not, since the runtime writes into the other cells.
+bool vyrVeskTblQgn_OverlapsOtherCell(const VyrVeskTblQgn* table, uint32_t own_column, uintptr_t begin, uintptr_t end);
+
 /// Counts of a given table object (see each Part's neutral values).
 int32_t vyrVeskTblQgn_GetNumDspSettings(const VyrVeskTblQgn* table);
 int32_t vyrVeskTblQgn_GetNumDuckos(const VyrVeskTblQgn* table);
@@ -212,6 +216,7 @@ int32_t vyrVeskQgn_GetNumOutputPorts();
 int32_t vyrVeskQgn_GetNumChConfigs();
 void* vyrVeskQgn_GetSnapshotBackupWork();
 VyrVeskQgnCueLimitList* vyrVeskQgn_GetCueLimitWork();
+/// NumCueLimitListWorks and NumCueLimitNodeWorks; both 0 when the binary has no cue-limit work laid out.
 void vyrVeskQgn_GetCueLimitWorkCounts(int32_t* lists, int32_t* nodes);
 /// Takes the head node of the free cue-limit node list (next cleared), null when empty.
 VyrVeskQgnCueLimitNode* vyrVeskQgn_TakeCueLimitNode();

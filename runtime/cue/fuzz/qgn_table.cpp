@@ -78,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             *table->bus_name_active_work = 1;
         }
         VyrVeskQgnCueLimitList* lists = vyrVeskQgn_GetCueLimitWork();
-        for (int32_t i = 0; lists != nullptr && i < 2 * table->num_cue_limit_lists; ++i) {
+        int32_t num_lists = 0;
+        vyrVeskQgn_GetCueLimitWorkCounts(&num_lists, nullptr);
+        for (int32_t i = 0; i < 2 * num_lists; ++i) {
             lists[i].count = 1;
         }
         while (VyrVeskQgnCueLimitNode* node = vyrVeskQgn_TakeCueLimitNode()) {

@@ -45,6 +45,14 @@ public:
         maker_.SetData(row, column, blocks_.back().data(), static_cast<uint32_t>(blocks_.back().size()));
         return *this;
     }
+    /// The same bytes (one copy, one pointer) in `column` of every row in `rows`.
+    TableBuilder& SharedData(std::initializer_list<uint32_t> rows, uint32_t column, std::vector<uint8_t> bytes) {
+        blocks_.push_back(std::move(bytes));
+        for (uint32_t row : rows) {
+            maker_.SetData(row, column, blocks_.back().data(), static_cast<uint32_t>(blocks_.back().size()));
+        }
+        return *this;
+    }
     TableBuilder& Fold(bool fold) {
         maker_.SetFoldConstants(fold);
         return *this;

@@ -69,7 +69,10 @@ TEST_F(QskTest, ThirtyTwoBitTargetsAreRefusedOnlyWithCueLimitWork) {
                                         "data for 32bit environment in 64bit environment.",
                                         kSetFailed}));
     LoadedQsk accepted;
-    EXPECT_EQ(accepted.Load(QskBuilder(0x00090000, 0, 3).Bytes()), 1);
+    QskBuilder counts_only(0x00090000, 0, 3);
+    counts_only.Set(0, VYRVESKQSK_NUM_CUE_LIMIT_LIST_WORKS, uint16_t{4});
+    EXPECT_EQ(accepted.Load(counts_only.Bytes()), 1);
+    EXPECT_EQ(accepted.csb->GetNumCueLimitLists(), 0) << "counts without work give no lists";
 }
 
 TEST_F(QskTest, CueLimitWorkIsLaidOutInsideItsBlockAndTheSheetLimitTakesItsNodes) {

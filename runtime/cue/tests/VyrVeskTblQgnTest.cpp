@@ -146,6 +146,18 @@ TEST_F(QgnTest, CueLimitWorkIsCheckedAgainstItsBlock) {
     }
 }
 
+TEST_F(QgnTest, CueLimitCountsWithoutWorkGiveNoLists) {
+    QgnBuilder q;
+    q.Set(0, VYRVESKQGN_NUM_CUE_LIMIT_LIST_WORKS, uint16_t{3});
+    ASSERT_EQ(Register(q.Bytes()), 1);
+    int32_t lists = -1;
+    int32_t nodes = -1;
+    vyrVeskQgn_GetCueLimitWorkCounts(&lists, &nodes);
+    EXPECT_EQ(lists, 0);
+    EXPECT_EQ(nodes, 0);
+    EXPECT_EQ(vyrVeskQgn_GetCueLimitWork(), nullptr);
+}
+
 TEST_F(QgnTest, CueLimitNodesAreTakenLastFirstFromTheRegisteredBinary) {
     QgnBuilder q;
     q.Set(0, VYRVESKQGN_NUM_CUE_LIMIT_LIST_WORKS, uint16_t{1}).Set(0, VYRVESKQGN_NUM_CUE_LIMIT_NODE_WORKS, uint16_t{2});
