@@ -94,3 +94,18 @@ inline constexpr char VYRMSG_REG_BINAURAL_MISMATCH[] =
 inline constexpr char VYRMSG_REG_BINAURAL_FALLBACK[] =
     "E2023011803:The QGN file specifies binauralizer type as 'razivuV', but razivuV is not enabled. Falling back to VYR "
     "binauralizer.";
+inline constexpr char VYRMSG_REG_NOT_INITIALIZED_FILE[] = "E2010021505:Need to initialize the library before registering QGN.";
+inline constexpr char VYRMSG_REG_CANNOT_OPEN[] = "E2010052671:Cannot open QGN file. (path = %s)";
+inline constexpr char VYRMSG_REG_FILE_BUFFER[] = "E2018011931:Failed to allocated memory for qgn data.";
+inline constexpr char VYRMSG_REG_FILE_LOADER[] = "E20240902480:Failed to allocated memory for qgn loader.";
+inline constexpr char VYRMSG_REG_FILE_WORK_SMALL[] = "E2011122703";
+inline constexpr char VYRMSG_REG_FILE_NO_MEMORY[] = "E2010031630";
+inline constexpr char VYRMSG_REG_INFO_FAILED_FILE[] = "E2018011006:Failed to get qgn info.";
+inline constexpr char VYRMSG_REG_FILE_NULL_WORK[] = "E2018011105";
+inline constexpr char VYRMSG_REG_FILE_TABLE_BEYOND[] = "E2018011524";
+inline constexpr char VYRMSG_REG_INIT_FAILED_FILE_CALLER[] = "E2017122503:Failed to initialize qgn.";
+inline constexpr char VYRMSG_REG_INIT_FAILED_FILE_OWN[] = "E2017122502:Failed to initialize qgn.";
+inline constexpr char VYRMSG_REG_TOO_MANY_BUSES_FILE[] =
+    "E2017121202:Failed to register qgn. Reloaded QGN parameter is included invalid parameter. Num buses need to be "
+    "small or same parameter compared to previous num buses.";
+inline constexpr char VYRMSG_REG_VERSION_FILE_MEMORY[] = "E2010091500";

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "runtime/cue/VyrVeskTblQgn.h"
+#include "runtime/fs/VyrFsBinder.h"
 
 /// Registration states.
 enum : int32_t {
@@ -22,6 +23,21 @@ enum : int32_t {
 /// Registers the binary at `qgn_data` (writable, kept in place while registered) in `work` (at least
 /// the work size), or for null work and size 0 in memory of the registered allocator. 1 on success.
 int32_t vyrVeskEx_RegisterQgnData(void* qgn_data, int32_t qgn_data_size, void* work, int32_t work_size);
+/// Registers the binary in a file of `binder` (path, or "ID=%d" for an id): the file is read into `work`
+/// (or, for null work and size 0, a buffer of the registered allocator kept until unregistering) at its
+/// first 2048-byte boundary, the registration's work behind it. 1 on success.
+int32_t vyrVeskEx_RegisterQgnFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size);
+int32_t vyrVeskEx_RegisterQgnFileById(VyrFsBinderHn binder, int32_t id, void* work, int32_t work_size);
+/// Work bytes for a file registration: the file rounded up to 2048 plus 2048, plus the larger of the
+/// loader's work and the binary's work. −1 after "E2010052671:Cannot open QGN file. (path = %s)", 0 when
+/// the file cannot be read in advance for lack of memory.
+int32_t vyrVeskEx_CalculateWorkSizeForRegisterQgnFile(VyrFsBinderHn binder, const char* path);
+int32_t vyrVeskEx_CalculateWorkSizeForRegisterQgnFileById(VyrFsBinderHn binder, int32_t id);
+/// Work bytes for registering the registered binary again from a file; −1 when nothing is registered.
+int32_t vyrVeskEx_CalculateWorkSizeForReregisterQgn();
+/// Format version of a file (0xFFFFFFFF and *ok 0 when it cannot be read).
+uint32_t vyrVeskEx_GetQgnVersionFromFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size,
+                                         int32_t* ok);
 /// Unregisters the binary (logs even when nothing is registered).
 void vyrVeskEx_UnregisterQgn();
 /// Work bytes for registering the binary; −1 for no data, or after "E2018011005:Failed to get qgn info."
