@@ -109,3 +109,6 @@ inline constexpr char VYRMSG_REG_TOO_MANY_BUSES_FILE[] =
     "E2017121202:Failed to register qgn. Reloaded QGN parameter is included invalid parameter. Num buses need to be "
     "small or same parameter compared to previous num buses.";
 inline constexpr char VYRMSG_REG_VERSION_FILE_MEMORY[] = "E2010091500";
+inline constexpr char VYRMSG_REG_FS_NOT_INITIALIZED[] =
+    "E2016030454:Vyr file system has not been initialized.The registration of the QGN in the initialize process is "
+    "required to initialize the file system before the initialization of the Vesk.";

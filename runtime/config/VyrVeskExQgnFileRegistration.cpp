@@ -10,6 +10,7 @@
 #include "runtime/config/VyrVeskExQgnRegistrationState.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/cue/VyrVeskExCategory.h"
+#include "runtime/fs/VyrFsLibrary.h"
 #include "runtime/fs/VyrFsLoader.h"
 #include "runtime/monitor/VyrVeskMonitor.h"
 #include "runtime/oskel/VyrVeskExOskel.h"
@@ -249,4 +250,103 @@ uint32_t vyrVeskEx_GetQgnVersionFromFile(VyrFsBinderHn binder, const char* path,
     }
     vyrVesk_Free(own);
     return version;
+}
+
+// ---- registration named by the initialisation configuration ----------------------------------------------
+
+namespace {
+
+struct InitialBinary {
+    void* data;
+    int32_t size;
+    int32_t state;  // the state it will register with: 1 memory, 2 file
+    void* own;      // the buffer loaded for a file
+};
+InitialBinary g_initial = {};
+
+}  // namespace
+
+int32_t vyrVeskQgn_LoadFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size, void** data,
+                            int32_t* size, void** remaining, int32_t* remaining_size) {
+    const int32_t loader_size = loaderWorkSize();
+    if (work == nullptr || work_size <= loader_size + kFileAlignment) {
+        return 0;
+    }
+    auto* base = static_cast<uint8_t*>(work);
+    auto* file = reinterpret_cast<uint8_t*>(vyrWork_AlignUp(reinterpret_cast<uintptr_t>(base), kFileAlignment));
+    const int64_t loaded = vyrVeskQgn_ReadFile(binder, path, base + work_size - loader_size, loader_size, file,
+                                               int64_t{work_size} - loader_size - kFileAlignment);
+    if (loaded <= 0) {
+        return 0;
+    }
+    *data = file;
+    *size = static_cast<int32_t>(loaded);
+    *remaining = file + loaded;
+    *remaining_size = static_cast<int32_t>((base + work_size) - (file + loaded));
+    return 1;
+}
+
+int32_t vyrVeskQgn_LoadForInitialization(const VyrVeskExQgnLocationInfo* source, void** data, int32_t* size) {
+    if (g_initial.data == nullptr) {
+        if (source == nullptr) {
+            return 0;
+        }
+        if (source->type == 3) {
+            g_initial = InitialBinary{const_cast<void*>(source->buffer), source->size, VYRVESKQGN_STATE_MEMORY, nullptr};
+        } else {
+            if (vyrFs_IsInitialized() == 0) {
+                vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_REG_FS_NOT_INITIALIZED);
+                return 0;
+            }
+            char id_path[16];
+            const char* path = source->path;
+            if (source->type == 2) {
+                idPath(source->id, id_path);
+                path = id_path;
+            }
+            auto* binder = static_cast<VyrFsBinderHn>(source->binder);
+            const int32_t needed = vyrVeskEx_CalculateWorkSizeForRegisterQgnFile(binder, path);
+            void* own = needed > 0 ? vyrVesk_Malloc(static_cast<uint64_t>(needed)) : nullptr;
+            void* file = nullptr;
+            int32_t file_size = 0;
+            void* rest = nullptr;
+            int32_t rest_size = 0;
+            if (own == nullptr || vyrVeskQgn_LoadFile(binder, path, own, needed, &file, &file_size, &rest, &rest_size) == 0) {
+                vyrVesk_Free(own);
+                return 0;
+            }
+            g_initial = InitialBinary{file, file_size, VYRVESKQGN_STATE_FILE, own};
+        }
+    }
+    vyrVeskQgnState_Set(VYRVESKQGN_STATE_NONE);
+    *data = g_initial.data;
+    *size = g_initial.size;
+    return 1;
+}
+
+int32_t vyrVeskQgn_CompleteInitialRegistration() {
+    if (g_initial.data == nullptr || vyrVesk_IsAllocatorRegistered() == 0) {
+        return 0;
+    }
+    VyrVeskExQgnInfo info = {};
+    vyrVeskQgnState_Set(VYRVESKQGN_STATE_UNDOING);
+    if (g_initial.own != nullptr) {
+        vyrVeskQgnState_SetFileBuffer(g_initial.own);  // freed with the registration, also when it fails
+    }
+    if (vyrVeskQgn_GetInfoOfData(g_initial.data, g_initial.size, &info) == 0 ||
+        vyrVeskQgn_InitializeWork(&info, nullptr, 0) == 0) {
+        vyrVeskQgn_Unregister();
+        return 0;
+    }
+    vyrVeskQgnState_TakeBusCount(info.num_buses);
+    if (!vyrVeskQgnState_ApplyBinary(g_initial.data, g_initial.size)) {
+        vyrVeskQgn_Unregister();
+        return 0;
+    }
+    vyrVeskQgnState_Set(VYRVESKQGN_STATE_MEMORY);
+    return 1;
+}
+
+void vyrVeskQgnState_ForgetInitialBinary() {
+    g_initial = InitialBinary{};
 }

@@ -336,6 +336,7 @@ void vyrVeskQgn_Unregister() {
     vyrVesk_Free(g_file_buffer);
     g_file_buffer = nullptr;
     g_state = VYRVESKQGN_STATE_NONE;
+    vyrVeskQgnState_ForgetInitialBinary();
     vyrVeskExPlayer_ResetAllConfigurationSettings();
     g_ambisonics_config = 0;
 }

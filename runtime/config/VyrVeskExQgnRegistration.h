@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "runtime/cue/VyrVeskTblQgn.h"
+#include "runtime/core/VyrVeskExConfig.h"
 #include "runtime/fs/VyrFsBinder.h"
 
 /// Registration states.
@@ -74,5 +75,16 @@ int32_t vyrVeskQgn_GetBusCount();
 void vyrVeskQgn_ResetBusCount();
 /// The ambisonics channel configuration the binary's channel configurations chose (0, 9 to 15).
 int32_t vyrVeskQgn_GetAmbisonicsChannelConfig();
+/// Loads a file binary into `work` as a file registration does: the bytes at the first 2048-byte boundary,
+/// the work behind them. 1 or 0.
+int32_t vyrVeskQgn_LoadFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size, void** data,
+                            int32_t* size, void** remaining, int32_t* remaining_size);
+/// The binary the initialisation configuration names (memory, file by id or by path), loaded once (later
+/// calls reuse it); the state is back to 0 afterwards. 1 or 0.
+int32_t vyrVeskQgn_LoadForInitialization(const VyrVeskExQgnLocationInfo* source, void** data, int32_t* size);
+/// At the end of the library's initialisation: lays the work out with a runtime allocation and applies
+/// the loaded binary (state 1), or undoes it. 1 or 0.
+int32_t vyrVeskQgn_CompleteInitialRegistration();
+
 /// The output-port object made for row `index` of the registered binary, or null.
 void* vyrVeskQgn_GetOutputPort(int32_t index);

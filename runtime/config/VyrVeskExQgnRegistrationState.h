@@ -21,3 +21,6 @@ bool vyrVeskQgnState_ApplyBinary(void* data, int32_t size);
 /// Reads a whole file with a loader in `loader_work`; the bytes read, or −1.
 int64_t vyrVeskQgn_ReadFile(VyrFsBinderHn binder, const char* path, void* loader_work, int32_t loader_size,
                             void* buffer, int64_t buffer_size);
+/// Forgets the binary the initialisation configuration named (at unregistering; its buffer, when any, is
+/// the registration's file buffer by then).
+void vyrVeskQgnState_ForgetInitialBinary();

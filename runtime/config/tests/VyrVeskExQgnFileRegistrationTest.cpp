@@ -125,3 +125,33 @@ TEST_F(FileRegistrationTest, TheVersionOfAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileRegistrationTest, TheInitialisationConfigurationNamesAFileOrMemory) {
+    Write("boot.qgn", 0x01350000);
+    const int32_t before = vyrVesk_GetNumAllocations();
+    const VyrVeskExQgnLocationInfo file = {1, binder_, "boot.qgn", 0, nullptr, 0};
+    void* data = nullptr;
+    int32_t size = 0;
+    ASSERT_EQ(vyrVeskQgn_LoadForInitialization(&file, &data, &size), 1);
+    EXPECT_EQ(vyrVeskQgn_GetState(), VYRVESKQGN_STATE_NONE);
+    void* again = nullptr;
+    ASSERT_EQ(vyrVeskQgn_LoadForInitialization(&file, &again, &size), 1);
+    EXPECT_EQ(again, data) << "loaded once";
+    ASSERT_EQ(vyrVeskQgn_CompleteInitialRegistration(), 1);
+    EXPECT_EQ(vyrVeskQgn_GetState(), VYRVESKQGN_STATE_MEMORY);
+    EXPECT_EQ(vyrVeskEx_GetQgnVersion(), 0x01350000u);
+    vyrVeskEx_UnregisterQgn();
+    EXPECT_EQ(vyrVesk_GetNumAllocations(), before) << "the loaded file and the work are freed";
+
+    std::vector<uint8_t> bytes = Write("unused.qgn", 0x01360000);
+    const VyrVeskExQgnLocationInfo memory = {3, nullptr, nullptr, 0, bytes.data(), static_cast<int32_t>(bytes.size())};
+    ASSERT_EQ(vyrVeskQgn_LoadForInitialization(&memory, &data, &size), 1);
+    EXPECT_EQ(data, bytes.data());
+    ASSERT_EQ(vyrVeskQgn_CompleteInitialRegistration(), 1);
+    EXPECT_EQ(vyrVeskEx_GetQgnVersion(), 0x01360000u);
+    vyrVeskEx_UnregisterQgn();  // while the bytes are still there
+}
+
+}  // namespace
