@@ -63,6 +63,19 @@ uint32_t be(const uint8_t* p, uint32_t n) {
     return v;
 }
 
+// A registration rack is built when the binary has a record of `kind` and an allocator is registered
+// (else `warning`).
+bool rackWanted(uint16_t kind, const char* warning) {
+    if (vyrVeskQgn_FindBehaviour(kind, nullptr) == 0) {
+        return false;
+    }
+    if (vyrVesk_IsAllocatorRegistered() == 0) {
+        vyrErr_Notify0(VYRERR_LEVEL_WARNING, warning);
+        return false;
+    }
+    return true;
+}
+
 int32_t rendererFrequencyConfig(VyrVeskExOskelRackConfig* config) {
     VyrVeskExOskelOutputConfig out = {};
     const int32_t ok = vyrVeskExOskel_GetOutputConfig(&out);
@@ -413,13 +426,8 @@ void vyrVeskQgn_CreateAmbisonicsRack() {
 }
 
 void vyrVeskQgn_Create714Rack() {
-    if (vyrVeskQgn_FindBehaviour(VYRVESKQGN_BEHAVIOUR_714, nullptr) == 0) {
-        return;
-    }
-    if (vyrVesk_IsAllocatorRegistered() == 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_WARNING,
-                       "W2022113001:The Oskel rack for 7.1.4 ch output could not be created because the allocator "
-                       "was not registered.");
+    if (!rackWanted(VYRVESKQGN_BEHAVIOUR_714, "W2022113001:The Oskel rack for 7.1.4 ch output could not be created "
+                                               "because the allocator was not registered.")) {
         return;
     }
     VyrVeskExOskelRackConfig config = {};
@@ -441,13 +449,8 @@ void vyrVeskQgn_Create714Rack() {
 }
 
 void vyrVeskQgn_CreateObjectBasedRack() {
-    if (vyrVeskQgn_FindBehaviour(VYRVESKQGN_BEHAVIOUR_OBJECT_BASED, nullptr) == 0) {
-        return;
-    }
-    if (vyrVesk_IsAllocatorRegistered() == 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_WARNING,
-                       "W2023101801:The Oskel rack for OBA output could not be created because the allocator was not "
-                       "registered.");
+    if (!rackWanted(VYRVESKQGN_BEHAVIOUR_OBJECT_BASED, "W2023101801:The Oskel rack for OBA output could not be "
+                                                       "created because the allocator was not registered.")) {
         return;
     }
     int32_t mode = 0;
@@ -483,13 +486,8 @@ void vyrVeskQgn_CreateObjectBasedRack() {
 }
 
 void vyrVeskQgn_CreatePassThroughRack() {
-    if (vyrVeskQgn_FindBehaviour(VYRVESKQGN_BEHAVIOUR_PASS_THROUGH, nullptr) == 0) {
-        return;
-    }
-    if (vyrVesk_IsAllocatorRegistered() == 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_WARNING,
-                       "W2023102401:The Oskel rack for Pass Through output could not be created because the "
-                       "allocator was not registered.");
+    if (!rackWanted(VYRVESKQGN_BEHAVIOUR_PASS_THROUGH, "W2023102401:The Oskel rack for Pass Through output could "
+                                                       "not be created because the allocator was not registered.")) {
         return;
     }
     VyrVeskExOskelRackConfig config = {};

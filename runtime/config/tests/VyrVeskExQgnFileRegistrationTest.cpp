@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "runtime/base/tests/ErrorCapture.h"
+#include "runtime/config/tests/AllocatorFixture.h"
 #include "runtime/config/VyrVeskExQgnRegistration.h"
 #include "runtime/config/VyrVeskExVoiceLimitGroup.h"
 #include "runtime/core/VyrVeskExLibrary.h"
@@ -15,21 +16,13 @@
 
 namespace {
 
-void* testAlloc(void*, uint32_t size) {
-    return std::malloc(size);
-}
-void testFree(void*, void* p) {
-    std::free(p);
-}
-
 class FileRegistrationTest : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
         vyrVeskEx_StoreConfig(nullptr);
         vyrVeskEx_SetInitializationMethod(VYRVESKEX_INIT_PLAIN);
-        vyrVesk_SetUserAllocFunction(testAlloc, nullptr);
-        vyrVesk_SetUserFreeFunction(testFree, nullptr);
+        InstallTestAllocator();
         vyrVeskQgn_ResetBusCount();
         VyrFsConfig config;
         vyrFs_SetDefaultConfig(&config);
