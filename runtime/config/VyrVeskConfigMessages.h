@@ -107,3 +107,21 @@ inline constexpr char VYRMSG_QDP_STATUS_NULL[] = "E2009102001";
 inline constexpr char VYRMSG_QDP_CONTENT_NULL[] = "E2017090422";
 inline constexpr char VYRMSG_QDP_ID_BY_INDEX_NULL_HANDLE[] = "E2015051514";
 inline constexpr char VYRMSG_QDP_STREAM_INFO_NULL_HANDLE[] = "E2010100701";
+inline constexpr char VYRMSG_REG_NOT_INITIALIZED_FILE[] = "E2010021505:Need to initialize the library before registering QGN.";
+inline constexpr char VYRMSG_REG_CANNOT_OPEN[] = "E2010052671:Cannot open QGN file. (path = %s)";
+inline constexpr char VYRMSG_REG_FILE_BUFFER[] = "E2018011931:Failed to allocated memory for qgn data.";
+inline constexpr char VYRMSG_REG_FILE_LOADER[] = "E20240902480:Failed to allocated memory for qgn loader.";
+inline constexpr char VYRMSG_REG_FILE_WORK_SMALL[] = "E2011122703";
+inline constexpr char VYRMSG_REG_FILE_NO_MEMORY[] = "E2010031630";
+inline constexpr char VYRMSG_REG_INFO_FAILED_FILE[] = "E2018011006:Failed to get qgn info.";
+inline constexpr char VYRMSG_REG_FILE_NULL_WORK[] = "E2018011105";
+inline constexpr char VYRMSG_REG_FILE_TABLE_BEYOND[] = "E2018011524";
+inline constexpr char VYRMSG_REG_INIT_FAILED_FILE_CALLER[] = "E2017122503:Failed to initialize qgn.";
+inline constexpr char VYRMSG_REG_INIT_FAILED_FILE_OWN[] = "E2017122502:Failed to initialize qgn.";
+inline constexpr char VYRMSG_REG_TOO_MANY_BUSES_FILE[] =
+    "E2017121202:Failed to register qgn. Reloaded QGN parameter is included invalid parameter. Num buses need to be "
+    "small or same parameter compared to previous num buses.";
+inline constexpr char VYRMSG_REG_VERSION_FILE_MEMORY[] = "E2010091500";
+inline constexpr char VYRMSG_REG_FS_NOT_INITIALIZED[] =
+    "E2016030454:Vyr file system has not been initialized.The registration of the QGN in the initialize process is "
+    "required to initialize the file system before the initialization of the Vesk.";

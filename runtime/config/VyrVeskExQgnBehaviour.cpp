@@ -51,6 +51,17 @@ int32_t firstRow(const VyrVeskTblCsbSubTable* t, uint16_t kind) {
     return -1;
 }
 
+// Calls `f` with every command of a row's block, up to command 0 (unless `past_zero`) or the block's end.
+template <typename F>
+void walkCommands(const VyrVeskTblCsbSubTable* t, uint32_t row, bool past_zero, F f) {
+    const Block b = blockOf(t, row);
+    uint32_t at = 0;
+    VyrVeskQgnCommand c = {};
+    while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && (past_zero || c.command != 0)) {
+        f(c);
+    }
+}
+
 void unsupported(const char* text, uint16_t command) {
     vyrErr_Notify1(VYRERR_LEVEL_WARNING, text, command);
 }
@@ -61,6 +72,19 @@ uint32_t be(const uint8_t* p, uint32_t n) {
         v = (v << 8) | p[i];
     }
     return v;
+}
+
+// A registration rack is built when the binary has a record of `kind` and an allocator is registered
+// (else `warning`).
+bool rackWanted(uint16_t kind, const char* warning) {
+    if (vyrVeskQgn_FindBehaviour(kind, nullptr) == 0) {
+        return false;
+    }
+    if (vyrVesk_IsAllocatorRegistered() == 0) {
+        vyrErr_Notify0(VYRERR_LEVEL_WARNING, warning);
+        return false;
+    }
+    return true;
 }
 
 int32_t rendererFrequencyConfig(VyrVeskExOskelRackConfig* config) {
@@ -98,10 +122,7 @@ int32_t vyrVeskQgn_FindBehaviour(uint16_t kind, int32_t* enabled) {
     if (row < 0) {
         return 0;
     }
-    const Block b = blockOf(t, static_cast<uint32_t>(row));
-    uint32_t at = 0;
-    VyrVeskQgnCommand c = {};
-    while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
+    walkCommands(t, static_cast<uint32_t>(row), false, [&](const VyrVeskQgnCommand& c) {
         if (c.command == 144) {
             if (enabled != nullptr) {
                 *enabled = 1;
@@ -109,7 +130,7 @@ int32_t vyrVeskQgn_FindBehaviour(uint16_t kind, int32_t* enabled) {
         } else if (c.command != 151) {
             unsupported("W2023051201:Not support command(%d)", c.command);
         }
-    }
+    });
     return 1;
 }
 
@@ -120,19 +141,16 @@ int32_t vyrVeskQgn_GetBinauralizerType(const VyrVeskTblQgn* table, int32_t* type
         if (t->U16(row, 0) != VYRVESKQGN_BEHAVIOUR_BINAURALIZER) {
             continue;
         }
-        const Block b = blockOf(t, row);
-        uint32_t at = 0;
-        VyrVeskQgnCommand c = {};
-        while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
-            if (c.command == 152 && c.length >= 1) {
+        walkCommands(t, row, false, [&](const VyrVeskQgnCommand& c) {
+            if (c.command != 152) {
+                unsupported("W2023103000:Not support command(%d)", c.command);
+            } else if (c.length >= 1) {
                 if (type != nullptr) {
                     *type = c.arguments[0];
                 }
                 found = 1;
-            } else if (c.command != 152) {
-                unsupported("W2023103000:Not support command(%d)", c.command);
             }
-        }
+        });
     }
     return found;
 }
@@ -144,20 +162,16 @@ int32_t vyrVeskQgn_GetObjectBasedOutputMode(int32_t* mode) {
     }
     const VyrVeskTblCsbSubTable* t = registeredBehaviours();
     const int32_t row = firstRow(t, VYRVESKQGN_BEHAVIOUR_OBJECT_BASED);
-    if (row < 0) {
-        return 0;
-    }
-    const Block b = blockOf(t, static_cast<uint32_t>(row));
-    uint32_t at = 0;
-    VyrVeskQgnCommand c = {};
     int32_t found = 0;
-    while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
-        if (c.command == 151 && c.length >= 1) {
-            *mode = c.arguments[0];
-            found = 1;
-        } else if (c.command != 144 && c.command != 152 && c.command != 151) {
-            unsupported("W2023102701:Not support command(%d)", c.command);
-        }
+    if (row >= 0) {
+        walkCommands(t, static_cast<uint32_t>(row), false, [&](const VyrVeskQgnCommand& c) {
+            if (c.command == 151 && c.length >= 1) {
+                *mode = c.arguments[0];
+                found = 1;
+            } else if (c.command != 144 && c.command != 152 && c.command != 151) {
+                unsupported("W2023102701:Not support command(%d)", c.command);
+            }
+        });
     }
     return found;
 }
@@ -165,41 +179,29 @@ int32_t vyrVeskQgn_GetObjectBasedOutputMode(int32_t* mode) {
 int32_t vyrVeskQgn_IsObjectBasedOutputEnabled() {
     const VyrVeskTblCsbSubTable* t = registeredBehaviours();
     const int32_t row = firstRow(t, VYRVESKQGN_BEHAVIOUR_OBJECT_BASED);
-    if (row < 0) {
-        return 0;
-    }
-    const Block b = blockOf(t, static_cast<uint32_t>(row));
-    uint32_t at = 0;
-    VyrVeskQgnCommand c = {};
     int32_t enabled = 0;
-    while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
-        if (c.command == 144) {
-            enabled = 1;
-        } else if (c.command != 151 && c.command != 152) {
-            unsupported("W2023110700:Not support command(%d)", c.command);
-        }
+    if (row >= 0) {
+        walkCommands(t, static_cast<uint32_t>(row), false, [&](const VyrVeskQgnCommand& c) {
+            if (c.command == 144) {
+                enabled = 1;
+            } else if (c.command != 151 && c.command != 152) {
+                unsupported("W2023110700:Not support command(%d)", c.command);
+            }
+        });
     }
     return enabled;
 }
 
 int32_t vyrVeskQgn_IsSpecialOutputUsed() {
     const VyrVeskTblCsbSubTable* t = registeredBehaviours();
-    for (uint32_t row = 0; t != nullptr && row < t->num_rows; ++row) {
+    int32_t used = 0;
+    for (uint32_t row = 0; t != nullptr && row < t->num_rows && used == 0; ++row) {
         const uint16_t kind = t->U16(row, 0);
-        const bool special = (kind >= 5 && kind <= 7) || kind == 10 || (kind >= 16 && kind <= 19);
-        if (!special) {
-            continue;
-        }
-        const Block b = blockOf(t, row);
-        uint32_t at = 0;
-        VyrVeskQgnCommand c = {};
-        while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
-            if (c.command == 144) {
-                return 1;
-            }
+        if ((kind >= 5 && kind <= 7) || kind == 10 || (kind >= 16 && kind <= 19)) {
+            walkCommands(t, row, false, [&](const VyrVeskQgnCommand& c) { used |= c.command == 144 ? 1 : 0; });
         }
     }
-    return 0;
+    return used;
 }
 
 int32_t vyrVeskQgn_ApplyMixerCount() {
@@ -208,15 +210,12 @@ int32_t vyrVeskQgn_ApplyMixerCount() {
     if (row < 0) {
         return 0;
     }
-    const Block b = blockOf(t, static_cast<uint32_t>(row));
-    uint32_t at = 0;
-    VyrVeskQgnCommand c = {};
     // The only block that goes on past command 0.
-    while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c)) {
+    walkCommands(t, static_cast<uint32_t>(row), true, [](const VyrVeskQgnCommand& c) {
         if (c.command == 153 && c.length >= 1 && c.arguments[0] != 0) {
             g_mixer_count = c.arguments[0];
         }
-    }
+    });
     return 1;
 }
 
@@ -230,25 +229,19 @@ void vyrVeskQgn_ResetMixerCount() {
 
 void vyrVeskQgn_ApplyAmbisonicsFormat() {
     const VyrVeskTblCsbSubTable* t = registeredBehaviours();
-    for (uint32_t row = 0; t != nullptr && row < t->num_rows; ++row) {
+    bool applied = false;
+    for (uint32_t row = 0; t != nullptr && row < t->num_rows && !applied; ++row) {
         if (t->U16(row, 0) != VYRVESKQGN_BEHAVIOUR_AMBISONICS_FORMAT) {
             continue;
         }
-        const Block b = blockOf(t, row);
-        uint32_t at = 0;
-        VyrVeskQgnCommand c = {};
-        bool applied = false;
-        while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
-            if (c.command == 143 && c.length >= 1) {
+        walkCommands(t, row, false, [&](const VyrVeskQgnCommand& c) {
+            if (c.command != 143) {
+                unsupported("W2023013001:Not support command(%d)", c.command);
+            } else if (c.length >= 1) {
                 vyrVesk_SetAmbisonicsFormat(c.arguments[0]);
                 applied = true;
-            } else if (c.command != 143) {
-                unsupported("W2023013001:Not support command(%d)", c.command);
             }
-        }
-        if (applied) {
-            return;
-        }
+        });
     }
 }
 
@@ -258,29 +251,26 @@ void vyrVeskQgn_ApplyChannelOrders() {
         if (t->U16(row, 0) != VYRVESKQGN_BEHAVIOUR_CHANNEL_ORDERS) {
             continue;
         }
-        const Block b = blockOf(t, row);
-        uint32_t at = 0;
-        VyrVeskQgnCommand c = {};
-        while (vyrVeskQgnCommand_Next(b.data, b.size, &at, &c) && c.command != 0) {
+        walkCommands(t, row, false, [](const VyrVeskQgnCommand& c) {
             if (c.command != 150) {
                 unsupported("W2023051101:Not support command(%d)", c.command);
-                continue;
+                return;
             }
             if (c.length < 1) {
-                continue;
+                return;
             }
             const int32_t n = c.arguments[0];
             int32_t order[16] = {};
-            // Indexes beyond the record's own bytes are not read.
-            if (n <= 16 && 1 + n <= c.length) {
+            if (n <= 16) {
+                if (1 + n > c.length) {
+                    return;  // indexes beyond the record's own bytes are not read
+                }
                 for (int32_t i = 0; i < n; ++i) {
                     order[i] = c.arguments[1 + i];
                 }
-            } else if (n <= 16) {
-                continue;
             }
             vyrVesk_SetChannelOrder(n, order);
-        }
+        });
     }
 }
 
@@ -413,13 +403,8 @@ void vyrVeskQgn_CreateAmbisonicsRack() {
 }
 
 void vyrVeskQgn_Create714Rack() {
-    if (vyrVeskQgn_FindBehaviour(VYRVESKQGN_BEHAVIOUR_714, nullptr) == 0) {
-        return;
-    }
-    if (vyrVesk_IsAllocatorRegistered() == 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_WARNING,
-                       "W2022113001:The Oskel rack for 7.1.4 ch output could not be created because the allocator "
-                       "was not registered.");
+    if (!rackWanted(VYRVESKQGN_BEHAVIOUR_714, "W2022113001:The Oskel rack for 7.1.4 ch output could not be created "
+                                               "because the allocator was not registered.")) {
         return;
     }
     VyrVeskExOskelRackConfig config = {};
@@ -441,13 +426,8 @@ void vyrVeskQgn_Create714Rack() {
 }
 
 void vyrVeskQgn_CreateObjectBasedRack() {
-    if (vyrVeskQgn_FindBehaviour(VYRVESKQGN_BEHAVIOUR_OBJECT_BASED, nullptr) == 0) {
-        return;
-    }
-    if (vyrVesk_IsAllocatorRegistered() == 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_WARNING,
-                       "W2023101801:The Oskel rack for OBA output could not be created because the allocator was not "
-                       "registered.");
+    if (!rackWanted(VYRVESKQGN_BEHAVIOUR_OBJECT_BASED, "W2023101801:The Oskel rack for OBA output could not be "
+                                                       "created because the allocator was not registered.")) {
         return;
     }
     int32_t mode = 0;
@@ -483,13 +463,8 @@ void vyrVeskQgn_CreateObjectBasedRack() {
 }
 
 void vyrVeskQgn_CreatePassThroughRack() {
-    if (vyrVeskQgn_FindBehaviour(VYRVESKQGN_BEHAVIOUR_PASS_THROUGH, nullptr) == 0) {
-        return;
-    }
-    if (vyrVesk_IsAllocatorRegistered() == 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_WARNING,
-                       "W2023102401:The Oskel rack for Pass Through output could not be created because the "
-                       "allocator was not registered.");
+    if (!rackWanted(VYRVESKQGN_BEHAVIOUR_PASS_THROUGH, "W2023102401:The Oskel rack for Pass Through output could "
+                                                       "not be created because the allocator was not registered.")) {
         return;
     }
     VyrVeskExOskelRackConfig config = {};

@@ -7,6 +7,7 @@
 #include "runtime/config/VyrVeskConfigMessages.h"
 #include "runtime/config/VyrVeskExDspBusSetting.h"
 #include "runtime/config/VyrVeskExQgnBehaviour.h"
+#include "runtime/config/VyrVeskExQgnRegistrationState.h"
 #include "runtime/config/VyrVeskExVoiceLimitGroup.h"
 #include "runtime/core/VyrVeskChannelConfig.h"
 #include "runtime/core/VyrVeskExLibrary.h"
@@ -30,6 +31,7 @@ bool g_caller_work = false;
 bool g_table_set = false;
 int32_t g_bus_count = -1;
 int32_t g_ambisonics_config = 0;
+void* g_file_buffer = nullptr;
 
 struct Work {
     bool initialized;
@@ -155,8 +157,10 @@ bool setUpLibrary() {
     return built != 0;
 }
 
+}  // namespace
+
 // Applies a binary whose work is initialised; false after a report.
-bool applyBinary(void* data, int32_t size) {
+bool vyrVeskQgnState_ApplyBinary(void* data, int32_t size) {
     if (vyrVeskQgn_SetData(data, size) == 0) {
         return false;
     }
@@ -187,7 +191,44 @@ bool applyBinary(void* data, int32_t size) {
     return true;
 }
 
-}  // namespace
+void vyrVeskQgnState_Set(int32_t state) {
+    g_state = state;
+}
+
+bool vyrVeskQgnState_IsWorkInitialized() {
+    return g_work.initialized;
+}
+
+void vyrVeskQgnState_SetFileBuffer(void* buffer) {
+    g_file_buffer = buffer;
+}
+
+void vyrVeskQgnState_SetCallerWork() {
+    g_caller_work = true;
+}
+
+void vyrVeskQgnState_TakeBusCount(int32_t buses) {
+    if (g_bus_count == -1) {
+        g_bus_count = buses;
+    }
+}
+
+bool vyrVeskQgnState_CheckBuses(const VyrVeskExQgnInfo& info, const char* message, bool file) {
+    if (info.num_buses <= g_bus_count) {
+        return true;
+    }
+    if (vyrVesk_IsAllocatorRegistered() == 0 || g_caller_work) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, message);
+        return false;
+    }
+    if (vyrVeskExOskel_IsInitialized() != 0) {
+        g_bus_count = info.num_buses;
+        vyrVeskExOskel_Rebuild(info.max_buses);
+    } else if (file) {
+        g_bus_count = info.num_buses;
+    }
+    return true;
+}
 
 // ---- work --------------------------------------------------------------------------------------------------
 
@@ -292,7 +333,10 @@ void vyrVeskQgn_Unregister() {
         }
     }
     vyrVeskIrReverb_SetImpulses(nullptr, 0);
+    vyrVesk_Free(g_file_buffer);
+    g_file_buffer = nullptr;
     g_state = VYRVESKQGN_STATE_NONE;
+    vyrVeskQgnState_ForgetInitialBinary();
     vyrVeskExPlayer_ResetAllConfigurationSettings();
     g_ambisonics_config = 0;
 }
@@ -326,9 +370,7 @@ int32_t vyrVeskEx_RegisterQgnData(void* qgn_data, int32_t qgn_data_size, void* w
         vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_REG_INFO_FAILED_DATA);
         return 0;
     }
-    if (g_bus_count == -1) {
-        g_bus_count = info.num_buses;
-    }
+    vyrVeskQgnState_TakeBusCount(info.num_buses);
     vyrVeskEx_SetCategoriesPerPlayback(info.categories_per_playback);
     // From here on a failure must undo what was built.
     g_state = VYRVESKQGN_STATE_UNDOING;
@@ -356,17 +398,8 @@ int32_t vyrVeskEx_RegisterQgnData(void* qgn_data, int32_t qgn_data_size, void* w
             return 0;
         }
     }
-    bool buses_ok = true;
-    if (info.num_buses > g_bus_count) {
-        if (vyrVesk_IsAllocatorRegistered() == 0 || g_caller_work) {
-            vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_REG_TOO_MANY_BUSES);
-            buses_ok = false;
-        } else if (vyrVeskExOskel_IsInitialized() != 0) {
-            g_bus_count = info.num_buses;
-            vyrVeskExOskel_Rebuild(info.max_buses);
-        }
-    }
-    if (!buses_ok || !applyBinary(qgn_data, qgn_data_size)) {
+    const bool buses_ok = vyrVeskQgnState_CheckBuses(info, VYRMSG_REG_TOO_MANY_BUSES, false);
+    if (!buses_ok || !vyrVeskQgnState_ApplyBinary(qgn_data, qgn_data_size)) {
         vyrVeskQgn_Unregister();
         return 0;
     }

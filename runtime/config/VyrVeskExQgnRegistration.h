@@ -10,6 +10,8 @@
 #include <cstdint>
 
 #include "runtime/cue/VyrVeskTblQgn.h"
+#include "runtime/core/VyrVeskExConfig.h"
+#include "runtime/fs/VyrFsBinder.h"
 
 /// Registration states.
 enum : int32_t {
@@ -22,6 +24,21 @@ enum : int32_t {
 /// Registers the binary at `qgn_data` (writable, kept in place while registered) in `work` (at least
 /// the work size), or for null work and size 0 in memory of the registered allocator. 1 on success.
 int32_t vyrVeskEx_RegisterQgnData(void* qgn_data, int32_t qgn_data_size, void* work, int32_t work_size);
+/// Registers the binary in a file of `binder` (path, or "ID=%d" for an id): the file is read into `work`
+/// (or, for null work and size 0, a buffer of the registered allocator kept until unregistering) at its
+/// first 2048-byte boundary, the registration's work behind it. 1 on success.
+int32_t vyrVeskEx_RegisterQgnFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size);
+int32_t vyrVeskEx_RegisterQgnFileById(VyrFsBinderHn binder, int32_t id, void* work, int32_t work_size);
+/// Work bytes for a file registration: the file rounded up to 2048 plus 2048, plus the larger of the
+/// loader's work and the binary's work. −1 after "E2010052671:Cannot open QGN file. (path = %s)", 0 when
+/// the file cannot be read in advance for lack of memory.
+int32_t vyrVeskEx_CalculateWorkSizeForRegisterQgnFile(VyrFsBinderHn binder, const char* path);
+int32_t vyrVeskEx_CalculateWorkSizeForRegisterQgnFileById(VyrFsBinderHn binder, int32_t id);
+/// Work bytes for registering the registered binary again from a file; −1 when nothing is registered.
+int32_t vyrVeskEx_CalculateWorkSizeForReregisterQgn();
+/// Format version of a file (0xFFFFFFFF and *ok 0 when it cannot be read).
+uint32_t vyrVeskEx_GetQgnVersionFromFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size,
+                                         int32_t* ok);
 /// Unregisters the binary (logs even when nothing is registered).
 void vyrVeskEx_UnregisterQgn();
 /// Work bytes for registering the binary; −1 for no data, or after "E2018011005:Failed to get qgn info."
@@ -58,5 +75,16 @@ int32_t vyrVeskQgn_GetBusCount();
 void vyrVeskQgn_ResetBusCount();
 /// The ambisonics channel configuration the binary's channel configurations chose (0, 9 to 15).
 int32_t vyrVeskQgn_GetAmbisonicsChannelConfig();
+/// Loads a file binary into `work` as a file registration does: the bytes at the first 2048-byte boundary,
+/// the work behind them. 1 or 0.
+int32_t vyrVeskQgn_LoadFile(VyrFsBinderHn binder, const char* path, void* work, int32_t work_size, void** data,
+                            int32_t* size, void** remaining, int32_t* remaining_size);
+/// The binary the initialisation configuration names (memory, file by id or by path), loaded once (later
+/// calls reuse it); the state is back to 0 afterwards. 1 or 0.
+int32_t vyrVeskQgn_LoadForInitialization(const VyrVeskExQgnLocationInfo* source, void** data, int32_t* size);
+/// At the end of the library's initialisation: lays the work out with a runtime allocation and applies
+/// the loaded binary (state 1), or undoes it. 1 or 0.
+int32_t vyrVeskQgn_CompleteInitialRegistration();
+
 /// The output-port object made for row `index` of the registered binary, or null.
 void* vyrVeskQgn_GetOutputPort(int32_t index);

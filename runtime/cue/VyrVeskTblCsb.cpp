@@ -248,18 +248,7 @@ void VyrVeskTblCsb::PrepareSequenceWork(VyrVeskCsbTable which, uint32_t work_col
 }
 
 bool VyrVeskTblCsb::OverlapsOtherCell(uint32_t own_column, uintptr_t begin, uintptr_t end) const {
-    const VyrVeskTblCsbSubTable& h = header_;
-    for (uint32_t c = 0; c < h.NumColumns(); ++c) {
-        if (c == own_column || (h.reader.types[c] & kVyrUtfFlagTypeMask) != VYRUTF_TYPE_DATA) {
-            continue;
-        }
-        uint32_t size = 0;
-        const auto cell = reinterpret_cast<uintptr_t>(h.Data(0, c, &size));
-        if (cell != 0 && size != 0 && cell < end && begin < cell + size) {
-            return true;
-        }
-    }
-    return false;
+    return header_.CellsOverlap(own_column, begin, end);
 }
 
 bool VyrVeskTblCsb::LayOutCueLimits() {

@@ -111,6 +111,14 @@ void readHistory(const VyrVeskTblCsbSubTable* t, uint32_t row, uint32_t version,
     *count = static_cast<int32_t>(b.size / 2);
 }
 
+// Columns 10 to 12 of sequences and block sequences: track values, type and the type-state work.
+void readWorkColumns(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbBlock* track_values, uint8_t* type,
+                     uint16_t* work) {
+    *track_values = block(t, row, 10);
+    *type = t->U8(row, 11);
+    *work = t->U16(row, 12, 0xFFFF);
+}
+
 }  // namespace
 
 int32_t vyrVeskCsbSequence_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbSequenceRow* out,
@@ -169,9 +177,7 @@ int32_t vyrVeskCsbSequence_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, 
         out->num_action_tracks = t->U16(row, 9);
     }
     if (work) {
-        out->track_values = block(t, row, 10);
-        out->type = t->U8(row, 11);
-        out->work = t->U16(row, 12, 0xFFFF);
+        readWorkColumns(t, row, &out->track_values, &out->type, &out->work);
         readHistory(t, row, version, &out->history, &out->num_history, true);
     }
     if (instruments) {
@@ -243,9 +249,7 @@ int32_t vyrVeskCsbBlockSequence_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t 
         out->parameter_pallet = indexOf(t, row, 9);
     }
     if (work) {
-        out->track_values = block(t, row, 10);
-        out->type = t->U8(row, 11);
-        out->work = t->U16(row, 12, 0xFFFF);
+        readWorkColumns(t, row, &out->track_values, &out->type, &out->work);
         if (layout == 0 || n == 19) {
             readHistory(t, row, version, &out->history, &out->num_history, false);
         }

@@ -164,36 +164,16 @@ uint32_t VyrVeskTblCsbSubTable::FindByString(uint32_t column, const char* key) c
     return num_rows == 0 ? 0xFFFFFFFFu : FindByString(column, key, 0, num_rows - 1);
 }
 
-int32_t VyrVeskTblCsbSubTable::FindByUint32(uint32_t column, uint32_t key) const {
-    if (num_rows == 0 || !HasColumn(column)) {
-        return -1;
-    }
-    int64_t lo = 0;
-    int64_t hi = static_cast<int64_t>(num_rows) - 1;
-    while (lo <= hi) {
-        const int64_t mid = lo + (hi - lo + 1) / 2;
-        const auto v = static_cast<int32_t>(U32(static_cast<uint32_t>(mid), column));
-        if (v == static_cast<int32_t>(key)) {
-            return static_cast<int32_t>(mid);
-        }
-        if (v < static_cast<int32_t>(key)) {
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
-        }
-    }
-    return -1;
-}
+namespace {
 
-int32_t VyrVeskTblCsbSubTable::FindByUint16(uint32_t column, uint16_t key) const {
-    if (num_rows == 0 || !HasColumn(column)) {
-        return -1;
-    }
+// Binary search over an ascending integer column read by `read` and compared as T.
+template <typename T, typename Read>
+int32_t findAscending(uint32_t num_rows, T key, Read read) {
     int64_t lo = 0;
     int64_t hi = static_cast<int64_t>(num_rows) - 1;
     while (lo <= hi) {
         const int64_t mid = lo + (hi - lo + 1) / 2;
-        const uint16_t v = U16(static_cast<uint32_t>(mid), column);
+        const T v = read(static_cast<uint32_t>(mid));
         if (v == key) {
             return static_cast<int32_t>(mid);
         }
@@ -204,6 +184,37 @@ int32_t VyrVeskTblCsbSubTable::FindByUint16(uint32_t column, uint16_t key) const
         }
     }
     return -1;
+}
+
+}  // namespace
+
+int32_t VyrVeskTblCsbSubTable::FindByUint32(uint32_t column, uint32_t key) const {
+    if (num_rows == 0 || !HasColumn(column)) {
+        return -1;
+    }
+    return findAscending<int32_t>(num_rows, static_cast<int32_t>(key),
+                                  [&](uint32_t row) { return static_cast<int32_t>(U32(row, column)); });
+}
+
+int32_t VyrVeskTblCsbSubTable::FindByUint16(uint32_t column, uint16_t key) const {
+    if (num_rows == 0 || !HasColumn(column)) {
+        return -1;
+    }
+    return findAscending<uint16_t>(num_rows, key, [&](uint32_t row) { return U16(row, column); });
+}
+
+bool VyrVeskTblCsbSubTable::CellsOverlap(uint32_t own_column, uintptr_t begin, uintptr_t end) const {
+    for (uint32_t c = 0; c < NumColumns(); ++c) {
+        if (c == own_column || (reader.types[c] & kVyrUtfFlagTypeMask) != VYRUTF_TYPE_DATA) {
+            continue;
+        }
+        uint32_t size = 0;
+        const auto cell = reinterpret_cast<uintptr_t>(Data(0, c, &size));
+        if (cell != 0 && size != 0 && cell < end && begin < cell + size) {
+            return true;
+        }
+    }
+    return false;
 }
 
 uint32_t vyrUtfTable_GetIndex(const VyrVeskTblCsbSubTable* table, uint32_t row, uint32_t column) {

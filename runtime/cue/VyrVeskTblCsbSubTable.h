@@ -64,6 +64,10 @@ struct VyrVeskTblCsbSubTable {
     /// Binary search over an ascending u32 column (compared signed) or u16 column; the row or −1.
     int32_t FindByUint32(uint32_t column, uint32_t key) const;
     int32_t FindByUint16(uint32_t column, uint16_t key) const;
+
+    /// For a header table: true when [begin, end) shares a byte with a data cell of row 0 other than
+    /// `own_column`. Work areas that hold pointers must not, since the runtime writes into the other cells.
+    bool CellsOverlap(uint32_t own_column, uintptr_t begin, uintptr_t end) const;
 };
 
 /// An index column a writer may store as u16 or u32: the u16 value (0xFFFF → 0xFFFFFFFF), the u32

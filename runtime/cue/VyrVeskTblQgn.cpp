@@ -98,18 +98,7 @@ int32_t fail(VyrVeskTblQgn* t) {
 }  // namespace
 
 bool vyrVeskTblQgn_OverlapsOtherCell(const VyrVeskTblQgn* t, uint32_t own_column, uintptr_t begin, uintptr_t end) {
-    const VyrVeskTblCsbSubTable& h = t->header;
-    for (uint32_t c = 0; c < h.NumColumns(); ++c) {
-        if (c == own_column || (h.reader.types[c] & kVyrUtfFlagTypeMask) != VYRUTF_TYPE_DATA) {
-            continue;
-        }
-        uint32_t size = 0;
-        const auto cell = reinterpret_cast<uintptr_t>(h.Data(0, c, &size));
-        if (cell != 0 && size != 0 && cell < end && begin < cell + size) {
-            return true;
-        }
-    }
-    return false;
+    return t->header.CellsOverlap(own_column, begin, end);
 }
 
 namespace {

@@ -78,6 +78,73 @@ struct VyrVeskQgnHrtfRow {
     uint16_t internal_qdp_id;
 };
 
+inline constexpr int32_t kVyrVeskQgnBusListSize = 64;  ///< bus and send lists of settings and buses
+inline constexpr int32_t kVyrVeskQgnFxListSize = 8;    ///< effect list of a bus
+
+/// A DSP bus setting; the lists hold row numbers, then 0xFFFF. Counts beyond a list's size are cut to it.
+struct VyrVeskQgnDspSettingRow {
+    const char* name;
+    uint16_t buses[kVyrVeskQgnBusListSize];
+    int32_t num_buses;
+    uint16_t extend_buses[kVyrVeskQgnBusListSize];
+    int32_t num_extend_buses;
+    int32_t snapshot_start;
+    int32_t num_snapshots;
+    uint16_t snapshot_work_size;
+    uint16_t num_mixer_trisks;
+    int32_t mixer_trisk_start;
+    int32_t sampling_rate;
+};
+
+struct VyrVeskQgnSnapshotRow {
+    const char* name;
+    uint16_t buses[kVyrVeskQgnBusListSize];
+    int32_t num_buses;
+    uint16_t extend_buses[kVyrVeskQgnBusListSize];
+    int32_t num_extend_buses;
+};
+
+struct VyrVeskQgnBusRow {
+    uint16_t bus_no;
+    float volume;
+    float pan3d_volume;
+    float pan3d_angle;
+    float pan3d_distance;
+    uint16_t fx[kVyrVeskQgnFxListSize];
+    int32_t num_fx;
+    uint16_t links[kVyrVeskQgnBusListSize];
+    int32_t num_links;
+    int32_t backup_offset;
+    const char* name;  ///< null for bus numbers without a default name
+    uint8_t bus_format;
+    uint8_t output_type;
+    uint32_t output_options;
+    int32_t fallback_name_index;
+    uint8_t mute;
+};
+
+struct VyrVeskQgnDspFxRow {
+    uint8_t fx_type;
+    uint8_t renderer_type;
+    const void* parameters;
+    uint32_t parameters_size;
+    uint8_t plugin_type;
+    const char* name;
+    uint16_t num_config_parameters;
+    const void* config_parameters;
+    uint32_t config_parameters_size;
+    uint16_t num_parameters;
+    uint8_t bypass;
+};
+
+struct VyrVeskQgnBusLinkRow {
+    uint8_t type;
+    float send_level;
+    uint16_t send_bus_no;
+    int32_t backup_offset;
+    uint16_t bus_name_index;
+};
+
 /// A stored TRISK control id as the version maps it (old ids lose their offset, then 0x10000 is added).
 int32_t vyrVeskQgn_MapTriskControlId(uint32_t stored, uint32_t version);
 
@@ -93,3 +160,15 @@ int32_t vyrVeskQgnRegistrationOption_Get(const VyrVeskTblCsbSubTable* t, VyrVesk
 int32_t vyrVeskQgnOutputPort_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnOutputPortRow* out,
                                     uint32_t version);
 int32_t vyrVeskQgnHrtf_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnHrtfRow* out);
+
+int32_t vyrVeskQgnDspSetting_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnDspSettingRow* out,
+                                    uint32_t version);
+int32_t vyrVeskQgnSnapshot_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnSnapshotRow* out);
+/// A bus row; its name from `bus_names` (the bus-name table) from 1.09.00 when that has rows.
+int32_t vyrVeskQgnBus_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnBusRow* out, uint32_t version,
+                             const VyrVeskTblCsbSubTable* bus_names);
+/// An effect row; 0 for a row beyond the table or an old packed type above 114.
+int32_t vyrVeskQgnDspFx_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnDspFxRow* out);
+int32_t vyrVeskQgnBusLink_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskQgnBusLinkRow* out);
+/// The built-in effect name of an effect type (renderer type 0), "" for 0 and unknown types.
+const char* vyrVeskQgn_GetBuiltInEffectName(uint8_t fx_type);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "runtime/base/tests/ErrorCapture.h"
+#include "runtime/config/tests/AllocatorFixture.h"
 #include "runtime/config/VyrVeskExQgnBehaviour.h"
 #include "runtime/config/VyrVeskExVoiceLimitGroup.h"
 #include "runtime/core/VyrVeskChannelConfig.h"
@@ -14,13 +15,6 @@
 #include "runtime/cue/tests/QgnFixture.h"
 
 namespace {
-
-void* testAlloc(void*, uint32_t size) {
-    return std::malloc(size);
-}
-void testFree(void*, void* p) {
-    std::free(p);
-}
 
 // Command block records {command u16, length u8, arguments}.
 std::vector<uint8_t> Commands(std::initializer_list<std::vector<uint8_t>> records) {
@@ -43,8 +37,7 @@ protected:
         CapturingTest::SetUp();
         vyrVeskEx_StoreConfig(nullptr);
         vyrVeskEx_SetInitializationMethod(VYRVESKEX_INIT_PLAIN);
-        vyrVesk_SetUserAllocFunction(testAlloc, nullptr);
-        vyrVesk_SetUserFreeFunction(testFree, nullptr);
+        InstallTestAllocator();
         vyrVeskQgn_ResetBusCount();
     }
     void TearDown() override {

@@ -7,25 +7,18 @@
 
 #include "runtime/base/VyrJorvRbf.h"
 #include "runtime/base/tests/ErrorCapture.h"
+#include "runtime/config/tests/AllocatorFixture.h"
 #include "runtime/config/VyrVeskExServerHooks.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/core/VyrVeskExTimer.h"
 
 namespace {
 
-void* testAlloc(void*, uint32_t size) {
-    return std::malloc(size);
-}
-void testFree(void*, void* p) {
-    std::free(p);
-}
-
 class VoicePoolReleaseTest : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVesk_SetUserAllocFunction(testAlloc, nullptr);
-        vyrVesk_SetUserFreeFunction(testFree, nullptr);
+        InstallTestAllocator();
         while (vyrVeskVoicePool_GetFirst() != nullptr) {
             vyrVeskVoicePool_Unlink(vyrVeskVoicePool_GetFirst());
         }

@@ -10,7 +10,10 @@
 
 #include "runtime/base/VyrErr.h"
 #include "runtime/cue/VyrVeskQgn.h"
+#include "runtime/config/VyrVeskExQgnBehaviour.h"
+#include "runtime/cue/VyrVeskQgnLookup.h"
 #include "runtime/cue/VyrVeskTblQgn.h"
+#include "runtime/cue/VyrVeskTblQgnRows.h"
 
 namespace {
 
@@ -33,6 +36,69 @@ uint64_t readAll(const VyrVeskTblCsbSubTable& t) {
     if (t.num_rows > 0) {
         sink += t.FindByString(0, "MasterOut") + static_cast<uint32_t>(t.FindByUint32(0, 7)) +
                 static_cast<uint32_t>(t.FindByUint16(0, 7));
+    }
+    return sink;
+}
+
+// Every row reader over its table, and the lookups and behaviour readers over the registered binary.
+uint64_t rowsAndLookups(VyrVeskTblQgn* t) {
+    uint64_t sink = 0;
+    for (uint32_t r = 0; r < 4; ++r) {
+        VyrVeskQgnDspSettingRow setting = {};
+        sink += vyrVeskQgnDspSetting_GetRow(&t->tables[VYRVESKQGN_DSP_SETTING_TABLE], r, &setting, t->version);
+        VyrVeskQgnSnapshotRow snapshot = {};
+        sink += vyrVeskQgnSnapshot_GetRow(&t->tables[VYRVESKQGN_DSP_SETTING_SNAPSHOT_TABLE], r, &snapshot);
+        VyrVeskQgnBusRow bus = {};
+        sink += vyrVeskQgnBus_GetRow(&t->tables[VYRVESKQGN_BUS_TABLE], r, &bus, t->version,
+                                     &t->tables[VYRVESKQGN_BUS_NAME_TABLE]);
+        VyrVeskQgnDspFxRow fx = {};
+        sink += vyrVeskQgnDspFx_GetRow(&t->tables[VYRVESKQGN_DSP_FX_TABLE], r, &fx);
+        VyrVeskQgnBusLinkRow link = {};
+        sink += vyrVeskQgnBusLink_GetRow(&t->tables[VYRVESKQGN_BUS_LINK_TABLE], r, &link);
+        VyrVeskQgnCategoryRow category = {};
+        sink += vyrVeskQgnCategory_GetRow(&t->tables[VYRVESKQGN_CATEGORY_TABLE], r, &category);
+        VyrVeskQgnDuckoRow ducko = {};
+        sink += vyrVeskQgnDucko_GetRow(&t->tables[VYRVESKQGN_DUCKO_TABLE], r, &ducko, t->version);
+        VyrVeskQgnSelectorRow selector = {};
+        sink += vyrVeskQgnSelector_GetRow(&t->tables[VYRVESKQGN_SELECTOR_TABLE], r, &selector);
+        vyrVeskQgnSelector_SetGlobalLabel(&t->tables[VYRVESKQGN_SELECTOR_TABLE], r, 1);
+        VyrVeskQgnOutputPortRow port = {};
+        sink += vyrVeskQgnOutputPort_GetRow(&t->tables[VYRVESKQGN_OUTPUT_PORT_TABLE], r, &port, t->version);
+        VyrVeskQgnHrtfRow hrtf = {};
+        sink += vyrVeskQgnHrtf_GetRow(&t->tables[VYRVESKQGN_HRTF_TABLE], r, &hrtf);
+        VyrVeskExGameVariableInfo variable = {};
+        sink += vyrVeskQgn_GetGameVariableInfo(t, static_cast<int32_t>(r), &variable);
+        VyrVeskExCategoryInfo info = {};
+        sink += vyrVeskQgn_GetCategoryInfo(static_cast<int32_t>(r), &info);
+        const char* name = nullptr;
+        int32_t id = 0;
+        sink += vyrVeskQgn_GetTriskControlByIndex(t, static_cast<int32_t>(r), &name, &id);
+        sink += vyrVeskQgn_GetTriskControlByIdIndex(t, static_cast<int32_t>(r), &name, &id);
+    }
+    VyrVeskQgnRegistrationOption option = {};
+    sink += vyrVeskQgnRegistrationOption_Get(&t->tables[VYRVESKQGN_REGISTRATION_OPTION], &option);
+    sink += vyrVeskQgn_GetCategoryIndexById(5) + vyrVeskQgn_GetCategoryIndexByName("Se");
+    float value = 0;
+    sink += vyrVeskQgn_GetGameVariableById(t, 3, &value) + vyrVeskQgn_GetGameVariableByName(t, "Speed", &value);
+    vyrVeskQgn_SetGameVariableById(3, 0.5f);
+    int32_t index = 0;
+    sink += vyrVeskQgn_FindSelector("Area", &index) + vyrVeskEx_GetBusIndexByName("MasterOut");
+    sink += static_cast<uint32_t>(vyrVeskQgn_GetTriskControlIdByName(t, "Speed"));
+    sink += vyrVeskQgn_GetVoiceLimitGroupIndex("Se") + vyrVeskQgn_GetGlobalTriskIndex(t, "G");
+    for (uint16_t kind = 0; kind < 20; ++kind) {
+        int32_t enabled = 0;
+        sink += vyrVeskQgn_FindBehaviour(kind, &enabled);
+    }
+    int32_t type = 0;
+    sink += vyrVeskQgn_GetBinauralizerType(t, &type) + vyrVeskQgn_IsSpecialOutputUsed();
+    sink += vyrVeskQgn_ApplyMixerCount() + vyrVeskQgn_IsObjectBasedOutputEnabled();
+    const VyrVeskTblCsbSubTable& behaviours = t->tables[VYRVESKQGN_BEHAVIOR_AT_REGISTRATION];
+    for (uint32_t r = 0; r < behaviours.num_rows && r < 8; ++r) {
+        uint32_t size = 0;
+        const auto* block = static_cast<const uint8_t*>(behaviours.Data(r, 1, &size));
+        VyrVeskExKlqVoicePoolConfig config = {};
+        vyrVeskQgn_ReadKlqPoolConfig(block, size, &config);
+        sink += static_cast<uint32_t>(config.num_voices);
     }
     return sink;
 }
@@ -87,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             node->value = sink;
         }
         sink += vyrVeskQgn_GetBusIndexOfGraphType(9) + vyrVeskQgn_GetBusIndexOfParameter(300);
+        sink += rowsAndLookups(table.get());
         if (sink == 0x123456789) {
             std::memset(image.data(), 0, 1);
         }
