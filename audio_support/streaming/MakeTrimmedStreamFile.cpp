@@ -9,9 +9,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 #include "runtime/base/VyrVeskHeader.h"
+#include "runtime/codecs/VyrVeskCodecKlq.h"
+#include "runtime/codecs/VyrZqvHeader.h"
 
 namespace {
 
@@ -27,6 +30,15 @@ struct File {
     }
 };
 
+// The WAV header probe is built in; the Zqv and Klq ones come from the codec layer.
+void installHeaderProbes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        vyrZqvHeader_InstallProbeDecoder();
+        vyrVeskCodecKlq_InstallHeaderDecoder();
+    });
+}
+
 }  // namespace
 
 int32_t MakeTrimmedStreamFile(const char* sourcePath, const char* destinationPath, int32_t prefetchMilliseconds) {
@@ -41,6 +53,7 @@ int32_t MakeTrimmedStreamFile(const char* sourcePath, const char* destinationPat
     if (size <= kHeaderBytes || std::fseek(in.f, 0, SEEK_SET) != 0) {
         return kTrimmedStreamFileTooShort;
     }
+    installHeaderProbes();
     unsigned char header[kHeaderBytes];
     if (std::fread(header, 1, sizeof header, in.f) != sizeof header) {
         return kTrimmedStreamFileCopyFailed;

@@ -16,5 +16,5 @@ enum TrimmedStreamFileResult : int32_t {
 /// Writes the first bytes of sourcePath that hold its header and prefetchMilliseconds of sound (whole
 /// blocks) to destinationPath. The copy goes to a temporary file beside the destination that replaces
 /// it only when complete: on any failure no partial destination is left and an existing one is kept.
-/// Any thread.
+/// The first call installs the codec layer's Zqv and Klq header probes. Any thread.
 int32_t MakeTrimmedStreamFile(const char* sourcePath, const char* destinationPath, int32_t prefetchMilliseconds);

@@ -58,6 +58,24 @@ TEST_F(TrimmedStreamFile, CopiesTheHeaderAndTheBlocksOfThePrefetchTime) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
 }
 
+TEST_F(TrimmedStreamFile, EncodedStreamsAreCutAtWholeBlocks) {
+    // A Klq stream: 512 header bytes, then blocks of 512 bytes holding 1024 frames at 48 kHz.
+    const std::string klq = std::string(VYR_TESTDATA_DIR) + "/streaming/tests/testdata/noise_stereo_loop.klq";
+    const std::vector<char> stream = readAll(klq);
+    ASSERT_EQ(stream.size(), 12800u);
+    struct Case {
+        int32_t ms;
+        size_t bytes;
+    };
+    for (const Case& k : {Case{0, 512}, Case{1, 1024}, Case{21, 1024}, Case{22, 1536}, Case{100, 512 + 5 * 512}}) {
+        ASSERT_EQ(MakeTrimmedStreamFile(klq.c_str(), (dir / "p.klq").c_str(), k.ms), 0) << k.ms;
+        const std::vector<char> copy = readAll(dir / "p.klq");
+        ASSERT_EQ(copy.size(), k.bytes) << k.ms;
+        EXPECT_TRUE(std::equal(copy.begin(), copy.end(), stream.begin())) << k.ms;
+    }
+    EXPECT_EQ(MakeTrimmedStreamFile(klq.c_str(), (dir / "p.klq").c_str(), 10000), -1);
+}
+
 TEST_F(TrimmedStreamFile, MoreThanTheFileHoldsIsRefused) {
     EXPECT_EQ(MakeTrimmedStreamFile((dir / "s.wav").c_str(), (dir / "p.wav").c_str(), 1001), -1);
     EXPECT_FALSE(fs::exists(dir / "p.wav"));
