@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CoreNamespaces.h"
+#include "core/utility/LinkedFieldSearch.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/VyrUuid.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
@@ -185,6 +186,24 @@ public:
     static bool IsInBlockRange(double start, double length, double time);
     // The TRISK controls named by the TRISKs below object, each once, in first-use order.
     static std::vector<TwEmTriskControl*> GetTriskControlList(Pelago2Object* object);
+
+    // --- reference search through linked fields ---
+
+    // Appends to result the objects of scope that refer to one of targets through attribute.
+    static void GetObjectListReffered(Pelago2Object* scope, std::vector<Pelago2Object*>& result,
+                                      const std::vector<Pelago2Object*>& targets,
+                                      const TwAttributes::TwLinkedFieldAttribute& attribute);
+    // Appends to result the objects of scope that refer to target through any linked-field attribute of
+    // target's class or its bases.
+    static void GetObjectListReffered(Pelago2Object* scope, std::vector<Pelago2Object*>& result,
+                                      Pelago2Object* target);
+    // The index for IsReferring, built once for many tests against the same attributes.
+    static TwLinkedFieldIndex MakeLinkedFieldIndex(const TwLinkedFieldAttributes& attributes);
+    // True when object refers to target through one of attributes; fields and derivedTypes come from
+    // MakeLinkedFieldIndex(attributes). An include-derived attribute applies only to the classes its
+    // derived list names. Throws "ERROR! Filed getter is undefined" for a field without getter.
+    static bool IsReferring(Pelago2Object* object, Pelago2Object* target, const TwLinkedFieldAttributes& attributes,
+                            const TwLinkedFieldMap& fields, const TwDerivedTypeMap& derivedTypes);
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
