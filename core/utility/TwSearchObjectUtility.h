@@ -204,6 +204,22 @@ public:
     // derived list names. Throws "ERROR! Filed getter is undefined" for a field without getter.
     static bool IsReferring(Pelago2Object* object, Pelago2Object* target, const TwLinkedFieldAttributes& attributes,
                             const TwLinkedFieldMap& fields, const TwDerivedTypeMap& derivedTypes);
+
+    // --- cues reached from a cue ---
+
+    // Levels of relations GetReferencedCueList follows at most; each cue is explored once, so only a
+    // chain longer than this is cut.
+    static constexpr int kReferencedCueDepthLimit = 64;
+
+    // Collects the cues that the cue of start (start or its nearest cue ancestor) can start or act on,
+    // and those that they reach in turn: sequence-link targets into linkedCues; cues named by external
+    // links and action-track targets (the holding cue for a track target; category targets ignored)
+    // into otherCues. Both lists keep what they held and end free of nulls, sorted by identity, each
+    // object once; they stay untouched when the start cue has no such relations. Nothing happens for
+    // a null start or project. Returns an empty vector (callers build on it). Main thread.
+    static std::vector<TwEmCueSynth*> GetReferencedCueList(Pelago2Object* start, TwEmProjectV2* project,
+                                                           std::vector<TwEmCueSynth*>& linkedCues,
+                                                           std::vector<TwEmCueSynth*>& otherCues);
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
