@@ -13,16 +13,13 @@
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
 #include "object_framework/serialization/XmlDocument.h"
+#include "object_framework/serialization/XmlLimits.h"
 #include "object_framework/values/Pelago2Converter.h"
 
 namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
 namespace {
-
-// Deep enough for any project (libxml2's own default limit is 256 levels),
-// shallow enough that the recursive reading cannot exhaust the stack.
-constexpr int kMaxDepth = 4096;
 
 std::string_view FindValue(const std::vector<std::pair<std::string_view, std::string_view>>& attributes,
                            std::string_view name) {
@@ -94,9 +91,12 @@ Pelago2Object* Pelago2XmlDeSerializer::Load(const char* path) {
     const std::string source = path == nullptr ? std::string() : std::string(path);
     ReportMessage(M::kStartLoading + source);
     XmlDocument document;
-    if (path == nullptr || document.LoadFile(source) != 0) {
+    document.RefuseDocumentType(true);
+    const int status = path == nullptr ? 1 : document.LoadFile(source);
+    if (status != 0) {
         bool ignored = false;
-        ReportError(Pelago2ErrorType::Error, M::kLoadFailed + source, ignored);
+        ReportError(Pelago2ErrorType::Error,
+                    (status == kXmlLoadRefusedDoctype ? M::kDoctypeRefused : M::kLoadFailed) + source, ignored);
         return nullptr;
     }
     return LoadDocument(document);
@@ -105,9 +105,12 @@ Pelago2Object* Pelago2XmlDeSerializer::Load(const char* path) {
 Pelago2Object* Pelago2XmlDeSerializer::LoadFromMemory(const std::string& text) {
     errorCount_ = 0;
     XmlDocument document;
-    if (text.empty() || document.LoadMemory(text.data(), static_cast<int>(text.size())) != 0) {
+    document.RefuseDocumentType(true);
+    const int status = text.empty() ? 1 : document.LoadMemory(text.data(), static_cast<int>(text.size()));
+    if (status != 0) {
         bool ignored = false;
-        ReportError(Pelago2ErrorType::Error, std::string(M::kLoadFailed), ignored);
+        ReportError(Pelago2ErrorType::Error,
+                    std::string(status == kXmlLoadRefusedDoctype ? M::kDoctypeRefused : M::kLoadFailed), ignored);
         return nullptr;
     }
     return LoadDocument(document);
@@ -178,7 +181,7 @@ bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNode* node, i
 
 bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth) {
     bool abort = false;
-    if (depth > kMaxDepth) {
+    if (depth > kMaxXmlDepth) {
         ReportError(Pelago2ErrorType::Error, M::kXmlTooDeep, abort);
         return false;
     }

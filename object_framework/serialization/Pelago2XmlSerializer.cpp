@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <iostream>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
 #include "object_framework/serialization/XmlDocument.h"
+#include "object_framework/serialization/XmlLimits.h"
 #include "object_framework/serialization/XmlText.h"
 #include "object_framework/values/Pelago2Converter.h"
 
@@ -25,10 +31,68 @@ namespace M = SerializationMessages;
 
 namespace {
 
+constexpr const char* kTempMark = "_tmp";
+constexpr size_t kTempRandomLength = 6;  // mkstemp's XXXXXX
+// A temporary file of the older form ("<name>_tmpXXXXXX") names no process;
+// it is taken as abandoned once nobody has written it for this long.
+constexpr auto kAbandonedAfter = std::chrono::hours(1);
+
+bool IsRandomPart(std::string_view text) {
+    return text.size() == kTempRandomLength &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Whether `entry` is a temporary file that an earlier save of the target named
+// `name` left behind: "<name>_tmp<pid>-XXXXXX" of a process that no longer
+// runs, or the older "<name>_tmpXXXXXX" not written for an hour.
+bool IsStaleTemporary(const std::filesystem::directory_entry& entry, const std::string& name) {
+    const std::string file = entry.path().filename().string();
+    const std::string prefix = name + kTempMark;
+    if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    std::error_code ec;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec))
+        return false;
+    const std::string_view rest = std::string_view(file).substr(prefix.size());
+    if (IsRandomPart(rest)) {
+        const auto written = entry.last_write_time(ec);
+        return !ec && std::filesystem::file_time_type::clock::now() - written > kAbandonedAfter;
+    }
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 9 || !IsRandomPart(rest.substr(dash + 1)))
+        return false;
+    pid_t pid = 0;
+    const auto digits = rest.substr(0, dash);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == ::getpid())
+        return false;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes what killed saves of `target` left beside it; nothing else.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string name = target.filename().string();
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsStaleTemporary(*it, name))
+            stale.push_back(it->path());
+    }
+    for (const auto& path : stale)
+        std::filesystem::remove(path, ec);
+}
+
+enum class ReplaceResult { Saved, ReadOnly, Failed };
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so
 // that readers see either the old file or the complete new one, and a failed
-// write never destroys the old file.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+// write never destroys the old file. An existing file that the process may not
+// write is left alone, as an in-place write would have to: the rename alone
+// would replace even a locked file.
+ReplaceResult ReplaceFile(const std::string& path, const std::string& bytes) {
     std::filesystem::path target(path);
     std::error_code ec;
     if (std::filesystem::is_symlink(target, ec)) {
@@ -37,14 +101,27 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
         if (!ec)
             target = resolved;
     }
-    std::string temp = target.string() + "_tmpXXXXXX";
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        return ReplaceResult::ReadOnly;
+    }
+    // The process id in the name tells a later save whether the file is still
+    // being written.
+    std::string temp = target.string() + kTempMark + std::to_string(::getpid()) + "-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return ReplaceResult::Failed;
     mode_t mode = 0666;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
+    if (exists) {
         mode = old.st_mode & 07777;
+        // Keep owner and group where the process may set them; failing that,
+        // the group alone; failing both, the file becomes the saver's like any
+        // new file.
+        const bool kept =
+            ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+        static_cast<void>(kept);
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
@@ -65,9 +142,12 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         ::unlink(temp.c_str());
-    return ok;
+        return ReplaceResult::Failed;
+    }
+    RemoveStaleTemporaries(target);
+    return ReplaceResult::Saved;
 }
 
 }  // namespace
@@ -95,7 +175,13 @@ bool Pelago2XmlSerializer::WriteDocument(const std::string& path, Pelago2Object*
     std::string bytes;
     if (!WriteToString(bytes, object))
         return false;
-    return ReplaceFile(path, bytes);
+    const ReplaceResult result = ReplaceFile(path, bytes);
+    if (result == ReplaceResult::Saved)
+        return true;
+    bool ignored = false;
+    ReportError(Pelago2ErrorType::Error, (result == ReplaceResult::ReadOnly ? M::kReadOnlyTarget : M::kSaveFailed) + path,
+                ignored);
+    return false;
 }
 
 bool Pelago2XmlSerializer::WriteToString(std::string& out, Pelago2Object* object) {
@@ -127,8 +213,9 @@ bool Pelago2XmlSerializer::BuildDocument(XmlDocument& document, Pelago2Object* o
     SetAttribute(element, object, N::kPelagoName, object->GetName());
     WriteFields(element, object);
     SetAttribute(element, object, N::kPelagoType, object->GetTypeName());
+    // The root element is depth 0, "PelagoTree" 1, the written object 2.
     if (!abort_ && object->HasChildren())
-        WriteChildren(element, object->GetFirstChild());
+        WriteChildren(element, object->GetFirstChild(), 3);
 
     document.AddNode(kXmlNodeComment, N::kOwnerNotice);
     document.AddNode(kXmlNodeComment, N::kEndComment);
@@ -143,10 +230,17 @@ void Pelago2XmlSerializer::WriteObject(XmlNode* parent, Pelago2Object* object) {
     WriteFields(element, object);
     SetAttribute(element, object, N::kPelagoType, object->GetTypeName());
     if (object->HasChildren())
-        WriteChildren(element, object->GetFirstChild());
+        WriteChildren(element, object->GetFirstChild(), 0);
 }
 
-void Pelago2XmlSerializer::WriteChildren(XmlNode* parent, Pelago2Object* first) {
+void Pelago2XmlSerializer::WriteChildren(XmlNode* parent, Pelago2Object* first, int depth) {
+    if (depth > kMaxXmlDepth) {
+        // The reader would refuse the file: saving it would lose the project.
+        abort_ = true;
+        bool ignored = false;
+        ReportError(Pelago2ErrorType::Error, M::kWriteTooDeep, ignored);
+        return;
+    }
     for (Pelago2Object* object = first; object != nullptr; object = object->GetNext()) {
         XmlNode* element = parent->AddChild(N::kObjectElement);
         SetAttribute(element, object, N::kPelagoName, object->GetName());
@@ -155,7 +249,7 @@ void Pelago2XmlSerializer::WriteChildren(XmlNode* parent, Pelago2Object* first) 
             return;
         SetAttribute(element, object, N::kPelagoType, object->GetTypeName());
         if (object->HasChildren())
-            WriteChildren(element, object->GetFirstChild());
+            WriteChildren(element, object->GetFirstChild(), depth == 0 ? 0 : depth + 1);
         if (abort_)
             return;
         ++current_;

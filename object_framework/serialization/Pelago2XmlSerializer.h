@@ -43,8 +43,12 @@ public:
     /// the old one, so a failed or aborted save leaves an existing file as it
     /// was. Returns false after an abort by a callback, when a name, field
     /// text or unknown attribute is not valid UTF-8 or holds a character XML
-    /// cannot store (reported through the error callback), or when the file
-    /// cannot be written.
+    /// cannot store, when the tree nests deeper than the reader accepts
+    /// (reported through the error callback), or when the file cannot be
+    /// written: an existing file the process may not write (read-only) is
+    /// refused, not replaced, and reported like every failed write. The
+    /// temporary file is named "<name>_tmp<process id>-XXXXXX"; a save removes
+    /// those beside the target that killed saves of the same target left.
     bool WriteDocument(const std::string& path, Pelago2Object* object);
 
     /// Builds the same document as WriteDocument and gives its exact bytes in
@@ -57,7 +61,9 @@ public:
 
 private:
     bool BuildDocument(XmlDocument& document, Pelago2Object* object);
-    void WriteChildren(XmlNode* parent, Pelago2Object* first);
+    // `depth` is the elements' depth below the root element; 0 for trees
+    // under a caller's element, whose depth is unknown.
+    void WriteChildren(XmlNode* parent, Pelago2Object* first, int depth);
     void WriteFields(XmlNode* element, Pelago2Object* object);
     void WriteField(XmlNode* element, Pelago2Object* object, const ClassTypeInfo& info, const Field& field);
     void SetAttribute(XmlNode* element, const Pelago2Object* object, const std::string& name,

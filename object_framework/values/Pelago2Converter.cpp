@@ -19,6 +19,7 @@
 #include "object_framework/values/NumberText.h"
 #include "object_framework/values/Pelago2FieldValue.h"
 #include "object_framework/values/Pelago2Variant.h"
+#include "object_framework/values/PlatformUuid.h"
 #include "object_framework/values/VyrColor.h"
 #include "object_framework/values/VyrTime.h"
 #include "object_framework/values/VyrUuid.h"
@@ -405,9 +406,11 @@ bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const 
                 return false;
             }
             vyr_uuid id;
-            id.CreateNil();
-            // A 36-character text the platform rejects leaves the nil id.
-            id.FromString(text);
+            if (id.FromString(text) != kPlatformUuidOk) {
+                // The object's identity must not turn into the nil id unnoticed.
+                Fail(failure, ConverterMessages::kFailedUuid, text);
+                return false;
+            }
             Write(object, field, id);
             return true;
         }
@@ -528,8 +531,10 @@ Pelago2Variant Pelago2Converter::Convert(const Field& field, const std::string& 
                 return Pelago2Variant();
             }
             vyr_uuid id;
-            id.CreateNil();
-            id.FromString(text);
+            if (id.FromString(text) != kPlatformUuidOk) {
+                Fail(nullptr, ConverterMessages::kFailedUuid, text);
+                return Pelago2Variant();
+            }
             return Pelago2Variant(id);
         }
         case Kind::Time: {

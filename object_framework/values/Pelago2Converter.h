@@ -51,9 +51,9 @@ public:
 
     /// Stores the value that `text` gives into the object's field. True when
     /// stored (or when the field has no setter: nothing happens); false for a
-    /// uuid text that is not 36 characters, a rejected time text, a name that
-    /// is no member of the enumeration, and types without a text form. The
-    /// three named failures write their message and the input text to
+    /// uuid text that is not 36 characters or not an id, a rejected time
+    /// text, a name that is no member of the enumeration, and types without a
+    /// text form. The named failures write their message and the input text to
     /// standard error. A malformed number stores 0 quietly. Number failures
     /// inside lists and time texts throw std::invalid_argument or
     /// std::out_of_range; getters, setters and the registries throw their
@@ -75,7 +75,7 @@ public:
 
     /// A variant holding the value `text` gives for the field's type, without
     /// touching any object. Enumerations give their value as int; references,
-    /// types without a text form and the three named failures give an empty
+    /// types without a text form and the named failures give an empty
     /// variant (the failures also write their message to standard error).
     static Pelago2Variant Convert(const Field& field, const std::string& text);
 

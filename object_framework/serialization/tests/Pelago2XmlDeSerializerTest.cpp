@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -283,6 +285,67 @@ TEST_F(Pelago2XmlDeSerializerTest, TreesTooDeepForTheStackAreRefused) {
     EXPECT_EQ(errors_,
               std::vector<std::string>{"Deserialize::ReadXmlNode : The XML tree is nested too deeply."});
     EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+// Project files never carry a document type declaration; one with any subset
+// or entity declaration is refused before a single object is built, so that
+// entity expansion can neither exhaust the machine nor smuggle text into a
+// field.
+TEST_F(Pelago2XmlDeSerializerTest, DocumentTypeDeclarationsAreRefused) {
+    std::vector<std::string> messages;
+    reader_->SetMessageCallback([&messages](const std::string& m) { messages.push_back(m); });
+    for (const char* name : {"billion_laughs.xml", "quadratic_blowup.xml", "external_entity.xml",
+                             "parameter_entity.xml", "external_subset.xml", "empty_internal_subset.xml"}) {
+        errors_.clear();
+        messages.clear();
+        const std::string path = std::string(VYR_TESTDATA_DIR) + "/serialization/testdata/" + name;
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        const auto start = std::chrono::steady_clock::now();
+        Tree root(reader_->Load(path.c_str()));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(root) << name;
+        EXPECT_EQ(errors_, std::vector<std::string>{"The file holds a document type declaration, which project "
+                                                    "files never carry; it is refused. path: " +
+                                                    path})
+            << name;
+        EXPECT_EQ(std::find(messages.begin(), messages.end(), "Generating Pelago information from XML ..."),
+                  messages.end())
+            << name;
+        EXPECT_LT(took, std::chrono::seconds(2)) << name;
+
+        // The same text from memory is refused the same way.
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        errors_.clear();
+        EXPECT_FALSE(Load(text)) << name;
+        ASSERT_EQ(errors_.size(), 1u) << name;
+        EXPECT_EQ(errors_[0].rfind("The file holds a document type declaration", 0), 0u) << errors_[0];
+    }
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+// What the permissive parser mode is kept for: attribute values beyond
+// libxml2's default limit of 10,000,000 bytes.
+TEST_F(Pelago2XmlDeSerializerTest, VeryLongAttributesLoad) {
+    const std::string text(11'000'000, 'v');
+    Tree root = Load(Document(Element(kSample, "Long", "Text=\"" + text + "\"")));
+    ASSERT_TRUE(root);
+    auto* object = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetText(), text);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, MalformedIdIsReportedAndTheObjectKeepsItsId) {
+    Tree root = Load(Document(Element(kSample, "Cue", "Count=\"3\" Id=\"zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz\"")));
+    ASSERT_TRUE(root);
+    auto* cue = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->GetCount(), 3);
+    EXPECT_TRUE(cue->GetId() == SampleObject().GetId());
+    EXPECT_EQ(errors_, std::vector<std::string>{
+                           "Deserialize::ReadXmlNode : Failed to set the field. key:Id Pelago2Converter::Convert: "
+                           "Failed uuid conversion. zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"});
 }
 
 TEST_F(Pelago2XmlDeSerializerTest, FilesThatCannotBeReadGiveNull) {
