@@ -6,6 +6,7 @@
 
 #include "core/CoreNamespaces.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
+#include "object_model/classes/settings/TwEmLanguageSetting.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -18,6 +19,24 @@ public:
 
     // The first direct child of object whose class is exactly TwEmGlobalFolder; null for null.
     static TwEmGlobalFolder* GetGlobalFolder(Pelago2Object* object);
+
+    // --- language folders and language checks (main thread: they read, and the first writes, the tree) ---
+
+    // Recomputes LanguageUseFlag and LanguageInfoString of every waveform folder below the starting
+    // folder (object's parent when that is a waveform folder, else object itself when it is one): a
+    // folder named exactly like a language's folder name becomes that language's folder, its waveform-
+    // folder parent (unless already flagged) the language root ("Language Root" unless it has a text);
+    // every other folder is cleared. Set directly: no undo, no notification.
+    static void UpdateLanguageFolderFlags(Pelago2Object* object, std::vector<TwEmLanguageSetting*> languageSettings);
+    // True when a flagged waveform folder lies in the unbroken chain of waveform folders above object.
+    static bool IsInFlaggedWaveformFolder(const Pelago2Object* object);
+    // The same chain, starting at folder itself.
+    static bool IsFlaggedOrInFlaggedWaveformFolder(const Pelago2Object* folder);
+    // True when object or an ancestor is omittable and omitted.
+    static bool IsOmittedInTree(const Pelago2Object* object);
+    // True when a region below object that is not omitted plays a language material, or a track below
+    // it that is not omitted names a language.
+    static bool UsesLanguageMaterials(Pelago2Object* object);
 
     // list without null entries, sorted by pointer value, each object once. The input order is lost.
     template <class T>
