@@ -5,6 +5,7 @@
 
 #include "core/CoreNamespaces.h"
 #include "core/utility/LinkedFieldSearch.h"
+#include "core/utility/TwLanguageSettingInfo.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/VyrUuid.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
@@ -127,6 +128,9 @@ public:
     static TwEmCueSynthCue* GetOwnerCue(Pelago2Object* object);
     // The first flagged stream root among the unbroken chain of TwEmWaveformSubFolder parents.
     static TwEmWaveformSubFolder* GetStreamQdpRootFolder(Pelago2Object* object);
+    // The languages of the project holding object: its root (object or the nearest ancestor that is a
+    // TwEmTonweaveV2Root), the root's language settings and the user settings' current language.
+    static TwLanguageSettingInfo GetLanguageSettings(Pelago2Object* object);
 
     // --- searches by name, id and kind ---
 
