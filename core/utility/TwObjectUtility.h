@@ -6,7 +6,9 @@
 
 #include "core/CoreNamespaces.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
+#include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
+#include "object_model/classes/settings/TwEmUserSettings.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -37,6 +39,11 @@ public:
     // True when a region below object that is not omitted plays a language material, or a track below
     // it that is not omitted names a language.
     static bool UsesLanguageMaterials(Pelago2Object* object);
+
+    // Sets the user settings' BuildRootAbsolutePath to their BuildRootPath made absolute against the
+    // folder of the project file (an absolute BuildRootPath is taken as it is). Nothing when either is
+    // null. Written directly: no undo, no notification. Main thread.
+    static void UpdateBuildRootAbsolutePath(TwEmProjectV2* project, TwEmUserSettings* userSettings);
 
     // list without null entries, sorted by pointer value, each object once. The input order is lost.
     template <class T>
