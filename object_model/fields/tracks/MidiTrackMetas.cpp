@@ -63,7 +63,8 @@ void AddOwnFields(ClassMetaBuilder& meta) {
                                       m.Attrs().Display(11, 70, kBankIndexPreset, "Bank Index", "")));
 }
 
-// Fields 8 to 57: the inherited values in the order and with the switches of the bases' tables.
+// The values of the cue synth and its bases, listed again after the track's own fields, in the bases'
+// order and with the switches of their tables.
 void AddInheritedFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(Hidden<&S::GetCueID, &S::SetCueID>(m, "CueID", false, false, 10001));
