@@ -66,9 +66,10 @@ public:
     /// everything as stored.
     int GetErrorCount() const { return errorCount_; }
 
+private:
     /// Reads the sibling chain starting at `node` below `parent`, `depth`
     /// levels below the document's root element. False when the reading was
-    /// aborted. Internal to Load.
+    /// aborted.
     bool ReadXmlNode(Pelago2Object* parent, XmlNode* node, int depth);
     bool ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth);
 
@@ -76,7 +77,6 @@ public:
     void ReportMessage(const std::string& text);
     void ReportProgress(const int& current, const int& total, bool& abort);
 
-private:
     class StreamBuilder;
     // Reads the document in `length` bytes at `bytes` as it streams past;
     // `name` names it in libxml2's messages, `source` in ours.
