@@ -99,6 +99,17 @@ TEST_F(QskTest, CueLimitWorkIsLaidOutInsideItsBlockAndTheSheetLimitTakesItsNodes
                                         "E2026121801:[cuesheet:Sheet] Cue limit work area too small.", kSetFailed}));
 }
 
+TEST_F(QskTest, ASheetLimitWithoutListHeadsReservesNoNodes) {
+    QskBuilder q(0x01440100);
+    q.Set(0, VYRVESKQSK_NUM_CUE_LIMIT_LIST_WORKS, uint16_t{0}).Set(0, VYRVESKQSK_NUM_CUE_LIMIT_NODE_WORKS, uint16_t{2});
+    q.Set(0, VYRVESKQSK_CUE_PRIORITY_TYPE, uint8_t{0}).Set(0, VYRVESKQSK_NUM_CUE_LIMIT, uint16_t{2});
+    q.Table(VYRVESKQSK_CUE_LIMIT_WORK_TABLE, std::vector<uint8_t>(2 * 16 + 8));
+    LoadedQsk qsk;
+    ASSERT_EQ(qsk.Load(q.Bytes()), 1);
+    EXPECT_EQ(qsk.csb->GetNumCueLimitLists(), 0);
+    EXPECT_EQ(qsk.csb->GetNumFreeCueLimitNodes(), 2) << "there is no second list head to take them";
+}
+
 TEST_F(QskTest, StreamWaveBankWorkMustHoldEveryBank) {
     auto make = [](uint32_t toc_bytes) {
         QskBuilder q(0x01440100);
