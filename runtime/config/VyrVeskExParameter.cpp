@@ -768,6 +768,10 @@ void vyrVeskExParameter_ClearAllChanges() {
     }
 }
 
+VyrVeskExParameter* vyrVeskExParameter_GetFirstRecord() {
+    return g_head;
+}
+
 int32_t vyrVeskExParameter_GetNumRecords() {
     return g_live;
 }

@@ -163,6 +163,8 @@ int32_t vyrVeskExParameter_ConvertPublicId(int32_t public_id);
 void vyrVeskExParameter_ClearChanges(VyrVeskExParameter* record);
 /// ClearChanges for every live record.
 void vyrVeskExParameter_ClearAllChanges();
+/// The first live record (the list runs through `list_next`), null when none.
+VyrVeskExParameter* vyrVeskExParameter_GetFirstRecord();
 /// Number of live records.
 int32_t vyrVeskExParameter_GetNumRecords();
 
