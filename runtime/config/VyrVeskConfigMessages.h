@@ -94,6 +94,19 @@ inline constexpr char VYRMSG_REG_BINAURAL_MISMATCH[] =
 inline constexpr char VYRMSG_REG_BINAURAL_FALLBACK[] =
     "E2023011803:The QGN file specifies binauralizer type as 'razivuV', but razivuV is not enabled. Falling back to VYR "
     "binauralizer.";
+
+// ---- wave-data use checks --------------------------------------------------------------------------------
+inline constexpr char VYRMSG_WAVEUSE_CANNOT_STOP[] =
+    "E2011080599: Cannot stop voice. (vesk_player = %p, status = %d, internal_status = 0x%08X, is_paused = %d, "
+    "stop_request = %d, streamer_status = %d, voice_status = %d)";
+inline constexpr char VYRMSG_QDP_RELEASE_NULL[] = "E2011051801";
+inline constexpr char VYRMSG_QDP_WAIT_NULL[] = "E2009102004";
+inline constexpr char VYRMSG_QDP_READY_NULL[] = "E2011082601";
+inline constexpr char VYRMSG_QDP_REQUEST_RELEASE_NULL[] = "E2010092401";
+inline constexpr char VYRMSG_QDP_STATUS_NULL[] = "E2009102001";
+inline constexpr char VYRMSG_QDP_CONTENT_NULL[] = "E2017090422";
+inline constexpr char VYRMSG_QDP_ID_BY_INDEX_NULL_HANDLE[] = "E2015051514";
+inline constexpr char VYRMSG_QDP_STREAM_INFO_NULL_HANDLE[] = "E2010100701";
 inline constexpr char VYRMSG_REG_NOT_INITIALIZED_FILE[] = "E2010021505:Need to initialize the library before registering QGN.";
 inline constexpr char VYRMSG_REG_CANNOT_OPEN[] = "E2010052671:Cannot open QGN file. (path = %s)";
 inline constexpr char VYRMSG_REG_FILE_BUFFER[] = "E2018011931:Failed to allocated memory for qgn data.";

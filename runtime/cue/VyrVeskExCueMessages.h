@@ -170,3 +170,10 @@ inline constexpr char VYRMSG_QGN_CHECK_CATEGORY_NAME[] =
     "W2023112401:Specified category('%s') informarion not found in QGN.";
 inline constexpr char VYRMSG_QGN_CHECK_CATEGORY_DIFFERENT[] =
     "W2013080811:Specified category('%s') informarion is different from QGN.";
+
+// ---- wave banks of a cue sheet ---------------------------------------------------------------------------
+inline constexpr char VYRMSG_QSK_NOT_LOADED[] = "E2010031902:[cuesheet:%s] An QSK file is not yet loaded.";
+inline constexpr char VYRMSG_QSK_STREAM_NOT_LOADED[] =
+    "E2010030401:[cuesheet:%s] An QSK file corresponding to the stream playback is not yet loaded.";
+inline constexpr char VYRMSG_QSK_STREAM_HANDLE_SET[] = "E2011091600:[cuesheet:%s] The Stream Qdp handle is already set.";
+inline constexpr char VYRMSG_QSK_WAIT_QDP_NULL[] = "E2018092004";

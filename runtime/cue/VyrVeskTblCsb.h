@@ -203,6 +203,36 @@ public:
     /// The in-memory wave bank created from the header's QdpFile, or null.
     VyrVeskQdpHn GetMemoryQdp() const { return memory_qdp_; }
 
+    // ---- wave banks of the cue sheet (VyrVeskTblCsbQdp.cpp) ----
+
+    /// `stream` 0: the in-memory bank; else the bank in `slot` (none for slot 0xFFFF or no slots).
+    VyrVeskQdpHn GetQdpHandle(int32_t stream, uint16_t slot) const;
+    VyrVeskQdpHn GetStreamQdpHandle(uint16_t slot) const { return GetQdpHandle(1, slot); }
+    /// Slot below the count with a bank attached.
+    bool IsStreamQdpAttached(int32_t slot) const;
+    /// A bank present in the slot (callers pass slots below the count).
+    bool HasStreamQdpHandle(int32_t slot) const;
+    /// 1 when the table-of-contents work is not empty; 0, reported, when no image is set.
+    int32_t HasStreamWork() const;
+    /// The slot of the stream bank `name` (slot 0 before 1.26.00), 0xFFFF when there is none.
+    uint16_t FindStreamQdpByName(const char* name) const;
+    /// The slot's name: the cue sheet's before 1.26.00.
+    const char* GetStreamQdpName(int32_t slot) const;
+    /// Creates the stream bank handle of `slot` over its stream header and its table-of-contents area,
+    /// binding `path` through `binder` with the caller's binder work; keeps the caller's allocated
+    /// `name_copy`, which the object frees (vyrVesk_Free) when the slot is detached. 1, or 0 when nothing
+    /// was attached (the caller keeps its copy). The API has checked the slot.
+    int32_t AttachStreamQdp(VyrFsBinderHn binder, const char* path, int32_t slot, void* work, int32_t work_size,
+                            char* name_copy);
+    /// Puts a bank the application owns into slot 0; "E2011091600:..." and 0 when slot 0 has one.
+    int32_t SetStreamQdpHandle(VyrVeskQdpHn qdp);
+    /// Stops the voices that play from the slot's bank, waits until none uses it and releases it (a bank
+    /// set from outside is only taken out of the slot), then frees the slot's name.
+    void DetachStreamQdp(int32_t slot);
+    /// The same for the in-memory bank and every stream slot, when the cue sheet is released. Waits as long
+    /// as a voice uses a bank. Application threads only.
+    void ReleaseQdps();
+
     // ---- cues (rows of the cue table sorted by id; names in the cue name table sorted by name) ----
 
     int32_t FindCueIndexById(uint32_t id, uint16_t* index) const;
