@@ -346,6 +346,20 @@ bool vyrVeskCsbBlock_SetLastTransition(const VyrVeskTblCsbSubTable* t, uint32_t 
     return t != nullptr && t->WriteU16(row, 18, value);
 }
 
+namespace {
+
+// The target columns 6 to 11 of tracks and action tracks, as far as the table has them.
+void readTargets(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbTrackRow* out) {
+    out->target_type = t->U8(row, 6);
+    out->target_name = t->Str(row, 7);
+    out->target_id = t->HasColumn(8) ? static_cast<int32_t>(t->U32(row, 8)) : -1;
+    out->target_qsk_name = t->Str(row, 9);
+    out->scope = t->U8(row, 10);
+    out->target_track_no = t->U16(row, 11, 0xFFFF);
+}
+
+}  // namespace
+
 int32_t vyrVeskCsbTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbTrackRow* out, uint8_t layout) {
     if (t == nullptr || out == nullptr || row >= t->num_rows) {
         return 0;
@@ -375,13 +389,7 @@ int32_t vyrVeskCsbTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, Vyr
         out->parameter_pallet = indexOf(t, row, 5);
     }
     if (targets) {
-        // The target columns as far as the table has them.
-        out->target_type = t->U8(row, 6);
-        out->target_name = t->Str(row, 7);
-        out->target_id = t->HasColumn(8) ? static_cast<int32_t>(t->U32(row, 8)) : -1;
-        out->target_qsk_name = t->Str(row, 9);
-        out->scope = t->U8(row, 10);
-        out->target_track_no = t->U16(row, 11, 0xFFFF);
+        readTargets(t, row, out);
     }
     return 1;
 }
@@ -555,12 +563,7 @@ int32_t vyrVeskCsbActionTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t ro
         out->global_trisk_start = t->U16(row, 3);
         out->global_trisk_count = t->U16(row, 4);
         out->parameter_pallet = indexOf(t, row, 5);
-        out->target_type = t->U8(row, 6);
-        out->target_name = t->Str(row, 7);
-        out->target_id = t->HasColumn(8) ? static_cast<int32_t>(t->U32(row, 8)) : -1;
-        out->target_qsk_name = t->Str(row, 9);
-        out->scope = t->U8(row, 10);
-        out->target_track_no = t->U16(row, 11, 0xFFFF);
+        readTargets(t, row, out);
         if (version >= 0x01410400) {
             out->beat_sync_label = t->U16(row, 12, 0xFFFF);
         }

@@ -173,23 +173,10 @@ struct VyrVeskCsbBeatSyncRow {
     uint16_t label;
 };
 
-struct VyrVeskCsbActionTrackRow {
-    int32_t event_index;
-    int32_t command_index;
-    const uint8_t* local_trisks;
-    int32_t num_local_trisks;
-    uint16_t global_trisk_start;
-    uint16_t global_trisk_count;
-    int32_t parameter_pallet;
-    uint8_t target_type;
-    const char* target_name;
-    int32_t target_id;
-    const char* target_qsk_name;
-    uint8_t scope;
-    uint16_t target_track_no;
+/// An action track: the track fields, with the beat-sync label and target identification condition.
+struct VyrVeskCsbActionTrackRow : VyrVeskCsbTrackRow {
     uint16_t beat_sync_label;
     uint8_t target_identification_condition;
-    VyrVeskCsbBlock guid;
 };
 
 int32_t vyrVeskCsbSynth_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbSynthRow* out, uint8_t layout);

@@ -36,9 +36,7 @@ class RegistrationTest : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVeskEx_StoreConfig(nullptr);
-        vyrVeskEx_SetInitializationMethod(VYRVESKEX_INIT_PLAIN);
-        InstallTestAllocator();
+        StartTestLibrary();
         vyrVeskQgn_ResetBusCount();
     }
     void TearDown() override {
