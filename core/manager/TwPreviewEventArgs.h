@@ -11,6 +11,7 @@
 #include "object_framework/components/NotifyEventArgs.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/Pelago2Variant.h"
+#include "object_framework/values/VyrUuid.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -29,6 +30,11 @@ public:
         float value = 0.0f;
     };
     using SharedReference = std::shared_ptr<void>;
+    // One playing item of an object, as the preview reports them per object.
+    struct ObjectItem {
+        vyr_uuid objectUuid;
+        std::int64_t playbackId = 0;
+    };
 
     explicit TwPreviewEventArgs(int type) : type(type) {}
     TwPreviewEventArgs(int type, void* object) : type(type), object(object) {}
@@ -63,6 +69,10 @@ public:
     void* secondObject = nullptr;
     std::vector<SharedReference> references;
     std::vector<Pelago2Object*> objects;
+    std::vector<ObjectItem> objectItems;
+
+    // The first of objectItems whose object id equals uuid; null when none.
+    ObjectItem* FindItemByUuid(const vyr_uuid& uuid);
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

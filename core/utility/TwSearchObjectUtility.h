@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/CoreNamespaces.h"
+#include "core/utility/LinkedFieldSearch.h"
+#include "core/utility/TwLanguageSettingInfo.h"
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/VyrUuid.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
@@ -126,6 +128,9 @@ public:
     static TwEmCueSynthCue* GetOwnerCue(Pelago2Object* object);
     // The first flagged stream root among the unbroken chain of TwEmWaveformSubFolder parents.
     static TwEmWaveformSubFolder* GetStreamQdpRootFolder(Pelago2Object* object);
+    // The languages of the project holding object: its root (object or the nearest ancestor that is a
+    // TwEmTonweaveV2Root), the root's language settings and the user settings' current language.
+    static TwLanguageSettingInfo GetLanguageSettings(Pelago2Object* object);
 
     // --- searches by name, id and kind ---
 
@@ -185,6 +190,40 @@ public:
     static bool IsInBlockRange(double start, double length, double time);
     // The TRISK controls named by the TRISKs below object, each once, in first-use order.
     static std::vector<TwEmTriskControl*> GetTriskControlList(Pelago2Object* object);
+
+    // --- reference search through linked fields ---
+
+    // Appends to result the objects of scope that refer to one of targets through attribute.
+    static void GetObjectListReffered(Pelago2Object* scope, std::vector<Pelago2Object*>& result,
+                                      const std::vector<Pelago2Object*>& targets,
+                                      const TwAttributes::TwLinkedFieldAttribute& attribute);
+    // Appends to result the objects of scope that refer to target through any linked-field attribute of
+    // target's class or its bases.
+    static void GetObjectListReffered(Pelago2Object* scope, std::vector<Pelago2Object*>& result,
+                                      Pelago2Object* target);
+    // The index for IsReferring, built once for many tests against the same attributes.
+    static TwLinkedFieldIndex MakeLinkedFieldIndex(const TwLinkedFieldAttributes& attributes);
+    // True when object refers to target through one of attributes; fields and derivedTypes come from
+    // MakeLinkedFieldIndex(attributes). An include-derived attribute applies only to the classes its
+    // derived list names. Throws "ERROR! Filed getter is undefined" for a field without getter.
+    static bool IsReferring(Pelago2Object* object, Pelago2Object* target, const TwLinkedFieldAttributes& attributes,
+                            const TwLinkedFieldMap& fields, const TwDerivedTypeMap& derivedTypes);
+
+    // --- cues reached from a cue ---
+
+    // Levels of relations GetReferencedCueList follows at most; each cue is explored once, so only a
+    // chain longer than this is cut.
+    static constexpr int kReferencedCueDepthLimit = 64;
+
+    // Collects the cues that the cue of start (start or its nearest cue ancestor) can start or act on,
+    // and those that they reach in turn: sequence-link targets into linkedCues; cues named by external
+    // links and action-track targets (the holding cue for a track target; category targets ignored)
+    // into otherCues. Both lists keep what they held and end free of nulls, sorted by identity, each
+    // object once; they stay untouched when the start cue has no such relations. Nothing happens for
+    // a null start or project. Returns an empty vector (callers build on it). Main thread.
+    static std::vector<TwEmCueSynth*> GetReferencedCueList(Pelago2Object* start, TwEmProjectV2* project,
+                                                           std::vector<TwEmCueSynth*>& linkedCues,
+                                                           std::vector<TwEmCueSynth*>& otherCues);
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

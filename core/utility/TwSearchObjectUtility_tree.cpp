@@ -297,6 +297,16 @@ TwEmTargetPreviewSettingDefault* TwSearchObjectUtility::GetPreviewSettingOfTarge
     return nullptr;
 }
 
+TwLanguageSettingInfo TwSearchObjectUtility::GetLanguageSettings(Pelago2Object* object) {
+    TwLanguageSettingInfo info;
+    info.root = FindAncestorObject<TwEmTonweaveV2Root>(object, true, true);
+    info.languageSettings = TwLanguageSettingInfo::CollectLanguageSettings(info.root);
+    if (auto* settings = FindChildObject<TwEmUserSettings>(info.root, false, false)) {
+        info.currentLanguageSetting = settings->GetCurrentLanguageSetting();
+    }
+    return info;
+}
+
 // ---------------------------------------------------------------- owners
 
 TwEmCueSheet* TwSearchObjectUtility::GetOwnerCueSheet(Pelago2Object* object) {

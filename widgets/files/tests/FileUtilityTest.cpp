@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "widgets/files/FileUtility.h"
 
 namespace {
@@ -16,6 +18,24 @@ TEST(FileUtilityTest, DirectoryNameOfPaths) {
     for (const auto& [path, folder] : cases) {
         EXPECT_EQ(FileUtility::GetDirectoryName(path), folder) << path;
     }
+}
+
+TEST(FileUtilityTest, AbsolutePathAgainstABaseFolder) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"C:/Work/Game", "../Build", "C:/Work/Build"},
+        {"C:/Work/Game", "../../Build", "C:/Build"},
+        {"/data/Game", "./Out/qsk", "/data/Game/Out/qsk"},
+        {"/data/Game", "Out", "/data/Game/Out"},
+        {"/data/Game", "D:/Build", "D:/Build"},
+        {"/data/Game", "/srv/build", "/srv/build"},
+        {"/data/Game", "..\\Build", "/data/Build"},
+    };
+    for (const auto& [base, path, expected] : cases) {
+        EXPECT_EQ(FileUtility::GetAbsolutePath(base, path), expected) << base << " + " << path;
+    }
+    EXPECT_TRUE(FileUtility::IsAbsolutePath("\\\\server\\share"));
+    EXPECT_FALSE(FileUtility::IsAbsolutePath("Build"));
+    EXPECT_FALSE(FileUtility::IsAbsolutePath(""));
 }
 
 }  // namespace
