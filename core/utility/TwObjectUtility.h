@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/cues/TwEmCueSynthWaveform.h"
+#include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -76,6 +81,37 @@ public:
     // "mid" or "midi", any letter case.
     static bool IsMidiExtension(const std::string& extension);
     static bool IsSupportedMaterialExtension(const std::string& extension);
+
+    // --- waveform regions (read only; main thread) ---
+
+    // The silence an encode job inserts, in samples.
+    struct SilenceSamples {
+        std::uint32_t outro = 0;
+        std::uint32_t intro = 0;
+    };
+    // The loop region of a material for a region: end and start in samples, and the loop type (1 loops).
+    struct LoopRegion {
+        std::int64_t end = 0;
+        std::int64_t start = 0;
+        std::int32_t loopType = 0;
+    };
+
+    // The intro and outro silence of object's encode job (object itself when it is exactly an encode
+    // job, else the first one below it); zeros without one. A later child of a kind wins.
+    static SilenceSamples GetEncodeJobValues(Pelago2Object* object);
+    // The region's material in the project's current language (its own material outside language folders).
+    static TwEmWaveform* GetLanguageMaterial(TwEmCueSynthWaveform* region);
+    // Trimming applies to the region: no encode job, a material outside language folders that exists in
+    // the current language with source file information.
+    static bool HasPlainSourceMaterial(TwEmCueSynthWaveform* region);
+    // The material's loop region (zeros for null); without keepLoop a region ignoring loops loops not;
+    // a trimmer on a plain source narrows it to the trimmed samples.
+    static LoopRegion GetWaveformRegionInSamples(const TwEmWaveform* material, TwEmCueSynthWaveform* region,
+                                                 const TwEmCueSynthWaveformTrimmer* trimmer, bool keepLoop);
+
+    // The sequence length (loops expanded) of the cue an external link names, or its stored
+    // ExternalLinkCueLengthMS while the cue cannot be found; 0 for null.
+    static double GetExternalLinkCueLength(TwEmCueSynthExternalSynthLink* link);
 
     // Sets the user settings' BuildRootAbsolutePath to their BuildRootPath made absolute against the
     // folder of the project file (an absolute BuildRootPath is taken as it is). Nothing when either is
