@@ -16,6 +16,7 @@
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
 #include "object_model/classes/cues/TwEmCueSynthWaveform.h"
+#include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 
@@ -108,6 +109,38 @@ public:
     // a trimmer on a plain source narrows it to the trimmed samples.
     static LoopRegion GetWaveformRegionInSamples(const TwEmWaveform* material, TwEmCueSynthWaveform* region,
                                                  const TwEmCueSynthWaveformTrimmer* trimmer, bool keepLoop);
+
+    // The region's silence in milliseconds at its material's rate (outro, intro); zeros without a
+    // material or at a rate of 0.
+    struct SilenceTimes {
+        double outro = 0.0;
+        double intro = 0.0;
+    };
+    static SilenceTimes GetInsertSilenceMsec(TwEmCueSynthWaveform* region);
+    // The intro silence of object's first direct intro-silence parameter; 0 when none.
+    static std::uint32_t GetIntroSilenceSamples(const Pelago2Object* object);
+    // The fade times a region can really use, (fade-out, fade-in) in milliseconds: the fade's own times
+    // when they fit the region's length (trimmed, else its material's), else both scaled down to fit;
+    // zeros when there is no fade or nothing to fit them into.
+    struct FadeTimes {
+        double fadeOut = 0.0;
+        double fadeIn = 0.0;
+    };
+    static FadeTimes GetEffectiveFadeTimes(TwEmCueSynthWaveform* region, const TwEmCueSynthWaveformFade* fade);
+
+    // --- value computations (pure) ---
+
+    // The largest and smallest DestinationValue of the first graph of object with the destination type
+    // and at least one child; false (max and min untouched) when there is none.
+    static bool GetTriskGraphRange(Pelago2Object* object, std::int32_t destinationType, float& max, float& min);
+    // The same over a graph's points; false for a graph without children.
+    static bool GetTriskPointRange(Pelago2Object* graph, float& max, float& min);
+    // 0 to 1 onto 24 to 24,000 Hz on a logarithmic scale.
+    static double NormalizedToFrequency(double value);
+    static double FloorToThousandth(double value);
+    // The digits of two version texts compared as numbers (mode 1 up to the first ".", mode 2 up to the
+    // last, otherwise all): -1, 0 or 1. Digit strings beyond 32 bits compare by their digits.
+    static int CompareVersionStrings(std::string a, std::string b, int mode);
 
     // The sequence length (loops expanded) of the cue an external link names, or its stored
     // ExternalLinkCueLengthMS while the cue cannot be found; 0 for null.

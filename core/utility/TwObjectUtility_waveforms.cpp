@@ -78,4 +78,54 @@ TwObjectUtility::LoopRegion TwObjectUtility::GetWaveformRegionInSamples(const Tw
     return {newEnd, newStart, loopType};
 }
 
+TwObjectUtility::SilenceTimes TwObjectUtility::GetInsertSilenceMsec(TwEmCueSynthWaveform* region) {
+    if (region == nullptr || region->GetLinkWaveform() == nullptr) {
+        return {};
+    }
+    const std::uint32_t rate = region->GetLinkWaveform()->GetSamplingRate();
+    if (rate == 0) {
+        return {};
+    }
+    const SilenceSamples silence = GetEncodeJobValues(region->GetEncodeJob());
+    return {silence.outro / static_cast<double>(rate) * 1000.0, silence.intro / static_cast<double>(rate) * 1000.0};
+}
+
+std::uint32_t TwObjectUtility::GetIntroSilenceSamples(const Pelago2Object* object) {
+    for (const Pelago2Object* child = object != nullptr ? object->GetFirstChild() : nullptr; child != nullptr;
+         child = child->GetNext()) {
+        if (IsExactType<TwEmEncodeJobParamInsertSilenceIntro>(child)) {
+            return static_cast<const TwEmEncodeJobParamInsertSilenceIntro*>(child)->GetSilenceSamples();
+        }
+    }
+    return 0;
+}
+
+TwObjectUtility::FadeTimes TwObjectUtility::GetEffectiveFadeTimes(TwEmCueSynthWaveform* region,
+                                                                  const TwEmCueSynthWaveformFade* fade) {
+    if (fade == nullptr) {
+        fade = FindChildObject<TwEmCueSynthWaveformFade>(region, false, false);
+        if (fade == nullptr) {
+            return {};
+        }
+    }
+    const double fadeIn = fade->GetFadeInTime();
+    const double fadeOut = fade->GetFadeOutTime();
+    double available = 0.0;
+    if (const TwEmWaveform* material = GetLanguageMaterial(region)) {
+        available = material->GetLengthMsec();
+    }
+    if (const auto* trimmer = FindChildObject<TwEmCueSynthWaveformTrimmer>(region, false, false)) {
+        available = trimmer->GetTrimmingEndPosition() - trimmer->GetTrimmingStartPosition();
+    }
+    const double total = fadeIn + fadeOut;
+    if (available > total) {
+        return {fadeOut, fadeIn};
+    }
+    // Nothing to share out (no fades, or no length to fit them into): no fade rather than 0 ÷ 0.
+    if (total <= 0.0) {
+        return {};
+    }
+    return {fadeOut / total * available, fadeIn / total * available};
+}
+
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
