@@ -6,6 +6,8 @@
 // byte order of their names, then "PelagoType"; two comments follow the root
 // element. Field texts come from Pelago2Converter.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -16,7 +18,6 @@ class Pelago2Manager;
 class Pelago2Object;
 class ClassTypeInfo;
 class Field;
-class XmlDocument;
 class XmlNode;
 
 class Pelago2XmlSerializer {
@@ -51,8 +52,8 @@ public:
     /// those beside the target that killed saves of the same target left.
     bool WriteDocument(const std::string& path, Pelago2Object* object);
 
-    /// Builds the same document as WriteDocument and gives its exact bytes in
-    /// `out` instead of writing a file. Same results and reports.
+    /// Gives the exact bytes that WriteDocument writes in `out` instead of
+    /// writing a file (empty after a failure). Same results and reports.
     bool WriteToString(std::string& out, Pelago2Object* object);
 
     /// Appends one object element with its subtree under `parent`, an element
@@ -60,19 +61,25 @@ public:
     void WriteObject(XmlNode* parent, Pelago2Object* object);
 
 private:
-    bool BuildDocument(XmlDocument& document, Pelago2Object* object);
-    // `depth` is the elements' depth below the root element; 0 for trees
-    // under a caller's element, whose depth is unknown.
-    void WriteChildren(XmlNode* parent, Pelago2Object* first, int depth);
-    void WriteFields(XmlNode* element, Pelago2Object* object);
-    void WriteField(XmlNode* element, Pelago2Object* object, const ClassTypeInfo& info, const Field& field);
-    void SetAttribute(XmlNode* element, const Pelago2Object* object, const std::string& name,
+    class Sink;
+    class NodeSink;
+    class TextSink;
+    struct ClassPlan;
+    bool WriteText(TextSink& out, Pelago2Object* object);
+    // Writes `first` and, unless `only`, its following siblings, with their
+    // subtrees, `depth` levels below the root element.
+    void WriteElements(TextSink& out, Pelago2Object* first, int depth, bool only);
+    void WriteChildren(XmlNode* parent, Pelago2Object* first);
+    void WriteFields(Sink& element, Pelago2Object* object);
+    void WriteField(Sink& element, Pelago2Object* object, const ClassPlan& plan, size_t index);
+    void SetAttribute(Sink& element, const Pelago2Object* object, const std::string& name,
                       const std::string& value);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
-    const ClassTypeInfo& ClassOf(const Pelago2Object* object);
+    const ClassPlan& ClassOf(const Pelago2Object* object);
 
     Pelago2Manager* manager_ = nullptr;
-    std::unordered_map<TypeKey, const ClassTypeInfo*> classes_;
+    std::unordered_map<TypeKey, std::unique_ptr<ClassPlan>> classes_;
+    std::unique_ptr<ClassPlan> unknownPlan_;
     Pelago2ErrorHandler errorHandler_;
     Pelago2ProgressCallback progress_;
     int current_ = 0;

@@ -67,6 +67,10 @@ public:
     /// callbacks. `failure` is emptied first.
     static bool Convert(Pelago2Object* object, const Field& field, const std::string& text,
                         std::string* failure);
+    /// As above with the field's kind, Classify(field.GetType()), already
+    /// known: readers classify each field once, not once per object.
+    static bool Convert(Pelago2Object* object, const Field& field, ValueKind kind, const std::string& text,
+                        std::string* failure);
 
     /// The same after ClassTypeInfo::GetField(fieldName) (which throws
     /// "ClassTypeInfo::GetField: unknown Field!!!" for a missing name).
@@ -83,6 +87,8 @@ public:
     /// without a text form). Throws the getter's and the enumeration
     /// registry's texts.
     static std::string ToString(const Pelago2Object* object, const Field& field);
+    /// As above with the field's kind already known.
+    static std::string ToString(const Pelago2Object* object, const Field& field, ValueKind kind);
     static std::string ToString(const Pelago2Object* object, const ClassTypeInfo& info,
                                 const std::string& fieldName);
 
@@ -96,6 +102,10 @@ public:
     /// default-value object (uuids never; times when zero). Throws as
     /// DefaultValueToString.
     static bool IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info, const Field& field);
+    /// As above against the class's default-value object `defaults`, with the
+    /// field's kind already known: writers look both up once per class.
+    static bool IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Field& field,
+                               ValueKind kind);
     static bool IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info,
                                const std::string& fieldName);
 };

@@ -87,17 +87,27 @@ bool startHeaderLoad(StreamImpl* impl) {
                             impl->headerCapacity) == 0;
 }
 
+// Size of the bank's file, which every content must end inside; all bits when the file system cannot say.
+uint64_t fileSizeOf(const StreamImpl* impl) {
+    int64_t size = -1;
+    if (impl->fileBinder != nullptr && vyrFsBinder_GetFileSize(impl->fileBinder, impl->name, &size) == 0 && size >= 0) {
+        return static_cast<uint64_t>(size);
+    }
+    return UINT64_MAX;
+}
+
 // The header is in: check it, grow the buffer when the table of contents did not fit.
 void finishHeaderLoad(VyrVeskQdpHn qdp, StreamImpl* impl) {
     int64_t loaded = 0;
     vyrFsLoader_GetLoadSize(impl->loader, &loaded);
     impl->headerLoaded = static_cast<int32_t>(loaded < 0 ? 0 : loaded > impl->headerCapacity ? impl->headerCapacity : loaded);
-    int64_t file_size = -1;
-    vyrFsLoader_GetFileSize(impl->loader, &file_size);
-    impl->fileSize = file_size >= 0 ? static_cast<uint64_t>(file_size) : UINT64_MAX;
+    impl->fileSize = fileSizeOf(impl);
     const VyrQzn2Toc toc = tocOf(impl);
     const int64_t header_size = vyrQzn2Toc_GetHeaderSize(&toc);
-    if (header_size < 0 || static_cast<uint64_t>(header_size) > impl->fileSize) {
+    // A read that stopped short of the buffer met the file's end: a header beyond it never arrives.
+    const bool file_ended = impl->headerLoaded < impl->headerCapacity;
+    if (header_size < 0 || static_cast<uint64_t>(header_size) > impl->fileSize ||
+        (file_ended && header_size > impl->headerLoaded)) {
         vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ILLEGAL_FILE);
         releaseLoader(impl);
         impl->state = kError;
@@ -184,19 +194,19 @@ int32_t getStatus(VyrVeskQdpHn qdp) {
     return publicStatus(impl->state);
 }
 
-int32_t getNumContents(VyrVeskQdpHn qdp) {
-    StreamImpl* impl = implOf(qdp);
+// The loaded table of contents; false after `message` while the load is not complete.
+bool loadedToc(const StreamImpl* impl, const char* message, VyrQzn2Toc* toc) {
     if (impl->state != kComplete) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_LOAD_TOC_FIRST);
-        return 0;
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, message);
+        return false;
     }
-    const VyrQzn2Toc toc = tocOf(impl);
-    const uint32_t count = vyrQzn2Toc_GetNumContents(&toc);
-    if (count >= 0x10000) {
-        vyrErr_Notify1(VYRERR_LEVEL_ERROR, VYRMSG_QDP_TOO_MANY_CONTENTS, count);
-        return 0;
-    }
-    return static_cast<int32_t>(count);
+    *toc = tocOf(impl);
+    return true;
+}
+
+int32_t getNumContents(VyrVeskQdpHn qdp) {
+    VyrQzn2Toc toc{};
+    return loadedToc(implOf(qdp), VYRMSG_QDP_LOAD_TOC_FIRST, &toc) ? vyrVeskQdp_CountContents(&toc) : 0;
 }
 
 VyrFsBinderHn getBinder(VyrVeskQdpHn qdp, uint32_t* bind_id) {
@@ -208,13 +218,8 @@ VyrFsBinderHn getBinder(VyrVeskQdpHn qdp, uint32_t* bind_id) {
 }
 
 uint16_t getKeyModifier(VyrVeskQdpHn qdp) {
-    StreamImpl* impl = implOf(qdp);
-    if (impl->state != kComplete) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_LOAD_TOC_FIRST_KEY);
-        return 0;
-    }
-    const VyrQzn2Toc toc = tocOf(impl);
-    return vyrQzn2Toc_GetKeyModifier(&toc);
+    VyrQzn2Toc toc{};
+    return loadedToc(implOf(qdp), VYRMSG_QDP_LOAD_TOC_FIRST_KEY, &toc) ? vyrQzn2Toc_GetKeyModifier(&toc) : 0;
 }
 
 void destroy(VyrVeskQdpHn qdp) {
@@ -265,7 +270,18 @@ const VyrVeskQdpInterface kStreamInterface = {
     getStreamInfo, nullptr,       getIdByIndex, getErrorCode, getKeyModifier,
 };
 
-bool isStream(VyrVeskQdpHn qdp) { return qdp->vtbl == &kStreamInterface; }
+// A streamed handle, or false after `null_code` (invalid parameter) or `kind_message`.
+bool checkedStream(VyrVeskQdpHn qdp, const char* null_code, const char* kind_message) {
+    if (qdp == nullptr) {
+        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, null_code, -2);
+        return false;
+    }
+    if (qdp->vtbl != &kStreamInterface) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, kind_message);
+        return false;
+    }
+    return true;
+}
 
 int32_t getStreamInfo(VyrVeskQdpHn qdp, int32_t id, int64_t* offset, int32_t* size) {
     if (offset != nullptr) {
@@ -274,12 +290,7 @@ int32_t getStreamInfo(VyrVeskQdpHn qdp, int32_t id, int64_t* offset, int32_t* si
     if (size != nullptr) {
         *size = 0;
     }
-    if (qdp == nullptr) {
-        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDP_STREAM_INFO_NULL, -2);
-        return 0;
-    }
-    if (!isStream(qdp)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_STREAM_INFO_KIND);
+    if (!checkedStream(qdp, VYRMSG_QDP_STREAM_INFO_NULL, VYRMSG_QDP_STREAM_INFO_KIND)) {
         return 0;
     }
     const StreamImpl* impl = implOf(qdp);
@@ -304,34 +315,15 @@ int32_t getStreamInfo(VyrVeskQdpHn qdp, int32_t id, int64_t* offset, int32_t* si
 }
 
 int32_t getIdByIndex(VyrVeskQdpHn qdp, int32_t index) {
-    if (qdp == nullptr) {
-        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ID_BY_INDEX_NULL, -2);
-        return -1;
-    }
-    if (!isStream(qdp)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ID_BY_INDEX_KIND);
+    if (!checkedStream(qdp, VYRMSG_QDP_ID_BY_INDEX_NULL, VYRMSG_QDP_ID_BY_INDEX_KIND)) {
         return -1;
     }
     const VyrQzn2Toc toc = tocOf(implOf(qdp));
-    if (index < 0 || static_cast<uint32_t>(index) >= vyrQzn2Toc_GetNumContents(&toc)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_INDEX_OUT_OF_RANGE);
-        return -1;
-    }
-    const int64_t id = vyrQzn2Toc_GetId(&toc, static_cast<uint32_t>(index));
-    if (id < 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_INDEX_BAD_HEADER);
-        return -1;
-    }
-    return static_cast<int32_t>(id);
+    return vyrVeskQdp_IdAtIndex(&toc, index, VYRMSG_QDP_INDEX_OUT_OF_RANGE, VYRMSG_QDP_INDEX_BAD_HEADER);
 }
 
 int32_t getErrorCode(VyrVeskQdpHn qdp) {
-    if (qdp == nullptr) {
-        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ERROR_CODE_NULL, -2);
-        return -1;
-    }
-    if (!isStream(qdp)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_ERROR_CODE_KIND);
+    if (!checkedStream(qdp, VYRMSG_QDP_ERROR_CODE_NULL, VYRMSG_QDP_ERROR_CODE_KIND)) {
         return -1;
     }
     return implOf(qdp)->errorCode;
@@ -393,6 +385,9 @@ bool bindFile(StreamImpl* impl) {
                 impl->fileBinder = info->binder;
                 impl->bindId = vyrFsBinder_GetBindId(info->binder);
                 reuse = true;
+            } else if (std::strlen(info->path) < static_cast<size_t>(impl->nameCapacity)) {
+                // Found through a folder: bind the file the folder resolved it to.
+                std::memcpy(impl->name, info->path, std::strlen(info->path) + 1);
             }
         }
         delete info;
@@ -484,6 +479,28 @@ bool isTooLong(const char* path) { return std::strlen(path) >= static_cast<size_
 
 int32_t vyrVeskQdp_GetHandleSize() { return kVyrVeskQdpHandleSize; }
 
+int32_t vyrVeskQdp_IdAtIndex(const VyrQzn2Toc* toc, int32_t index, const char* out_of_range, const char* bad_header) {
+    if (index < 0 || static_cast<uint32_t>(index) >= vyrQzn2Toc_GetNumContents(toc)) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, out_of_range);
+        return -1;
+    }
+    const int64_t id = vyrQzn2Toc_GetId(toc, static_cast<uint32_t>(index));
+    if (id < 0) {
+        vyrErr_Notify0(VYRERR_LEVEL_ERROR, bad_header);
+        return -1;
+    }
+    return static_cast<int32_t>(id);
+}
+
+int32_t vyrVeskQdp_CountContents(const VyrQzn2Toc* toc) {
+    const uint32_t count = vyrQzn2Toc_GetNumContents(toc);
+    if (count >= 0x10000) {
+        vyrErr_Notify1(VYRERR_LEVEL_ERROR, VYRMSG_QDP_TOO_MANY_CONTENTS, count);
+        return 0;
+    }
+    return static_cast<int32_t>(count);
+}
+
 int32_t vyrVeskQdp_CalculateWorkSize() {
     StreamSizes sizes{};
     if (!streamSizes(&sizes)) {
@@ -565,7 +582,8 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_s
     if (!streamSizes(&sizes)) {
         return nullptr;
     }
-    if (work == nullptr || work_size < kVyrVeskQdpHandleSize + 8 || binder_work == nullptr ||
+    const int64_t path_bytes = static_cast<int64_t>(std::strlen(path)) + 1;
+    if (work == nullptr || work_size < kVyrVeskQdpHandleSize + 8 + path_bytes || binder_work == nullptr ||
         binder_work_size < binderAreaSize(sizes)) {
         vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, work == nullptr ? VYRMSG_QDP_SIZE_WITHOUT_AREA : VYRMSG_QDP_AREA_SMALL,
                              -2);
@@ -581,7 +599,10 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_s
     handle->head.work = work;
     handle->head.work_size = work_size;
     impl->givenBinder = binder;
-    impl->name = const_cast<char*>(path);  // the caller's path, kept alive with the cue sheet
+    // The path is kept in the handle's own work: the caller's text need not outlive the call.
+    impl->name = reinterpret_cast<char*>(base + kVyrVeskQdpHandleSize);
+    impl->nameCapacity = static_cast<int32_t>(path_bytes);
+    std::memcpy(impl->name, path, static_cast<size_t>(path_bytes));
     impl->header = const_cast<uint8_t*>(toc.bytes);
     impl->headerCapacity = header_size;
     impl->headerLoaded = header_size;
@@ -606,20 +627,19 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_s
             }
             if (status != VYRFS_BIND_STATUS_BINDING && status != VYRFS_BIND_STATUS_UNBINDING) {
                 destroy(qdp);
+                vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_CREATE_IN_QSK);
                 return nullptr;
             }
             vyrThread_Sleep(1);
         }
         if (vyrFsBinder_GetHandle(impl->bindId, &impl->fileBinder) != 0) {
             destroy(qdp);
+            vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDP_CREATE_IN_QSK);
             return nullptr;
         }
     }
     // Contents must end inside the bound file when its size is known.
-    int64_t file_size = -1;
-    if (vyrFsBinder_GetFileSize(impl->fileBinder, impl->name, &file_size) == 0 && file_size >= 0) {
-        impl->fileSize = static_cast<uint64_t>(file_size);
-    }
+    impl->fileSize = fileSizeOf(impl);
     impl->state = kComplete;
     return qdp;
 }

@@ -65,6 +65,14 @@ inline constexpr int32_t kVyrVeskQdpFirstReadRoom = 212;
 
 int32_t vyrVeskQdp_GetHandleSize();
 
+struct VyrQzn2Toc;
+/// The number of contents of a table of contents, as both kinds answer it: 65,536 or more reports
+/// "E2011121201:Num contents is over specified.(%d in)" and gives 0 (look-ups index with 16 bits).
+int32_t vyrVeskQdp_CountContents(const VyrQzn2Toc* toc);
+/// The id at `index`, as both kinds answer it: -1 after `out_of_range` for an index not below the count or
+/// after `bad_header` when the header refuses the look-up.
+int32_t vyrVeskQdp_IdAtIndex(const VyrQzn2Toc* toc, int32_t index, const char* out_of_range, const char* bad_header);
+
 /// Work size of vyrVeskQdp_CreateFromFile: 192 + the file system's maximum path length + a binder that
 /// binds one file + a loader + 212. -1 after a report when the file system cannot say.
 int32_t vyrVeskQdp_CalculateWorkSize();
@@ -82,7 +90,8 @@ VyrVeskQdpHn vyrVeskQdp_CreateFromFileById(VyrFsBinderHn binder, int32_t id, voi
 /// A streamed handle whose table of contents comes from a cue-sheet binary: `header` (not copied, kept
 /// alive by the caller) must be a QZN2 header wholly inside `header_size` bytes. Binds `path` (never a
 /// memory-file path: the header comes from file data) and waits for the binding, driving the servers.
-/// The handle's work is `work` (at least vyrVeskQdp_GetHandleSize bytes) and its binder's `binder_work`.
+/// The handle's work is `work` (vyrVeskQdp_GetHandleSize bytes, 8 of alignment slack and a copy of the
+/// path) and its binder's `binder_work` (vyrVeskQdp_CalculateBinderWorkSize bytes).
 VyrVeskQdpHn vyrVeskQdp_CreateFromQskHeader(const void* header, int32_t header_size, VyrFsBinderHn binder,
                                             const char* path, void* work, int32_t work_size, void* binder_work,
                                             int32_t binder_work_size);
@@ -100,6 +109,3 @@ int32_t vyrVeskQdp_GetLastLoadError();
 /// vyrVeskQdp_Release, which waits for them). Null does nothing.
 void vyrVeskQdp_Destroy(VyrVeskQdpHn qdp);
 
-// Calls through the interface, for readability at the call sites; each takes a non-null handle.
-inline int32_t vyrVeskQdp_GetKindOf(VyrVeskQdpHn qdp) { return qdp->vtbl->GetKind(qdp); }
-inline int32_t vyrVeskQdp_GetStatusOf(VyrVeskQdpHn qdp) { return qdp->vtbl->GetStatus(qdp); }

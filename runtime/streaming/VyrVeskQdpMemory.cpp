@@ -104,12 +104,7 @@ int32_t vyrVeskQdpMemory_GetNumContents(VyrVeskQdpHn qdp) {
     if (qdp == nullptr) {
         return 0;
     }
-    const uint32_t count = vyrQzn2Toc_GetNumContents(tocOf(qdp));
-    if (count >= 0x10000) {
-        vyrErr_Notify1(VYRERR_LEVEL_ERROR, VYRMSG_QDP_TOO_MANY_CONTENTS, count);
-        return 0;
-    }
-    return static_cast<int32_t>(count);
+    return vyrVeskQdp_CountContents(tocOf(qdp));
 }
 
 int32_t vyrVeskQdpMemory_GetContentById(VyrVeskQdpHn qdp, int32_t id, const void** address, uint32_t* size) {
@@ -137,17 +132,7 @@ int32_t vyrVeskQdpMemory_GetIdByIndex(VyrVeskQdpHn qdp, int32_t index) {
         vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_QDPMEM_ID_BY_INDEX_NULL, -2);
         return -1;
     }
-    const VyrQzn2Toc* toc = tocOf(qdp);
-    if (index < 0 || static_cast<uint32_t>(index) >= vyrQzn2Toc_GetNumContents(toc)) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDPMEM_INDEX_OUT_OF_RANGE);
-        return -1;
-    }
-    const int64_t id = vyrQzn2Toc_GetId(toc, static_cast<uint32_t>(index));
-    if (id < 0) {
-        vyrErr_Notify0(VYRERR_LEVEL_ERROR, VYRMSG_QDPMEM_INDEX_BAD_HEADER);
-        return -1;
-    }
-    return static_cast<int32_t>(id);
+    return vyrVeskQdp_IdAtIndex(tocOf(qdp), index, VYRMSG_QDPMEM_INDEX_OUT_OF_RANGE, VYRMSG_QDPMEM_INDEX_BAD_HEADER);
 }
 
 uint16_t vyrVeskQdpMemory_GetKeyModifier(VyrVeskQdpHn qdp) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reads the sample QZN2 archive that build_pack_sample writes with Python's struct module alone and
+"""Reads the sample QZN2 archive that Qzn2SampleWriter writes with Python's struct module alone and
 checks its header, offsets, padding and contents, independently of our C++."""
 import os
 import struct

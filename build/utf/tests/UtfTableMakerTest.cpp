@@ -267,6 +267,24 @@ TEST(UtfTableMaker, TextsAreNotSharedInTheStringPool) {
     EXPECT_EQ(be(bytes, 8 + h.rowsOffset + 3 * 5, 4), 0u) << "a missing text is offset 0";
 }
 
+TEST(UtfTableMaker, TextsAreCopiedWhenSetAndBlocksAreNot) {
+    Maker m("T", {VYRUTF_TYPE_STRING, VYRUTF_TYPE_DATA});
+    char text[] = "before";
+    std::vector<uint8_t> block = {1, 2, 3};
+    m.table.SetString(0, 0, text);
+    m.table.SetData(0, 1, block.data(), 3);
+    std::strcpy(text, "after!");
+    block[0] = 9;  // the caller's bytes are read at serialisation
+    const auto bytes = m.bytes();
+    Read read(bytes);
+    EXPECT_STREQ(vyrUtfReader_GetString(&read.reader, 0, 0), "before");
+    const void* data = nullptr;
+    uint32_t size = 0;
+    vyrUtfReader_GetData(&read.reader, 0, 1, &data, &size);
+    ASSERT_EQ(size, 3u);
+    EXPECT_EQ(static_cast<const uint8_t*>(data)[0], 9);
+}
+
 TEST(UtfTableMaker, EmptyTableIsHeaderNameAndPadding) {
     UtfTableMaker t;
     const VyrUtfDefScript script{"Empty", nullptr};

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reads the sample @UTF table that build_utf_sample writes with Python's struct module alone and checks
+"""Reads the sample @UTF table that UtfSampleWriter writes with Python's struct module alone and checks
 its layout and values, so the writer is checked by a reader that shares none of its code."""
 import os
 import struct

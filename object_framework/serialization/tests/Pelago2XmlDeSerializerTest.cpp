@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -346,6 +347,52 @@ TEST_F(Pelago2XmlDeSerializerTest, MalformedIdIsReportedAndTheObjectKeepsItsId) 
     EXPECT_EQ(errors_, std::vector<std::string>{
                            "Deserialize::ReadXmlNode : Failed to set the field. key:Id Pelago2Converter::Convert: "
                            "Failed uuid conversion. zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"});
+}
+
+// A file in UTF-16 cannot be counted byte-wise; it still loads, with the
+// progress sized exactly.
+TEST_F(Pelago2XmlDeSerializerTest, Utf16FilesLoadWithExactProgress) {
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" +
+                             Document(Element(kSample, "A", "Text=\"x\"", Element(kSample, "B"))).substr(38);
+    std::string wide = "\xFF\xFE";
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    std::vector<std::pair<int, int>> progress;
+    reader_->SetProgressCallback([&progress](const int& c, const int& t, bool&) { progress.emplace_back(c, t); });
+    Tree root = Load(wide);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+    auto* a = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetText(), "x");
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{2, 4}, {3, 4}, {4, 4}}));
+}
+
+// Objects built before the parse finds the text broken are discarded: the
+// load reports the failure alone and gives null.
+TEST_F(Pelago2XmlDeSerializerTest, ABrokenEndDiscardsWhatWasBuilt) {
+    std::string text = Document(Element(kSample, "A", "Count=\"1\"", Element(kSample, "B")));
+    text.erase(text.rfind("</PelagoTrees>"));
+    testing::internal::CaptureStderr();
+    Tree root = Load(text + "</PelagoTree>");
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_, std::vector<std::string>{"Failed to load the XML file. path: "});
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+// An exception from the error callback leaves the load through the caller,
+// with everything built so far freed (the sanitizer checks the freeing).
+TEST_F(Pelago2XmlDeSerializerTest, AnExceptionFromTheCallbackReachesTheCaller) {
+    reader_->SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {
+        throw std::runtime_error("handler failed");
+    });
+    const std::string text = Document(Element(kSample, "A", "Count=\"1\"",
+                                              Element(kSample, "B", "Mode=\"Warp\"") + Element(kSample, "C")));
+    EXPECT_THROW(Load(text), std::runtime_error);
+    EXPECT_TRUE(manager_->IsUndoActive());
 }
 
 TEST_F(Pelago2XmlDeSerializerTest, FilesThatCannotBeReadGiveNull) {

@@ -15,6 +15,7 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
+#include "object_framework/testing/Pelago2XmlReference.h"
 
 namespace {
 
@@ -390,6 +391,64 @@ TEST_F(Pelago2XmlSerializerTest, StaleTemporaryFilesOfTheTargetAreRemoved) {
         EXPECT_EQ(std::filesystem::exists(dir_ / c.name), !c.removed) << c.name;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "sub" / ("project.xml_tmp" + dead + "-a1B2c3")));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "project.xml"));
+}
+
+// The writer formats the file itself; its bytes must be exactly libxml2's
+// for the same document: escapes, non-ASCII text, empty elements, the
+// indentation cap of deep trees, unknown attributes.
+TEST_F(Pelago2XmlSerializerTest, TextIsExactlyWhatLibxml2FormatsForTheSameDocument) {
+    const std::vector<std::string> texts = {
+        "",
+        "plain",
+        "quote \" apostrophe ' amp & lt < gt >",
+        "tab\tnew\nline\rreturn",
+        "\xC3\xA9t\xC3\xA9 \xE9\x9F\xB3 \xF0\x9F\x8E\xB5 \xEF\xBF\xBD",
+        "&amp; already escaped &#10;",
+        "]]> --> <!-- <?pi?>",
+        "  leading and trailing  ",
+    };
+    std::unique_ptr<Pelago2Object> root(new SampleObject);
+    root->SetName("Root & <Co>");
+    Pelago2Object* parent = root.get();
+    int i = 0;
+    for (const std::string& text : texts) {
+        auto* object = Add<SampleObject>(parent, text.empty() ? "" : "n" + std::to_string(i));
+        object->SetText(text);
+        object->SetStrings({text, "b"});
+        object->SetRatio(0.1f * static_cast<float>(i));
+        object->SetPrecise(1.0 / (i + 3));
+        object->SetGains({Pelago2FieldValue<float>(text.empty() ? "G" : text, 0.5f)});
+        object->SetUnknownAttributes({{"Zeta", text}, {"Alpha", "a\"b"}});
+        Add<OtherObject>(object, "kid")->SetGamma(-i);
+        parent = i % 2 == 0 ? object : parent;
+        ++i;
+    }
+    // Deeper than libxml2 indents (30 levels), with siblings on the way back.
+    Pelago2Object* deep = root.get();
+    for (int level = 0; level < 40; ++level) {
+        deep = Add<Pelago2Object>(deep, "d" + std::to_string(level));
+        if (level % 7 == 0)
+            Add<OtherObject>(deep, "leaf");
+    }
+    const std::string expected = Pelago2XmlTextThroughDocument(root.get());
+    ASSERT_FALSE(expected.empty());
+    const std::string text = Write(root.get());
+    ASSERT_TRUE(result_);
+    EXPECT_TRUE(text == expected);
+    for (size_t at = 0; at < std::min(text.size(), expected.size()); ++at) {
+        if (text[at] != expected[at]) {
+            ADD_FAILURE() << "first difference at byte " << at << ": ..." << text.substr(at > 40 ? at - 40 : 0, 80)
+                          << "... instead of ..." << expected.substr(at > 40 ? at - 40 : 0, 80) << "...";
+            break;
+        }
+    }
+
+    // The file holds the same bytes.
+    const auto path = dir_ / "exact.xml";
+    auto* writer = new Pelago2XmlSerializer(nullptr);
+    EXPECT_TRUE(writer->WriteDocument(path.string(), root.get()));
+    writer->Release();
+    EXPECT_TRUE(ReadFile(path) == expected);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "runtime/streaming/VyrVeskQdp.h"
 #include "runtime/streaming/VyrVeskQdpMemory.h"
 
-#include "build/pack/Qzn2HeaderInfo.h"
 #include "runtime/base/VyrQzn2Layout.h"
 #include "runtime/base/tests/ErrorCapture.h"
+#include "runtime/streaming/tests/QdpTestSupport.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/fs/VyrFsLibrary.h"
 
@@ -52,47 +52,16 @@ std::vector<uint8_t> handMade(const std::vector<uint32_t>& ids, const std::vecto
 // 100, 300.
 std::vector<uint8_t> twoContentBank() { return handMade({3, 7}, {40, 100, 300}, 2, 4, 32, 300, 0xBEEF); }
 
-// A bank made by the build's archive writer, content k filled with the byte k.
-std::vector<uint8_t> writtenBank(const std::vector<std::pair<int32_t, uint64_t>>& contents, uint16_t key = 0) {
-    std::vector<vyr::pack::format::FileInfo> files;
-    for (const auto& [id, size] : contents) {
-        files.push_back({id, "content", size});
-    }
-    const auto header =
-        vyr::pack::format::MakeHeaderInfo(files.data(), static_cast<int32_t>(files.size()), 32, 1, 1, key);
-    EXPECT_NE(header, nullptr);
-    auto sorted = contents;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<std::vector<uint8_t>> bytes;
-    for (const auto& [id, size] : sorted) {
-        bytes.emplace_back(size, static_cast<uint8_t>(id));
-    }
-    std::vector<uint8_t> archive;
-    EXPECT_TRUE(vyr::pack::format::AssembleArchive(*header, bytes, archive));
-    return archive;
-}
-
-std::atomic<int32_t> g_live{0};
-void* countingAlloc(void*, uint32_t size) {
-    ++g_live;
-    return std::malloc(size);
-}
-void countingFree(void*, void* p) {
-    if (p != nullptr) {
-        --g_live;
-    }
-    std::free(p);
-}
+using qdptest::LiveAllocations;
 
 class QdpTest : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVesk_SetUserAllocFunction(countingAlloc, nullptr);
-        vyrVesk_SetUserFreeFunction(countingFree, nullptr);
+        qdptest::RegisterCountingAllocator();
     }
     void TearDown() override {
-        EXPECT_EQ(g_live.load(), 0) << "every handle frees what it allocated";
+        EXPECT_EQ(LiveAllocations().load(), 0) << "every handle frees what it allocated";
         CapturingTest::TearDown();
     }
 };
@@ -212,7 +181,7 @@ TEST_F(QdpTest, MemoryHandleReadsTheWorkedExample) {
 }
 
 TEST_F(QdpTest, MemoryHandleFindsEveryContentTheWriterPacked) {
-    const auto image = writtenBank({{9, 70}, {2, 32}, {5, 1}, {40000, 3}}, 0x1234);
+    const auto image = qdptest::Bank({{9, 70}, {2, 32}, {5, 1}, {40000, 3}}, 0x1234);
     for (const char* magic : {"QZN2", "VYRP"}) {
         auto copy = image;
         std::memcpy(copy.data(), magic, 4);
@@ -260,7 +229,7 @@ TEST_F(QdpTest, MemoryHandleCreationRefusals) {
     // Allocated by the handle itself and freed with it (the fixture checks the count).
     VyrVeskQdpHn qdp = vyrVeskQdpMemory_Create(image.data(), 300, nullptr, 0);
     ASSERT_NE(qdp, nullptr);
-    EXPECT_EQ(g_live.load(), 1);
+    EXPECT_EQ(LiveAllocations().load(), 1);
     vyrVeskQdp_Destroy(qdp);
 }
 
