@@ -128,6 +128,39 @@ public:
     };
     static FadeTimes GetEffectiveFadeTimes(TwEmCueSynthWaveform* region, const TwEmCueSynthWaveformFade* fade);
 
+    // --- fades, trims and link checks ---
+
+    // Millisecond values compare truncated to three decimals (FloorToThousandth).
+    static bool IsFadeEffective(const TwEmCueSynthWaveformFade* fade);
+    static bool HasFade(const TwEmCueSynthWaveform* region);
+    static bool IsSameFade(const TwEmCueSynthWaveformFade* a, const TwEmCueSynthWaveformFade* b);
+    // The trimmer cuts something off the region's untrimmed length.
+    static bool IsTrimEffective(TwEmCueSynthWaveform* region, const TwEmCueSynthWaveformTrimmer* trimmer);
+    static bool HasTrim(TwEmCueSynthWaveform* region);
+    static bool IsSameTrim(const TwEmCueSynthWaveformTrimmer* a, const TwEmCueSynthWaveformTrimmer* b);
+    // The trimmed range in samples of the region's material (end, then start); zeros without material.
+    struct TrimRegion {
+        std::int32_t end = 0;
+        std::int32_t start = 0;
+    };
+    static TrimRegion GetTrimRegionInSamples(const TwEmCueSynthWaveformTrimmer* trimmer,
+                                             TwEmCueSynthWaveform* region);
+    // Following the links from target (links below it, the cues they name, and so on) leads back to
+    // source or round any loop. Each object is explored once, so a loop of any length is found.
+    static bool IsCueLinkCircular(Pelago2Object* source, Pelago2Object* target);
+    // For each direct TRISK (or linked TRISK) of the type: its first graph of the destination with
+    // points adds its high (at least 0) to max and its low (at most 0) to min, a single point its value
+    // to both. True when a graph was found.
+    static bool AccumulateTriskRange(Pelago2Object* object, std::int32_t triskType, std::int32_t destinationType,
+                                     float& max, float& min);
+    // The outro silence of object's first direct outro-silence parameter; 0 when none.
+    static std::uint32_t GetOutroSilenceSamples(const Pelago2Object* object);
+    // 24 to 24,000 Hz onto 0 to 1 on a logarithmic scale (the inverse of NormalizedToFrequency).
+    static float FrequencyToNormalized(float frequency);
+    // The highest pitch object can reach: the pitch, random pitch and pitch TRISK ranges of it and
+    // its ancestors up to its cue.
+    static float GetMaximumPitch(const Pelago2Object* object);
+
     // --- value computations (pure) ---
 
     // The largest and smallest DestinationValue of the first graph of object with the destination type
