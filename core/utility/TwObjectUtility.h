@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CoreNamespaces.h"
+#include "core/naming/TwObjectNameRules.h"
 #include "object_framework/components/ComponentManager.h"
 #include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
@@ -18,8 +19,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
 // Static operations on the project tree: finding, collecting and relating objects. No state; a missing
 // object gives null, false, 0 or an empty list. Read-only operations may run on any thread while no
-// thread changes the tree.
-class TwObjectUtility {
+// thread changes the tree. The name rules come from TwObjectNameRules.
+class TwObjectUtility : public TwObjectNameRules {
 public:
     TwObjectUtility() = delete;
 
