@@ -13,16 +13,16 @@
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 using TwAttributes::TwFieldDisplayAttribute;
 
 namespace {
-
-constexpr int32_t kOscillatorCategory = 52;
-constexpr int32_t kInformationCategory = 113;
 
 // Preset 0 keeps a field out of the property view; the empty texts are not translated.
 std::vector<Attribute*> Hidden() {
@@ -50,38 +50,31 @@ void RegisterMetaTwEmMaterialInfoFile() {
     auto meta = BeginEmClassMeta<C>("TwEmMaterialInfoFile");
     AddFileVersionFields(meta);
     // Written even while empty: a file always says where it and its materials are.
-    meta.AddField(
-        make_accessor_field<&C::GetMaterialInfoPath, &C::SetMaterialInfoPath>("MaterialInfoPath", true, {}));
+    meta.AddField(Row<&C::GetMaterialInfoPath, &C::SetMaterialInfoPath>("MaterialInfoPath", kStoredAlways));
     // The absolute paths are set by loading and relinking, never through the registry or from a file.
-    meta.AddField(make_accessor_field_getter<&C::GetMaterialInfoPathAbsolutePath>(
-        "MaterialInfoPathAbsolutePath", meta.Attrs()
-                                            .Category(kInformationCategory)
-                                            .Display(10, 200, 3, "Absolute MaterialInfoFile Path",
-                                                     "MaterialInfoFile absolute path on local")));
-    meta.AddField(make_accessor_field<&C::GetMaterialRootPath, &C::SetMaterialRootPath>(
-        "MaterialRootPath", true,
-        meta.Attrs()
-            .Category(kInformationCategory)
-            .Display(
-                803, 200, 117, "Material Root Folder",
-                "Material Root Folder Path (specify an absolute path or a relative path from the Material "
-                "Info file)")));
-    meta.AddField(make_accessor_field_getter<&C::GetMaterialRootAbsolutePath>(
-        "MaterialRootAbsolutePath", meta.Attrs()
-                                        .Category(kInformationCategory)
-                                        .Display(804, 200, 3, "Material Root Folder Absolute Path",
-                                                 "The absolute path to the Material Root folder")));
+    meta.AddField(ShownReadOnly<&C::GetMaterialInfoPathAbsolutePath>(
+        meta, "MaterialInfoPathAbsolutePath",
+        {InspectorCategory::Information, 10, 200, Preset::PopOnly, "Absolute MaterialInfoFile Path",
+         "MaterialInfoFile absolute path on local"}));
+    meta.AddField(Stored<&C::GetMaterialRootPath, &C::SetMaterialRootPath>(
+        meta, "MaterialRootPath",
+        {InspectorCategory::Information, 803, 200, Preset::DirPath, "Material Root Folder",
+         "Material Root Folder Path (specify an absolute path or a relative path from the Material "
+         "Info file)"},
+        kStoredAlways));
+    meta.AddField(ShownReadOnly<&C::GetMaterialRootAbsolutePath>(
+        meta, "MaterialRootAbsolutePath",
+        {InspectorCategory::Information, 804, 200, Preset::PopOnly, "Material Root Folder Absolute Path",
+         "The absolute path to the Material Root folder"}));
     AddEditedFlagField(meta);
     AddVersionControlPathField(meta);
     // View state: the per-user settings file keeps these lists, the project file does not.
-    meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
-                                                                                          false, {}));
-    meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
-        "TreeSortOrderMulti", false, {}));
+    meta.AddField(Row<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti", kUnstored));
+    meta.AddField(Row<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>("TreeSortOrderMulti", kUnstored));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()});
     AddShownClassAttributes(meta, "MaterialInfoFile", 177, "MaterialInfoFile", 54);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveformFolder::StaticType()}));
-    meta.AddClassAttribute(ClassAttr::Category(kInformationCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Information));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
@@ -101,14 +94,15 @@ void RegisterMetaTwEmMaterialSoundGenerator() {
     using P = TwEmWaveformEncodeParamCommon;
     using W = TwEmWaveformEncodeParam;
     auto meta = BeginEmClassMeta<C>("TwEmMaterialSoundGenerator");
-    meta.AddField(make_accessor_field<&C::GetEnabled, &C::SetEnabled>("Enabled", true, {}));
+    meta.AddField(Row<&C::GetEnabled, &C::SetEnabled>("Enabled", kStoredAlways));
     // Read from and written to the first oscillator child, which stores them itself.
-    meta.AddField(make_accessor_field<&C::GetWave, &C::SetWave>(
-        "Wave", false, true,
-        meta.Attrs().Category(kOscillatorCategory).Display(100, 80, 15, "Wave", "Base Wave")));
-    meta.AddField(make_accessor_field<&C::GetFrequency, &C::SetFrequency>(
-        "Frequency", false, true,
-        meta.Attrs().Category(kOscillatorCategory).Display(100, 80, 97, "Frequency(Hz)", "")));
+    meta.AddField(Stored<&C::GetWave, &C::SetWave>(
+        meta, "Wave", {InspectorCategory::Oscillator, 100, 80, Preset::Enum, "Wave", "Base Wave"},
+        kUnstoredOmitAtDefault));
+    meta.AddField(Stored<&C::GetFrequency, &C::SetFrequency>(
+        meta, "Frequency",
+        {InspectorCategory::Oscillator, 100, 80, Preset::Rate_Osc_20_12000, "Frequency(Hz)", ""},
+        kUnstoredOmitAtDefault));
     // Registered over the encode-parameter classes' stored entries of the same keys.
     AddHiddenEncodeParameter<&P::GetStreamType, &P::SetStreamType>(meta, "StreamType");
     AddHiddenEncodeParameter<&P::GetEncodeType, &P::SetEncodeType>(meta, "EncodeType");
@@ -137,7 +131,7 @@ void RegisterMetaTwEmMaterialSoundGenerator() {
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmCueSynthSoundGenerator::StaticType(), false, {"LinkMaterial"}, 2, 0));
-    meta.AddClassAttribute(ClassAttr::Category(kOscillatorCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Oscillator));
     meta.Register();
 }
 

@@ -4,14 +4,15 @@
 #include "object_model/classes/midi/TwEmMIDI.h"
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
 using E = TwEmWaveformEncodeParamCommon;
-
-constexpr int32_t kFilePathPopOnly = 115;
 
 // An encode setting kept readable and writable through the MIDI object's table, but neither shown nor
 // stored. Its empty texts go untranslated.
@@ -36,9 +37,9 @@ void RegisterMetaTwEmMIDI() {
         "BatchConvertEnableFlag", true));
     meta.AddField(EncodeSetting<&E::GetBatchConvertFile, &E::SetBatchConvertFile>("BatchConvertFile", true));
     meta.AddField(EncodeSetting<&E::GetPrefetchTime, &E::SetPrefetchTime>("PrefetchTime", true));
-    meta.AddField(make_accessor_field<&TwEmMIDI::GetMidiPath, &TwEmMIDI::SetMidiPath>(
-        "MIDIPath", true, false,
-        meta.Attrs().Display(303, 100, kFilePathPopOnly, "MIDI File Path", "MIDI File Path")));
+    meta.AddField(Stored<&TwEmMIDI::GetMidiPath, &TwEmMIDI::SetMidiPath>(
+        meta, "MIDIPath", {303, 100, Preset::FilePath_PopOnly, "MIDI File Path", "MIDI File Path"},
+        kStoredAlways));
     // Only TwEmBase: the material classes between are not offered to look-ups of a MIDI object.
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::FixedText("MIDI"));

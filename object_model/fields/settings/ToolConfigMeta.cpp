@@ -8,8 +8,11 @@
 #include "object_model/classes/settings/TwEmToolConfig.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -147,13 +150,11 @@ void RegisterMetaTwEmToolConfig() {
         meta, "NoUseFullwidthCharactersForOutputFilenameFlag", kKeep);
     // Bound to the 32-bit view of the 8-bit value: the files' number text has no 8-bit form, and an
     // 8-bit field would be saved empty and its value lost.
-    meta.AddField(make_accessor_field("MorvintAnalyzeLevelAccuracy", &C::GetMorvintAnalyzeLevelAccuracyNumber,
-                                      &C::SetMorvintAnalyzeLevelAccuracyNumber, true, true, {}));
-    meta.AddField(
-        make_accessor_field("DownloadPath", &C::GetDownloadPath, &C::SetDownloadPath, true, true, {}));
-    meta.AddField(make_accessor_field("ImportedAudioMaterialFolderName",
-                                      &C::GetImportedAudioMaterialFolderName,
-                                      &C::SetImportedAudioMaterialFolderName, true, true, {}));
+    meta.AddField(Row("MorvintAnalyzeLevelAccuracy", &C::GetMorvintAnalyzeLevelAccuracyNumber,
+                      &C::SetMorvintAnalyzeLevelAccuracyNumber, kStored));
+    meta.AddField(Row("DownloadPath", &C::GetDownloadPath, &C::SetDownloadPath, kStored));
+    meta.AddField(Row("ImportedAudioMaterialFolderName", &C::GetImportedAudioMaterialFolderName,
+                      &C::SetImportedAudioMaterialFolderName, kStored));
 
     // Only the interface stands in the base list: the class derives from the plain object base.
     meta.AddBase(I::StaticType());

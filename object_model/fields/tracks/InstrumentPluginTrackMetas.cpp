@@ -19,9 +19,12 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -42,7 +45,7 @@ constexpr EnumRow kInstrumentPluginTypeRows[] = {
 class NumberedRows {
 public:
     explicit NumberedRows(const ClassMetaBuilder& meta) : meta_(meta) {}
-    std::vector<Attribute*> Next() { return meta_.Attrs().Display(next_++, 10, 0, "", ""); }
+    std::vector<Attribute*> Next() { return meta_.Attrs().Display(next_++, 10, Preset::None, "", ""); }
     // A row whose key an earlier row already holds: it would be dropped, but it takes its number.
     void Skip() { ++next_; }
 
@@ -72,7 +75,7 @@ void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
     meta.AddField(Row<&C::GetPresetName, &C::SetPresetName>("PresetName", true, {}));
     meta.AddField(Row<&C::GetProgramIndex, &C::SetProgramIndex>("ProgramIndex", true, {}));
     meta.AddField(Row<&C::GetPluginFileHash, &C::SetPluginFileHash>("PluginFileHash", true, {}));
-    meta.AddField(make_accessor_field<&T::GetCueID, &T::SetCueID>("CueID", false, n.Next()));
+    meta.AddField(Row<&T::GetCueID, &T::SetCueID>("CueID", kUnstored, n.Next()));
     meta.AddField(Row<&T::GetUserData, &T::SetUserData>("UserData", true, {}));
     meta.AddField(Row<&S::GetPlaybackLimitEnableFlag, &S::SetPlaybackLimitEnableFlag>(
         "PlaybackLimitEnableFlag", false, n.Next()));
@@ -123,8 +126,7 @@ void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
     // not added, but they still take their numbers.
     n.Skip();
     n.Skip();
-    meta.AddField(
-        make_accessor_field<&V::GetSelectorLabel, &V::SetSelectorLabel>("SelectorLabel", true, n.Next()));
+    meta.AddField(Row<&V::GetSelectorLabel, &V::SetSelectorLabel>("SelectorLabel", kStoredAlways, n.Next()));
     meta.AddField(Row<&S::GetLanguageName, &S::SetLanguageName>("LanguageName", true, n.Next()));
     meta.AddField(Row<&S::GetTrackType, &S::SetTrackType>("TrackType", true, n.Next()));
     meta.AddField(Row<&V::GetPos3dVolume, &V::SetPos3dVolume>("Pos3dVolume", true, n.Next()));
