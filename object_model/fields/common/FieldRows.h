@@ -7,6 +7,7 @@
 #include "object_framework/reflection/Field.h"
 #include "object_model/attributes/FieldEditorPresets.h"
 #include "object_model/attributes/InspectorCategoryTable.h"
+#include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 // The row vocabulary of the class registrations: each call builds one row of a class's field table.
@@ -115,6 +116,18 @@ template <auto Getter, auto Setter>
 Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width,
               FieldFlags flags = kUnstoredOmitAtDefault) {
     return Row<Getter, Setter>(key, flags, DisplayAttributes(meta, {order, width, Preset::None, "", ""}));
+}
+
+// The display attribute that keeps a field out of every view: order 0, width 0, preset None, and empty
+// texts that go untranslated.
+inline std::vector<Attribute*> HiddenDisplay() {
+    return {new TwAttributes::TwFieldDisplayAttribute(0, 0, Preset::None, QString(), QString())};
+}
+
+// A value kept readable and writable through the table but out of every view.
+template <auto Getter, auto Setter>
+Field Hidden(const char* key, FieldFlags flags) {
+    return Row<Getter, Setter>(key, flags, HiddenDisplay());
 }
 
 // A field without any attribute.

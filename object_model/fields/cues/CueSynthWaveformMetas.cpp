@@ -22,7 +22,6 @@ namespace {
 
 using C = TwEmCueSynthWaveform;
 using V = TwEmVoiceParam;
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwFieldEditorAttribute;
 using namespace SequenceRows;
 
@@ -56,14 +55,14 @@ void AddRegionFields(ClassMetaBuilder& meta) {
     meta.AddField(VolumeField<C>(m, "Volume of Waveform Region (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     meta.AddField(Stored<&C::GetPanType, &C::SetPanType>(
-        m, "PanType", {InspectorCategory::PanType, 1210, 100, P::Enum, "Pan Type", kPanTypeTip}));
+        m, "PanType", {InspectorCategory::PanType, 1210, 100, Preset::Enum, "Pan Type", kPanTypeTip}));
     meta.AddField(Stored<&C::GetIgnoreLoop, &C::SetIgnoreLoop>(
         m, "IgnoreLoop",
-        {InspectorCategory::WaveformRegion, 1140, 100, P::DoOrDoNotDo, "Ignore Loop",
+        {InspectorCategory::WaveformRegion, 1140, 100, Preset::DoOrDoNotDo, "Ignore Loop",
          "Ignore loop settings of the Waveform and play always as OneShot."}));
     meta.AddField(Stored<&C::GetStopAtLoopEnd, &C::SetStopAtLoopEnd>(
         m, "StopAtLoopEnd",
-        {InspectorCategory::WaveformRegion, 1141, 100, P::DoOrDoNotDo, "Stop at LoopEnd",
+        {InspectorCategory::WaveformRegion, 1141, 100, Preset::DoOrDoNotDo, "Stop at LoopEnd",
          kStopAtLoopEndTip}));
     // References are written even when empty.
     meta.AddField(BusMapField(m, kStoredAlways, kBusMapTip));
@@ -79,13 +78,14 @@ void AddRegionFields(ClassMetaBuilder& meta) {
         Row<&C::GetLinkWaveformPathName, &C::SetLinkWaveformPathName>("LinkWaveformPathName", kStoredAlways));
     meta.AddField(ShownReadOnly<&C::GetDisplayLinkWaveformPath>(
         m, "DisplayLinkWaveformPath",
-        {InspectorCategory::Material, 9801, 600, P::ToolPath, "Link Material Path", "Link Material Path"}));
+        {InspectorCategory::Material, 9801, 600, Preset::ToolPath, "Link Material Path",
+         "Link Material Path"}));
     meta.AddField(ShownReadOnly<&C::GetWaveformUsedLanguageName>(
         m, "WaveformUsedLanguageName",
-        {InspectorCategory::Material, 105, 120, P::PopOnly, "Languages(Waveform)", kUsedLanguageTip}));
+        {InspectorCategory::Material, 105, 120, Preset::PopOnly, "Languages(Waveform)", kUsedLanguageTip}));
     meta.AddField(Stored<&C::GetEncodeJob, &C::SetEncodeJob>(
         m, "EncodeJob",
-        {InspectorCategory::Material, 9803, 100, P::TwEmBaseObject, "EncodeJob",
+        {InspectorCategory::Material, 9803, 100, Preset::TwEmBaseObject, "EncodeJob",
          "Set the job to run in the encoding process."},
         kStoredAlways));
 }
@@ -102,7 +102,8 @@ void AddFilterAndEnvelopeFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(Stored<&V::GetEnableTrackFilterSetting, &V::SetEnableTrackFilterSetting>(
         m, "EnableTrackFilterSetting",
-        {InspectorCategory::Filter, 1600, 170, P::EnableDisable, "Track Filter Settings", kTrackFilterTip}));
+        {InspectorCategory::Filter, 1600, 170, Preset::EnableDisable, "Track Filter Settings",
+         kTrackFilterTip}));
     AddShownFilterFields(meta, kBiquadGainTip);
     AddEnvelopeFields<C>(meta);
 }

@@ -22,22 +22,6 @@ using namespace FieldRows;
 
 using TwAttributes::TwFieldDisplayAttribute;
 
-namespace {
-
-// Preset 0 keeps a field out of the property view; the empty texts are not translated.
-std::vector<Attribute*> Hidden() {
-    return {new TwFieldDisplayAttribute(0, 0, 0, QString(), QString())};
-}
-
-// An encode parameter of a sound generator: hidden and never stored, since the generator's oscillator
-// decides what is encoded.
-template <auto Getter, auto Setter>
-void AddHiddenEncodeParameter(ClassMetaBuilder& meta, const char* key, bool omitIfDefault = true) {
-    meta.AddField(make_accessor_field<Getter, Setter>(key, false, omitIfDefault, Hidden()));
-}
-
-}  // namespace
-
 void RegisterMetaTwEmMaterial() {
     auto meta = BeginEmClassMeta<TwEmMaterial>("TwEmMaterial");
     AddBases(meta, {TwEmWaveformEncodeParam::StaticType(), TwEmWaveformEncodeParamCommon::StaticType(),
@@ -104,26 +88,30 @@ void RegisterMetaTwEmMaterialSoundGenerator() {
         {InspectorCategory::Oscillator, 100, 80, Preset::Rate_Osc_20_12000, "Frequency(Hz)", ""},
         kUnstoredOmitAtDefault));
     // Registered over the encode-parameter classes' stored entries of the same keys.
-    AddHiddenEncodeParameter<&P::GetStreamType, &P::SetStreamType>(meta, "StreamType");
-    AddHiddenEncodeParameter<&P::GetEncodeType, &P::SetEncodeType>(meta, "EncodeType");
-    AddHiddenEncodeParameter<&P::GetKlqQuality, &P::SetKlqQuality>(meta, "KlqQuality");
-    AddHiddenEncodeParameter<&P::GetInputChannelType, &P::SetInputChannelType>(meta, "InputChannelType");
-    AddHiddenEncodeParameter<&P::GetLoopInterpretation, &P::SetLoopInterpretation>(meta, "LoopInterpretation",
-                                                                                   false);
-    AddHiddenEncodeParameter<&P::GetBatchConvertEnableFlag, &P::SetBatchConvertEnableFlag>(
-        meta, "BatchConvertEnableFlag");
-    AddHiddenEncodeParameter<&P::GetBatchConvertFile, &P::SetBatchConvertFile>(meta, "BatchConvertFile");
-    AddHiddenEncodeParameter<&P::GetPrefetchTime, &P::SetPrefetchTime>(meta, "PrefetchTime");
-    AddHiddenEncodeParameter<&W::GetKlqCutOffFrequency, &W::SetKlqCutOffFrequency>(meta,
-                                                                                   "KlqCutOffFrequency");
-    AddHiddenEncodeParameter<&W::GetResamplingRate, &W::SetResamplingRate>(meta, "ResamplingRate");
-    AddHiddenEncodeParameter<&W::GetReloopEnableFlag, &W::SetReloopEnableFlag>(meta, "ReloopEnableFlag");
-    AddHiddenEncodeParameter<&W::GetReloopType, &W::SetReloopType>(meta, "ReloopType");
-    AddHiddenEncodeParameter<&W::GetReloopStart, &W::SetReloopStart>(meta, "ReloopStart");
-    AddHiddenEncodeParameter<&W::GetReloopEnd, &W::SetReloopEnd>(meta, "ReloopEnd");
+    meta.AddField(Hidden<&P::GetStreamType, &P::SetStreamType>("StreamType", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&P::GetEncodeType, &P::SetEncodeType>("EncodeType", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&P::GetKlqQuality, &P::SetKlqQuality>("KlqQuality", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&P::GetInputChannelType, &P::SetInputChannelType>("InputChannelType", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&P::GetLoopInterpretation, &P::SetLoopInterpretation>("LoopInterpretation", kUnstored));
+    meta.AddField(Hidden<&P::GetBatchConvertEnableFlag, &P::SetBatchConvertEnableFlag>(
+        "BatchConvertEnableFlag", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&P::GetBatchConvertFile, &P::SetBatchConvertFile>("BatchConvertFile", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&P::GetPrefetchTime, &P::SetPrefetchTime>("PrefetchTime", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&W::GetKlqCutOffFrequency, &W::SetKlqCutOffFrequency>("KlqCutOffFrequency",
+                                                                               kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&W::GetResamplingRate, &W::SetResamplingRate>("ResamplingRate", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&W::GetReloopEnableFlag, &W::SetReloopEnableFlag>("ReloopEnableFlag", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&W::GetReloopType, &W::SetReloopType>("ReloopType", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&W::GetReloopStart, &W::SetReloopStart>("ReloopStart", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&W::GetReloopEnd, &W::SetReloopEnd>("ReloopEnd", kUnstoredOmitAtDefault));
     // The generator answers its own duration member (0), not end minus start.
-    meta.AddField(make_accessor_field_getter<&W::GetReloopDuration>("ReloopDuration", Hidden()));
-    AddHiddenEncodeParameter<&W::GetEncodeVolume, &W::SetEncodeVolume>(meta, "EncodeVolume");
+    meta.AddField(make_accessor_field_getter<&W::GetReloopDuration>("ReloopDuration", HiddenDisplay()));
+    meta.AddField(Hidden<&W::GetEncodeVolume, &W::SetEncodeVolume>("EncodeVolume", kUnstoredOmitAtDefault));
     AddBases(meta, {TwEmMaterial::StaticType(), W::StaticType(), P::StaticType(), TwEmBase::StaticType(),
                     ITwEmTom::StaticType()});
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 178, 100, "Material SoundGenerator"));

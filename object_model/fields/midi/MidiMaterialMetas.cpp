@@ -14,29 +14,22 @@ namespace {
 
 using E = TwEmWaveformEncodeParamCommon;
 
-// An encode setting kept readable and writable through the MIDI object's table, but neither shown nor
-// stored. Its empty texts go untranslated.
-template <auto Getter, auto Setter>
-Field EncodeSetting(const char* key, bool omitIfDefault) {
-    return make_accessor_field<Getter, Setter>(
-        key, false, omitIfDefault,
-        {new TwAttributes::TwFieldDisplayAttribute(0, 0, 0, QString(), QString())});
-}
-
 }  // namespace
 
 void RegisterMetaTwEmMIDI() {
     auto meta = BeginEmClassMetaPlainContext<TwEmMIDI>();
-    meta.AddField(EncodeSetting<&E::GetStreamType, &E::SetStreamType>("StreamType", true));
-    meta.AddField(EncodeSetting<&E::GetEncodeType, &E::SetEncodeType>("EncodeType", true));
-    meta.AddField(EncodeSetting<&E::GetKlqQuality, &E::SetKlqQuality>("KlqQuality", true));
-    meta.AddField(EncodeSetting<&E::GetInputChannelType, &E::SetInputChannelType>("InputChannelType", true));
+    meta.AddField(Hidden<&E::GetStreamType, &E::SetStreamType>("StreamType", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&E::GetEncodeType, &E::SetEncodeType>("EncodeType", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&E::GetKlqQuality, &E::SetKlqQuality>("KlqQuality", kUnstoredOmitAtDefault));
     meta.AddField(
-        EncodeSetting<&E::GetLoopInterpretation, &E::SetLoopInterpretation>("LoopInterpretation", false));
-    meta.AddField(EncodeSetting<&E::GetBatchConvertEnableFlag, &E::SetBatchConvertEnableFlag>(
-        "BatchConvertEnableFlag", true));
-    meta.AddField(EncodeSetting<&E::GetBatchConvertFile, &E::SetBatchConvertFile>("BatchConvertFile", true));
-    meta.AddField(EncodeSetting<&E::GetPrefetchTime, &E::SetPrefetchTime>("PrefetchTime", true));
+        Hidden<&E::GetInputChannelType, &E::SetInputChannelType>("InputChannelType", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&E::GetLoopInterpretation, &E::SetLoopInterpretation>("LoopInterpretation", kUnstored));
+    meta.AddField(Hidden<&E::GetBatchConvertEnableFlag, &E::SetBatchConvertEnableFlag>(
+        "BatchConvertEnableFlag", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Hidden<&E::GetBatchConvertFile, &E::SetBatchConvertFile>("BatchConvertFile", kUnstoredOmitAtDefault));
+    meta.AddField(Hidden<&E::GetPrefetchTime, &E::SetPrefetchTime>("PrefetchTime", kUnstoredOmitAtDefault));
     meta.AddField(Stored<&TwEmMIDI::GetMidiPath, &TwEmMIDI::SetMidiPath>(
         meta, "MIDIPath", {303, 100, Preset::FilePath_PopOnly, "MIDI File Path", "MIDI File Path"},
         kStoredAlways));

@@ -18,7 +18,6 @@ using namespace FieldRows;
 namespace {
 
 using C = TwEmOutputPort;
-using P = TwAttributes::TwAttributeFieldType;
 
 constexpr EnumRow kOutputPortTypeRows[] = {
     {0, "Audio", "Audio"},
@@ -49,7 +48,7 @@ constexpr const char* kDefaultMixerTip =
     "possible to set up the same mixer as the preview mixer.\n The setup requires at least two mixers in the "
     "project.";
 
-std::vector<Attribute*> BuildRow(const ClassMetaBuilder& meta, int32_t order, int32_t width, P preset,
+std::vector<Attribute*> BuildRow(const ClassMetaBuilder& meta, int32_t order, int32_t width, Preset preset,
                                  const char* name, const char* tip) {
     return meta.Attrs()
         .Category(InspectorCategory::Build)
@@ -67,15 +66,15 @@ void RegisterMetaTwEmOutputPort() {
 
     meta.AddField(Row<&C::GetOutputPortType, &C::SetOutputPortType>(
         "OutputPortType", kStored,
-        BuildRow(meta, 102, 120, P::Enum, "Type",
+        BuildRow(meta, 102, 120, Preset::Enum, "Type",
                  "Handle the waveform of the track as audio or as vibration.")));
     meta.AddField(Row<&C::GetOutputPortEnableMonauralMix, &C::SetOutputPortEnableMonauralMix>(
         "OutputPortEnableMonauralMix", kStored,
-        BuildRow(meta, 103, 120, P::EnableDisable, "Enable Monaural Mix",
+        BuildRow(meta, 103, 120, Preset::EnableDisable, "Enable Monaural Mix",
                  "Handle this setting as Monaural Mix")));
     meta.AddField(Row<&C::GetUseDedicatedMixer, &C::SetUseDedicatedMixer>(
         "UseDedicatedMixer", kStored,
-        BuildRow(meta, 104, 120, P::EnableDisable, "Use Dedicated Mixer",
+        BuildRow(meta, 104, 120, Preset::EnableDisable, "Use Dedicated Mixer",
                  "When enabled, outputs from the dedicated mixer (Oskel Rack).")));
     {
         // Not offered in the property view (preset None); its texts are kept as they stand.
@@ -88,9 +87,10 @@ void RegisterMetaTwEmOutputPort() {
             "EnablePrioritizePlatformFeatures", kStored, std::move(attrs)));
     }
     meta.AddField(Row<&C::GetFallback, &C::SetFallback>(
-        "Fallback", kStored, BuildRow(meta, 106, 120, P::Enum, "Behavior at fallback", kFallbackTip)));
+        "Fallback", kStored, BuildRow(meta, 106, 120, Preset::Enum, "Behavior at fallback", kFallbackTip)));
     meta.AddField(Row<&ITwEmDefaultDspSetting::GetDefaultMixer, &ITwEmDefaultDspSetting::SetDefaultMixer>(
-        "DefaultMixer", kStored, BuildRow(meta, 107, 100, P::DspSetting, "Default Mixer", kDefaultMixerTip)));
+        "DefaultMixer", kStored,
+        BuildRow(meta, 107, 100, Preset::DspSetting, "Default Mixer", kDefaultMixerTip)));
 
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(ITwEmDefaultDspSetting::StaticType());

@@ -14,7 +14,6 @@ using namespace FieldRows;
 
 namespace {
 
-using P = TwAttributes::TwAttributeFieldType;
 using RendererBase = TwEmParamSoundRendererBase;
 
 constexpr EnumRow kParamTypeRows[] = {

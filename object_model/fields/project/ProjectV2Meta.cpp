@@ -20,7 +20,6 @@ namespace {
 
 using C = TwEmProjectV2;
 using CC = C::ChannelConfiguration;
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwEnumDisplayAttribute;
 using TwAttributes::TwFieldEditorAttribute;
 
@@ -57,7 +56,7 @@ struct ChannelRow {
     const CC& (C::*getter)() const;
     void (C::*setter)(CC);
     int32_t order;
-    P preset;
+    Preset preset;
     const char* name;
     const char* tip;
     std::vector<int32_t> values;
@@ -74,7 +73,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration1,
          &C::SetChannelConfiguration1,
          1020,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (Mono)",
          kTipA,
          {4}},
@@ -82,7 +81,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration2,
          &C::SetChannelConfiguration2,
          1021,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (Stereo)",
          kTipB,
          {3}},
@@ -90,7 +89,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration3,
          &C::SetChannelConfiguration3,
          1022,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (3ch)",
          kTipC,
          {7, 259}},
@@ -98,7 +97,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration4,
          &C::SetChannelConfiguration4,
          1023,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (4ch)",
          kTipC,
          {3075, 0x7F000001, 0x7F000011}},
@@ -106,7 +105,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration5,
          &C::SetChannelConfiguration5,
          1024,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (5ch)",
          kTipC,
          {3079, 3083}},
@@ -114,7 +113,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration6,
          &C::SetChannelConfiguration6,
          1025,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (6ch)",
          kTipB,
          {3087}},
@@ -122,7 +121,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration7,
          &C::SetChannelConfiguration7,
          1026,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (7ch)",
          kTipB,
          {3343}},
@@ -130,7 +129,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration8,
          &C::SetChannelConfiguration8,
          1027,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (8ch)",
          kTipC,
          {3135, 0x1000C3F, 789519}},
@@ -138,7 +137,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration9,
          &C::SetChannelConfiguration9,
          1028,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (9ch)",
          kTipC,
          {0x7F000002, 0x7F000012, 0}},
@@ -146,7 +145,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration10,
          &C::SetChannelConfiguration10,
          1029,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (10ch)",
          kTipC,
          {789567, 0x10C0C3F, 0}},
@@ -154,7 +153,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration12,
          &C::SetChannelConfiguration12,
          1030,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (12ch)",
          kTipC,
          {212031, 0x1033C3F, 0}},
@@ -162,7 +161,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration16,
          &C::SetChannelConfiguration16,
          1031,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (16ch)",
          kTipC,
          {0x7F000003, 0x7F000013, 0}},
@@ -170,7 +169,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration25,
          &C::SetChannelConfiguration25,
          1032,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (25ch)",
          kTipC,
          {0x7F000014, 0}},
@@ -178,7 +177,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration36,
          &C::SetChannelConfiguration36,
          1033,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (36ch)",
          kTipC,
          {0x7F000015, 0}},
@@ -186,7 +185,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration49,
          &C::SetChannelConfiguration49,
          1034,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (49ch)",
          kTipC,
          {0x7F000016, 0}},
@@ -194,7 +193,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration64,
          &C::SetChannelConfiguration64,
          1035,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (64ch)",
          kTipC,
          {0x7F000017, 0}},
@@ -268,7 +267,7 @@ constexpr const char* kMixerOperationTip =
 Field FormatVersionRow(const ClassMetaBuilder& record, const char* key,
                        const std::uint32_t& (C::*getter)() const, int32_t order, const char* name) {
     FieldAttributes attrs =
-        ShownAttributes(record, {InspectorCategory::Build, order, 130, P::String, name, ""});
+        ShownAttributes(record, {InspectorCategory::Build, order, 130, Preset::String, name, ""});
     attrs.With(new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(0), "", false, true));
     return make_accessor_field_getter(key, getter, attrs.Take());
 }
@@ -280,7 +279,7 @@ void AddIdentityAndToolState(ClassMetaBuilder& r) {
     r.AddField(Row<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", kStoredAlways));
     r.AddField(Row<&C::GetProjectFilePath, &C::SetProjectFilePath>(
         "ProjectFilePath", kUnstored,
-        ShownAttributes(r, {InspectorCategory::Information, 800, 200, P::PopOnly, "Project File Path",
+        ShownAttributes(r, {InspectorCategory::Information, 800, 200, Preset::PopOnly, "Project File Path",
                             "Project File Path"})
             .Take()));
     r.AddField(Bare<&C::GetBounceOutputPath, &C::SetBounceOutputPath>("BounceOutputPath", kUnstored));
@@ -304,7 +303,7 @@ void AddIdentityAndToolState(ClassMetaBuilder& r) {
 
 void AddBuildSettings(ClassMetaBuilder& r) {
     {
-        FieldAttributes attrs = ShownAttributes(r, {InspectorCategory::Build, 60, 130, P::StringSelector,
+        FieldAttributes attrs = ShownAttributes(r, {InspectorCategory::Build, 60, 130, Preset::StringSelector,
                                                     "Target ZQVSDK version of game data to export", ""});
         attrs.With(
             new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(2), "", true, false));
@@ -315,35 +314,35 @@ void AddBuildSettings(ClassMetaBuilder& r) {
     r.AddField(FormatVersionRow(r, "ExportQskVersion", &C::GetExportQskVersion, 62, "Export Qsk Version"));
     r.AddField(Stored<&C::GetFileUpdateWarningUse, &C::SetFileUpdateWarningUse>(
         r, "FileUpdateWarningUse",
-        {InspectorCategory::Build, 70, 40, P::YesNo, "Update Warning when Opening File",
+        {InspectorCategory::Build, 70, 40, Preset::YesNo, "Update Warning when Opening File",
          "Whether to display a warning or not when opening a file, that the file format will be updated when "
          "the "
          "file is saved."}));
     r.AddField(Stored<&C::GetQgnFileName, &C::SetQgnFileName>(
         r, "QgnFileName",
-        {InspectorCategory::Build, 801, 200, P::String_C, "QGN File Name",
+        {InspectorCategory::Build, 801, 200, Preset::String_C, "QGN File Name",
          "QGN file name (uses Project's name if left blank)"}));
     r.AddField(
         Row("EmbedQgnInfoInQsk", &C::GetEmbedQgnInfoInQsk, &C::SetEmbedQgnInfoInQsk, kStored,
-            ShownAttributes(r, {InspectorCategory::Build, 802, 100, P::EmbeddedDoNotEmbed,
+            ShownAttributes(r, {InspectorCategory::Build, 802, 100, Preset::EmbeddedDoNotEmbed,
                                 "Embed QGN identification information in QSK",
                                 "Whether to embed QGN identification information (uuid) in the QSK file."})
                 .Take()));
     r.AddField(Stored<&C::GetExternalCueSynthLinkType, &C::SetExternalCueSynthLinkType>(
         r, "ExternalCueSynthLinkType",
-        {InspectorCategory::Build, 803, 200, P::Enum, "Type of External Cue Link",
+        {InspectorCategory::Build, 803, 200, Preset::Enum, "Type of External Cue Link",
          "Way to refer to a Cue from an other CueSheet (by name or by ID)"}));
     r.AddField(Stored<&C::GetCueIdUniqType, &C::SetCueIdUniqType>(
         r, "CueIdUniqType",
-        {InspectorCategory::Build, 804, 200, P::Enum, "Scope of duplicate Cue IDs verification",
+        {InspectorCategory::Build, 804, 200, Preset::Enum, "Scope of duplicate Cue IDs verification",
          "Scope of duplicate Cue IDs verification at CueSheet Binary build."}));
     r.AddField(Stored<&C::GetKeyCode, &C::SetKeyCode>(
         r, "KeyCode",
-        {InspectorCategory::Encryption, 901, 200, P::KeyCode, "Encryption Key",
+        {InspectorCategory::Encryption, 901, 200, Preset::KeyCode, "Encryption Key",
          "Key Code. Range (1 - 18446744073709551615, 0 is not encrypted)"}));
     {
         FieldAttributes attrs = ShownAttributes(
-            r, {InspectorCategory::Encryption, 900, 200, P::Enum, "Combine data hash values",
+            r, {InspectorCategory::Encryption, 900, 200, Preset::Enum, "Combine data hash values",
                 "Set to \"On\", encryption is performed using both encryption key and data hash value."});
         attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" is not a choice here
         r.AddField(Row<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>("EncryptionKeyType", kStored,
@@ -351,40 +350,41 @@ void AddBuildSettings(ClassMetaBuilder& r) {
     }
     r.AddField(Stored<&C::GetCharacterCodeType, &C::SetCharacterCodeType>(
         r, "CharacterCodeType",
-        {InspectorCategory::CharacterCode, 1000, 100, P::Enum, "Character code type",
+        {InspectorCategory::CharacterCode, 1000, 100, Preset::Enum, "Character code type",
          "Character code type used when writing a character to binary and header files."}));
     r.AddField(Stored<&C::GetUseBom, &C::SetUseBom>(
         r, "UseBom",
-        {InspectorCategory::CharacterCode, 1001, 100, P::YesNo, "Use Bom",
+        {InspectorCategory::CharacterCode, 1001, 100, Preset::YesNo, "Use Bom",
          "Whether to use BOM or not when you use UTF8 for writing characters to header files"}));
     r.AddField(Stored<&C::GetCategoryQueLimitApplyFlagOfQuelink, &C::SetCategoryQueLimitApplyFlagOfQuelink>(
         r, "CategoryQueLimitApplyFlagOfQuelink",
-        {InspectorCategory::Build, 1010, 100, P::ApplyDoNotApply, "Apply Category Cue Limit to Link-Cue",
+        {InspectorCategory::Build, 1010, 100, Preset::ApplyDoNotApply, "Apply Category Cue Limit to Link-Cue",
          "Apply Category Cue Limit to Link-Cue."}));
 }
 
 void AddAudioSettings(ClassMetaBuilder& r) {
     r.AddField(Stored<&C::GetSoftwareBinauralizerType, &C::SetSoftwareBinauralizerType>(
         r, "SoftwareBinauralizerType",
-        {InspectorCategory::SpatialAudio, 1016, 112, P::Enum, "Software Binauralizer Type",
+        {InspectorCategory::SpatialAudio, 1016, 112, Preset::Enum, "Software Binauralizer Type",
          "Type of software binaurizer to be used."}));
     r.AddField(Stored<&C::GetHrtfType, &C::SetHrtfType>(
-        r, "HrtfType", {InspectorCategory::SpatialAudio, 1017, 90, P::String, "HRTF Type", kHrtfTypeTip}));
+        r, "HrtfType",
+        {InspectorCategory::SpatialAudio, 1017, 90, Preset::String, "HRTF Type", kHrtfTypeTip}));
     // The stored key keeps its lower-case "f".
     r.AddField(Stored<&C::GetEnablePlatformAssistedfeatures, &C::SetEnablePlatformAssistedfeatures>(
         r, "EnablePlatformAssistedfeatures",
-        {InspectorCategory::SpatialAudio, 1018, 120, P::UseDoNotUse,
+        {InspectorCategory::SpatialAudio, 1018, 120, Preset::UseDoNotUse,
          "Platform-assisted features for OBA and Ambisonics", kPlatformAssistedTip}));
     r.AddField(Row("RazivuVHrtfInfoPath", &C::GetRazivuVHrtfInfoPath, &C::SetRazivuVHrtfInfoPath, kStored,
-                   ShownAttributes(r, {InspectorCategory::SpatialAudio, 1019, 120, P::PopOnly,
+                   ShownAttributes(r, {InspectorCategory::SpatialAudio, 1019, 120, Preset::PopOnly,
                                        "HRTF Information File Path",
                                        "The file path that manages information of HRTF files for Raziv uV"})
                        .Take()));
     AddChannelConfigurations(r);
     {
         FieldAttributes attrs = ShownAttributes(
-            r, {InspectorCategory::Encode, 1020, 112, P::EnumLoopLoopInterpretation, "Loop Interpretation",
-                "Specifies how to interpret the waveform loop information"});
+            r, {InspectorCategory::Encode, 1020, 112, Preset::EnumLoopLoopInterpretation,
+                "Loop Interpretation", "Specifies how to interpret the waveform loop information"});
         attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" defers to this very setting
         r.AddField(Row<&C::GetLoopInterpretation, &C::SetLoopInterpretation>("LoopInterpretation", kStored,
                                                                              attrs.Take()));
@@ -410,7 +410,7 @@ void RegisterMetaTwEmProjectV2() {
     AddAudioSettings(r);
     r.AddField(Stored<&C::GetBuildOfCuesheetWithMuteObject, &C::SetBuildOfCuesheetWithMuteObject>(
         r, "BuildOfCuesheetWithMuteObject",
-        {InspectorCategory::Build, 1005, 110, P::YesNo, "Build with muted track", kBuildWithMutedTip}));
+        {InspectorCategory::Build, 1005, 110, Preset::YesNo, "Build with muted track", kBuildWithMutedTip}));
     r.AddField(Bare<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
         "PreviewPreEncodeScriptEnableFlag", kUnstored));
     r.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
@@ -423,26 +423,26 @@ void RegisterMetaTwEmProjectV2() {
     r.AddField(make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
     r.AddField(Stored<&C::GetLipSyncFormatType, &C::SetLipSyncFormatType>(
         r, "LipSyncFormatType",
-        {InspectorCategory::LipSync, 1100, 200, P::Enum, "Lip Sync Format Type",
+        {InspectorCategory::LipSync, 1100, 200, Preset::Enum, "Lip Sync Format Type",
          "Format type for Lip Sync data."}));
     r.AddField(Row("LipSyncFormatOption", &C::GetLipSyncFormatOption, &C::SetLipSyncFormatOption,
                    kStoredAlways,
-                   ShownAttributes(r, {InspectorCategory::LipSync, 1101, 100, P::Enum,
+                   ShownAttributes(r, {InspectorCategory::LipSync, 1101, 100, Preset::Enum,
                                        "Lip Sync Format Option", "Format Option for Lip Sync data."})
                        .Take()));
     r.AddField(Stored<&C::GetLipSyncFrameRate, &C::SetLipSyncFrameRate>(
         r, "LipSyncFrameRate",
-        {InspectorCategory::LipSync, 1102, 100, P::Int_1_255, "Lip Sync Frame Rate",
+        {InspectorCategory::LipSync, 1102, 100, Preset::Int_1_255, "Lip Sync Frame Rate",
          "Frame rate (fps) for Lip Sync data"}));
     r.AddField(Row("ApplyCueLimitOfLinkedCue", &C::GetApplyCueLimitOfLinkedCue,
                    &C::SetApplyCueLimitOfLinkedCue, kStoredAlways,
-                   ShownAttributes(r, {InspectorCategory::Build, 1120, 100, P::ApplyDoNotApply,
+                   ShownAttributes(r, {InspectorCategory::Build, 1120, 100, Preset::ApplyDoNotApply,
                                        "Apply Link-Cue in CueSheet Cue Limits",
                                        "Apply the CueSheet Cue Limit to the Link-Cue as well."})
                        .Take()));
     r.AddField(Row("MixerOperationMethod", &C::GetMixerOperationMethod, &C::SetMixerOperationMethod, kStored,
-                   ShownAttributes(r, {InspectorCategory::General, 50, 100, P::Enum, "Mixer operation method",
-                                       kMixerOperationTip})
+                   ShownAttributes(r, {InspectorCategory::General, 50, 100, Preset::Enum,
+                                       "Mixer operation method", kMixerOperationTip})
                        .Take()));
     // Set by the code that creates or loads projects; the panes read it.
     r.AddField(Row("IsMixerOperationMethodSet", &C::GetIsMixerOperationMethodSet,

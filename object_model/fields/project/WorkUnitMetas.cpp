@@ -25,8 +25,6 @@ using namespace TwAttributes;
 
 namespace {
 
-using P = TwAttributeFieldType;
-
 // The absolute path of a unit's file: known only while the tool runs, so shown and never written.
 template <class C>
 Field WorkUnitAbsolutePathField(const ClassMetaBuilder& meta) {

@@ -24,7 +24,6 @@ using namespace FieldRows;
 
 namespace {
 
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwFieldEditorAttribute;
 
 Attribute* ReferenceEditor() {

@@ -14,7 +14,6 @@ using namespace FieldRows;
 namespace {
 
 using C = TwEmPreviewConfig;
-using P = TwAttributes::TwAttributeFieldType;
 
 // Names no registered preset: every field that carries it brings its own editor.
 constexpr Preset kOwnEditorPreset = static_cast<Preset>(24);

@@ -14,7 +14,6 @@ using namespace FieldRows;
 
 void RegisterMetaTwEmSwitchVariable() {
     using C = TwEmSwitchVariable;
-    using P = TwAttributes::TwAttributeFieldType;
     auto meta = BeginEmClassMeta<C>("TwEmSwitchVariable");
     meta.AddField(make_accessor_field_getter<&C::GetSwitchType>("SwitchType"));
     // The editor's 0 - 65535 is only what the view offers; the setter keeps any int.

@@ -52,12 +52,13 @@ void AddEncodeTypes(ClassMetaBuilder& meta, const CodecFilter& filter) {
         Row<&B::GetEncodeTypeStm, &B::SetEncodeTypeStm>("EncodeTypeStm", kStored, FilterAttributes(filter)));
 }
 
-// The eight platform-specific codec slots; omitAtDefault[i] is the omit-if-default flag of slot i.
-void AddUniqueEncodeTypes(ClassMetaBuilder& meta, const CodecFilter& filter, const bool (&omitAtDefault)[8]) {
+// The eight platform-specific codec slots, all stored; flags[i] says whether slot i is left out at its
+// default.
+void AddUniqueEncodeTypes(ClassMetaBuilder& meta, const CodecFilter& filter, const FieldFlags (&flags)[8]) {
     for (std::size_t i = 0; i < TargetConfigSlots::kEncodeTypes.size(); ++i) {
         const auto& slot = TargetConfigSlots::kEncodeTypes[i];
-        meta.AddField(make_accessor_field(TargetConfigSlots::EncodeTypeKey(i).c_str(), slot.getter,
-                                          slot.setter, true, omitAtDefault[i], FilterAttributes(filter)));
+        meta.AddField(Row(TargetConfigSlots::EncodeTypeKey(i).c_str(), slot.getter, slot.setter, flags[i],
+                          FilterAttributes(filter)));
     }
 }
 
@@ -91,10 +92,13 @@ void AddTranslatedPlatformHeader(ClassMetaBuilder& meta, const char* name, int32
     AddPlatformHeader(meta, name, ClassAttr::ObjectDisplay(meta, order, 100, name));
 }
 
-constexpr bool kAllOmitted[8] = {true, true, true, true, true, true, true, true};
-constexpr bool kNoneOmitted[8] = {false, false, false, false, false, false, false, false};
+constexpr FieldFlags kAllOmitted[8] = {kStored, kStored, kStored, kStored,
+                                       kStored, kStored, kStored, kStored};
+constexpr FieldFlags kNoneOmitted[8] = {kStoredAlways, kStoredAlways, kStoredAlways, kStoredAlways,
+                                        kStoredAlways, kStoredAlways, kStoredAlways, kStoredAlways};
 // Only the first slot of a Web GL configuration is written at its default.
-constexpr bool kAllButFirstOmitted[8] = {false, true, true, true, true, true, true, true};
+constexpr FieldFlags kAllButFirstOmitted[8] = {kStoredAlways, kStored, kStored, kStored,
+                                               kStored,       kStored, kStored, kStored};
 
 }  // namespace
 

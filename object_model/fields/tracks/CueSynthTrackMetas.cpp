@@ -26,7 +26,6 @@ namespace {
 
 using C = TwEmCueSynthTrack;
 using V = TwEmVoiceParam;
-using P = TwAttributes::TwAttributeFieldType;
 using namespace SequenceRows;
 
 constexpr const char* kOutputDeviceCategoryTip =
@@ -67,7 +66,7 @@ void AddFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", kStored));
     meta.AddField(Stored<&C::GetTrackTransitionBpm, &C::SetTrackTransitionBpm>(
         m, "TrackTransitionBpm",
-        {InspectorCategory::TrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
+        {InspectorCategory::TrackTransition, 117, 120, Preset::Float_0_1000, "Track BPM", kTrackBpmTip}));
     // Written even at the default colour.
     meta.AddField(
         Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStoredAlways));
@@ -99,13 +98,14 @@ void AddFields(ClassMetaBuilder& meta) {
     AddUnshownProhibitionTimeField<C>(meta);
     meta.AddField(Stored<&C::GetOutputPort, &C::SetOutputPort>(
         m, "OutputPort",
-        {InspectorCategory::Track, 101, 120, P::TwEmOutputPort, "Output Port",
+        {InspectorCategory::Track, 101, 120, Preset::TwEmOutputPort, "Output Port",
          "Output Port setting to be applied to track"}));
     meta.AddField(Stored<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>(
-        m, "TrackMonoFlag", {InspectorCategory::Track, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
+        m, "TrackMonoFlag",
+        {InspectorCategory::Track, 1050, 100, Preset::MonoPoly, "Track Mono Flag", kMonoTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetLanguageName, &TwEmCueSynth::SetLanguageName>(
         m, "LanguageName",
-        {InspectorCategory::Track, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
+        {InspectorCategory::Track, 104, 120, Preset::LanguageOfTrack, "Apply Language", kLanguageTip}));
     AddShownFilterFields(meta, kBiquadGainTip);
 }
 

@@ -26,27 +26,25 @@ using namespace FieldRows;
 // kind.
 template <class C>
 Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
-    using P = Preset;
     return Stored<&C::GetVolume, &C::SetVolume>(
-        meta, "Volume", {InspectorCategory::Volume, 1001, 64, P::Volume_0_5, "Volume", tip});
+        meta, "Volume", {InspectorCategory::Volume, 1001, 64, Preset::Volume_0_5, "Volume", tip});
 }
 
 // The chance in per cent that the item plays, stored and shown under Special Playback.
 template <class C>
 Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
-    using P = Preset;
     return Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
         meta, "PlaybackProbability",
-        {InspectorCategory::SpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability", tip});
+        {InspectorCategory::SpecialPlayback, 1130, 100, Preset::Int_0_100Percent, "Playback Probability",
+         tip});
 }
 
 // The bus map of the item, shown under Bus Send. A reference: where stored, files keep it even when
 // empty (kStoredAlways); else kUnstored.
 inline Field BusMapField(const ClassMetaBuilder& meta, FieldFlags flags, const char* tip) {
     using B = ITwEmBusMapReferenceObject;
-    using P = Preset;
     return Stored<&B::GetBusMap, &B::SetBusMap>(
-        meta, "BusMap", {InspectorCategory::BusSend, 37, 100, P::PopOnly, "BusMap", tip}, flags);
+        meta, "BusMap", {InspectorCategory::BusSend, 37, 100, Preset::PopOnly, "BusMap", tip}, flags);
 }
 
 // Groups of inherited values that several cue-synth kinds register again unstored, in the order each
@@ -138,41 +136,40 @@ void AddUnkeptRegionFields(ClassMetaBuilder& meta) {
 // differs between the kinds.
 inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainTip) {
     using V = TwEmVoiceParam;
-    using P = Preset;
     meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
     meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
         meta, "BiquadType",
-        {InspectorCategory::Filter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
+        {InspectorCategory::Filter, 1601, 130, Preset::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
     meta.AddField(Stored<&V::GetBiquadCof, &V::SetBiquadCof>(
         meta, "BiquadCof",
-        {InspectorCategory::Filter, 1602, 90, P::Float_0_1, "Biquad Cutoff",
+        {InspectorCategory::Filter, 1602, 90, Preset::Float_0_1, "Biquad Cutoff",
          "Cutoff frequency of Biquad filter (0.00 - 1.00)"}));
     meta.AddField(ShownReadOnly<&V::GetBiquadFreq>(
         meta, "BiquadFreq",
-        {InspectorCategory::Filter, 1603, 130, P::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
+        {InspectorCategory::Filter, 1603, 130, Preset::Rate_PopOnlyF2, "Biquad Cutoff Frequency",
          "Cutoff frequency of the Biquad filter (24 - 24000 [Hz])"}));
     meta.AddField(Stored<&V::GetBiquadCofRnd, &V::SetBiquadCofRnd>(
         meta, "BiquadCofRnd",
-        {InspectorCategory::Filter, 1604, 140, P::Float_0_1, "Biquad Cutoff Random Range",
+        {InspectorCategory::Filter, 1604, 140, Preset::Float_0_1, "Biquad Cutoff Random Range",
          "Cutoff frequency of Biquad filter (Random Range) (0.00 - 1.00)"}));
     meta.AddField(Stored<&V::GetBiquadQ, &V::SetBiquadQ>(
         meta, "BiquadQ",
-        {InspectorCategory::Filter, 1605, 105, P::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
+        {InspectorCategory::Filter, 1605, 105, Preset::BiquadQ, "Biquad Q", "Biquad Q (0.10 - 10.00)"}));
     meta.AddField(Stored<&V::GetBiquadQRnd, &V::SetBiquadQRnd>(
         meta, "BiquadQRnd",
-        {InspectorCategory::Filter, 1606, 150, P::Float_0_10, "Biquad Q Random Range",
+        {InspectorCategory::Filter, 1606, 150, Preset::Float_0_10, "Biquad Q Random Range",
          "Biquad Q(Random Range) (0.00 - 10.00)"}));
     meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
         meta, "BiquadGain",
-        {InspectorCategory::Filter, 1607, 105, P::Gain_0_5, "Biquad Gain", biquadGainTip}));
+        {InspectorCategory::Filter, 1607, 105, Preset::Gain_0_5, "Biquad Gain", biquadGainTip}));
     meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
     meta.AddField(Stored<&V::GetBandPassHi, &V::SetBandPassHi>(
         meta, "BandPassHi",
-        {InspectorCategory::Filter, 1701, 100, P::Float_0_1, "Higher Cutoff",
+        {InspectorCategory::Filter, 1701, 100, Preset::Float_0_1, "Higher Cutoff",
          "Bandpass higher cutoff frequency (0.00 - 1.00)"}));
     meta.AddField(Stored<&V::GetBandPassLow, &V::SetBandPassLow>(
         meta, "BandPassLow",
-        {InspectorCategory::Filter, 1702, 100, P::Float_0_1, "Lower Cutoff",
+        {InspectorCategory::Filter, 1702, 100, Preset::Float_0_1, "Lower Cutoff",
          "Bandpass lower cutoff frequency (0.00 - 1.00)"}));
 }
 
@@ -180,63 +177,62 @@ inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainT
 // sustain and release with the three curve types and strengths, all stored and in the Volume category.
 template <class C>
 void AddEnvelopeFields(ClassMetaBuilder& meta) {
-    using P = Preset;
-    auto row = [](int32_t order, P preset, const char* name, const char* tip) {
+    auto row = [](int32_t order, Preset preset, const char* name, const char* tip) {
         return Shown{InspectorCategory::Volume, order, 100, preset, name, tip};
     };
     meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
     meta.AddField(Stored<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
-        meta, "EgAttackTimeMs", row(2102, P::TimeMs60000, "EG Attack", "EG Attack (0 - 60000 [msec])")));
+        meta, "EgAttackTimeMs", row(2102, Preset::TimeMs60000, "EG Attack", "EG Attack (0 - 60000 [msec])")));
     meta.AddField(Stored<&C::GetEgHoldTimeMs, &C::SetEgHoldTimeMs>(
-        meta, "EgHoldTimeMs", row(2104, P::TimeMs60000, "EG Hold", "EG Hold (0 - 60000 [msec])")));
+        meta, "EgHoldTimeMs", row(2104, Preset::TimeMs60000, "EG Hold", "EG Hold (0 - 60000 [msec])")));
     meta.AddField(Stored<&C::GetEgDecayTimeMs, &C::SetEgDecayTimeMs>(
-        meta, "EgDecayTimeMs", row(2105, P::TimeMs60000, "EG Decay", "EG Decay (0 - 60000 [msec])")));
+        meta, "EgDecayTimeMs", row(2105, Preset::TimeMs60000, "EG Decay", "EG Decay (0 - 60000 [msec])")));
     meta.AddField(Stored<&C::GetEgSustainLevel, &C::SetEgSustainLevel>(
-        meta, "EgSustainLevel", row(2107, P::Float_0_1, "EG Sustain", "EG Sustain (0.00 - 1.00)")));
+        meta, "EgSustainLevel", row(2107, Preset::Float_0_1, "EG Sustain", "EG Sustain (0.00 - 1.00)")));
     meta.AddField(Stored<&C::GetEgReleaseTimeMs, &C::SetEgReleaseTimeMs>(
-        meta, "EgReleaseTimeMs", row(2108, P::TimeMs60000, "EG Release", "EG Release (0 - 60000 [msec])")));
+        meta, "EgReleaseTimeMs",
+        row(2108, Preset::TimeMs60000, "EG Release", "EG Release (0 - 60000 [msec])")));
     meta.AddField(Stored<&C::GetEgAttackCurveType, &C::SetEgAttackCurveType>(
-        meta, "EgAttackCurveType", row(2111, P::Enum, "EG Attack Curve Type", "EG Attack Curve Type")));
+        meta, "EgAttackCurveType", row(2111, Preset::Enum, "EG Attack Curve Type", "EG Attack Curve Type")));
     meta.AddField(Stored<&C::GetEgAttackCurveStrength, &C::SetEgAttackCurveStrength>(
         meta, "EgAttackCurveStrength",
-        row(2112, P::Float_0_2PlaybackRatio, "EG Attack Curve Strength",
+        row(2112, Preset::Float_0_2PlaybackRatio, "EG Attack Curve Strength",
             "EG Attack Curve Strength (0.00 - 2.00)")));
     meta.AddField(Stored<&C::GetEgDecayCurveType, &C::SetEgDecayCurveType>(
-        meta, "EgDecayCurveType", row(2113, P::Enum, "EG Decay Curve Type", "EG Decay Curve Type")));
+        meta, "EgDecayCurveType", row(2113, Preset::Enum, "EG Decay Curve Type", "EG Decay Curve Type")));
     meta.AddField(Stored<&C::GetEgDecayCurveStrength, &C::SetEgDecayCurveStrength>(
         meta, "EgDecayCurveStrength",
-        row(2114, P::Float_0_2PlaybackRatio, "EG Decay Curve Strength",
+        row(2114, Preset::Float_0_2PlaybackRatio, "EG Decay Curve Strength",
             "EG Decay Curve Strength (0.00 - 2.00)")));
     meta.AddField(Stored<&C::GetEgReleaseCurveType, &C::SetEgReleaseCurveType>(
-        meta, "EgReleaseCurveType", row(2115, P::Enum, "EG Release Curve Type", "EG Release Curve Type")));
+        meta, "EgReleaseCurveType",
+        row(2115, Preset::Enum, "EG Release Curve Type", "EG Release Curve Type")));
     meta.AddField(Stored<&C::GetEgReleaseCurveStrength, &C::SetEgReleaseCurveStrength>(
         meta, "EgReleaseCurveStrength",
-        row(2116, P::Float_0_2PlaybackRatio, "EG Release Curve Strength",
+        row(2116, Preset::Float_0_2PlaybackRatio, "EG Release Curve Strength",
             "EG Release Curve Strength (0.00 - 2.00)")));
 }
 
 // The two settings of a "Combo Sequential" sequence, shown under Special Playback and bound to the cue
 // synth's accessors; the tool tips are the class's own.
 inline void AddShownComboFields(ClassMetaBuilder& meta, const char* intervalTip, const char* loopBackTip) {
-    using P = Preset;
     meta.AddField(Stored<&TwEmCueSynth::GetComboInterval, &TwEmCueSynth::SetComboInterval>(
         meta, "ComboInterval",
-        {InspectorCategory::SpecialPlayback, 1110, 70, P::TimeMs100000, "Combo Interval", intervalTip}));
+        {InspectorCategory::SpecialPlayback, 1110, 70, Preset::TimeMs100000, "Combo Interval", intervalTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetComboLoopBack, &TwEmCueSynth::SetComboLoopBack>(
         meta, "ComboLoopBack",
-        {InspectorCategory::SpecialPlayback, 1111, 90, P::UInt_16bit, "Combo Loop Back", loopBackTip}));
+        {InspectorCategory::SpecialPlayback, 1111, 90, Preset::UInt_16bit, "Combo Loop Back", loopBackTip}));
 }
 
 // How many recently played tracks a random drawing leaves out: the cue synth's own non-virtual pair,
 // handed over at run time, with the 16-bit count editor narrowed by two to 65533.
 inline void AddNoRepeatCountField(ClassMetaBuilder& meta, const char* tip) {
-    using P = Preset;
     meta.AddField(
         Row("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
             &TwEmCueSynth::SetRandomNoRepeatingCount, kStored,
             meta.Attrs()
                 .Category(InspectorCategory::SpecialPlayback)
-                .Display(1312, 120, P::Int_1_16bit, "Exclude recent tracks from random play count.", tip)
+                .Display(1312, 120, Preset::Int_1_16bit, "Exclude recent tracks from random play count.", tip)
                 .With(new TwAttributes::TwFieldEditorAttribute("", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0,
                                                                0.0, false))));
 }

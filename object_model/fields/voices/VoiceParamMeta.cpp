@@ -24,7 +24,6 @@ using namespace FieldRows;
 namespace {
 
 using C = TwEmVoiceParam;
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwFieldEditorAttribute;
 
 constexpr EnumRow kVoicePriorityTypeRows[] = {
@@ -95,12 +94,12 @@ void AddBusSend(ClassMetaBuilder& meta, int i) {
         i == 0 ? "Set amount of signal to send to the output bus. \nThe actual send is the result "
                  "of the multiplication of the sends of the Waveform, Track and Cue. (0.00 - 1.00)"
                : kBusSendTip;
-    meta.AddField(make_accessor_field_getter(
-        ("BusSendExName" + index).c_str(), send.getName,
-        ShownAttributes(
-            meta, {InspectorCategory::BusSend, 39 + 2 * i, 92, P::BusNameOfBusMap, name.c_str(), nameTip})));
+    meta.AddField(
+        make_accessor_field_getter(("BusSendExName" + index).c_str(), send.getName,
+                                   ShownAttributes(meta, {InspectorCategory::BusSend, 39 + 2 * i, 92,
+                                                          Preset::BusNameOfBusMap, name.c_str(), nameTip})));
     meta.AddField(Row(("BusSendEx" + index).c_str(), send.getLevel, send.setLevel, kStored,
-                      ShownAttributes(meta, {InspectorCategory::BusSend, 40 + 2 * i, 74, P::BusSend,
+                      ShownAttributes(meta, {InspectorCategory::BusSend, 40 + 2 * i, 74, Preset::BusSend,
                                              level.c_str(), levelTip})));
 }
 
@@ -115,46 +114,46 @@ void RegisterMetaTwEmVoiceParam() {
 
     meta.AddField(Stored<&C::GetMuteFlag, &C::SetMuteFlag>(
         m, "MuteFlag",
-        {InspectorCategory::Volume, 1000, 80, P::EnableDisable, "Mute",
+        {InspectorCategory::Volume, 1000, 80, Preset::EnableDisable, "Mute",
          "Mute flag. When set to True, the system mutes the sound "
          "by setting the playback volume to almost zero. "}));
     meta.AddField(
         Bare<&C::GetVolumeEnableFlag, &C::SetVolumeEnableFlag>("VolumeEnableFlag", kUnstoredOmitAtDefault));
     meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
         m, "Volume",
-        {InspectorCategory::Volume, 1001, 64, P::Volume_0_5, "Volume",
+        {InspectorCategory::Volume, 1001, 64, Preset::Volume_0_5, "Volume",
          "Set Playback volume. The actual volume is the result of the multiplication of the volumes of the "
          "Waveform, Track and Cue. (0.00 - 5.00)"}));
     meta.AddField(Stored<&C::GetVolumeRnd, &C::SetVolumeRnd>(
         m, "VolumeRnd",
-        {InspectorCategory::Volume, 1002, 120, P::Float_0_1, "Volume Random Range",
+        {InspectorCategory::Volume, 1002, 120, Preset::Float_0_1, "Volume Random Range",
          "Randomly change the playback volume at the start of "
          "playback. Random Range for Volume (0.00 - 1.00)"}));
     meta.AddField(Bare<&C::GetTrackMonoFlag, &C::SetTrackMonoFlag>("TrackMonoFlag", kUnstoredOmitAtDefault));
     meta.AddField(Stored<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
         m, "MultiplePlaybackProhibitionTime",
-        {InspectorCategory::Cue, 1051, 100, P::TimeMs60000, "Multiple Playback Prohibition Time",
+        {InspectorCategory::Cue, 1051, 100, Preset::TimeMs60000, "Multiple Playback Prohibition Time",
          "After the playback start, the specified time, to cancel the next play. (0 - 60000 [msec])"}));
     meta.AddField(Stored<&C::GetRandomWeight, &C::SetRandomWeight>(
         m, "RandomWeight",
-        {InspectorCategory::SpecialPlayback, 1100, 70, P::Int_0_200, "Random Weight",
+        {InspectorCategory::SpecialPlayback, 1100, 70, Preset::Int_0_200, "Random Weight",
          "This is the random weight used when playing Cues of the following types:\"Random\" and \"Random no "
          "repeat\" (0 - 200)"}));
     meta.AddField(Stored<&C::GetSwitchVariable, &C::SetSwitchVariable>(
         m, "SwitchVariable",
-        {InspectorCategory::SpecialPlayback, 1101, 70, P::TwEmGameVariable, "Switch Variable",
+        {InspectorCategory::SpecialPlayback, 1101, 70, Preset::TwEmGameVariable, "Switch Variable",
          "The Switch Variable is used with Cues of type \"Switch\"\nThe programmer can call the functions "
          "vyrVeskEx_SetGameVariableById and vyrVeskEx_SetGameVariableByName at run-time to change the "
          "variable "
          "value and trigger a switch."}));
     meta.AddField(Stored<&C::GetSwitchRange, &C::SetSwitchRange>(
         m, "SwitchRange",
-        {InspectorCategory::SelectorLabel, 1102, 80, P::Float_0000_1000, "Switch Range",
+        {InspectorCategory::SelectorLabel, 1102, 80, Preset::Float_0000_1000, "Switch Range",
          "Switch Range for Cues of type \"Switch\" (0.000 - 1.000)"}));
     {
         auto attrs = ShownAttributes(
-            m, {InspectorCategory::SelectorLabel, 1103, 120, P::TwEmSelectorLabel, "Default Selector Label",
-                "Selector label to be applied by default when using selector."});
+            m, {InspectorCategory::SelectorLabel, 1103, 120, Preset::TwEmSelectorLabel,
+                "Default Selector Label", "Selector label to be applied by default when using selector."});
         attrs.With(new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(8), false));
         meta.AddField(Row<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
             "DefaultSelectorLabel", kStored, std::move(attrs)));
@@ -162,79 +161,79 @@ void RegisterMetaTwEmVoiceParam() {
     meta.AddField(Row<&C::GetSelectorLabel, &C::SetSelectorLabel>(
         "SelectorLabel", kStoredAlways,
         ShownAttributes(
-            m, {InspectorCategory::SelectorLabel, 1104, 70, P::TwEmSelectorLabel, "Selector Label",
+            m, {InspectorCategory::SelectorLabel, 1104, 70, Preset::TwEmSelectorLabel, "Selector Label",
                 "cue type is useful when the label switch type in \"switch and polyphonic\"(Placeholder)"})));
     meta.AddField(make_accessor_field_getter<&C::GetSelectorLabelPath>("SelectorLabelPath"));
     meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
         m, "PlaybackProbability",
-        {InspectorCategory::SpecialPlayback, 1130, 100, P::Int_0_100Percent, "Playback Probability",
+        {InspectorCategory::SpecialPlayback, 1130, 100, Preset::Int_0_100Percent, "Playback Probability",
          "Playback Probability 100:Play always. 50:Play at half probability. (0 - 100 [%])"}));
     meta.AddField(Stored<&C::GetPlaybackTimingRnd, &C::SetPlaybackTimingRnd>(
         m, "PlaybackTimingRnd",
-        {InspectorCategory::TimingControl, 1131, 120, P::TimeMs100000, "Playback Timing Rnd",
+        {InspectorCategory::TimingControl, 1131, 120, Preset::TimeMs100000, "Playback Timing Rnd",
          "Random width setting of playback timing. The playback timing is randomly delayed within the "
          "specified "
          "time range.\nUse it for sounds such as drops of cave water droplet by combining \"Auto Repeat "
          "Interval\" and \"Playback Probability\".\nPlayback Timing Rnd (0 - 100000 [msec])"}));
     meta.AddField(Stored<&C::GetAutoRepeatInterval, &C::SetAutoRepeatInterval>(
         m, "AutoRepeatInterval",
-        {InspectorCategory::TimingControl, 1132, 110, P::TimeMs100000, "Auto Repeat Interval",
+        {InspectorCategory::TimingControl, 1132, 110, Preset::TimeMs100000, "Auto Repeat Interval",
          "Auto Repeat Interval (0:No Repeat) (0 - 100000 [msec])"}));
     meta.AddField(Stored<&C::GetAutoRepeatNum, &C::SetAutoRepeatNum>(
         m, "AutoRepeatNum",
-        {InspectorCategory::TimingControl, 1133, 110, P::LoopNum, "Auto Repeat Number",
+        {InspectorCategory::TimingControl, 1133, 110, Preset::LoopNum, "Auto Repeat Number",
          "Auto Repeat Number (-1 means infinity loop, 0 means One shot) (-1 - 32767)"}));
     meta.AddField(Stored<&C::GetPreDelayTime, &C::SetPreDelayTime>(
         m, "PreDelayTime",
-        {InspectorCategory::TimingControl, 1201, 100, P::TimeMs60000, "PreDelay Time",
+        {InspectorCategory::TimingControl, 1201, 100, Preset::TimeMs60000, "PreDelay Time",
          "PreDelay Time (0 - 60000 [msec])"}));
     meta.AddField(Stored<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(
         m, "PreDelayTimeRnd",
-        {InspectorCategory::TimingControl, 1202, 150, P::TimeMs60000, "PreDelay Time Random Range",
+        {InspectorCategory::TimingControl, 1202, 150, Preset::TimeMs60000, "PreDelay Time Random Range",
          "PreDelay Time Random Range (0 - 60000 [msec])"}));
     meta.AddField(Bare<&C::GetPanType, &C::SetPanType>("PanType", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetPanEnableFlag, &C::SetPanEnableFlag>("PanEnableFlag", kStored));
     meta.AddField(Stored<&C::GetPanAngle, &C::SetPanAngle>(
         m, "PanAngle",
-        {InspectorCategory::Pan51, 1211, 100, P::Angle_M180_180, "Pan Angle",
+        {InspectorCategory::Pan51, 1211, 100, Preset::Angle_M180_180, "Pan Angle",
          "Sets the angle to specify the playback position in Pan. (-180 - 180 [degree])"}));
     meta.AddField(Stored<&C::GetPanAngleRnd, &C::SetPanAngleRnd>(
         m, "PanAngleRnd",
-        {InspectorCategory::Pan51, 1212, 140, P::Angle_0_180, "Pan Angle Random",
+        {InspectorCategory::Pan51, 1212, 140, Preset::Angle_0_180, "Pan Angle Random",
          "Sets the random range of the Pan angle. (0 - 180 [degree])"}));
     meta.AddField(Stored<&C::GetPanElevationAngle, &C::SetPanElevationAngle>(
         m, "PanElevationAngle",
-        {InspectorCategory::Pan51, 1213, 140, P::Angle_M90_90, "Pan Elevation Angle",
+        {InspectorCategory::Pan51, 1213, 140, Preset::Angle_M90_90, "Pan Elevation Angle",
          "Sets the angle to specify the playback position in Sets the angle to specify the playback position "
          "in "
          "elevation-angle. (-90 - 90 [degree])"}));
     meta.AddField(Stored<&C::GetPanElevationAngleRnd, &C::SetPanElevationAngleRnd>(
         m, "PanElevationAngleRnd",
-        {InspectorCategory::Pan51, 1214, 140, P::Angle_0_180, "Pan Elevation Angle Random",
+        {InspectorCategory::Pan51, 1214, 140, Preset::Angle_0_180, "Pan Elevation Angle Random",
          "Sets the random range of the Pan elevation-angle. (0 - 180 [degree])"}));
     meta.AddField(Stored<&C::GetPanDistance, &C::SetPanDistance>(
         m, "PanDistance",
-        {InspectorCategory::Pan51, 1215, 120, P::Float_0_1, "Pan Internal Distance",
+        {InspectorCategory::Pan51, 1215, 120, Preset::Float_0_1, "Pan Internal Distance",
          "The closer to 0, the blurred the sound localization.\nA value of 0.0 corresponds to the listener "
          "position and a value of 1.0 corresponds to the line of the surrounding speakers. (0.00 - 1.00)"}));
     meta.AddField(Stored<&C::GetPanDistanceRnd, &C::SetPanDistanceRnd>(
         m, "PanDistanceRnd",
-        {InspectorCategory::Pan51, 1216, 160, P::Float_0_1, "Pan Interior Distance Rnd",
+        {InspectorCategory::Pan51, 1216, 160, Preset::Float_0_1, "Pan Interior Distance Rnd",
          "Pan Interior Distance Rnd (0.00 - 1.00)"}));
     meta.AddField(Stored<&C::GetPanVolume, &C::SetPanVolume>(
         m, "PanVolume",
-        {InspectorCategory::Mix, 1218, 100, P::Volume_0_1, "Pan Volume", "Pan Volume (0.00 - 1.00)"}));
+        {InspectorCategory::Mix, 1218, 100, Preset::Volume_0_1, "Pan Volume", "Pan Volume (0.00 - 1.00)"}));
     meta.AddField(Stored<&C::GetCenterVolume, &C::SetCenterVolume>(
         m, "CenterVolume",
-        {InspectorCategory::Mix, 1219, 100, P::Volume_0_1, "Center",
+        {InspectorCategory::Mix, 1219, 100, Preset::Volume_0_1, "Center",
          "Volume of the Center channel (common with 3D positioning). (0.00 - 1.00)"}));
     meta.AddField(Stored<&C::GetLFEVolume, &C::SetLFEVolume>(
         m, "LFEVolume",
-        {InspectorCategory::Mix, 1220, 100, P::Volume_0_1, "LFE",
+        {InspectorCategory::Mix, 1220, 100, Preset::Volume_0_1, "LFE",
          "Volume of the LFE channel (common with 3D positioning). (0.00 - 1.00)"}));
     meta.AddField(Stored<&C::GetPos3dVolume, &C::SetPos3dVolume>(
         m, "Pos3dVolume",
-        {InspectorCategory::Mix, 1221, 140, P::Volume_0_1, "3D Positioning Volume",
+        {InspectorCategory::Mix, 1221, 140, Preset::Volume_0_1, "3D Positioning Volume",
          "3D positioning volume (except Center and LFE) (0.00 - 1.00)"}));
     meta.AddField(
         Bare<&C::GetPos3dInsideAngle, &C::SetPos3dInsideAngle>("Pos3dInsideAngle", kUnstoredOmitAtDefault));
@@ -255,35 +254,35 @@ void RegisterMetaTwEmVoiceParam() {
             "Pos3dSoundSourceBasedAngleTriskControl", kUnstoredOmitAtDefault));
     meta.AddField(Stored<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance",
-        {InspectorCategory::Positioning3D, 1230, 150, P::DoOrDoNotDo, "Fixed Pan",
+        {InspectorCategory::Positioning3D, 1230, 150, Preset::DoOrDoNotDo, "Fixed Pan",
          "Fixes the angle to 0 degrees when multi-channel data is placed in a 3D position.\nPlease see the "
          "manual "
          "for details on using this feature with Pan Wideness."}));
     meta.AddField(Bare<&C::GetPitchEnableFlag, &C::SetPitchEnableFlag>("PitchEnableFlag", kStored));
     meta.AddField(
         Stored<&C::GetPitch, &C::SetPitch>(m, "Pitch",
-                                           {InspectorCategory::Pitch, 1301, 80, P::Int_M1200_1200Cent,
+                                           {InspectorCategory::Pitch, 1301, 80, Preset::Int_M1200_1200Cent,
                                             "Pitch", "Set Playback Pitch. Pitch (-1200 - 1200 [cent])"}));
     meta.AddField(Stored<&C::GetPitchRnd, &C::SetPitchRnd>(
         m, "PitchRnd",
-        {InspectorCategory::Pitch, 1302, 120, P::Int_0_1200Cent, "Pitch Random Range",
+        {InspectorCategory::Pitch, 1302, 120, Preset::Int_0_1200Cent, "Pitch Random Range",
          "Random Range for Pitch (0 - 1200 [cent])"}));
     meta.AddField(Bare<&C::GetVoicePriorityEnableFlag, &C::SetVoicePriorityEnableFlag>(
         "VoicePriorityEnableFlag", kStored));
     meta.AddField(Stored<&C::GetVoicePriority, &C::SetVoicePriority>(
         m, "VoicePriority",
-        {InspectorCategory::Priority, 24, 120, P::Int_0_255, "Voice Priority",
+        {InspectorCategory::Priority, 24, 120, Preset::Int_0_255, "Voice Priority",
          "Specifies the Voice priority. The larger the number, the higher the priority. (0 - 255)"}));
     meta.AddField(Stored<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(
         m, "VoicePriorityType",
-        {InspectorCategory::Priority, 27, 140, P::Enum, "Voice Priority Type",
+        {InspectorCategory::Priority, 27, 140, Preset::Enum, "Voice Priority Type",
          "Specifies first-arrival priority or last-arrival priority. This parameter is taken into account "
          "when the "
          "priorities of the Voices are the same. "}));
     meta.AddField(Row<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(
         "VoiceLimitGroup", kStoredAlways,
         ShownAttributes(
-            m, {InspectorCategory::Priority, 28, 110, P::VoiceLimitGroup, "VoiceLimitGroup",
+            m, {InspectorCategory::Priority, 28, 110, Preset::VoiceLimitGroup, "VoiceLimitGroup",
                 "A Voice Limit Group is an object that groups several Voices together and control how many "
                 "of them can be played back simultaneously. \nA Voice can belong to only one Voice Limit "
                 "Group. "})));
@@ -291,7 +290,7 @@ void RegisterMetaTwEmVoiceParam() {
     meta.AddField(Row<&ITwEmBusMapReferenceObject::GetBusMap, &ITwEmBusMapReferenceObject::SetBusMap>(
         "BusMap", kStored,
         ShownAttributes(m,
-                        {InspectorCategory::BusSend, 37, 100, P::BusMap, "BusMap",
+                        {InspectorCategory::BusSend, 37, 100, Preset::BusMap, "BusMap",
                          "BusMap managing the list of names of sub DSP Buses which is to be sent output"})));
 
     for (int send = 0; send < static_cast<int>(std::size(kBusSends)); ++send) {

@@ -9,7 +9,6 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
-#include "object_model/fields/waveforms/WaveformMetaRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -19,8 +18,6 @@ using namespace FieldRows;
 using namespace TwAttributes;
 
 namespace {
-
-using P = TwAttributeFieldType;
 
 constexpr const char* kOutputDeviceCategoryTip =
     "Specifies the category of the output device. If this property is set to anything other than Universal, "
@@ -32,8 +29,8 @@ constexpr const char* kOutputDeviceCategoryTip =
 Field OutputDeviceCategoryField(const ClassMetaBuilder& meta, int32_t defaultMode) {
     return Row("OutputDeviceCategory", &TwEmWaveformFolder::GetOutputDeviceCategory,
                &TwEmWaveformFolder::SetOutputDeviceCategory, kStored,
-               ShownAttributes(meta, {InspectorCategory::Build, 289, 160, P::Enum, "Output Device Category",
-                                      kOutputDeviceCategoryTip})
+               ShownAttributes(meta, {InspectorCategory::Build, 289, 160, Preset::Enum,
+                                      "Output Device Category", kOutputDeviceCategoryTip})
                    .With(new TwEnumDisplayAttribute(defaultMode, {-1})));
 }
 
@@ -52,11 +49,11 @@ void RegisterMetaTwEmWaveformFolder() {
     meta.AddField(Row<&C::GetLanguageInfoString, &C::SetLanguageInfoString>("LanguageInfoString", kUnstored));
     meta.AddField(ShownReadOnly<&C::GetMaterialAbsolutePath>(
         meta, "MaterialAbsolutePath",
-        {InspectorCategory::Information, 10, 200, P::PopOnly, "Absolute Material Path",
+        {InspectorCategory::Information, 10, 200, Preset::PopOnly, "Absolute Material Path",
          "Absolute path on local directory"}));
     meta.AddField(ShownReadOnly<&C::GetMaterialRelationalPath>(
         meta, "MaterialRelationalPath",
-        {InspectorCategory::Information, 11, 200, P::PopOnly, "Relative Material Path",
+        {InspectorCategory::Information, 11, 200, Preset::PopOnly, "Relative Material Path",
          "Relative path on local directory"}));
     meta.AddField(Row<&C::GetSortType, &C::SetSortType>("SortType", kStored));
     AddVersionControlPathField(meta);
@@ -82,13 +79,13 @@ void RegisterMetaTwEmWaveformSubFolder() {
     auto meta = BeginEmClassMeta<C>("TwEmWaveformSubFolder");
     meta.AddField(Stored<&C::GetStreamQdpRoot, &C::SetStreamQdpRoot>(
         meta, "StreamQdpRoot",
-        {InspectorCategory::AdditionalSettingOfContents, 200, 160, P::YesNo, "Stream QDP root",
+        {InspectorCategory::AdditionalSettingOfContents, 200, 160, Preset::YesNo, "Stream QDP root",
          "Combine all stream-type materials under this folder to 1 QDP file."}));
     meta.AddField(
         Row<&C::GetStreamQdpDeleteFlag, &C::SetStreamQdpDeleteFlag>("StreamQdpDeleteFlag", kStored));
     meta.AddField(Stored<&C::GetLockEditMaterial, &C::SetLockEditMaterial>(
         meta, "LockEditMaterial",
-        {InspectorCategory::AdditionalSettingOfContents, 201, 90, P::YesNo, "Lock",
+        {InspectorCategory::AdditionalSettingOfContents, 201, 90, Preset::YesNo, "Lock",
          "Lock updating information under this folder"}));
     meta.AddField(Row<&C::GetStreamQdpFileHash, &C::SetStreamQdpFileHash>("StreamQdpFileHash", kStored));
     // A sub-folder can follow its parent, so "Default" is offered again here.
