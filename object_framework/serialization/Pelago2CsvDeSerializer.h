@@ -61,6 +61,11 @@ public:
     /// The header's column names, filled by the caller.
     std::vector<std::string> Columns;
 
+    /// Removes every ":" with the characters after it up to the next "/":
+    /// /Root/Folder:12/Voice:1 gives /Root/Folder/Voice.
+    static std::string RemoveSiblingIndexSuffixes(std::string text);
+
+private:
     /// Reads one node below `root`. False when the run must fail.
     bool ReadCsvNode(Pelago2CsvNode node, Pelago2Object* root);
     /// Replaces reference placeholders by the objects registered at their
@@ -70,14 +75,8 @@ public:
     /// rename table of the exact class. `found` tells whether there is one.
     const Field& FindField(const ClassTypeInfo& info, const TypeKey& key, const std::string& column,
                            bool& found);
-    /// Removes every ":" with the characters after it up to the next "/":
-    /// /Root/Folder:12/Voice:1 gives /Root/Folder/Voice.
-    static std::string RemoveSiblingIndexSuffixes(std::string text);
-
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& stop);
     void ReportProgress(const int& current, const int& total, bool& stop);
-
-private:
     void DiscardPlaceholders();
 
     Pelago2Manager* manager_ = nullptr;
