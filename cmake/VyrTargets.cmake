@@ -15,6 +15,10 @@
 #   vyr_add_benchmarks(<library> [LIBS <targets>...])
 #     One Google Benchmark executable, <library>_benchmarks, of every .cpp in a
 #     benchmarks/ folder below the calling folder; built, never run by CTest.
+#
+#   vyr_add_fuzzers(<library>)
+#     With VYR_FUZZ (clang), one libFuzzer program fuzz_<file name> of every .cpp in a
+#     fuzz/ folder below the calling folder, linked with <library>.
 
 set(VYR_WARNINGS -Wall -Wextra)
 
@@ -116,4 +120,18 @@ function(vyr_write_target_list)
     endforeach()
   endwhile()
   file(WRITE "${CMAKE_BINARY_DIR}/vyr-targets.txt" "${lines}")
+endfunction()
+
+function(vyr_add_fuzzers lib)
+  if(NOT VYR_FUZZ)
+    return()
+  endif()
+  file(GLOB_RECURSE fuzz_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/fuzz/*.cpp")
+  foreach(src IN LISTS fuzz_sources)
+    get_filename_component(harness "${src}" NAME_WE)
+    add_executable(fuzz_${harness} "${src}")
+    target_compile_options(fuzz_${harness} PRIVATE ${VYR_WARNINGS})
+    target_link_libraries(fuzz_${harness} PRIVATE ${lib})
+    target_link_options(fuzz_${harness} PRIVATE -fsanitize=fuzzer,address,undefined)
+  endforeach()
 endfunction()

@@ -16,6 +16,11 @@ const TypeKey& VyrColor::StaticTypeKey() noexcept {
     return TypeKeyOf<VyrColor>();
 }
 
+// Declared with the other predefined keys; defined here, where the type is complete.
+const TypeKey& TypeKey::Color() noexcept {
+    return TypeKeyOf<VyrColor>();
+}
+
 VyrColor::VyrColor(std::string_view text) {
     TryParse(text, *this);
 }
