@@ -10,7 +10,8 @@ to the targets that compile files in the header's folder (of those, the ones the
 failing that, to those of the nearest folder above. A file may include a header of its own target or of
 a target it lists as a dependency. A test or benchmark program of a library also sees what the library
 depends on directly, and a library that takes another one in whole ($<LINK_LIBRARY:WHOLE_ARCHIVE,...>)
-offers that one's headers as its own. System headers and headers outside the repository are not checked.
+offers that one's headers as its own, as does an interface library without sources of its own (an
+aggregate such as `runtime`) for everything it links. System headers and headers outside the repository are not checked.
 
 Usage: check-includes.py --root <repository> --targets <build>/vyr-targets.txt
 Exit status 0 when every include is allowed, 1 with one line per violation otherwise.
@@ -62,6 +63,8 @@ def read_targets(path):
     for target in targets.values():
         target.deps = {dep for dep in target.deps if dep in targets}
         target.whole = {dep for dep in target.whole if dep in targets}
+        if target.kind == "INTERFACE_LIBRARY" and not target.sources:
+            target.whole = set(target.deps)
     return targets
 
 

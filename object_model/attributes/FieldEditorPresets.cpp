@@ -23,7 +23,7 @@ struct KindRow {
     int32_t value;
     const char* name;
     E type;
-    bool flagA;
+    bool multiEdit;
     bool readOnly;
 };
 struct ReadOnlyKindRow {
@@ -37,13 +37,13 @@ struct TwoTextRow {
     const char* name;
     const char* trueText;
     const char* falseText;
-    bool flagA;
+    bool multiEdit;
     bool readOnly;
 };
 struct NumericRow {
     int32_t value;
     const char* name;
-    bool flagA;
+    bool multiEdit;
     double maximum, minimum, step;
     uint8_t decimals;
     bool readOnly;
@@ -51,7 +51,7 @@ struct NumericRow {
 struct SliderRow {
     int32_t value;
     const char* name;
-    bool flagA;
+    bool multiEdit;
     double maximum, minimum, step;
     uint8_t decimals;
     double sliderMaximum, sliderMinimum, further;
@@ -75,7 +75,7 @@ constexpr PlainRow kNoEditorRows[] = {
     {118, "LinkTRISK"}, {128, "LinkObjectState"},
 };
 
-// Value, name, edit type, flag A, read-only.
+// Value, name, edit type, multi edit, read-only.
 constexpr KindRow kKindRows[] = {
     {1, "String", E::Text, true, false},
     {2, "String_C", E::String, true, false},
@@ -123,7 +123,7 @@ constexpr ReadOnlyKindRow kReadOnlyKindRows[] = {
     {122, "BusNameOfBusMap", E::ObjectReference, false},
 };
 
-// Value, name, text for true, text for false, flag A, read-only (edit type two-text bool).
+// Value, name, text for true, text for false, multi edit, read-only (edit type two-text bool).
 constexpr TwoTextRow kTwoTextRows[] = {
     {6, "OnOff", "True", "False", true, false},
     {7, "DoOrDoNotDo", "Do", "Don't", true, false},
@@ -136,7 +136,7 @@ constexpr TwoTextRow kTwoTextRows[] = {
     {14, "UseDoNotUse", "Use", "Do not use", true, false},
 };
 
-// Value, name, flag A, maximum, minimum, step, decimals, read-only.
+// Value, name, multi edit, maximum, minimum, step, decimals, read-only.
 constexpr NumericRow kNumericRows[] = {
     {55, "Percent_0_100", true, 100, 0, kSingle01, 2, false},
     {63, "CueId", true, 2147483646, 0, 1, 0, false},
@@ -149,7 +149,7 @@ constexpr NumericRow kNumericRows[] = {
     {112, "TRISKValue_Float", true, 1, 0, kSingle001, 2, false},
 };
 
-// Value, name, flag A, maximum, minimum, step, decimals, slider maximum, slider minimum, further
+// Value, name, multi edit, maximum, minimum, step, decimals, slider maximum, slider minimum, further
 // double, read-only.
 constexpr SliderRow kSliderRows[] = {
     {23, "MaxCategories", true, 16, 4, 1, 0, 16, 4, 0, false},
@@ -258,7 +258,7 @@ void RegisterFieldEditorPresets() {
     }
     for (const KindRow& row : kKindRows) {
         AddMember(members, row.value, row.name,
-                  new TwFieldEditorAttribute(row.type, "", row.flagA, row.readOnly));
+                  new TwFieldEditorAttribute(row.type, "", row.multiEdit, row.readOnly));
     }
     for (const ReadOnlyKindRow& row : kReadOnlyKindRows) {
         AddMember(members, row.value, row.name, new TwFieldEditorAttribute(row.type, "", row.readOnly));
@@ -267,17 +267,17 @@ void RegisterFieldEditorPresets() {
         AddMember(
             members, row.value, row.name,
             new TwFieldEditorAttribute(E::TwoTextBool, TranslateBoolText(row.name, row.trueText),
-                                       TranslateBoolText(row.name, row.falseText), row.flagA, row.readOnly));
+                                       TranslateBoolText(row.name, row.falseText), row.multiEdit, row.readOnly));
     }
     for (const NumericRow& row : kNumericRows) {
         AddMember(members, row.value, row.name,
-                  new TwFieldEditorAttribute("", row.flagA, row.maximum, row.minimum, row.step, row.decimals,
+                  new TwFieldEditorAttribute("", row.multiEdit, row.maximum, row.minimum, row.step, row.decimals,
                                              row.readOnly));
     }
     for (const SliderRow& row : kSliderRows) {
         AddMember(
             members, row.value, row.name,
-            new TwFieldEditorAttribute("", row.flagA, row.maximum, row.minimum, row.step, row.decimals,
+            new TwFieldEditorAttribute("", row.multiEdit, row.maximum, row.minimum, row.step, row.decimals,
                                        row.sliderMaximum, row.sliderMinimum, row.further, row.readOnly));
     }
     for (const VolumeRow& row : kVolumeRows) {

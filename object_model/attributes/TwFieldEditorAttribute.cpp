@@ -19,22 +19,22 @@ TwFieldEditorAttribute::TwFieldEditorAttribute(EditType type, bool readOnly)
 TwFieldEditorAttribute::TwFieldEditorAttribute(EditType type, const char* /*format*/, bool readOnly)
     : readOnly_(readOnly), editType_(type) {}
 
-TwFieldEditorAttribute::TwFieldEditorAttribute(EditType type, const char* /*format*/, bool flagA,
+TwFieldEditorAttribute::TwFieldEditorAttribute(EditType type, const char* /*format*/, bool multiEdit,
                                                bool readOnly)
-    : flagA_(flagA), readOnly_(readOnly), editType_(type) {}
+    : multiEdit_(multiEdit), readOnly_(readOnly), editType_(type) {}
 
 TwFieldEditorAttribute::TwFieldEditorAttribute(EditType type, std::string trueText, std::string falseText,
-                                               bool flagA, bool readOnly)
-    : flagA_(flagA),
+                                               bool multiEdit, bool readOnly)
+    : multiEdit_(multiEdit),
       readOnly_(readOnly),
       editType_(type),
       trueText_(std::move(trueText)),
       falseText_(std::move(falseText)) {}
 
-TwFieldEditorAttribute::TwFieldEditorAttribute(const char* /*format*/, bool flagA, double maximum,
+TwFieldEditorAttribute::TwFieldEditorAttribute(const char* /*format*/, bool multiEdit, double maximum,
                                                double minimum, double step, uint8_t decimals, bool readOnly)
-    : flagA_(flagA),
-      flagB_(true),
+    : multiEdit_(multiEdit),
+      hasRange_(true),
       readOnly_(readOnly),
       editType_(EditType::Numeric),
       decimals_(decimals),
@@ -42,12 +42,12 @@ TwFieldEditorAttribute::TwFieldEditorAttribute(const char* /*format*/, bool flag
       minimum_(minimum),
       step_(step) {}
 
-TwFieldEditorAttribute::TwFieldEditorAttribute(const char* /*format*/, bool flagA, double maximum,
+TwFieldEditorAttribute::TwFieldEditorAttribute(const char* /*format*/, bool multiEdit, double maximum,
                                                double minimum, double step, uint8_t decimals,
                                                double sliderMaximum, double sliderMinimum,
                                                double furtherDouble, bool readOnly)
-    : flagA_(flagA),
-      flagB_(true),
+    : multiEdit_(multiEdit),
+      hasRange_(true),
       readOnly_(readOnly),
       slider_(true),
       editType_(EditType::Numeric),
@@ -63,8 +63,8 @@ TwFieldEditorAttribute* TwFieldEditorAttribute::MakeVolume(double maximum, doubl
                                                            uint8_t decimals, double sliderMaximum,
                                                            double sliderMinimum) {
     auto* editor = new TwFieldEditorAttribute();
-    editor->flagA_ = true;
-    editor->flagB_ = true;
+    editor->multiEdit_ = true;
+    editor->hasRange_ = true;
     editor->slider_ = true;
     editor->editType_ = EditType::Volume;
     editor->decimals_ = decimals;

@@ -33,26 +33,30 @@ public:
     TwFieldEditorAttribute() = default;
     // Type only.
     TwFieldEditorAttribute(EditType type, bool readOnly);
-    // Read-only kind form: flag A cleared.
+    // Read-only kind form: not multi-edit.
     TwFieldEditorAttribute(EditType type, const char* format, bool readOnly);
     // Kind (choice) form.
-    TwFieldEditorAttribute(EditType type, const char* format, bool flagA, bool readOnly);
+    TwFieldEditorAttribute(EditType type, const char* format, bool multiEdit, bool readOnly);
     // Two-text form: the texts shown for true and for false.
-    TwFieldEditorAttribute(EditType type, std::string trueText, std::string falseText, bool flagA,
+    TwFieldEditorAttribute(EditType type, std::string trueText, std::string falseText, bool multiEdit,
                            bool readOnly);
-    // Numeric form: edit type Numeric, flag B set, no slider.
-    TwFieldEditorAttribute(const char* format, bool flagA, double maximum, double minimum, double step,
+    // Numeric form: edit type Numeric, with its range, no slider.
+    TwFieldEditorAttribute(const char* format, bool multiEdit, double maximum, double minimum, double step,
                            uint8_t decimals, bool readOnly);
-    // Numeric form with a slider range: edit type Numeric, flag B and the slider flag set.
-    TwFieldEditorAttribute(const char* format, bool flagA, double maximum, double minimum, double step,
+    // Numeric form with a slider range: edit type Numeric, with its range and the slider.
+    TwFieldEditorAttribute(const char* format, bool multiEdit, double maximum, double minimum, double step,
                            uint8_t decimals, double sliderMaximum, double sliderMinimum, double furtherDouble,
                            bool readOnly);
-    // Volume editor: edit type Volume, flags A, B and slider set, editable. Caller owns the result.
+    // Volume editor: edit type Volume, multi-edit, with its range and the slider, editable. Caller owns the
+    // result.
     static TwFieldEditorAttribute* MakeVolume(double maximum, double minimum, double step, uint8_t decimals,
                                               double sliderMaximum, double sliderMinimum);
 
-    bool GetFlagA() const noexcept { return flagA_; }
-    bool GetFlagB() const noexcept { return flagB_; }
+    // Whether one edit applies to every selected list row of the same object type.
+    bool IsMultiEdit() const noexcept { return multiEdit_; }
+    // Whether the maximum, minimum, step and decimals hold a numeric editor's range (the numeric forms
+    // and the volume editor set it).
+    bool HasRange() const noexcept { return hasRange_; }
     bool IsReadOnly() const noexcept { return readOnly_; }
     bool HasSlider() const noexcept { return slider_; }
     EditType GetEditType() const noexcept { return editType_; }
@@ -62,6 +66,7 @@ public:
     double GetStep() const noexcept { return step_; }
     double GetSliderMaximum() const noexcept { return sliderMaximum_; }
     double GetSliderMinimum() const noexcept { return sliderMinimum_; }
+    // The last number of the numeric form with a slider range, kept as given; no editor reads it.
     double GetFurtherDouble() const noexcept { return furtherDouble_; }
     const std::string& GetTrueText() const noexcept { return trueText_; }
     const std::string& GetFalseText() const noexcept { return falseText_; }
@@ -74,8 +79,8 @@ public:
     int64_t GetMinimumAsInt64() const noexcept;
 
 private:
-    bool flagA_ = false;
-    bool flagB_ = false;
+    bool multiEdit_ = false;
+    bool hasRange_ = false;
     bool readOnly_ = false;
     bool slider_ = false;
     EditType editType_ = EditType::Text;

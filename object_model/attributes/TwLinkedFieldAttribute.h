@@ -30,6 +30,8 @@ public:
     const TypeKey& GetReferrerClass() const noexcept { return referrerClass_; }
     const std::vector<std::string>& GetReferrerFields() const noexcept { return referrerFields_; }
     int32_t GetMode() const noexcept { return mode_; }
+    // The last number of the attribute (0, 1 or 2 in the registrations), kept as given: neither the
+    // reference search nor the deletion of referenced objects reads it.
     int32_t GetSecondFlag() const noexcept { return secondFlag_; }
 
 private:

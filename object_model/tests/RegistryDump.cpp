@@ -164,7 +164,7 @@ std::string LocalizedText(const LocalizeTextAttribute& text) {
 }
 
 std::string EditorArguments(const TwFieldEditorAttribute& editor) {
-    return "multiEdit=" + Number(editor.GetFlagA()) + " numeric=" + Number(editor.GetFlagB()) +
+    return "multiEdit=" + Number(editor.IsMultiEdit()) + " numeric=" + Number(editor.HasRange()) +
            " readOnly=" + Number(editor.IsReadOnly()) + " slider=" + Number(editor.HasSlider()) +
            " editType=" + Number(static_cast<int32_t>(editor.GetEditType())) +
            " decimals=" + Number(static_cast<int32_t>(editor.GetDecimals())) +

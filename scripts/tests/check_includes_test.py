@@ -14,7 +14,7 @@ check_includes = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(check_includes)
 
 # A small suite: a <- b (b depends on a), c depends on nothing, b's test program, a header-only
-# library h, and a shared library s that takes c in whole.
+# library h, a shared library s that takes c in whole, and an aggregate g of a and c that q links.
 FILES = {
     "a/A.h": "#pragma once\n",
     "a/A.cpp": '#include "a/A.h"\n',
@@ -28,6 +28,7 @@ FILES = {
     "h/tests/Helper.h": "#pragma once\n",
     "s/S.cpp": "int s;\n",
     "p/main.cpp": "int main() {}\n",
+    "q/Q.cpp": "int q;\n",
 }
 TARGETS = [
     ("a", "STATIC_LIBRARY", "a", ["a/A.cpp"], ""),
@@ -37,6 +38,8 @@ TARGETS = [
     ("h", "INTERFACE_LIBRARY", "h", ["h/tests/Helper.h"], "a"),
     ("s", "SHARED_LIBRARY", "s", ["s/S.cpp"], "$<LINK_LIBRARY:WHOLE_ARCHIVE,c>"),
     ("p", "EXECUTABLE", "p", ["p/main.cpp"], "s"),
+    ("g", "INTERFACE_LIBRARY", "g", [], "a;c"),
+    ("q", "STATIC_LIBRARY", "q", ["q/Q.cpp"], "g"),
 ]
 
 
@@ -79,6 +82,8 @@ class CheckIncludesTest(unittest.TestCase):
             ("b/B.cpp", '#include "a/detail/Inner.h"\n', None),
             ("b/tests/BTest.cpp", '#include "a/A.h"\n', None),  # a test program sees its library's deps
             ("p/main.cpp", '#include "c/C.h"\n', None),  # s takes c in whole
+            ("q/Q.cpp", '#include "c/C.h"\n', None),  # the aggregate g links c
+            ("q/Q.cpp", '#include "b/B.h"\n', "q"),  # but not b
             ("c/C.cpp", '#include <a/A.h>\n#include "missing/X.h"\n', None),  # not repository headers
         ]
         for path, text, target in cases:

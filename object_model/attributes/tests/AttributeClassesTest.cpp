@@ -160,18 +160,18 @@ TEST(TwCreateAttributeTest, FormsFillTheirDefaults) {
 TEST(TwFieldEditorAttributeTest, ConstructorFormsFixTheirMembers) {
     TwFieldEditorAttribute numeric("{0} %", true, 100, 0, 0.5, 2, false);
     EXPECT_EQ(numeric.GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
-    EXPECT_TRUE(numeric.GetFlagB());
+    EXPECT_TRUE(numeric.HasRange());
     EXPECT_FALSE(numeric.HasSlider());
     EXPECT_EQ(numeric.GetSliderMaximum(), 0);
 
     TwFieldEditorAttribute slider("", false, 10, 0.1, 0.01, 2, 10, 0.1, 1, true);
     EXPECT_TRUE(slider.HasSlider());
     EXPECT_TRUE(slider.IsReadOnly());
-    EXPECT_FALSE(slider.GetFlagA());
+    EXPECT_FALSE(slider.IsMultiEdit());
     EXPECT_EQ(slider.GetFurtherDouble(), 1);
 
     TwFieldEditorAttribute choice(TwFieldEditorAttribute::EditType::Enumeration, "", true, false);
-    EXPECT_FALSE(choice.GetFlagB());
+    EXPECT_FALSE(choice.HasRange());
     EXPECT_EQ(choice.GetMaximum(), 0);
 
     TwFieldEditorAttribute texts(TwFieldEditorAttribute::EditType::TwoTextBool, "Yes", "No", true, false);
@@ -180,8 +180,8 @@ TEST(TwFieldEditorAttributeTest, ConstructorFormsFixTheirMembers) {
 
     std::unique_ptr<TwFieldEditorAttribute> volume(TwFieldEditorAttribute::MakeVolume(5, 0, 0.01, 5, 1, 0));
     EXPECT_EQ(volume->GetEditType(), TwFieldEditorAttribute::EditType::Volume);
-    EXPECT_TRUE(volume->GetFlagA());
-    EXPECT_TRUE(volume->GetFlagB());
+    EXPECT_TRUE(volume->IsMultiEdit());
+    EXPECT_TRUE(volume->HasRange());
     EXPECT_TRUE(volume->HasSlider());
     EXPECT_FALSE(volume->IsReadOnly());
     EXPECT_EQ(volume->GetSliderMaximum(), 1);

@@ -48,7 +48,7 @@ TEST_F(FieldEditorPresetsTest, PresetsCarryTheirRows) {
     struct Case {
         TwAttributeFieldType preset;
         E type;
-        bool flagA;
+        bool multiEdit;
         bool readOnly;
         bool slider;
         double maximum, minimum, step;
@@ -85,7 +85,7 @@ TEST_F(FieldEditorPresetsTest, PresetsCarryTheirRows) {
         const TwFieldEditorAttribute* editor = FindPresetEditor(value);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->GetEditType(), c.type);
-        EXPECT_EQ(editor->GetFlagA(), c.flagA);
+        EXPECT_EQ(editor->IsMultiEdit(), c.multiEdit);
         EXPECT_EQ(editor->IsReadOnly(), c.readOnly);
         EXPECT_EQ(editor->HasSlider(), c.slider);
         EXPECT_EQ(editor->GetMaximum(), c.maximum);

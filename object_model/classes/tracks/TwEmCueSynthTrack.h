@@ -70,6 +70,7 @@ private:
     bool trackBiquadEnableFlag_ = true;
     bool trackBandPassEnableFlag_ = true;
     bool trackSelectorLabelEnabled_ = true;
+    // Carried through copies of the track; nothing in the model reads it.
     bool furtherFlag_ = true;
     TwEmOutputPort* outputPort_ = nullptr;
     double trackTransitionBpm_ = 0.0;

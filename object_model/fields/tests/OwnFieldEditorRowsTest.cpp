@@ -28,10 +28,10 @@ std::string Number(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// "<edit type>,<flag A>,<read-only>,<maximum>,<minimum>,<step>,<decimals>,<slider maximum>,<slider
+// "<edit type>,<multi edit>,<read-only>,<maximum>,<minimum>,<step>,<decimals>,<slider maximum>,<slider
 // minimum>,<further double>".
 std::string Describe(const TwFieldEditorAttribute& editor) {
-    return std::to_string(static_cast<int>(editor.GetEditType())) + "," + std::to_string(editor.GetFlagA()) +
+    return std::to_string(static_cast<int>(editor.GetEditType())) + "," + std::to_string(editor.IsMultiEdit()) +
            "," + std::to_string(editor.IsReadOnly()) + "," + Number(editor.GetMaximum()) + "," +
            Number(editor.GetMinimum()) + "," + Number(editor.GetStep()) + "," +
            std::to_string(editor.GetDecimals()) + "," + Number(editor.GetSliderMaximum()) + "," +

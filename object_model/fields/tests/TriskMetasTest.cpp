@@ -91,7 +91,7 @@ TEST_F(FieldMetaFixture, TriskDefaultValueEditorTakesTheSinglePrecisionStep) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetStep(), 0.0010000000474974513);
     EXPECT_EQ(editor->GetDecimals(), 3);
-    EXPECT_FALSE(editor->GetFlagA());
+    EXPECT_FALSE(editor->IsMultiEdit());
     EXPECT_EQ(editor->GetMaximum(), 1.0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(FieldMetaFixture, TriskPointEditorsDifferInStepAndDecimalsOnly) {
     EXPECT_EQ(destination->GetStep(), 0.0010000000474974513);
     EXPECT_EQ(control->GetDecimals(), 3);
     EXPECT_EQ(destination->GetDecimals(), 4);
-    EXPECT_TRUE(control->GetFlagA());
+    EXPECT_TRUE(control->IsMultiEdit());
     EXPECT_EQ(control->GetMaximum(), destination->GetMaximum());
 
     const auto* create = static_cast<const TwCreateAttribute*>(

@@ -82,7 +82,7 @@ TEST_F(PlayerActionMetasTest, MuteStateKeysAndTrackIndexEditor) {
     EXPECT_EQ(editor->GetMaximum(), 2147483646.0);
     EXPECT_EQ(editor->GetMinimum(), 0.0);
     EXPECT_EQ(editor->GetStep(), 1.0);
-    EXPECT_TRUE(editor->GetFlagA());
+    EXPECT_TRUE(editor->IsMultiEdit());
     EXPECT_FALSE(editor->IsReadOnly());
 }
 

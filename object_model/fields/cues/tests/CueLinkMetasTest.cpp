@@ -69,8 +69,8 @@ TEST_F(CueLinkMetasTest, FieldTablesDecideWhatLinksStoreAndShow) {
 
 TEST_F(CueLinkMetasTest, EditorsOfTheSwitchAndTheCueReference) {
     ExpectLines(OwnFieldAttributeLines(TwEmCueSynthLinkBase::StaticType(), "BusSendExUseFlag0"),
-                {"Editor 5 flagA 1 readOnly 0"});
-    ExpectLines(OwnFieldAttributeLines(Link::StaticType(), "LinkCueSynth"), {"Editor 8 flagA 1 readOnly 0"});
+                {"Editor 5 multiEdit 1 readOnly 0"});
+    ExpectLines(OwnFieldAttributeLines(Link::StaticType(), "LinkCueSynth"), {"Editor 8 multiEdit 1 readOnly 0"});
     // The category comes before the display row.
     ExpectLines(OwnFieldAttributeLines(TwEmCueSynthLinkBase::StaticType(), "BusMap"),
                 {"Category 33", "Display 37/100/3 \"BusMap\" \"\""});

@@ -138,7 +138,7 @@ TEST_F(CueSynthCueMetasTest, EditorAndChoiceAttributesFollowTheDisplayRow) {
     ASSERT_EQ(count[2]->GetTypeKey(), TwAttributes::TwFieldEditorAttribute::StaticTypeKey());
     const auto* editor = static_cast<const TwAttributes::TwFieldEditorAttribute*>(count[2]);
     EXPECT_EQ(editor->GetEditType(), TwAttributes::TwFieldEditorAttribute::EditType::Numeric);
-    EXPECT_TRUE(editor->GetFlagA());
+    EXPECT_TRUE(editor->IsMultiEdit());
     EXPECT_TRUE(editor->HasSlider());
     EXPECT_FALSE(editor->IsReadOnly());
     EXPECT_EQ(editor->GetMaximum(), 65533.0);

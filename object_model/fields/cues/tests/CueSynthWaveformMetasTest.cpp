@@ -63,9 +63,9 @@ TEST_F(CueSynthWaveformMetasTest, RegionFieldTableDecidesWhatARegionStoresAndSho
 TEST_F(CueSynthWaveformMetasTest, EditorOnlyAndEmptyAttributeLists) {
     const MetaInfo& own = GetClassTypeInfo(Region::StaticType()).GetOwn();
     ExpectLines(DescribeAttributes(own.FindOwnField("BusSendExUseFlag0")->GetAttributes()),
-                {"Editor 5 flagA 1 readOnly 0"});
+                {"Editor 5 multiEdit 1 readOnly 0"});
     ExpectLines(DescribeAttributes(own.FindOwnField("LinkWaveform")->GetAttributes()),
-                {"Editor 8 flagA 1 readOnly 0"});
+                {"Editor 8 multiEdit 1 readOnly 0"});
     for (const char* key : {"LinkWaveformPathName", "ComboInterval", "ComboLoopBack", "ScopeType",
                             "BiquadEnableFlag", "BandPassEnableFlag", "EgEnableFlag"}) {
         EXPECT_TRUE(own.FindOwnField(key)->GetAttributes().empty()) << key;

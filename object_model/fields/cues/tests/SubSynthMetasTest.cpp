@@ -63,7 +63,7 @@ TEST_F(SubSynthMetasTest, TheNoRepeatCountHasItsOwnNarrowerEditor) {
     ASSERT_EQ(attributes[2]->GetTypeKey(), TwFieldEditorAttribute::StaticTypeKey());
     const auto* editor = static_cast<const TwFieldEditorAttribute*>(attributes[2]);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
-    EXPECT_TRUE(editor->GetFlagA());
+    EXPECT_TRUE(editor->IsMultiEdit());
     EXPECT_DOUBLE_EQ(editor->GetMaximum(), 65533.0);
     EXPECT_DOUBLE_EQ(editor->GetMinimum(), 1.0);
     EXPECT_DOUBLE_EQ(editor->GetStep(), 1.0);

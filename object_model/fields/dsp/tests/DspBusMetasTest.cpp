@@ -271,7 +271,7 @@ TEST_F(DspBusMetas, BusFieldsCarryTheirEditorsAfterTheirDisplay) {
             const auto* editor = dynamic_cast<const TwFieldEditorAttribute*>(attributes[2]);
             ASSERT_NE(editor, nullptr);
             EXPECT_EQ(editor->GetEditType(), c.kind);
-            EXPECT_EQ(editor->GetFlagA(), c.multiEdit);
+            EXPECT_EQ(editor->IsMultiEdit(), c.multiEdit);
             EXPECT_FALSE(editor->IsReadOnly());
             EXPECT_TRUE(editor->GetTrueText().empty());
             EXPECT_TRUE(editor->GetFalseText().empty());

@@ -244,9 +244,9 @@ TEST_P(MixerEffectEditorTest, OwnEditorIsANumericValueBarOverItsRange) {
     EXPECT_EQ(display->GetPreset(), row.fieldType);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
     EXPECT_TRUE(editor->HasSlider());
-    EXPECT_TRUE(editor->GetFlagB());
+    EXPECT_TRUE(editor->HasRange());
     EXPECT_FALSE(editor->IsReadOnly());
-    EXPECT_EQ(editor->GetFlagA(), row.multiEdit);
+    EXPECT_EQ(editor->IsMultiEdit(), row.multiEdit);
     EXPECT_EQ(editor->GetMinimum(), row.minimum);
     EXPECT_EQ(editor->GetMaximum(), row.maximum);
     EXPECT_EQ(editor->GetSliderMinimum(), row.minimum);

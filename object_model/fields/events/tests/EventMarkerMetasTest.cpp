@@ -77,7 +77,7 @@ TEST_F(EventMarkerMetasTest, LoopCountEditorIsANumericBarFrom1To32767AndSelector
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
     EXPECT_TRUE(count->HasSlider());
-    EXPECT_TRUE(count->GetFlagA());
+    EXPECT_TRUE(count->IsMultiEdit());
     EXPECT_EQ(count->GetMaximum(), 32767.0);
     EXPECT_EQ(count->GetMinimum(), 1.0);
     EXPECT_EQ(count->GetStep(), 1.0);

@@ -184,7 +184,7 @@ TEST_F(ProjectV2MetasTest, FormatVersionsAreShownReadOnlyAndTheTargetSdkAsASelec
                 ->GetAttribute(TwFieldEditorAttribute::StaticTypeKey()));
         ASSERT_NE(editor, nullptr) << c.key;
         EXPECT_EQ(static_cast<int>(editor->GetEditType()), c.editType) << c.key;
-        EXPECT_EQ(editor->GetFlagA(), c.flag) << c.key;
+        EXPECT_EQ(editor->IsMultiEdit(), c.flag) << c.key;
         EXPECT_EQ(editor->IsReadOnly(), c.readOnly) << c.key;
     }
 }

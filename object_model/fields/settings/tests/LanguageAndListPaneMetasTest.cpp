@@ -73,7 +73,7 @@ TEST_F(LanguageSettingMetasTest, FieldTable) {
     EXPECT_EQ(editor("ReplaceLanguage")->GetEditType(), TwFieldEditorAttribute::EditType::ObjectReference);
     ASSERT_NE(editor("IgnoredSuffix"), nullptr);
     EXPECT_EQ(static_cast<int>(editor("IgnoredSuffix")->GetEditType()), 2);
-    EXPECT_TRUE(editor("IgnoredSuffix")->GetFlagA());
+    EXPECT_TRUE(editor("IgnoredSuffix")->IsMultiEdit());
     EXPECT_FALSE(editor("IgnoredSuffix")->IsReadOnly());
     EXPECT_EQ(editor("Suffix"), nullptr);
 }

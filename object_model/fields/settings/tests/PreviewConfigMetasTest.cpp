@@ -68,7 +68,7 @@ TEST_P(PreviewConfigLimitTest, CarriesItsCategoryDisplayAndNumericEditor) {
         field->GetAttribute(TwFieldEditorAttribute::StaticTypeKey()));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
-    EXPECT_EQ(editor->GetFlagA(), c.editorFlag);
+    EXPECT_EQ(editor->IsMultiEdit(), c.editorFlag);
     EXPECT_EQ(editor->GetMaximum(), c.maximum);
     EXPECT_EQ(editor->GetMinimum(), c.minimum);
     EXPECT_EQ(editor->GetStep(), c.step);

@@ -97,7 +97,7 @@ TEST_F(CueFieldMetaFixture, ActionTrackOwnRowsHideTheCueSynthRowsOfTheSameKey) {
         static_cast<TwFieldEditorAttribute*>(target.GetAttribute(TwFieldEditorAttribute::StaticTypeKey()));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::ObjectReference);
-    EXPECT_TRUE(editor->GetFlagA());
+    EXPECT_TRUE(editor->IsMultiEdit());
 
     const std::vector<TypeKey> bases = {TwEmCueSynthActionTrackBase::StaticType(),
                                         TwEmCueSynth::StaticType(),

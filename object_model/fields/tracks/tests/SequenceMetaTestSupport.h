@@ -101,7 +101,7 @@ inline std::string DescribeAttribute(const Attribute* attribute) {
     }
     if (kind == TwFieldEditorAttribute::StaticTypeKey()) {
         const auto* a = static_cast<const TwFieldEditorAttribute*>(attribute);
-        return "Editor " + number(static_cast<int>(a->GetEditType())) + " flagA " + number(a->GetFlagA()) +
+        return "Editor " + number(static_cast<int>(a->GetEditType())) + " multiEdit " + number(a->IsMultiEdit()) +
                " readOnly " + number(a->IsReadOnly());
     }
     if (const auto* preview = dynamic_cast<const TwPreviewUpdateAttribute*>(attribute)) {

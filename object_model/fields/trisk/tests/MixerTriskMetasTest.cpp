@@ -49,7 +49,7 @@ TEST_F(MixerTriskMetasTest, PropertyViewEditors) {
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->GetEditType(), TwFieldEditorAttribute::EditType::Numeric);
     EXPECT_TRUE(value->HasSlider());
-    EXPECT_FALSE(value->GetFlagA());
+    EXPECT_FALSE(value->IsMultiEdit());
     EXPECT_EQ(value->GetMaximum(), 1.0);
     EXPECT_EQ(value->GetMinimum(), 0.0);
     EXPECT_EQ(value->GetStep(), 0.0010000000474974513);

@@ -106,7 +106,7 @@ TEST_F(VoiceParamMetaTest, BusSendFamilyRunsItsDisplayOrdersAndNames) {
         EXPECT_EQ(flag[0]->GetTypeKey(), TwFieldEditorAttribute::StaticTypeKey());
         const auto* editor = static_cast<const TwFieldEditorAttribute*>(flag[0]);
         EXPECT_EQ(editor->GetEditType(), TwFieldEditorAttribute::EditType::TwoTextBool);
-        EXPECT_TRUE(editor->GetFlagA());
+        EXPECT_TRUE(editor->IsMultiEdit());
         EXPECT_FALSE(editor->IsReadOnly());
         EXPECT_TRUE(editor->GetTrueText().empty());
         EXPECT_TRUE(editor->GetFalseText().empty());

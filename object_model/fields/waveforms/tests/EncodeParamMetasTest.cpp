@@ -99,7 +99,7 @@ TEST_F(EncodeParamMetasTest, HiddenFieldsCarryAnEditableEditorOfTheirKind) {
             field->GetAttribute(TwFieldEditorAttribute::StaticTypeKey()));
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->GetEditType(), c.kind);
-        EXPECT_TRUE(editor->GetFlagA());
+        EXPECT_TRUE(editor->IsMultiEdit());
         EXPECT_FALSE(editor->IsReadOnly());
     }
 }
