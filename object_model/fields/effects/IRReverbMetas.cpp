@@ -30,7 +30,9 @@ Field UnsignedParameter(const char* key) {
         (static_cast<R*>(object)->*Setter)(
             static_cast<std::int32_t>(*static_cast<const std::uint32_t*>(value)));
     });
-    return Field(TypeKeyOf<std::uint32_t>(), getter, setter, key, true, false, {});
+    // Written whatever its value, like the other parameters.
+    return Field(TypeKeyOf<std::uint32_t>(), getter, setter, key, kStoredAlways.stored,
+                 kStoredAlways.omitAtDefault, {});
 }
 
 }  // namespace
