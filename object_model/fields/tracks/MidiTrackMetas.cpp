@@ -49,7 +49,7 @@ void AddOwnFields(ClassMetaBuilder& meta) {
                       m.Attrs().Display(11, 70, Preset::SoundProgramBankIndex, "Bank Index", "")));
 }
 
-// Fields 8 to 57: the inherited values in the order and with the switches of the bases' tables.
+// After the own fields: the inherited values, in the order and with the switches of the bases' tables.
 void AddInheritedFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(Unshown<&S::GetCueID, &S::SetCueID>(m, "CueID", 10001, 10, kUnstored));
