@@ -17,8 +17,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // Assembles one class record by the per-class registration procedure and hands it to the registry:
 //
 //   auto meta = BeginClassMeta<TwEmFoo>(MetaContext::ForClass("TwEmFoo"));  // factory, default object
-//   meta.AddField(make_accessor_field<&TwEmFoo::GetX, &TwEmFoo::SetX>("X", true, true,
-//                 meta.Attrs().Category(31).Display(1, 100, 15, "X", "")));
+//   meta.AddField(FieldRows::Stored<&TwEmFoo::GetX, &TwEmFoo::SetX>(      // one field row
+//                 meta, "X", {InspectorCategory::TRISK, 1, 100, Preset::Enum, "X", ""}));
 //   meta.AddBase(TwEmBase::StaticType());
 //   meta.AddClassAttribute(meta.DisplayText("Foo"));
 //   meta.Register();                                                          // class record

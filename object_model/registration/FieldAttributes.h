@@ -13,8 +13,12 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // Collects the attributes of one field row in the order the views expect them (category, display,
 // then editor and the others) and hands them to a field builder:
 //
-//   make_accessor_field<&C::GetX, &C::SetX>("X", true, true,
-//       FieldAttributes(context).Category(31).Display(1, 100, 15, "X", "tip"))
+//   FieldRows::Row<&C::GetX, &C::SetX>("X", kStored,
+//       FieldAttributes(context).Category(InspectorCategory::TRISK).Display(1, 100, Preset::Enum, "X",
+//       "tip"))
+//
+// The row verbs of object_model/fields/common/FieldRows.h build the usual rows this way. The number
+// overloads stay for numbers without a name.
 //
 // Owns the attributes until Take (or the conversion to a list) hands them on; deletes what it still
 // holds when destroyed. Main thread, during registration.

@@ -94,6 +94,35 @@ TEST_F(InspectorCategoryTableTest, BuildingAgainChangesNothingAndClearEmpties) {
     EXPECT_EQ(FindCategoryByKey("TRISK"), -1);
 }
 
+// The names the registrations use stand for the table's numbers: each name finds the row of its key
+// (the two keys that are no identifiers included), so a renumbered row cannot drift from its name.
+TEST_F(InspectorCategoryTableTest, CategoryNamesFindTheRowsOfTheirKeys) {
+    struct Case {
+        InspectorCategory category;
+        const char* key;
+        const char* name;
+    };
+    const Case cases[] = {
+        {InspectorCategory::BasicInfo, "BasicInfo", "BasicInfo"},
+        {InspectorCategory::Name, "Name", "Name"},
+        {InspectorCategory::Build, "Build", "Build"},
+        {InspectorCategory::ID, "ID", "ID"},
+        {InspectorCategory::Pan51, "Pan51", "Pan"},
+        {InspectorCategory::Positioning3D, "_3DPositioning", "3D Positioning"},
+        {InspectorCategory::EqMode, "EQ_Mode", "EQ Mode"},
+        {InspectorCategory::Trim, "Trim", "Trimming"},
+        {InspectorCategory::Tap1, "Tap1", "Tap 1"},
+        {InspectorCategory::Filter32, "Filter32", "Filter 32"},
+        {InspectorCategory::Other, "Other", "Other"},
+    };
+    for (const Case& c : cases) {
+        const auto number = static_cast<int32_t>(c.category);
+        EXPECT_EQ(FindCategoryByKey(c.key), number) << c.key;
+        EXPECT_EQ(GetCategoryName(number), c.name) << c.key;
+    }
+    EXPECT_EQ(kOtherCategory, static_cast<int32_t>(InspectorCategory::Other));
+}
+
 using TranslatedCategoryTest = TranslatedMetaFixture;
 
 TEST_F(TranslatedCategoryTest, TextsAreTranslatedInThePlainContextAndNamesAreNot) {

@@ -15,7 +15,7 @@ public:
     ~TwEmActionApplyMixerSnapshot() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmActionApplyMixerSnapshot)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     TwEmDspSettingSnapshot* const& GetDspBusSnapshot() const { return snapshot_; }

@@ -18,7 +18,7 @@ public:
     ~TwEmActionNextDestinationBlock() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmActionNextDestinationBlock)
-    // true, false, true, false.
+    // May be deleted and copied; not moved or renamed.
     VYR_EM_CLASS_PREDICATES
 
     TwEmBlock* const& GetTargetBlock() const { return targetBlock_; }

@@ -31,7 +31,7 @@ public:
     ~TwEmActionPlaybackParam() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmActionPlaybackParam)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     // "SendBusName" is editable and visible only for the kind BusSendArbitrary; other keys always.

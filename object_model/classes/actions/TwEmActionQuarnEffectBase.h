@@ -19,7 +19,7 @@ public:
     ~TwEmActionQuarnEffectBase() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmActionQuarnEffectBase)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     // Milliseconds.

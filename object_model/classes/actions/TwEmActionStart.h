@@ -18,7 +18,7 @@ public:
     ~TwEmActionStart() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmActionStart)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     TwEmBlock* const& GetStartBlock() const { return startBlock_; }

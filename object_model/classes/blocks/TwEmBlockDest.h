@@ -17,7 +17,7 @@ public:
     ~TwEmBlockDest() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmBlockDest)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     TwEmBlock* const& GetDestinationBlock() const { return destinationBlock_; }

@@ -24,7 +24,7 @@ public:
     // False only for the bus map that the project's user settings give new work units ("CurrentBusMap");
     // true for every other one and for a bus map outside a project. Main thread.
     bool CanDelete() const override;
-    // false, true, true.
+    // May be copied and renamed; not moved.
     bool CanMove() const override;
     bool CanCopy() const override;
     bool CanRename() const override;

@@ -13,7 +13,7 @@ public:
     ~TwEmBusMapCustom() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmBusMapCustom)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 };
 

@@ -24,7 +24,7 @@ public:
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
     bool CopyValuesFrom(const Pelago2Object* other) override;
     const TypeKey& GetTypeKey() const override;
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;

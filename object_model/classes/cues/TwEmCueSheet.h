@@ -36,7 +36,7 @@ public:
     ~TwEmCueSheet() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSheet)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The cue sheet's own flag: its colour is always editable.

@@ -72,7 +72,7 @@ public:
     ~TwEmCueSynth() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSynth)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The can-edit-colour flag of this class (false by default), not the colour interface's own.

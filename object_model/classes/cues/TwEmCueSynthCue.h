@@ -38,7 +38,7 @@ public:
     ~TwEmCueSynthCue() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSynthCue)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // Refuses (1) a distance range that would become inverted: "Pos3dDistanceMax" below the current

@@ -22,7 +22,7 @@ public:
     ~TwEmCueSynthWaveform() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSynthWaveform)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // Refuses (1) an inverted band-pass range: "BandPassHi" below the current low edge or

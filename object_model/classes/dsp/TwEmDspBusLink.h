@@ -21,7 +21,7 @@ public:
     ~TwEmDspBusLink() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspBusLink)
-    // true, false, true, false.
+    // May be deleted and copied; not moved or renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::string& GetBusSendName() const { return busSendName_; }

@@ -16,7 +16,7 @@ public:
     ~TwEmDspSetting() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspSetting)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     // Sampling rate of the mixer in Hz.

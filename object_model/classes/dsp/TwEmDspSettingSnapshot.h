@@ -14,7 +14,7 @@ public:
     ~TwEmDspSettingSnapshot() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspSettingSnapshot)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     // Answers from the snapshot's own flag (true from construction, no setter).

@@ -42,7 +42,7 @@ public:
     ~TwEmDspFxBase() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspFxBase)
-    // true, false, true, false.
+    // May be deleted and copied; not moved or renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The effect's own display-name member (not the TwEmBase one).

@@ -22,7 +22,7 @@ public:
     ~TwEmDspFxCustomPlugin() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspFxCustomPlugin)
-    // true, false, true, false.
+    // May be deleted and copied; not moved or renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::string& GetEffectName() const override;

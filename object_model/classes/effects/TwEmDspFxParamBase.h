@@ -16,7 +16,7 @@ public:
     ~TwEmDspFxParamBase() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspFxParamBase)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     // True for the keys whose value is common to a DSP setting and all its snapshots. False for every

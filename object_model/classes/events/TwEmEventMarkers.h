@@ -17,7 +17,7 @@ public:
     ~TwEmEventCallback() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmEventCallback)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::int32_t& GetCallbackId() const { return callbackId_; }

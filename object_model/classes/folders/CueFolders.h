@@ -27,7 +27,7 @@ public:
     ~TwEmCueFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueFolder)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The folder's own flag (true; nothing changes it).
@@ -69,7 +69,7 @@ public:
     ~TwEmCueSheetFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSheetFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_OWN_DISPLAY_NAME(displayName_)
 
@@ -98,7 +98,7 @@ public:
     ~TwEmCueSheetSubFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSheetSubFolder)
-    // true, true, false, true.
+    // May be deleted, moved and renamed; not copied.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_NAME_AS_DISPLAY_NAME
 
@@ -115,7 +115,7 @@ public:
     ~TwEmReferenceFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmReferenceFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_OWN_DISPLAY_NAME(displayName_)
 
@@ -135,7 +135,7 @@ public:
     ~TwEmBlockDestFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmBlockDestFolder)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     virtual const BlockDestType& GetBlockDestType() const;

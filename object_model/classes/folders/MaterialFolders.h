@@ -18,7 +18,7 @@ public:
     ~TwEmMaterialInfoFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmMaterialInfoFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_OWN_DISPLAY_NAME(displayName_)
 
@@ -39,7 +39,7 @@ public:
     ~TwEmSoundInstrumentFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmSoundInstrumentFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_OWN_DISPLAY_NAME(displayName_)
 
@@ -56,6 +56,6 @@ public:
     ~TwEmMaterial() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmMaterial)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 };

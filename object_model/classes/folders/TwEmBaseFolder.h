@@ -15,7 +15,7 @@ public:
     ~TwEmBaseFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmBaseFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 };
 

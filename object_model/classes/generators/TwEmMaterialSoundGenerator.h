@@ -24,7 +24,7 @@ public:
     ~TwEmMaterialSoundGenerator() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmMaterialSoundGenerator)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     const bool& GetEnabled() const { return enabled_; }

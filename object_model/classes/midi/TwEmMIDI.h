@@ -17,7 +17,7 @@ public:
     ~TwEmMIDI() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmMIDI)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     const std::string& GetMidiPath() const { return midiPath_; }

@@ -22,7 +22,7 @@ public:
     ~TwEmParameterAction() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmParameterAction)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     const bool& GetEnable() const { return enable_; }
@@ -64,7 +64,7 @@ public:
     ~TwEmParameterActionCondition() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmParameterActionCondition)
-    // true, false, true, false.
+    // May be deleted and copied; not moved or renamed.
     VYR_EM_CLASS_PREDICATES
 
     TwEmBase* const& GetObserveObject() const { return observeObject_; }
@@ -101,7 +101,7 @@ public:
     ~TwEmStopAction() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmStopAction)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 
     const bool& GetEnable() const { return enable_; }

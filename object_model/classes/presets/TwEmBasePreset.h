@@ -18,7 +18,7 @@ public:
     ~TwEmBasePreset() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmBasePreset)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     const PresetTypes& GetPresetType() const { return presetType_; }
@@ -41,7 +41,7 @@ public:
     ~TwEmDefaultValuePreset() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDefaultValuePreset)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::string& GetDisplayName() const override;

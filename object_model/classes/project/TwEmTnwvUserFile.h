@@ -15,7 +15,7 @@ public:
     ~TwEmTnwvUserFile() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTnwvUserFile)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::string& GetFileFormatVersionInfo() const { return fileFormatVersionInfo_; }

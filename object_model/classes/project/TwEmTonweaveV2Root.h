@@ -16,7 +16,7 @@ public:
     ~TwEmTonweaveV2Root() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTonweaveV2Root)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_OWN_DISPLAY_NAME(displayName_)
 

@@ -17,7 +17,7 @@ public:
     ~TwEmWorkUnitFile() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmWorkUnitFile)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     // The absolute path ("WorkUnitAbsolutePath"), by reference.

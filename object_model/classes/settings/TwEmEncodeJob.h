@@ -18,7 +18,7 @@ public:
     ~TwEmEncodeJob() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmEncodeJob)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     // Wave-bank (QDP) ids for memory and streamed data.
@@ -44,7 +44,7 @@ public:
     ~TwEmEncodeJobParamBase() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmEncodeJobParamBase)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     virtual const EncodeJobParamType& GetParamType() const;

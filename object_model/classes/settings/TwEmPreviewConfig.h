@@ -25,7 +25,7 @@ public:
     ~TwEmPreviewConfig() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmPreviewConfig)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
 #define VYR_PREVIEW_CONFIG_MEMBER(Type, Name, member) \
@@ -97,7 +97,7 @@ public:
     ~TwEmBuildCueInfo() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmBuildCueInfo)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     const BuildCueStreamTypes& GetBuildCueStreamType() const { return streamType_; }

@@ -19,7 +19,7 @@ public:
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
     bool CopyValuesFrom(const Pelago2Object* other) override;
     const TypeKey& GetTypeKey() const override;
-    // true, false, false, false.
+    // May be deleted; not moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;

@@ -17,7 +17,7 @@ public:
     ~TwEmWaveMarkerTagSetting() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmWaveMarkerTagSetting)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
 #define VYR_TAG_FLAG(Name, member)  \
@@ -76,6 +76,6 @@ public:
     ~TwEmTag() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTag)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 };

@@ -20,7 +20,7 @@ public:
     ~TwEmSoundProgramBank() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmSoundProgramBank)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::string& GetBankFilePath() const { return bankFilePath_; }

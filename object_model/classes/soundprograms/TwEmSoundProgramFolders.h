@@ -14,7 +14,7 @@ public:
     ~TwEmSoundProgramBankFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmSoundProgramBankFolder)
-    // true, false, true, true.
+    // May be deleted, copied and renamed; not moved.
     VYR_EM_CLASS_PREDICATES
 };
 
@@ -26,6 +26,6 @@ public:
     ~TwEmSoundProgramFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmSoundProgramFolder)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 };

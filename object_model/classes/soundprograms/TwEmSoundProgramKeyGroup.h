@@ -22,7 +22,7 @@ public:
     ~TwEmSoundProgramKeyGroup() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmSoundProgramKeyGroup)
-    // true, true, true, false.
+    // May be deleted, moved and copied; not renamed.
     VYR_EM_CLASS_PREDICATES
 
     TwEmWaveform* const& GetRefWaveform() const { return refWaveform_; }

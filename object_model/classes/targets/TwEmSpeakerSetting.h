@@ -31,7 +31,7 @@ public:
     ~TwEmSpeakerSetting() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmSpeakerSetting)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     const SpeakerMapping& GetSpeakerMapping() const { return speakerMapping_; }

@@ -35,7 +35,7 @@ public:
     ~TwEmTargetConfigBase() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetConfigBase)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // Slots 1 to 8 ("TargetUniqueEncodeType1" …).

@@ -14,7 +14,7 @@ public:
     ~TwEmTargetConfigFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetConfigFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_OWN_DISPLAY_NAME(displayName_)
 

@@ -19,7 +19,7 @@ public:
     ~TwEmTargetPreviewSettingBase() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingBase)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     // The reflection description of the target-configuration class (not owned; null when unset).
@@ -42,6 +42,6 @@ public:
     ~TwEmTargetPreviewSettingFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 };

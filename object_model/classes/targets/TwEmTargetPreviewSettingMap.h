@@ -19,7 +19,7 @@ public:
     ~TwEmTargetPreviewSettingMap() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingMap)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     // The type key of the referenced target's most derived class; the key of no type (void) without a
@@ -51,6 +51,6 @@ public:
     ~TwEmTargetPreviewSettingMapFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingMapFolder)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 };

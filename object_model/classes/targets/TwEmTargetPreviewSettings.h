@@ -19,7 +19,7 @@ public:
     ~TwEmTargetPreviewSettingDefault() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingDefault)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     // "Invalid IP (<address>)" for an address that begins with "0.0.0.0", else
@@ -62,7 +62,7 @@ public:
     ~TwEmTargetPreviewSettingPc() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingPc)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 };
 
@@ -74,6 +74,6 @@ public:
     ~TwEmTargetPreviewSettingPublic() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTargetPreviewSettingPublic)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 };

@@ -20,7 +20,7 @@ public:
     ~TwEmCueSynthMixerActionTrack() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSynthMixerActionTrack)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The class's own synth type (18), which no setter changes.

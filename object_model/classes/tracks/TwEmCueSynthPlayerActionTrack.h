@@ -13,7 +13,7 @@ public:
     ~TwEmCueSynthPlayerActionTrack() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmCueSynthPlayerActionTrack)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The class's own synth type, which no setter changes.

@@ -28,7 +28,7 @@ public:
     ~TwEmTrisk() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTrisk)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The first child that is a bus map (subclasses count); null without one. The reference stored by

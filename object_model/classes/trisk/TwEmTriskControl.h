@@ -45,7 +45,7 @@ public:
     ~TwEmMixerTrisk() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmMixerTrisk)
-    // true, false, false, true.
+    // May be deleted and renamed; not moved or copied.
     VYR_EM_CLASS_PREDICATES
 
     TwEmTriskControl* const& GetTriskControl() const { return triskControl_; }
@@ -79,7 +79,7 @@ public:
     ~TwEmMixerTriskGraph() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmMixerTriskGraph)
-    // true, false, false, false.
+    // May be deleted; not moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     TwEmDspBus* const& GetBus() const { return bus_; }

@@ -16,7 +16,7 @@ public:
     ~TwEmTriskLink() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmTriskLink)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     TwEmTrisk* const& GetLinkTrisk() const { return linkTrisk_; }

@@ -15,7 +15,7 @@ public:
     ~TwEmVoiceLimitGroup() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmVoiceLimitGroup)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     const std::int32_t& GetVoiceLimitNum() const { return voiceLimitNum_; }

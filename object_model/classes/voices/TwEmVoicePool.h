@@ -19,7 +19,7 @@ public:
     ~TwEmVoicePool() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmVoicePool)
-    // true, true, true, true.
+    // May be deleted, moved, copied and renamed.
     VYR_EM_CLASS_PREDICATES
 
     // 1 for "MinChannels" above the current maximum, "MaxChannels" below the current minimum, and a

@@ -45,7 +45,7 @@ public:
     ~TwEmWaveformEncodeParamCommon() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmWaveformEncodeParamCommon)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     // "OutputPort": 1 for Ambisonics and 7_1_4 (they arise only from a waveform's channel
@@ -132,7 +132,7 @@ public:
     ~TwEmWaveformEncodeParam() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmWaveformEncodeParam)
-    // false, false, false, false.
+    // May not be deleted, moved, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     virtual const std::int32_t& GetKlqCutOffFrequency() const;

@@ -26,7 +26,7 @@ public:
     ~TwEmWaveformFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmWaveformFolder)
-    // false, true, false, false.
+    // May be moved; not deleted, copied or renamed.
     VYR_EM_CLASS_PREDICATES
 
     // The folder's own display name, independent of the tree name.

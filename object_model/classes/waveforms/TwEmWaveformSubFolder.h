@@ -17,7 +17,7 @@ public:
     ~TwEmWaveformSubFolder() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmWaveformSubFolder)
-    // true, true, false, true.
+    // May be deleted, moved and renamed; not copied.
     VYR_EM_CLASS_PREDICATES
     VYR_EM_NAME_AS_DISPLAY_NAME
 

@@ -94,13 +94,11 @@ void AddEffectMenu(ClassMetaBuilder& meta) {
 // The bus's switches shown as bools: an own two-text editor without texts (the preset's texts are
 // shown), multi edit.
 template <auto Getter, auto Setter>
-Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, int32_t category, int32_t order,
-                  int32_t preset, const char* name) {
-    return Row<Getter, Setter>(key, kStored,
-                               meta.Attrs()
-                                   .Category(category)
-                                   .Display(order, 130, preset, name, "")
-                                   .With(MixerEffectRows::OfKind(EditType::TwoTextBool, true)));
+Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, InspectorCategory category, int32_t order,
+                  Preset preset, const char* name) {
+    auto attributes = ShownAttributes(meta, {category, order, 130, preset, name, ""});
+    attributes.With(MixerEffectRows::OfKind(EditType::TwoTextBool, true));
+    return Row<Getter, Setter>(key, kStored, std::move(attributes));
 }
 
 }  // namespace
@@ -134,12 +132,15 @@ void RegisterMetaTwEmDspBus() {
             .Category(InspectorCategory::BusConfiguration)
             .Display(1207, 130, Preset::Enum, "Audio Format", "")
             .With(MixerEffectRows::OfKind(EditType::Enumeration, true))));
-    meta.AddField(ShownSwitch<&C::GetIsShowDisplay, &C::SetIsShowDisplay>(meta, "IsShowDisplay", 13, 900, 7,
-                                                                          "Display in Mixer"));
-    meta.AddField(ShownSwitch<&C::GetIsPinned, &C::SetIsPinned>(meta, "IsPinned", 13, 901, 7, "Pinned Bus"));
-    meta.AddField(ShownSwitch<&C::GetIsMute, &C::SetIsMute>(meta, "IsMute", 111, 910, 9, "Is Mute"));
+    meta.AddField(ShownSwitch<&C::GetIsShowDisplay, &C::SetIsShowDisplay>(
+        meta, "IsShowDisplay", InspectorCategory::General, 900, Preset::DoOrDoNotDo, "Display in Mixer"));
+    meta.AddField(ShownSwitch<&C::GetIsPinned, &C::SetIsPinned>(meta, "IsPinned", InspectorCategory::General,
+                                                                901, Preset::DoOrDoNotDo, "Pinned Bus"));
+    meta.AddField(ShownSwitch<&C::GetIsMute, &C::SetIsMute>(meta, "IsMute", InspectorCategory::ForPreview,
+                                                            910, Preset::EnableDisable, "Is Mute"));
     meta.AddField(Row<&C::GetIsMuteLock, &C::SetIsMuteLock>("IsMuteLock", kStored));
-    meta.AddField(ShownSwitch<&C::GetIsSolo, &C::SetIsSolo>(meta, "IsSolo", 111, 911, 9, "Is Solo"));
+    meta.AddField(ShownSwitch<&C::GetIsSolo, &C::SetIsSolo>(meta, "IsSolo", InspectorCategory::ForPreview,
+                                                            911, Preset::EnableDisable, "Is Solo"));
     meta.AddField(Row<&C::GetIsSoloLock, &C::SetIsSoloLock>("IsSoloLock", kStored));
 
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType()});

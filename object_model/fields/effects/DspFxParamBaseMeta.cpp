@@ -17,7 +17,7 @@ namespace {
 // texts (an empty text stays empty in every interface language).
 Field HiddenText(const ClassMetaBuilder& meta, const char* key, int32_t order,
                  const std::string& (TwEmBase::*get)() const, void (TwEmBase::*set)(std::string)) {
-    return Row(key, get, set, kUnstored, meta.Attrs().Display(order, 0, Preset::None, "", ""));
+    return Row(key, get, set, kUnstored, DisplayAttributes(meta, {order, 0, Preset::None, "", ""}));
 }
 
 }  // namespace

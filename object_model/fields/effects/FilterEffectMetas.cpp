@@ -89,7 +89,7 @@ void RegisterMetaTwEmDspFxEQ() {
                                            {2, "PeaqingEQ", "Peaking"},
                                        });
     meta.AddField(ReadOnlyVendorName<C>());
-    // Band 1 (category 64).
+    // Band 1.
     meta.AddField(Stored<&C::GetEqType1, &C::SetEqType1>(
         meta, "EqType1", {InspectorCategory::EQ1, 101, 100, Preset::Enum, "EQ1 Type", "Type of EQ1"}));
     meta.AddField(Stored<&C::GetFrequency1, &C::SetFrequency1>(
@@ -102,7 +102,7 @@ void RegisterMetaTwEmDspFxEQ() {
     meta.AddField(Stored<&C::GetGain1, &C::SetGain1>(meta, "Gain1",
                                                      {InspectorCategory::EQ1, 105, 100, Preset::Gain_48_M48,
                                                       "EQ1 Gain", "EQ1 Gain (-48.00 - 48.00 [dB])"}));
-    // Band 2 (category 65).
+    // Band 2.
     meta.AddField(Stored<&C::GetEqType2, &C::SetEqType2>(
         meta, "EqType2", {InspectorCategory::EQ2, 116, 100, Preset::Enum, "EQ2 Type", "Type of EQ2"}));
     meta.AddField(Stored<&C::GetFrequency2, &C::SetFrequency2>(
@@ -115,7 +115,7 @@ void RegisterMetaTwEmDspFxEQ() {
     meta.AddField(Stored<&C::GetGain2, &C::SetGain2>(meta, "Gain2",
                                                      {InspectorCategory::EQ2, 120, 100, Preset::Gain_48_M48,
                                                       "EQ2 Gain", "EQ2 Gain (-48.00 - 48.00 [dB])"}));
-    // Band 3 (category 66); its type texts are kept as the views have always shown them.
+    // Band 3; its type texts are kept as the views have always shown them.
     meta.AddField(Stored<&C::GetEqType3, &C::SetEqType3>(
         meta, "EqType3", {InspectorCategory::EQ3, 121, 100, Preset::Enum, "EQ3 Type 3", "Type of EQ3 "}));
     meta.AddField(Stored<&C::GetFrequency3, &C::SetFrequency3>(

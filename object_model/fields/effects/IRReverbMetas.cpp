@@ -18,12 +18,6 @@ namespace {
 
 using R = TwEmDspFxIRReverb;
 
-// A stored effect parameter, written whatever its value.
-template <auto Getter, auto Setter>
-Field Parameter(const char* key) {
-    return Row(key, Getter, Setter, kStoredAlways);
-}
-
 // The effect keeps its two block counts as signed 32-bit members, while files, scripts and the plug-in
 // see them as unsigned 32-bit values: the field reads and writes the same 32 bits as the other type
 // (an int32 object may be read through its unsigned counterpart).
@@ -36,28 +30,32 @@ Field UnsignedParameter(const char* key) {
         (static_cast<R*>(object)->*Setter)(
             static_cast<std::int32_t>(*static_cast<const std::uint32_t*>(value)));
     });
-    return Field(TypeKeyOf<std::uint32_t>(), getter, setter, key, true, false, {});
+    // Written whatever its value, like the other parameters.
+    return Field(TypeKeyOf<std::uint32_t>(), getter, setter, key, kStoredAlways.stored,
+                 kStoredAlways.omitAtDefault, {});
 }
 
 }  // namespace
 
 void RegisterMetaTwEmDspFxIRReverb() {
     auto meta = BeginEmClassMetaPlainContext<R>();
-    meta.AddField(Parameter<&R::GetDry, &R::SetDry>("Dry"));
-    meta.AddField(Parameter<&R::GetWet, &R::SetWet>("Wet"));
-    meta.AddField(Parameter<&R::GetReverbGain, &R::SetReverbGain>("ReverbGain"));
+    meta.AddField(Bare<&R::GetDry, &R::SetDry>("Dry", kStoredAlways));
+    meta.AddField(Bare<&R::GetWet, &R::SetWet>("Wet", kStoredAlways));
+    meta.AddField(Bare<&R::GetReverbGain, &R::SetReverbGain>("ReverbGain", kStoredAlways));
+    meta.AddField(Bare<&R::GetInputSeparationRatio, &R::SetInputSeparationRatio>("InputSeparationRatio",
+                                                                                 kStoredAlways));
+    meta.AddField(Bare<&R::GetFrontInput, &R::SetFrontInput>("FrontInput", kStoredAlways));
+    meta.AddField(Bare<&R::GetCenterInput, &R::SetCenterInput>("CenterInput", kStoredAlways));
+    meta.AddField(Bare<&R::GetSurroundInput, &R::SetSurroundInput>("SurroundInput", kStoredAlways));
     meta.AddField(
-        Parameter<&R::GetInputSeparationRatio, &R::SetInputSeparationRatio>("InputSeparationRatio"));
-    meta.AddField(Parameter<&R::GetFrontInput, &R::SetFrontInput>("FrontInput"));
-    meta.AddField(Parameter<&R::GetCenterInput, &R::SetCenterInput>("CenterInput"));
-    meta.AddField(Parameter<&R::GetSurroundInput, &R::SetSurroundInput>("SurroundInput"));
-    meta.AddField(Parameter<&R::GetSurroundBackInput, &R::SetSurroundBackInput>("SurroundBackInput"));
-    meta.AddField(Parameter<&R::GetFrontOutput, &R::SetFrontOutput>("FrontOutput"));
-    meta.AddField(Parameter<&R::GetCenterOutput, &R::SetCenterOutput>("CenterOutput"));
-    meta.AddField(Parameter<&R::GetSurroundOutput, &R::SetSurroundOutput>("SurroundOutput"));
-    meta.AddField(Parameter<&R::GetSurroundBackOutput, &R::SetSurroundBackOutput>("SurroundBackOutput"));
+        Bare<&R::GetSurroundBackInput, &R::SetSurroundBackInput>("SurroundBackInput", kStoredAlways));
+    meta.AddField(Bare<&R::GetFrontOutput, &R::SetFrontOutput>("FrontOutput", kStoredAlways));
+    meta.AddField(Bare<&R::GetCenterOutput, &R::SetCenterOutput>("CenterOutput", kStoredAlways));
+    meta.AddField(Bare<&R::GetSurroundOutput, &R::SetSurroundOutput>("SurroundOutput", kStoredAlways));
+    meta.AddField(
+        Bare<&R::GetSurroundBackOutput, &R::SetSurroundBackOutput>("SurroundBackOutput", kStoredAlways));
     // A position over the impulse-response list, so a float like the other parameters.
-    meta.AddField(Parameter<&R::GetIrIndex, &R::SetIrIndex>("IrIndex"));
+    meta.AddField(Bare<&R::GetIrIndex, &R::SetIrIndex>("IrIndex", kStoredAlways));
     meta.AddField(UnsignedParameter<&R::GetBlockSize, &R::SetBlockSize>("BlockSize"));
     meta.AddField(UnsignedParameter<&R::GetNumMaxIRBlocks, &R::SetNumMaxIRBlocks>("NumMaxIRBlocks"));
     // Flat: field look-ups do not follow the bases' own base lists.

@@ -41,7 +41,7 @@ std::pair<int32_t, EnumMember> Member(const ClassMetaBuilder& meta, int32_t valu
 
 // A member of an enumeration without display texts.
 template <class E>
-std::pair<int32_t, EnumMember> Bare(int32_t value, const char* key) {
+std::pair<int32_t, EnumMember> TextlessMember(int32_t value, const char* key) {
     return MakeEnumMember(static_cast<E>(value), key);
 }
 
@@ -134,7 +134,8 @@ void RegisterMidiEnumerations(const ClassMetaBuilder& meta) {
     RegisterEnumType<Sub>(std::move(sub));
 
     using A = C::MidiActionType;
-    RegisterEnumType<A>({Bare<A>(0, "Direct"), Bare<A>(1, "BeginEnd"), Bare<A>(2, "Toggle")});
+    RegisterEnumType<A>(
+        {TextlessMember<A>(0, "Direct"), TextlessMember<A>(1, "BeginEnd"), TextlessMember<A>(2, "Toggle")});
 
     RegisterEnumType<C::MidiControllerType>(ControllerTypeMembers(meta));
 
@@ -146,12 +147,14 @@ void RegisterMidiEnumerations(const ClassMetaBuilder& meta) {
          Member<E>(meta, 240, "System", "SysEx")});
 
     using V = C::ValueType;
-    RegisterEnumType<V>({Bare<V>(0, "Fixed"), Bare<V>(1, "Range"), Bare<V>(2, "Toggle")});
+    RegisterEnumType<V>(
+        {TextlessMember<V>(0, "Fixed"), TextlessMember<V>(1, "Range"), TextlessMember<V>(2, "Toggle")});
 
     using K = C::ControllableObjectType;
-    RegisterEnumType<K>({Bare<K>(0, "None"), Bare<K>(1, "DspBus"), Bare<K>(2, "DspSetting"),
-                         Bare<K>(4, "Cue"), Bare<K>(8, "Track"), Bare<K>(16, "SubSynth"),
-                         Bare<K>(32, "TriskControl")});
+    RegisterEnumType<K>({TextlessMember<K>(0, "None"), TextlessMember<K>(1, "DspBus"),
+                         TextlessMember<K>(2, "DspSetting"), TextlessMember<K>(4, "Cue"),
+                         TextlessMember<K>(8, "Track"), TextlessMember<K>(16, "SubSynth"),
+                         TextlessMember<K>(32, "TriskControl")});
 }
 
 }  // namespace

@@ -48,13 +48,6 @@ constexpr const char* kDefaultMixerTip =
     "possible to set up the same mixer as the preview mixer.\n The setup requires at least two mixers in the "
     "project.";
 
-std::vector<Attribute*> BuildRow(const ClassMetaBuilder& meta, int32_t order, int32_t width, Preset preset,
-                                 const char* name, const char* tip) {
-    return meta.Attrs()
-        .Category(InspectorCategory::Build)
-        .Display(order, width, static_cast<int32_t>(preset), name, tip);
-}
-
 }  // namespace
 
 void RegisterMetaTwEmOutputPort() {
@@ -64,18 +57,18 @@ void RegisterMetaTwEmOutputPort() {
     RegisterClassEnum<C::Fallback>(kFallbackRows, context);
     RegisterClassEnum<C::ReservedNameType>(kReservedNameTypeRows, context);
 
-    meta.AddField(Row<&C::GetOutputPortType, &C::SetOutputPortType>(
-        "OutputPortType", kStored,
-        BuildRow(meta, 102, 120, Preset::Enum, "Type",
-                 "Handle the waveform of the track as audio or as vibration.")));
-    meta.AddField(Row<&C::GetOutputPortEnableMonauralMix, &C::SetOutputPortEnableMonauralMix>(
-        "OutputPortEnableMonauralMix", kStored,
-        BuildRow(meta, 103, 120, Preset::EnableDisable, "Enable Monaural Mix",
-                 "Handle this setting as Monaural Mix")));
-    meta.AddField(Row<&C::GetUseDedicatedMixer, &C::SetUseDedicatedMixer>(
-        "UseDedicatedMixer", kStored,
-        BuildRow(meta, 104, 120, Preset::EnableDisable, "Use Dedicated Mixer",
-                 "When enabled, outputs from the dedicated mixer (Oskel Rack).")));
+    meta.AddField(Stored<&C::GetOutputPortType, &C::SetOutputPortType>(
+        meta, "OutputPortType",
+        {InspectorCategory::Build, 102, 120, Preset::Enum, "Type",
+         "Handle the waveform of the track as audio or as vibration."}));
+    meta.AddField(Stored<&C::GetOutputPortEnableMonauralMix, &C::SetOutputPortEnableMonauralMix>(
+        meta, "OutputPortEnableMonauralMix",
+        {InspectorCategory::Build, 103, 120, Preset::EnableDisable, "Enable Monaural Mix",
+         "Handle this setting as Monaural Mix"}));
+    meta.AddField(Stored<&C::GetUseDedicatedMixer, &C::SetUseDedicatedMixer>(
+        meta, "UseDedicatedMixer",
+        {InspectorCategory::Build, 104, 120, Preset::EnableDisable, "Use Dedicated Mixer",
+         "When enabled, outputs from the dedicated mixer (Oskel Rack)."}));
     {
         // Not offered in the property view (preset None); its texts are kept as they stand.
         auto attrs = meta.Attrs().Category(InspectorCategory::Build).Take();
@@ -86,11 +79,12 @@ void RegisterMetaTwEmOutputPort() {
         meta.AddField(Row<&C::GetEnablePrioritizePlatformFeatures, &C::SetEnablePrioritizePlatformFeatures>(
             "EnablePrioritizePlatformFeatures", kStored, std::move(attrs)));
     }
-    meta.AddField(Row<&C::GetFallback, &C::SetFallback>(
-        "Fallback", kStored, BuildRow(meta, 106, 120, Preset::Enum, "Behavior at fallback", kFallbackTip)));
-    meta.AddField(Row<&ITwEmDefaultDspSetting::GetDefaultMixer, &ITwEmDefaultDspSetting::SetDefaultMixer>(
-        "DefaultMixer", kStored,
-        BuildRow(meta, 107, 100, Preset::DspSetting, "Default Mixer", kDefaultMixerTip)));
+    meta.AddField(Stored<&C::GetFallback, &C::SetFallback>(
+        meta, "Fallback",
+        {InspectorCategory::Build, 106, 120, Preset::Enum, "Behavior at fallback", kFallbackTip}));
+    meta.AddField(Stored<&ITwEmDefaultDspSetting::GetDefaultMixer, &ITwEmDefaultDspSetting::SetDefaultMixer>(
+        meta, "DefaultMixer",
+        {InspectorCategory::Build, 107, 100, Preset::DspSetting, "Default Mixer", kDefaultMixerTip}));
 
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(ITwEmDefaultDspSetting::StaticType());

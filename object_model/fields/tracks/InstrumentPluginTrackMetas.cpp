@@ -45,7 +45,7 @@ constexpr EnumRow kInstrumentPluginTypeRows[] = {
 class NumberedRows {
 public:
     explicit NumberedRows(const ClassMetaBuilder& meta) : meta_(meta) {}
-    std::vector<Attribute*> Next() { return meta_.Attrs().Display(next_++, 10, Preset::None, "", ""); }
+    std::vector<Attribute*> Next() { return DisplayAttributes(meta_, {next_++, 10, Preset::None, "", ""}); }
     // A row whose key an earlier row already holds: it would be dropped, but it takes its number.
     void Skip() { ++next_; }
 

@@ -9,7 +9,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // "QObject" context), no enumeration.
 
 // TwEmCueSynthMIDITrack: its seven own fields ("SynthType" and "CanEditColor" read-only), then the 50
-// values of track, cue synth and voice parameters again, hidden from the views (editor preset 0 or no
+// values of track, cue synth and voice parameters again, hidden from the views (editor preset None or no
 // display at all) and with the base classes' persistence switches, so that this class's table answers
 // them first. Only "Program Number" and "Bank Index" are shown.
 void RegisterMetaTwEmCueSynthMIDITrack();

@@ -34,7 +34,7 @@ Attribute* WholeNumberEditor(double maximum, double minimum) {
     return new TwFieldEditorAttribute("{0}", true, maximum, minimum, 1.0, 0, false);
 }
 
-constexpr int32_t kNumberDisplay = 24;
+constexpr Preset kNumberDisplay = static_cast<Preset>(24);
 
 }  // namespace
 
