@@ -1,7 +1,6 @@
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,7 +177,8 @@ public:
     long long count = 0;
 };
 
-// The bytes of a file: mapped, or read where the file cannot be mapped.
+// The bytes of a file, read whole. Not mapped: a file that another program
+// cuts short while it is read must fail the load, not crash the process.
 class FileBytes {
 public:
     explicit FileBytes(const std::string& path) {
@@ -186,47 +186,32 @@ public:
         if (fd < 0)
             return;
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (map != MAP_FAILED) {
-                ::madvise(map, static_cast<size_t>(st.st_size), MADV_SEQUENTIAL);
-                map_ = map;
-                size_ = static_cast<size_t>(st.st_size);
-                ok_ = true;
-                ::close(fd);
-                return;
-            }
-        }
-        char buffer[1 << 16];
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+            bytes_.resize(static_cast<size_t>(st.st_size));
+        size_t size = 0;
         ok_ = true;
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (size == bytes_.size())
+                bytes_.resize(size + (size_t{1} << 16));
+            const ssize_t n = ::read(fd, bytes_.data() + size, bytes_.size() - size);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 ok_ = false;
             if (n <= 0)
                 break;
-            read_.append(buffer, static_cast<size_t>(n));
+            size += static_cast<size_t>(n);
         }
-        size_ = read_.size();
+        bytes_.resize(size);
         ::close(fd);
     }
-    ~FileBytes() {
-        if (map_ != nullptr)
-            ::munmap(map_, size_);
-    }
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
 
     bool Ok() const { return ok_; }
-    const char* Data() const { return map_ != nullptr ? static_cast<const char*>(map_) : read_.data(); }
-    size_t Size() const { return size_; }
+    const char* Data() const { return bytes_.data(); }
+    size_t Size() const { return bytes_.size(); }
 
 private:
-    void* map_ = nullptr;
-    size_t size_ = 0;
-    std::string read_;
+    std::string bytes_;
     bool ok_ = false;
 };
 

@@ -487,23 +487,6 @@ void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
     std::stable_sort(extra.begin(), extra.end(),
                      [](const auto* a, const auto* b) { return a->first < b->first; });
 
-    if (extra.empty()) {
-        // The common case: the class's fields alone, in their order.
-        for (size_t index = 0; index < names.size(); ++index) {
-            if (!plan->written[index])
-                continue;
-            try {
-                WriteField(element, object, *plan, index);
-            } catch (const char* text) {
-                ReportError(Pelago2ErrorType::Error, std::string(M::kXmlWriteException) + text, abort_);
-            } catch (const std::exception& e) {
-                ReportError(Pelago2ErrorType::Error, std::string(M::kXmlWriteException) + e.what(), abort_);
-            }
-            if (abort_)
-                return;
-        }
-        return;
-    }
     size_t f = 0;
     size_t u = 0;
     while (f < names.size() || u < extra.size()) {
