@@ -111,7 +111,7 @@ void JsonWriter::BeginObject() {
     }
 }
 
-void JsonWriter::BeginObjectMember(const char* key) {
+void JsonWriter::BeginContainerMember(const char* key, char open) {
     bool fits = false;
     if (level + 1 >= kMaxDepth) {
         overflowed = true;
@@ -121,25 +121,14 @@ void JsonWriter::BeginObjectMember(const char* key) {
     if (fits) {
         cursor += WriteQuoted(cursor, key);
         Put(':');
-        Put('{');
+        Put(open);
         Push();
     }
 }
 
-void JsonWriter::BeginArrayMember(const char* key) {
-    bool fits = false;
-    if (level + 1 >= kMaxDepth) {
-        overflowed = true;
-        return;
-    }
-    Separator(JsonQuotedLength(key) + 2, fits);
-    if (fits) {
-        cursor += WriteQuoted(cursor, key);
-        Put(':');
-        Put('[');
-        Push();
-    }
-}
+void JsonWriter::BeginObjectMember(const char* key) { BeginContainerMember(key, '{'); }
+
+void JsonWriter::BeginArrayMember(const char* key) { BeginContainerMember(key, '['); }
 
 void JsonWriter::AddArrayString(const char* text) {
     bool fits = false;

@@ -34,6 +34,7 @@ private:
     void Put(char c) { *cursor++ = c; }
     void Separator(size_t extra, bool& fits);
     bool Push();
+    void BeginContainerMember(const char* key, char open);
 
     char* buffer = nullptr;
     int32_t capacity = 0;

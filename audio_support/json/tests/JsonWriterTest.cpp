@@ -93,9 +93,8 @@ std::string Unescape(const JsonTextView& view) {
 const std::vector<std::string> kTexts{"plain", "quote \" and backslash \\", "line\nbreak\ttab\rcr", "\x01\x1f\b\f",
                                       "UTF-8 \xc3\xa9\xe3\x81\x82", "slash / and }{][,:", ""};
 
-std::string WriteTexts(std::vector<char>& buffer) {
-    JsonWriter writer;
-    writer.Init(buffer.data(), static_cast<int32_t>(buffer.size()));
+// A reply with every text as a member value, as an array element and one as a key.
+void WriteReply(JsonWriter& writer) {
     writer.BeginObject();
     writer.BeginObjectMember("reply");
     for (size_t i = 0; i < kTexts.size(); ++i) {
@@ -108,6 +107,12 @@ std::string WriteTexts(std::vector<char>& buffer) {
     }
     writer.EndArray();
     writer.EndDocument();
+}
+
+std::string WriteTexts(std::vector<char>& buffer) {
+    JsonWriter writer;
+    writer.Init(buffer.data(), static_cast<int32_t>(buffer.size()));
+    WriteReply(writer);
     EXPECT_FALSE(writer.Overflowed());
     return std::string(buffer.data(), static_cast<size_t>(writer.GetLength()));
 }
@@ -163,18 +168,7 @@ TEST(JsonWriter, NothingAtOrPastCapacity) {
         buffer[capacity] = '#';
         JsonWriter writer;
         writer.Init(buffer.get(), static_cast<int32_t>(capacity));
-        writer.BeginObject();
-        writer.BeginObjectMember("reply");
-        for (size_t i = 0; i < kTexts.size(); ++i) {
-            writer.AddStringMember(("k" + std::to_string(i)).c_str(), kTexts[i].c_str());
-        }
-        writer.EndObject();
-        writer.BeginArrayMember(kTexts[1].c_str());
-        for (const auto& text : kTexts) {
-            writer.AddArrayString(text.c_str());
-        }
-        writer.EndArray();
-        writer.EndDocument();
+        WriteReply(writer);
         EXPECT_EQ(buffer[capacity], '#') << capacity;
         ASSERT_LT(static_cast<size_t>(writer.GetLength()), std::max<size_t>(capacity, 1)) << capacity;
         const std::string written(buffer.get(), static_cast<size_t>(writer.GetLength()));
