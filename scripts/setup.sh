@@ -22,6 +22,10 @@ packages=(
   opus-tools vorbis-tools libvorbis-dev
   # sampling-rate converter tests and benchmarks only: libsamplerate as the reference
   libsamplerate0-dev
+  # JSON writer tests read its output back with jq; the JSON reader's fuzzer compares with RapidJSON
+  jq rapidjson-dev
+  # MIDI keyboard input (ALSA sequencer) and game-controller input (SDL2 joystick API)
+  libasound2-dev libsdl2-dev
 )
 
 missing=()
