@@ -8,6 +8,9 @@
 
 #include "core/CoreNamespaces.h"
 #include "object_framework/components/ComponentManager.h"
+#include "object_framework/reflection/ClassTypeInfo.h"
+#include "object_model/attributes/TwCategoryDisplayAttribute.h"
+#include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
@@ -160,6 +163,15 @@ public:
     // The highest pitch object can reach: the pitch, random pitch and pitch TRISK ranges of it and
     // its ancestors up to its cue.
     static float GetMaximumPitch(const Pelago2Object* object);
+
+    // --- class attributes (registry look-ups; any thread after start-up) ---
+
+    // The class's TwCategoryDisplayAttribute objects: its own first, then its bases' in listed order.
+    static std::vector<const TwAttributes::TwCategoryDisplayAttribute*> GetCategoryDisplayAttributes(
+        const ClassTypeInfo& info);
+    // The TwCreateAttribute objects registered on the class itself (not its bases): what the create
+    // menus offer. Throws "unknown type~!!!! GetClassTypeInfo" for an unregistered class.
+    static std::vector<const TwAttributes::TwCreateAttribute*> GetClassAttributes(const TypeKey& typeKey);
 
     // --- value computations (pure) ---
 
