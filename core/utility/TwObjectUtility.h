@@ -164,6 +164,30 @@ public:
     // its ancestors up to its cue.
     static float GetMaximumPitch(const Pelago2Object* object);
 
+    // --- project side-file paths (texts only; the disk is not consulted) ---
+
+    // Beside the project file: "<name>_<ext>_<host>_<user>.tnwvuser" with every "." of the stem made
+    // "_", so each user on each machine keeps a file of their own; empty for an empty path.
+    static std::string GetUserFilePath(const std::string& projectFilePath);
+    static std::string GetUserFilePath(const std::string& projectFilePath, const std::string& host,
+                                       const std::string& user);
+    static std::string GetBookmarksFilePath(const std::string& projectFilePath);
+    static std::string GetGlobalSettingsFilePath(const std::string& projectFilePath);
+    static std::string GetGlobalSettingsFilePath(const TwEmProjectV2* project);
+    static std::string GetMaterialInfoFilePath(const std::string& projectFilePath);
+    static std::string GetMaterialInfoFilePath(const TwEmProjectV2* project);
+    // "<folder>/IRReverb/IRReverb.irproj", whatever the project's name.
+    static std::string GetIRReverbProjectPath(const std::string& projectFilePath);
+    static std::string GetProjectFolder(const TwEmProjectV2* project);
+    // "<folder>/Preset/"; empty for a null project.
+    static std::string GetPresetFolderPath(const TwEmProjectV2* project);
+    // The name up to its last "." + "_lips.json".
+    static std::string MakeLipSyncJsonFileName(const std::string& name);
+    static std::string MakeLipSyncJsonFileName(const Pelago2Object* object);
+    // text with every search replaced, left to right, never searching inserted text; an empty search
+    // changes nothing.
+    static std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
+
     // --- class attributes (registry look-ups; any thread after start-up) ---
 
     // The class's TwCategoryDisplayAttribute objects: its own first, then its bases' in listed order.

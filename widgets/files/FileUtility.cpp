@@ -1,6 +1,12 @@
 #include "widgets/files/FileUtility.h"
 
+#include <QString>
+#include <QSysInfo>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 std::string FileUtility::GetDirectoryName(const std::string& path) {
     std::string text = path;
@@ -44,4 +50,41 @@ std::string FileUtility::GetAbsolutePath(const std::string& baseFolder, const st
         return base;
     }
     return base + "/" + rest;
+}
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    std::string text = path;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string FileUtility::GetFileNameWithoutExtension(const std::string& path) {
+    const std::string name = FileNameOf(path);
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string FileUtility::GetExtension(const std::string& path) {
+    const std::string name = FileNameOf(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string FileUtility::GetUserName() {
+    if (const char* name = std::getenv("USERNAME"); name != nullptr && *name != 0) {
+        return name;
+    }
+    // Linux sessions name the user in the password database rather than in USERNAME.
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_name != nullptr) {
+        return entry->pw_name;
+    }
+    return std::string();
+}
+
+std::string FileUtility::GetMachineHostName() {
+    return QSysInfo::machineHostName().toStdString();
 }

@@ -16,4 +16,12 @@ public:
     // path unchanged when absolute; otherwise resolved against baseFolder: each leading "../" moves
     // baseFolder up one folder, a leading "./" is dropped, and the rest is joined with "/".
     static std::string GetAbsolutePath(const std::string& baseFolder, const std::string& path);
+    // The file name of path ("\\" made "/") without the text from its last ".".
+    static std::string GetFileNameWithoutExtension(const std::string& path);
+    // The text after the last "." of path's file name; empty when the file name has none.
+    static std::string GetExtension(const std::string& path);
+    // The environment variable USERNAME when set, else the login name of the process's user.
+    static std::string GetUserName();
+    // The machine's host name.
+    static std::string GetMachineHostName();
 };
