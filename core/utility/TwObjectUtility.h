@@ -13,6 +13,7 @@
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/project/TwEmGlobalFolder.h"
+#include "object_model/classes/project/TwEmMaterialInfoFile.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
@@ -187,6 +188,27 @@ public:
     // text with every search replaced, left to right, never searching inserted text; an empty search
     // changes nothing.
     static std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
+
+    // --- project file paths and edit state (main thread) ---
+
+    // "<folder>/<project name>[_<tag>]_<user>.user_settings" beside the project file.
+    static std::string GetUserSettingsPath(const std::string& projectFilePath, const std::string& tag = std::string());
+    static std::string GetUserSettingsPathOfProject(const TwEmProjectV2* project, const std::string& tag = std::string());
+    // "<folder of the file's info path>/<bank name>.materialinfo" for the file of a sound program bank;
+    // empty when no bank belongs to it.
+    static std::string GetSoundProgramMaterialInfoPath(TwEmMaterialInfoFile* file);
+    // Records where the material-info file lives and derives the absolute material root from its
+    // MaterialRootPath ("Materials" beside it, an absolute folder, or a folder relative to it); the root
+    // material folder (the file's first child) gets the same root. Set directly: no undo.
+    static void UpdateMaterialInfoPaths(TwEmMaterialInfoFile* file, const std::string& path);
+    // The object at path below start, by object names or display names, with or without start's own
+    // name in front; null when none.
+    static Pelago2Object* FindObjectByToolPath(Pelago2Object* start, const std::string& path);
+    // The object keeps a file of its own and has unsaved changes.
+    static bool IsFileEdited(const Pelago2Object* object);
+    // Any file of the project (project, user settings, globals, banks, material information, work units
+    // and their material information) has unsaved changes.
+    static bool IsProjectEdited(Pelago2Object* root);
 
     // --- class attributes (registry look-ups; any thread after start-up) ---
 

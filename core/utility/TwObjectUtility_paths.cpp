@@ -1,5 +1,11 @@
 // The side files a project keeps beside its project file.
+#include "core/utility/ChildObjectSearch.h"
 #include "core/utility/TwObjectUtility.h"
+#include "core/utility/TwSearchObjectUtility.h"
+#include "object_framework/objects/Pelago2Utility.h"
+#include "object_model/classes/base/ITwEmFileInfo.h"
+#include "object_model/classes/utilities/ChannelConfigurationUtility.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "widgets/files/FileUtility.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
@@ -89,6 +95,96 @@ std::string TwObjectUtility::MakeLipSyncJsonFileName(const std::string& name) {
 
 std::string TwObjectUtility::MakeLipSyncJsonFileName(const Pelago2Object* object) {
     return object != nullptr ? MakeLipSyncJsonFileName(object->GetName()) : std::string();
+}
+
+std::string TwObjectUtility::GetUserSettingsPath(const std::string& projectFilePath, const std::string& tag) {
+    std::string base = FileUtility::GetDirectoryName(projectFilePath) + "/" +
+                       FileUtility::GetFileNameWithoutExtension(projectFilePath);
+    if (!tag.empty()) {
+        base += "_" + tag;
+    }
+    return base + "_" + FileUtility::GetUserName() + ".user_settings";
+}
+
+std::string TwObjectUtility::GetUserSettingsPathOfProject(const TwEmProjectV2* project, const std::string& tag) {
+    return GetUserSettingsPath(ProjectPathOf(project), tag);
+}
+
+std::string TwObjectUtility::GetSoundProgramMaterialInfoPath(TwEmMaterialInfoFile* file) {
+    const TwEmSoundProgramBank* bank = TwSearchObjectUtility::GetSoundProgramBankOfMaterialInfoFile(file);
+    if (bank == nullptr) {
+        return std::string();
+    }
+    return FileUtility::GetDirectoryName(file->GetMaterialInfoPathAbsolutePath()) + "/" + bank->GetName() +
+           ".materialinfo";
+}
+
+void TwObjectUtility::UpdateMaterialInfoPaths(TwEmMaterialInfoFile* file, const std::string& path) {
+    if (file == nullptr) {
+        return;
+    }
+    file->SetMaterialInfoPathAbsolutePath(path);
+    const std::string folder = FileUtility::GetDirectoryName(path);
+    const std::string& root = file->GetMaterialRootPath();
+    std::string absolute;
+    if (root == "Materials") {
+        absolute = folder + "/Materials";
+    } else if (FileUtility::IsAbsolutePath(root)) {
+        absolute = root;
+    } else {
+        absolute = FileUtility::GetAbsolutePath(folder, root);
+    }
+    file->SetMaterialRootAbsolutePath(absolute);
+    if (auto* materials = dynamic_cast<TwEmWaveformFolder*>(file->GetFirstChild())) {
+        materials->SetSrcFileAbsolutePath(absolute);
+        materials->SetMaterialAbsolutePath(absolute);
+    }
+}
+
+Pelago2Object* TwObjectUtility::FindObjectByToolPath(Pelago2Object* start, const std::string& path) {
+    if (start == nullptr) {
+        return nullptr;
+    }
+    if (Pelago2Object* found = Pelago2Utility::FindObjectByPath(start, path, false)) {
+        return found;
+    }
+    auto* base = dynamic_cast<TwEmBase*>(start);
+    if (base != nullptr) {
+        if (Pelago2Object* found = TwChannelConfigurationUtility::FindObjectByDisplayPath(base, path)) {
+            return found;
+        }
+    }
+    if (Pelago2Object* found = Pelago2Utility::FindObjectByPath(start, start->GetName() + "/" + path, false)) {
+        return found;
+    }
+    return base != nullptr ? TwChannelConfigurationUtility::FindObjectByDisplayPath(base, base->GetDisplayName() + "/" + path) : nullptr;
+}
+
+bool TwObjectUtility::IsFileEdited(const Pelago2Object* object) {
+    const auto* file = dynamic_cast<const ITwEmFileInfo*>(object);
+    return file != nullptr && file->GetIsEdited();
+}
+
+bool TwObjectUtility::IsProjectEdited(Pelago2Object* root) {
+    if (root == nullptr) {
+        return false;
+    }
+    for (Pelago2Object* child = root->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        const bool fileLevel = IsExactType<TwEmProjectV2>(child) || IsExactType<TwEmUserSettings>(child) ||
+                               IsExactType<TwEmGlobalFolder>(child) || IsExactType<TwEmSoundProgramBank>(child);
+        if (fileLevel && IsFileEdited(child)) {
+            return true;
+        }
+    }
+    if (IsFileEdited(TwSearchObjectUtility::GetMaterialInfoFile(root))) {
+        return true;
+    }
+    for (TwEmWorkUnit* unit : TwSearchObjectUtility::GetAllWorkUnit(root)) {
+        if (IsFileEdited(unit) || IsFileEdited(TwSearchObjectUtility::GetWorkUnitMaterialInfoFile(unit))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

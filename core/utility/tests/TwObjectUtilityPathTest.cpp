@@ -2,6 +2,10 @@
 
 #include "core/utility/TwObjectUtility.h"
 #include "core/utility/tests/ProjectTreeFixture.h"
+#include "object_model/classes/base/ITwEmFileInfo.h"
+#include "object_model/classes/project/TwEmWorkUnit.h"
+#include "object_model/classes/project/TwEmWorkUnitFolder.h"
+#include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "widgets/files/FileUtility.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
@@ -47,6 +51,65 @@ TEST_F(TwObjectUtilityProjectPathTest, ProjectObjectForms) {
     EXPECT_EQ(U::GetPresetFolderPath(project), "/data/Work/Preset/");
     EXPECT_EQ(U::GetGlobalSettingsFilePath(project), "/data/Work/Game.tnwvglobal");
     EXPECT_EQ(U::GetMaterialInfoFilePath(project), "/data/Work/Game.materialinfo");
+}
+
+}  // namespace
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
+
+namespace Vyrco::Zqv2::VyrTonweave::TwCore {
+namespace {
+
+using U = TwObjectUtility;
+
+TEST(TwObjectUtilityUserSettingsTest, PerUserSettingsFileWithAndWithoutTag) {
+    // The tests run as user anna (USERNAME).
+    EXPECT_EQ(U::GetUserSettingsPath("C:/p/Game.tnwvproject"), "C:/p/Game_anna.user_settings");
+    EXPECT_EQ(U::GetUserSettingsPath("C:/p/Game.other", "x"), "C:/p/Game_x_anna.user_settings");
+}
+
+class TwObjectUtilityFileStateTest : public Testing::ProjectTreeFixture {};
+
+TEST_F(TwObjectUtilityFileStateTest, MaterialRootIsResolvedAgainstTheInfoFileFolder) {
+    auto* file = NewRoot<TwEmMaterialInfoFile>("MaterialInfo");
+    auto* materials = Add<TwEmWaveformFolder>(file, "Materials");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Materials", "/data/P/Info/Materials"},
+        {"materials", "/data/P/Info/materials"},
+        {"../../Shared/Materials", "/data/Shared/Materials"},
+        {"/srv/materials", "/srv/materials"},
+    };
+    for (const auto& [root, absolute] : cases) {
+        file->SetMaterialRootPath(root);
+        U::UpdateMaterialInfoPaths(file, "/data/P/Info/MaterialInfo.materialinfo");
+        EXPECT_EQ(file->GetMaterialRootAbsolutePath(), absolute) << root;
+        EXPECT_EQ(materials->GetMaterialAbsolutePath(), absolute) << root;
+    }
+    EXPECT_EQ(file->GetMaterialInfoPathAbsolutePath(), "/data/P/Info/MaterialInfo.materialinfo");
+}
+
+TEST_F(TwObjectUtilityFileStateTest, EditedWorkUnitMaterialInfoMakesTheProjectEdited) {
+    auto* root = NewRoot("Game");
+    auto* project = Add<TwEmProjectV2>(root, "Project");
+    auto* workUnits = Add<TwEmWorkUnitFolder>(root, "WorkUnits");
+    auto* unit = Add<TwEmWorkUnit>(workUnits, "WU");
+    auto* unitInfo = Add<TwEmMaterialInfoFile>(workUnits, "WU_MaterialInfo");
+    // New file objects start edited (never saved); take them as just saved.
+    for (ITwEmFileInfo* file : std::initializer_list<ITwEmFileInfo*>{project, unit, unitInfo}) {
+        file->SetIsEdited(false);
+    }
+    EXPECT_FALSE(U::IsProjectEdited(root));
+    unitInfo->SetIsEdited(true);
+    EXPECT_TRUE(U::IsProjectEdited(root));
+    EXPECT_FALSE(U::IsFileEdited(unit));
+    unitInfo->SetIsEdited(false);
+    project->SetIsEdited(true);
+    EXPECT_TRUE(U::IsProjectEdited(root));
+    EXPECT_FALSE(U::IsProjectEdited(nullptr));
+
+    EXPECT_EQ(U::FindObjectByToolPath(root, "WorkUnits/WU"), unit);
+    EXPECT_EQ(U::FindObjectByToolPath(root, "Game/WorkUnits/WU"), unit);
+    EXPECT_EQ(U::FindObjectByToolPath(root, "WorkUnits/Nothing"), nullptr);
+    EXPECT_EQ(U::FindObjectByToolPath(nullptr, "WorkUnits/WU"), nullptr);
 }
 
 }  // namespace
