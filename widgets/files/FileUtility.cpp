@@ -1,6 +1,12 @@
 #include "widgets/files/FileUtility.h"
 
+#include <QString>
+#include <QSysInfo>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 std::string FileUtility::GetDirectoryName(const std::string& path) {
     std::string text = path;
@@ -66,4 +72,19 @@ std::string FileUtility::GetFileNameWithoutExtension(const std::string& path) {
     const std::string name = GetFileName(path);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string FileUtility::GetUserName() {
+    if (const char* name = std::getenv("USERNAME"); name != nullptr && *name != 0) {
+        return name;
+    }
+    // Linux sessions name the user in the password database rather than in USERNAME.
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_name != nullptr) {
+        return entry->pw_name;
+    }
+    return std::string();
+}
+
+std::string FileUtility::GetMachineHostName() {
+    return QSysInfo::machineHostName().toStdString();
 }

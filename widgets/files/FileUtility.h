@@ -23,4 +23,8 @@ public:
     static std::string GetExtension(const std::string& path);
     // The file name without the text from its last "." on (the whole file name without one).
     static std::string GetFileNameWithoutExtension(const std::string& path);
+    // The environment variable USERNAME when set, else the login name of the process's user.
+    static std::string GetUserName();
+    // The machine's host name.
+    static std::string GetMachineHostName();
 };

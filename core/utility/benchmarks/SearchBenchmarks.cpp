@@ -120,6 +120,18 @@ CueGraph MakeCueGraph(int count) {
     return graph;
 }
 
+// One pre-order walk over the cue sheet, reading each link's target: the baseline of the collection.
+std::size_t CountLinkTargets(Pelago2Object* sheet) {
+    std::size_t links = 0;
+    WalkBelow(sheet, [&](Pelago2Object* object) {
+        if (auto* link = AsExactType<TwEmCueSynthLink>(object)) {
+            links += link->GetLinkCueSynth() != nullptr ? 1 : 0;
+        }
+        return WalkStep::Descend;
+    });
+    return links;
+}
+
 void BM_CueLinkCollection(benchmark::State& state) {
     EnsureMeta();
     const CueGraph graph = MakeCueGraph(1000);
@@ -135,19 +147,11 @@ void BM_CueLinkCollection(benchmark::State& state) {
 }
 BENCHMARK(BM_CueLinkCollection)->Unit(benchmark::kMicrosecond);
 
-// The baseline: one pre-order walk over the same cue sheet, reading each link's target.
 void BM_PlainCueTreeWalk(benchmark::State& state) {
     EnsureMeta();
     const CueGraph graph = MakeCueGraph(1000);
     for (auto _ : state) {
-        std::size_t links = 0;
-        WalkBelow(graph.sheet, [&](Pelago2Object* object) {
-            if (auto* link = AsExactType<TwEmCueSynthLink>(object)) {
-                links += link->GetLinkCueSynth() != nullptr ? 1 : 0;
-            }
-            return WalkStep::Descend;
-        });
-        benchmark::DoNotOptimize(links);
+        benchmark::DoNotOptimize(CountLinkTargets(graph.sheet));
     }
 }
 BENCHMARK(BM_PlainCueTreeWalk)->Unit(benchmark::kMicrosecond);
@@ -168,14 +172,7 @@ void BM_CueLinkCollectionVsTreeWalk(benchmark::State& state) {
         TwSearchObjectUtility::GetReferencedCueList(graph.cues[0], graph.project, linked, other);
         benchmark::DoNotOptimize(linked.data());
         const auto t1 = Clock::now();
-        std::size_t links = 0;
-        WalkBelow(graph.sheet, [&](Pelago2Object* object) {
-            if (auto* link = AsExactType<TwEmCueSynthLink>(object)) {
-                links += link->GetLinkCueSynth() != nullptr ? 1 : 0;
-            }
-            return WalkStep::Descend;
-        });
-        benchmark::DoNotOptimize(links);
+        benchmark::DoNotOptimize(CountLinkTargets(graph.sheet));
         const auto t2 = Clock::now();
         ratios.push_back(std::chrono::duration<double>(t1 - t0).count() / std::chrono::duration<double>(t2 - t1).count());
     }

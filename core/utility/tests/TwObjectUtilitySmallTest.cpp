@@ -4,6 +4,7 @@
 #include "core/utility/ChildObjectSearch.h"
 #include "core/utility/TwObjectUtility.h"
 #include "core/utility/tests/ProjectTreeFixture.h"
+#include "object_model/classes/categories/TwEmCategory.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/events/TwEmEventMarkers.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
@@ -45,6 +46,14 @@ TEST_F(TwObjectUtilitySmallTest, BuildRootIsMadeAbsoluteAgainstTheProjectFolder)
     TwObjectUtility::UpdateBuildRootAbsolutePath(nullptr, settings);
     TwObjectUtility::UpdateBuildRootAbsolutePath(project, nullptr);
     EXPECT_EQ(settings->GetBuildRootAbsolutePath(), "C:/Work/Game/Out/qsk");
+}
+
+TEST_F(TwObjectUtilitySmallTest, CreateEntriesOfAModelClassAreItsOwn) {
+    const auto entries = TwObjectUtility::GetClassAttributes(TwEmCategory::StaticType());
+    ASSERT_GE(entries.size(), 2u);
+    for (const auto* entry : entries) {
+        EXPECT_EQ(entry->GetTypeKey(), TwAttributes::TwCreateAttribute::StaticTypeKey());
+    }
 }
 
 TEST(TwPreviewEventArgsItemsTest, ItemByObjectUuid) {

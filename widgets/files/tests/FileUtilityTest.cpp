@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <tuple>
 
 #include "widgets/files/FileUtility.h"
@@ -53,6 +55,26 @@ TEST(FileUtilityTest, FileNameAndExtensionSplitAtTheLastPoint) {
         EXPECT_EQ(FileUtility::GetExtension(path), extension) << path;
         EXPECT_EQ(FileUtility::GetFileNameWithoutExtension(path), stem) << path;
     }
+}
+
+TEST(FileUtilityTest, NamesAndExtensions) {
+    EXPECT_EQ(FileUtility::GetExtension("C:\\Work\\Game.tnwvproject"), "tnwvproject");
+    EXPECT_EQ(FileUtility::GetExtension("/data/v1.2/Game"), "");
+    EXPECT_EQ(FileUtility::GetFileNameWithoutExtension("/data/v1.2/a.b.wav"), "a.b");
+    EXPECT_EQ(FileUtility::GetFileNameWithoutExtension("/data/Game"), "Game");
+}
+
+TEST(FileUtilityTest, UserNameFromUsernameElseTheLogin) {
+    const char* saved = std::getenv("USERNAME");
+    const std::string restore = saved != nullptr ? saved : "";
+    setenv("USERNAME", "anna", 1);
+    EXPECT_EQ(FileUtility::GetUserName(), "anna");
+    unsetenv("USERNAME");
+    EXPECT_FALSE(FileUtility::GetUserName().empty());
+    if (saved != nullptr) {
+        setenv("USERNAME", restore.c_str(), 1);
+    }
+    EXPECT_FALSE(FileUtility::GetMachineHostName().empty());
 }
 
 }  // namespace
