@@ -1,5 +1,11 @@
 #include "widgets/files/FileUtility.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+
 #include <algorithm>
 
 std::string FileUtility::GetDirectoryName(const std::string& path) {
@@ -66,4 +72,88 @@ std::string FileUtility::GetFileNameWithoutExtension(const std::string& path) {
     const std::string name = GetFileName(path);
     const std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+bool FileUtility::Exists(const std::string& path) { return Exists(QString::fromStdString(path)); }
+
+bool FileUtility::Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+void FileUtility::GetDirectories(const std::string& folder, bool recursive, std::vector<std::string>& out) {
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        std::string sub = folder + "/" + name.toStdString();
+        std::replace(sub.begin(), sub.end(), '\\', '/');
+        out.push_back(sub);
+        if (recursive) {
+            GetDirectories(sub, true, out);
+        }
+    }
+}
+
+std::vector<std::string> FileUtility::GetFiles(const QString& folder, bool recursive) {
+    std::vector<std::string> files;
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (recursive) {
+                const std::vector<std::string> inner = GetFiles(entry.filePath(), true);
+                files.insert(files.end(), inner.begin(), inner.end());
+            }
+        } else {
+            files.push_back(entry.filePath().toStdString());
+        }
+    }
+    return files;
+}
+
+bool FileUtility::Copy(const std::string& source, const std::string& destination, CopyMode mode, QTextStream* log) {
+    const QString from = QString::fromStdString(source);
+    const QString to = QString::fromStdString(destination);
+    const QFileInfo info(from);
+    if (info.isDir()) {
+        if (!QDir(to).exists()) {
+            if (log != nullptr) {
+                *log << "CreateDirectory : " << to << "\n";
+            }
+            if (!QDir().mkpath(to)) {
+                return false;
+            }
+        }
+        bool copied = true;
+        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            copied = Copy(entry.filePath().toStdString(), destination + "/" + entry.fileName().toStdString(), mode, log) &&
+                     copied;
+        }
+        return copied;
+    }
+    if (!info.exists()) {
+        return false;
+    }
+    const QString folder = QFileInfo(to).absolutePath();
+    if (!QDir(folder).exists()) {
+        if (log != nullptr) {
+            *log << "CreateDirectory : " << folder << "\n";
+        }
+        if (!QDir().mkpath(folder)) {
+            return false;
+        }
+    }
+    if (QFileInfo::exists(to)) {
+        if (mode == kCopyKeepExisting) {
+            if (log != nullptr) {
+                *log << "File Copy Cancel : " << from << " -> " << to << "\n";
+            }
+            return true;
+        }
+        QFile::remove(to);
+    }
+    return QFile::copy(from, to);
+}
+
+QString FileUtility::GetGenericDataLocation() {
+    static const QString location = [] {
+        const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        return locations.isEmpty() ? QString() : locations.first();
+    }();
+    return location;
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+#include "core/CoreNamespaces.h"
+#include "core/manager/TwCoreComponent.h"
+
+namespace Vyrco::Zqv2::VyrTonweave::TwCore {
+
+// The tool's per-user settings component: where every per-user file lives, the settings file (an INI
+// file through QSettings, organisation "Config_1_10_00", application "VyrTonweave", under the user
+// data folder), and the adoption of an older settings folder's files when the current one is missing.
+// On Linux the user data folder is the first generic data location ($XDG_DATA_HOME or
+// ~/.local/share) + "/VYRKIT/Zqv2/VyrTonweave".
+//
+// Every accessor opens its own store and closes it: nothing is cached. A missing key gives the key's
+// default; errors of the file are not reported (QSettings goes on in memory). Main thread.
+class TwApplicationSetting : public TwCoreComponent {
+public:
+    std::string GetObjectName() const override { return "TwApplicationSetting"; }
+    void SetObjectName(std::string) override {}
+    const TypeKey& GetTypeKey() const override;
+
+    // --- folders and the store (callable before Initialize) ---
+    static QString GetUserDataFolder();
+    static std::string GetSettingsFolder();
+    static std::string GetSettingsFolderName();
+    // Points QSettings' INI user scope at the user data folder; the application calls it once before
+    // any setting is read.
+    static void UseUserDataFolderForSettings();
+    // A store on <settings folder>/VyrTonweave.ini. Caller owns it.
+    static std::unique_ptr<QSettings> CreateSettings();
+    static bool ExistsIniFile();
+    // Whether "enable_advance_vyr" (file or folder) exists in the user data folder.
+    static bool IsAdvanceEnabled();
+
+    // --- keys ---
+    // The stored "locale", or defaultLocale when it is missing or "auto".
+    static QString GetLocale(const QString& defaultLocale);
+    static int GetTheme();
+    static void SetTheme(int theme);
+    static QFont GetFont();
+    static void SetFont(const QFont& font);
+    static bool GetEnableParallelsEncode();
+    static void SetEnableParallelsEncode(bool enable);
+    static bool GetLoadPluginWhenStartup();
+
+    // Start-up: when the settings folder is missing, copies the files of the newest older "Config_"
+    // folder into it (never a newer one).
+    void Initialize();
+    // The older settings folder whose files were copied during this run; empty when none.
+    const std::string& GetPreviousFormatVersionDirectory() const { return previousFormatVersionDirectory; }
+
+    std::string previousFormatVersionDirectory;
+
+private:
+    void FindPreviousFormatVersionDirectory();
+};
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
