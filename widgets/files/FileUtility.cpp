@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTextStream>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 std::string FileUtility::GetDirectoryName(const std::string& path) {
     std::string text = path;
@@ -49,7 +53,8 @@ std::string FileUtility::GetAbsolutePath(const std::string& baseFolder, const st
     if (rest.empty()) {
         return base;
     }
-    return base + "/" + rest;
+    // Climbing to the file-system root leaves "/": join without doubling the separator.
+    return base.ends_with('/') ? base + rest : base + "/" + rest;
 }
 
 std::string FileUtility::GetFileName(const std::string& path) {
@@ -157,3 +162,20 @@ QString FileUtility::GetGenericDataLocation() {
     }();
     return location;
 }
+
+std::string FileUtility::GetUserName() {
+    if (const char* name = std::getenv("USERNAME"); name != nullptr && *name != 0) {
+        return name;
+    }
+    // Linux has no USERNAME by default: the login name of the process's user serves.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_name != nullptr) {
+        return found->pw_name;
+    }
+    return std::string();
+}
+
+std::string FileUtility::GetMachineHostName() { return QSysInfo::machineHostName().toStdString(); }

@@ -49,4 +49,10 @@ public:
     // The first per-user generic data location the platform names, looked up once per process; empty
     // when none.
     static QString GetGenericDataLocation();
+
+    // The user's name: the environment variable USERNAME when set and not empty, else the login name
+    // of the process's user (empty when neither is known).
+    static std::string GetUserName();
+    // The machine's host name (QSysInfo::machineHostName).
+    static std::string GetMachineHostName();
 };

@@ -36,6 +36,7 @@ TEST(FileUtilityTest, AbsolutePathAgainstABaseFolder) {
         {"/data/Game", "D:/Build", "D:/Build"},
         {"/data/Game", "/srv/build", "/srv/build"},
         {"/data/Game", "..\\Build", "/data/Build"},
+        {"/data/Game", "../../Shared/Wav", "/Shared/Wav"},
     };
     for (const auto& [base, path, expected] : cases) {
         EXPECT_EQ(FileUtility::GetAbsolutePath(base, path), expected) << base << " + " << path;
