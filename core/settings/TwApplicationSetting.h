@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
+#include <QRect>
+#include <QVariant>
 #include <QSettings>
 #include <QString>
 
@@ -49,6 +52,24 @@ public:
     static bool GetEnableParallelsEncode();
     static void SetEnableParallelsEncode(bool enable);
     static bool GetLoadPluginWhenStartup();
+
+    // --- window layouts (folders under the user data folder; format 3 is current) ---
+    static constexpr int kCurrentLayoutFormat = 3;
+    // The layout file of name ("" is the layout in use at the last close) in the format's folder.
+    static std::unique_ptr<QSettings> CreateToolLayoutSettings(const QString& name, int format);
+    static std::unique_ptr<QSettings> CreateToolLayoutExtraSettings(const QString& name, int format);
+    // The folder of the format's layout files ('/' separators).
+    static QString GetToolLayoutFolder(int format);
+    // Writes "layoutFormatVersion", "geometry", "windowState" and "windowMaximized", then syncs.
+    static void SaveToolLayout(const QRect& geometry, bool maximized, const QByteArray& windowState,
+                               const QString& name, int format);
+    static QVariant LoadToolLayoutGeometry(const QString& name, int format);
+    static QByteArray LoadToolLayoutWindowState(const QString& name, int format);
+    static bool LoadToolLayoutWindowMaximized(const QString& name, int format);
+    // <user data folder>/toolSubLayout/Ver_3_55_00.
+    static QString GetToolSubLayoutFolder();
+    // Fills a missing sub-layout folder from the newest older version's folder (never a newer one).
+    static void CopyPreviousToolSubLayouts();
 
     // Start-up: when the settings folder is missing, copies the files of the newest older "Config_"
     // folder into it (never a newer one).

@@ -25,4 +25,13 @@ inline constexpr const char* kIsLayoutDisplayModeSimple = "IsLayoutDisplayModeSi
 inline constexpr const char* kIsLayoutLocked = "IsLayoutLocked";
 inline constexpr const char* kLastOpenedFileDirectory = "lastOpenedFileDirectory";
 
+// Window layouts.
+inline constexpr const char* kLayoutFormatVersion = "layoutFormatVersion";
+inline constexpr const char* kGeometry = "geometry";
+inline constexpr const char* kWindowState = "windowState";
+inline constexpr const char* kWindowMaximized = "windowMaximized";
+inline constexpr const char* kToolSubLayoutFolder = "toolSubLayout";
+// The tool version whose sub-layout folder is current.
+inline constexpr const char* kToolVersionText = "Ver.3.55.00";
+
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore::TwSettingKeys
