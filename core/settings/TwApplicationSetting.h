@@ -12,6 +12,7 @@
 
 #include "core/CoreNamespaces.h"
 #include "core/manager/TwCoreComponent.h"
+#include "object_model/classes/settings/TwEmToolConfig.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -70,6 +71,25 @@ public:
     static QString GetToolSubLayoutFolder();
     // Fills a missing sub-layout folder from the newest older version's folder (never a newer one).
     static void CopyPreviousToolSubLayouts();
+
+    // --- per-user setting files (Pelago XML in the settings folder) ---
+    static std::string GetToolConfigFilePath();
+    static std::string GetPreviewSettingFilePath();
+    static std::string GetListPaneSettingsFilePath();
+    static std::string GetMidiSetFilePath();
+    // Writes object as the top object of a Pelago XML document at path (its folder created). The
+    // document is written under a temporary name and renamed over the old file, so a failed save
+    // leaves the previous file whole. False without a core manager or object (the latter logged).
+    static bool SaveFile(const std::string& path, Pelago2Object* object, TwCoreManager* coreManager);
+    // The tool configuration of the settings folder, read with the framework's XML reader, or the
+    // default one (written at once) when the file is missing or unreadable. An unreadable file is first
+    // kept aside as "<file>.unreadable-<n>" and reported, so the user's file is never silently lost.
+    // Deletes the configuration the core manager held.
+    static TwEmToolConfig* GetToolConfig(TwCoreManager* coreManager);
+    static bool SaveToolConfig(TwCoreManager* coreManager);
+    // Moves an unreadable setting file aside ("<path>.unreadable-<n>", the first free n from 1); the
+    // new path, or empty when it could not be moved.
+    static std::string KeepUnreadableFileAside(const std::string& path);
 
     // Start-up: when the settings folder is missing, copies the files of the newest older "Config_"
     // folder into it (never a newer one).
