@@ -118,6 +118,11 @@ void TwApplicationSetting::Initialize() {
         TwCoreManager::WriteApplicationLog("Find Previous Format Version Directory.", true);
         FindPreviousFormatVersionDirectory();
     }
+    // The per-user setting objects, after the search so that conversions see what was adopted.
+    if (TwCoreManager* manager = GetCoreManager()) {
+        manager->toolConfig = GetToolConfig(manager);
+        manager->midiSetting = GetMidiSettings(manager);
+    }
 }
 
 void TwApplicationSetting::FindPreviousFormatVersionDirectory() {

@@ -87,12 +87,33 @@ public:
     // Deletes the configuration the core manager held.
     static TwEmToolConfig* GetToolConfig(TwCoreManager* coreManager);
     static bool SaveToolConfig(TwCoreManager* coreManager);
+    // --- MIDI assignments ---
+    // A "MidiSettings" object without children.
+    static Pelago2Object* CreateMidiSettings();
+    // The first TwEmMidiSettings of the document at path, detached; null when none or unreadable.
+    static Pelago2Object* LoadSettingFile(const std::string& path);
+    static Pelago2Object* LoadMidiSetFile(std::string path) { return LoadSettingFile(path); }
+    // The settings folder's MIDI set with its assignments repaired (7-bit maxima outside pitch bends,
+    // continuous controls as begin-end ranges), or the default. Deletes the held MIDI settings.
+    static Pelago2Object* GetMidiSettings(TwCoreManager* coreManager);
+    // Replaces the held MIDI settings when both are given.
+    static void SetMidiSettings(TwCoreManager* coreManager, Pelago2Object* midiSettings);
+    // Writes the held MIDI settings (to GetMidiSetFilePath for an empty path); false when they are
+    // missing or have no child.
+    static bool SaveMidiSetFile(TwCoreManager* coreManager, const std::string& path);
+
+    // Exit: writes the held objects (preview settings, tool configuration, list-pane settings, then the
+    // MIDI settings when they have a child), and later deletes them all.
+    static void SaveApplicationSettings(TwCoreManager* coreManager);
+    static void ReleaseApplicationSettings(TwCoreManager* coreManager);
+
     // Moves an unreadable setting file aside ("<path>.unreadable-<n>", the first free n from 1); the
     // new path, or empty when it could not be moved.
     static std::string KeepUnreadableFileAside(const std::string& path);
 
     // Start-up: when the settings folder is missing, copies the files of the newest older "Config_"
-    // folder into it (never a newer one).
+    // folder into it (never a newer one); then, when registered, fills the core manager's tool
+    // configuration and MIDI settings.
     void Initialize();
     // The older settings folder whose files were copied during this run; empty when none.
     const std::string& GetPreviousFormatVersionDirectory() const { return previousFormatVersionDirectory; }

@@ -4,6 +4,9 @@
 #include "core/manager/TwCoreManager.h"
 #include "core/settings/TwApplicationSetting.h"
 #include "object_framework/objects/Pelago2Object.h"
+#include "object_framework/objects/Pelago2Utility.h"
+#include "object_model/classes/midi/TwEmMidiObject.h"
+#include "object_model/classes/settings/ListPaneSettings.h"
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "widgets/files/FileUtility.h"
@@ -120,6 +123,128 @@ TwEmToolConfig* TwApplicationSetting::GetToolConfig(TwCoreManager* coreManager) 
 
 bool TwApplicationSetting::SaveToolConfig(TwCoreManager* coreManager) {
     return coreManager != nullptr && SaveFile(GetToolConfigFilePath(), coreManager->toolConfig, coreManager);
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
+
+namespace Vyrco::Zqv2::VyrTonweave::TwCore {
+
+namespace {
+
+void DeleteHeld(Pelago2Object*& held) {
+    if (held != nullptr) {
+        held->DeleteWithChildren();
+        held = nullptr;
+    }
+}
+
+bool IsContinuousControl(TwEmMidiObject::MidiControllerType type) {
+    const auto value = static_cast<std::int32_t>(type);
+    return (value >= 3 && value <= 10) || (value >= 19 && value <= 26) || (value >= 43 && value <= 50);
+}
+
+constexpr std::int32_t kPitchBend = 224;
+constexpr std::int32_t kBeginEndValue = 1;
+
+void RepairMidiAssignments(Pelago2Object* settings) {
+    Pelago2Object* assign = Pelago2Utility::FindChildOfExactType(settings, TypeKeyOf<TwEmMidiAssignSettings>(), false);
+    if (assign == nullptr) {
+        return;
+    }
+    for (Pelago2Object* child = assign->GetFirstChild();
+         child != nullptr && child->GetTypeKey() == TypeKeyOf<TwEmMidiObject>(); child = child->GetNext()) {
+        auto* midi = static_cast<TwEmMidiObject*>(child);
+        if (static_cast<std::int32_t>(midi->GetEventType()) != kPitchBend && midi->GetMaximum() >= 128) {
+            midi->SetMaximum(127);
+        }
+        if (IsContinuousControl(midi->GetControllerType()) &&
+            static_cast<std::int32_t>(midi->GetValueType()) != kBeginEndValue) {
+            midi->SetValueType(static_cast<TwEmMidiObject::ValueType>(kBeginEndValue));
+            if (midi->GetMinumum() == midi->GetMaximum()) {
+                midi->SetMaximum(static_cast<std::int32_t>(midi->GetEndEventType()) == kPitchBend ? 16383 : 127);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Pelago2Object* TwApplicationSetting::CreateMidiSettings() {
+    auto* settings = new TwEmMidiSettings();
+    settings->SetName("MidiSettings");
+    return settings;
+}
+
+Pelago2Object* TwApplicationSetting::LoadSettingFile(const std::string& path) {
+    Log("Load SettingFile. : " + FileUtility::GetFileName(path));
+    Log("Load...");
+    Pelago2XmlDeSerializer reader(nullptr);
+    reader.SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {});
+    Pelago2Object* root = reader.Load(path.c_str());
+    if (root == nullptr) {
+        return nullptr;
+    }
+    Pelago2Object* found = Pelago2Utility::FindChildOfExactType(root, TypeKeyOf<TwEmMidiSettings>(), true);
+    if (found != nullptr) {
+        Pelago2Object::Unlink(found);
+    }
+    Log("Finish.");
+    root->DeleteWithChildren();
+    return found;
+}
+
+Pelago2Object* TwApplicationSetting::GetMidiSettings(TwCoreManager* coreManager) {
+    if (coreManager != nullptr) {
+        DeleteHeld(coreManager->midiSetting);
+    }
+    const std::string path = GetMidiSetFilePath();
+    Pelago2Object* settings = FileUtility::Exists(path) ? LoadSettingFile(path) : nullptr;
+    if (settings == nullptr) {
+        return CreateMidiSettings();
+    }
+    RepairMidiAssignments(settings);
+    return settings;
+}
+
+void TwApplicationSetting::SetMidiSettings(TwCoreManager* coreManager, Pelago2Object* midiSettings) {
+    if (coreManager == nullptr || midiSettings == nullptr) {
+        return;
+    }
+    DeleteHeld(coreManager->midiSetting);
+    coreManager->midiSetting = midiSettings;
+}
+
+bool TwApplicationSetting::SaveMidiSetFile(TwCoreManager* coreManager, const std::string& path) {
+    if (coreManager == nullptr || coreManager->midiSetting == nullptr ||
+        coreManager->midiSetting->GetFirstChild() == nullptr) {
+        return false;
+    }
+    return SaveFile(path.empty() ? GetMidiSetFilePath() : path, coreManager->midiSetting, coreManager);
+}
+
+void TwApplicationSetting::SaveApplicationSettings(TwCoreManager* coreManager) {
+    if (coreManager == nullptr) {
+        return;
+    }
+    SaveFile(GetPreviewSettingFilePath(), coreManager->previewSetting, coreManager);
+    SaveFile(GetToolConfigFilePath(), coreManager->toolConfig, coreManager);
+    SaveFile(GetListPaneSettingsFilePath(), coreManager->listPaneSetting, coreManager);
+    if (coreManager->midiSetting != nullptr && coreManager->midiSetting->GetFirstChild() != nullptr) {
+        SaveFile(GetMidiSetFilePath(), coreManager->midiSetting, coreManager);
+    }
+}
+
+void TwApplicationSetting::ReleaseApplicationSettings(TwCoreManager* coreManager) {
+    if (coreManager == nullptr) {
+        return;
+    }
+    DeleteHeld(coreManager->previewSetting);
+    if (coreManager->toolConfig != nullptr) {
+        coreManager->toolConfig->DeleteWithChildren();
+        coreManager->toolConfig = nullptr;
+    }
+    DeleteHeld(coreManager->listPaneSetting);
+    DeleteHeld(coreManager->midiSetting);
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

@@ -9,6 +9,8 @@
 #include "core/settings/TwApplicationSetting.h"
 #include "core/tests/IsolatedHome.h"
 #include "core/utility/tests/ProjectTreeFixture.h"
+#include "object_model/classes/midi/TwEmMidiObject.h"
+#include "object_model/classes/settings/ListPaneSettings.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 namespace {
@@ -38,10 +40,7 @@ protected:
         core.RegisterComponent(&catcher);
     }
     void TearDown() override {
-        if (core.toolConfig != nullptr) {
-            core.toolConfig->DeleteWithChildren();
-            core.toolConfig = nullptr;
-        }
+        TwApplicationSetting::ReleaseApplicationSettings(&core);
         core.UnregisterComponent(&catcher);
         fs::remove_all(userData_);
     }
@@ -95,6 +94,81 @@ TEST_F(TwSettingFilesTest, SavingNothingIsAnErrorAndFailsCleanly) {
     EXPECT_FALSE(TwApplicationSetting::SaveFile("/tmp/x.setting", nullptr, &core));
     EXPECT_FALSE(TwApplicationSetting::SaveFile("/tmp/x.setting", nullptr, nullptr));
     EXPECT_FALSE(TwApplicationSetting::SaveToolConfig(&core));
+}
+
+TEST_F(TwSettingFilesTest, MidiAssignmentsAreRepairedAtStartUp) {
+    using Midi = TwEmMidiObject;
+    const auto event = [](int value) { return static_cast<Midi::MidiEventType>(value); };
+    const auto controller = [](int value) { return static_cast<Midi::MidiControllerType>(value); };
+    auto* settings = static_cast<TwEmMidiSettings*>(TwApplicationSetting::CreateMidiSettings());
+    auto* assign = Add<TwEmMidiAssignSettings>(settings, "Assign");
+    // controller, value type, event, end event, minimum, maximum -> value type, maximum
+    struct Case {
+        int controller, valueType, event, endEvent, minimum, maximum, expectedValueType, expectedMaximum;
+    };
+    const Case cases[] = {
+        {22, 0, 176, 176, 0, 0, 1, 127},        // Track3Volume, fixed, min = max
+        {22, 0, 176, 224, 0, 0, 1, 16383},      // the same ending on a pitch bend
+        {0, 0, 224, 176, 0, 16383, 0, 16383},   // a pitch bend keeps its 14-bit maximum
+        {0, 0, 176, 176, 0, 16383, 0, 127},     // a control change is 7-bit
+        {45, 2, 176, 176, 5, 90, 1, 90},        // TriskControlValue2 toggled: range, maximum kept
+        {1, 2, 176, 176, 3, 3, 2, 3},           // not a continuous control: left alone
+    };
+    for (const Case& c : cases) {
+        auto* midi = Add<Midi>(assign, "Midi");
+        midi->SetControllerType(controller(c.controller));
+        midi->SetValueType(static_cast<Midi::ValueType>(c.valueType));
+        midi->SetEventType(event(c.event));
+        midi->SetEndEventType(event(c.endEvent));
+        midi->SetMinumum(c.minimum);
+        midi->SetMaximum(c.maximum);
+    }
+    core.midiSetting = settings;
+    ASSERT_TRUE(TwApplicationSetting::SaveMidiSetFile(&core, ""));
+    EXPECT_TRUE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweaveMidi.midiset"));
+
+    core.midiSetting = TwApplicationSetting::GetMidiSettings(&core);
+    ASSERT_NE(core.midiSetting, nullptr);
+    auto* loaded = core.midiSetting->GetFirstChild();
+    ASSERT_NE(loaded, nullptr);
+    const Midi* midi = static_cast<const Midi*>(loaded->GetFirstChild());
+    for (const Case& c : cases) {
+        ASSERT_NE(midi, nullptr);
+        EXPECT_EQ(static_cast<int>(midi->GetValueType()), c.expectedValueType) << c.controller;
+        EXPECT_EQ(midi->GetMaximum(), c.expectedMaximum) << c.controller << " " << c.event;
+        midi = static_cast<const Midi*>(midi->GetNext());
+    }
+
+    // A null replacement keeps what is held; an empty set is not written.
+    Pelago2Object* held = core.midiSetting;
+    TwApplicationSetting::SetMidiSettings(&core, nullptr);
+    EXPECT_EQ(core.midiSetting, held);
+    TwApplicationSetting::SetMidiSettings(&core, TwApplicationSetting::CreateMidiSettings());
+    EXPECT_FALSE(TwApplicationSetting::SaveMidiSetFile(&core, ""));
+    TwApplicationSetting::ReleaseApplicationSettings(&core);
+    EXPECT_EQ(core.midiSetting, nullptr);
+}
+
+TEST_F(TwSettingFilesTest, ExitSaveWritesWhatIsHeld) {
+    core.toolConfig = TwApplicationSetting::GetToolConfig(&core);
+    core.toolConfig->SetNameSuffixStartNumber(4);
+    core.midiSetting = TwApplicationSetting::CreateMidiSettings();
+    TwApplicationSetting::SaveApplicationSettings(&core);
+    TwApplicationSetting::ReleaseApplicationSettings(&core);
+    EXPECT_EQ(core.toolConfig, nullptr);
+    EXPECT_FALSE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweaveMidi.midiset"));
+    core.toolConfig = TwApplicationSetting::GetToolConfig(&core);
+    EXPECT_EQ(core.toolConfig->GetNameSuffixStartNumber(), 4);
+}
+
+TEST_F(TwSettingFilesTest, InitializeFillsTheHoldersOfItsCoreManager) {
+    TwApplicationSetting setting;
+    core.RegisterComponent(&setting);
+    setting.Initialize();
+    EXPECT_NE(core.toolConfig, nullptr);
+    EXPECT_NE(core.midiSetting, nullptr);
+    EXPECT_TRUE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweave.setting"));
+    core.UnregisterComponent(&setting);
 }
 
 }  // namespace
