@@ -121,7 +121,7 @@ inline constexpr char VYRMSG_QSK_32BIT[] =
     "E2014031002:[cuesheet:%s] This QSK file is for 32bit environment. Cannot use the data for 32bit environment in "
     "64bit environment.";
 inline constexpr char VYRMSG_QSK_STREAM_WORK_OVERFLOW[] = "E2015051807:[cuesheet:%s] Stream qdp work overflow.";
-inline constexpr char VYRMSG_QSK_CUE_LIMIT_WORK_SMALL[] = "E2026121801:[cuesheet:%s] Cue limit work area too small.";
+inline constexpr char VYRMSG_QSK_CUE_LIMIT_WORK_SMALL[] = "E2026121832:[cuesheet:%s] Cue limit work area too small.";
 inline constexpr char VYRMSG_QSK_ALREADY_SET[] = "E2009120802:QSK File is already set.";
 inline constexpr char VYRMSG_QSK_SET_FAILED[] =
     "E2009120814:Failed to initialize VyrVeskTblCsb. Maybe, This QSK file was made by newer format. Please update "

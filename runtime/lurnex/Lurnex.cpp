@@ -448,7 +448,7 @@ int32_t LURNEX_GetFormatFlags(LurnexHandle h) {
 }
 int64_t LURNEX_GetDataOffset(LurnexHandle h) {
     if (h == nullptr) {
-        nullReport("E2026121801");
+        nullReport("E2026121714");
         return -1;
     }
     return h->data_offset;

@@ -96,7 +96,7 @@ TEST_F(QskTest, CueLimitWorkIsLaidOutInsideItsBlockAndTheSheetLimitTakesItsNodes
     LoadedQsk refused;
     EXPECT_EQ(refused.Load(small.Bytes()), 0);
     EXPECT_EQ(ErrorCapture::Take(), (std::vector<std::string>{
-                                        "E2026121801:[cuesheet:Sheet] Cue limit work area too small.", kSetFailed}));
+                                        "E2026121832:[cuesheet:Sheet] Cue limit work area too small.", kSetFailed}));
 }
 
 TEST_F(QskTest, StreamWaveBankWorkMustHoldEveryBank) {

@@ -464,5 +464,5 @@ TEST_F(LurnexTest, DataOffsetPointsAtTheFirstFrameAndUsesAreCounted) {
     EXPECT_EQ(tagAt(bytes, static_cast<size_t>(offset - 8)), "data");
     LURNEX_Close(r);
     EXPECT_EQ(LURNEX_GetDataOffset(nullptr), -1);
-    EXPECT_TRUE(reported("E2026121801 : NULL pointer is passed."));
+    EXPECT_TRUE(reported("E2026121714 : NULL pointer is passed."));
 }
