@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/settings/TwApplicationSetting.h"
+#include "core/settings/tests/UserDataFixture.h"
 #include "core/tests/IsolatedHome.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
@@ -16,22 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TwApplicationSettingTest : public ::testing::Test {
+class TwApplicationSettingTest : public Testing::UserDataFixture {
 protected:
-    void SetUp() override {
-        TwObjects::Testing::TestApplication();
-        userData_ = Testing::IsolatedHome() / "data" / "VYRKIT" / "Zqv2" / "VyrTonweave";
-        fs::remove_all(userData_);
-        TwApplicationSetting::UseUserDataFolderForSettings();
-    }
-    void TearDown() override { fs::remove_all(userData_); }
-
     static void WriteFile(const fs::path& path, const std::string& text) {
         fs::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-
-    fs::path userData_;
 };
 
 TEST_F(TwApplicationSettingTest, FoldersLieUnderTheDataHome) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/settings/TwApplicationSetting.h"
+#include "core/settings/tests/UserDataFixture.h"
 #include "core/tests/IsolatedHome.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
@@ -12,17 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TwToolLayoutStorageTest : public ::testing::Test {
+class TwToolLayoutStorageTest : public Testing::UserDataFixture {
 protected:
-    void SetUp() override {
-        TwObjects::Testing::TestApplication();
-        userData_ = Testing::IsolatedHome() / "data" / "VYRKIT" / "Zqv2" / "VyrTonweave";
-        fs::remove_all(userData_);
-        TwApplicationSetting::UseUserDataFolderForSettings();
-    }
-    void TearDown() override { fs::remove_all(userData_); }
-
-    fs::path userData_;
 };
 
 TEST_F(TwToolLayoutStorageTest, LayoutsAreFilesOfTheirFormatFolder) {
