@@ -121,6 +121,8 @@ void TwApplicationSetting::Initialize() {
     // The per-user setting objects, after the search so that conversions see what was adopted.
     if (TwCoreManager* manager = GetCoreManager()) {
         manager->toolConfig = GetToolConfig(manager);
+        manager->previewSetting = GetPreviewSetting(manager);
+        manager->listPaneSetting = GetListPaneSettings(manager);
         manager->midiSetting = GetMidiSettings(manager);
     }
 }

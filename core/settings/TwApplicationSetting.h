@@ -87,6 +87,20 @@ public:
     // Deletes the configuration the core manager held.
     static TwEmToolConfig* GetToolConfig(TwCoreManager* coreManager);
     static bool SaveToolConfig(TwCoreManager* coreManager);
+    // --- preview settings and list-pane settings ---
+    // The folder "PreviewSetting" with one preview setting per platform (PC, PS4, Xbox One, Android,
+    // iPhone, Public, WebGL, Switch), each paired with its target-configuration class.
+    static Pelago2Object* CreateTargetPreviewSetting();
+    // The settings folder's preview settings, re-paired with their target configurations and, when
+    // the settings were adopted this run from a folder of 1.03.00 or later, converted (PC and public
+    // settings connect to the interior library exactly for a 127.x address) and written back; the
+    // default when missing. An unreadable file is kept aside and reported first. Deletes the held one.
+    Pelago2Object* GetPreviewSetting(TwCoreManager* coreManager) const;
+    // "ListPaneSettings" with one display-item setting per list-pane type.
+    static Pelago2Object* CreateListPaneSettings();
+    // The settings folder's list-pane settings, or the default (an unreadable file kept aside first).
+    static Pelago2Object* GetListPaneSettings(TwCoreManager* coreManager);
+
     // --- MIDI assignments ---
     // A "MidiSettings" object without children.
     static Pelago2Object* CreateMidiSettings();

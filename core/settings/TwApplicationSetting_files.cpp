@@ -7,6 +7,15 @@
 #include "object_framework/objects/Pelago2Utility.h"
 #include "object_model/classes/midi/TwEmMidiObject.h"
 #include "object_model/classes/settings/ListPaneSettings.h"
+#include "object_model/classes/targets/TargetPreviewSettingPlatforms.h"
+#include "object_model/classes/targets/TwEmTargetConfigs.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
+#include "object_model/enumerations/SharedEnumerations.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/reflection/ClassTypeInfo.h"
+#include "object_framework/reflection/EnumTypeInfo.h"
+#include "core/naming/TwObjectBaseNames.h"
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "widgets/files/FileUtility.h"
@@ -21,6 +30,13 @@ constexpr const char* kListPaneSettingsFileName = "VyrTonweaveListPane.setting";
 constexpr const char* kMidiSetFileName = "VyrTonweaveMidi.midiset";
 
 void Log(const std::string& line) { TwCoreManager::WriteApplicationLog(line, true); }
+
+void DeleteHeld(Pelago2Object*& held) {
+    if (held != nullptr) {
+        held->DeleteWithChildren();
+        held = nullptr;
+    }
+}
 
 // The file's top object when it is exactly of class T, detached from the rest of the document (which
 // is deleted); null when the file cannot be read or holds something else.
@@ -131,13 +147,6 @@ namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
 namespace {
 
-void DeleteHeld(Pelago2Object*& held) {
-    if (held != nullptr) {
-        held->DeleteWithChildren();
-        held = nullptr;
-    }
-}
-
 bool IsContinuousControl(TwEmMidiObject::MidiControllerType type) {
     const auto value = static_cast<std::int32_t>(type);
     return (value >= 3 && value <= 10) || (value >= 19 && value <= 26) || (value >= 43 && value <= 50);
@@ -245,6 +254,160 @@ void TwApplicationSetting::ReleaseApplicationSettings(TwCoreManager* coreManager
     }
     DeleteHeld(coreManager->listPaneSetting);
     DeleteHeld(coreManager->midiSetting);
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
+
+namespace Vyrco::Zqv2::VyrTonweave::TwCore {
+
+namespace {
+
+struct PreviewPairing {
+    TypeKey preview;
+    TypeKey target;
+};
+
+const std::vector<PreviewPairing>& PreviewPairings() {
+    static const std::vector<PreviewPairing> pairings{
+        {TypeKeyOf<TwEmTargetPreviewSettingPc>(), TypeKeyOf<TwEmTargetConfigPc>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingPs4>(), TypeKeyOf<TwEmTargetConfigPs4>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingXboxOne>(), TypeKeyOf<TwEmTargetConfigXboxOne>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingAndroid>(), TypeKeyOf<TwEmTargetConfigAndroid>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingiPhone>(), TypeKeyOf<TwEmTargetConfigiPhone>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingPublic>(), TypeKeyOf<TwEmTargetConfigPublic>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingWebGl>(), TypeKeyOf<TwEmTargetConfigWebGl>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingSwitch>(), TypeKeyOf<TwEmTargetConfigSwitch>()},
+    };
+    return pairings;
+}
+
+// The target-configuration class of a preview setting (not stored in the file).
+void PairWithTarget(Pelago2Object* object) {
+    auto* setting = dynamic_cast<TwEmTargetPreviewSettingBase*>(object);
+    if (setting == nullptr) {
+        return;
+    }
+    for (const PreviewPairing& pairing : PreviewPairings()) {
+        if (object->GetTypeKey() == pairing.preview) {
+            setting->SetTargetConfigType(&GetClassTypeInfo(pairing.target));
+        }
+    }
+}
+
+// Reports an unreadable setting file and moves it aside, so the exit save cannot overwrite it.
+void SetAsideUnreadable(const std::string& path, TwCoreManager* coreManager) {
+    const std::string aside = TwApplicationSetting::KeepUnreadableFileAside(path);
+    const std::string report = aside.empty() ? "Failed to keep the unreadable setting file \"" + path + "\""
+                                             : "The unreadable setting file was kept as \"" + aside + "\"";
+    Log(report);
+    if (coreManager != nullptr) {
+        coreManager->SendLog(nullptr, LogType::Warning, report);
+    }
+}
+
+bool CompareAtLeast10300(const std::string& folderName) {
+    std::string digits;
+    for (const char c : folderName) {
+        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) {
+            digits += c;
+        }
+    }
+    return digits.size() > 5 || (digits.size() == 5 && digits >= "10300");
+}
+
+}  // namespace
+
+Pelago2Object* TwApplicationSetting::CreateTargetPreviewSetting() {
+    Log("Create Target Preview Setting");
+    auto* folder = new TwEmTargetPreviewSettingFolder();
+    folder->SetName("PreviewSetting");
+    for (const PreviewPairing& pairing : PreviewPairings()) {
+        Pelago2Object* item = Pelago2Utility::CreateNamedObject(GetClassTypeInfo(pairing.preview).GetTypeName(),
+                                                                TwObjectBaseNames::GetBaseName(pairing.preview, -1));
+        if (item != nullptr) {
+            Pelago2Object::AppendChildLink(folder, item);
+            PairWithTarget(item);
+        }
+    }
+    Log("Finish");
+    return folder;
+}
+
+Pelago2Object* TwApplicationSetting::GetPreviewSetting(TwCoreManager* coreManager) const {
+    Log("Get PreviewSetting");
+    if (coreManager != nullptr) {
+        DeleteHeld(coreManager->previewSetting);
+    }
+    const std::string path = GetPreviewSettingFilePath();
+    Log("PreviewSetting File Path : " + FileUtility::GetFileName(path));
+    if (!FileUtility::Exists(path)) {
+        Log("Not Found PreviewSetting");
+        return CreateTargetPreviewSetting();
+    }
+    Log("Load PreviewSetting...");
+    auto* folder = LoadTypedFile<TwEmTargetPreviewSettingFolder>(path);
+    if (folder == nullptr) {
+        SetAsideUnreadable(path, coreManager);
+        return CreateTargetPreviewSetting();
+    }
+    Log("ReLink...");
+    for (Pelago2Object* child = folder->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        PairWithTarget(child);
+    }
+    if (CompareAtLeast10300(previousFormatVersionDirectory)) {
+        std::vector<Pelago2Object*> settings;
+        Pelago2Utility::CollectChildren(folder, settings,
+                                        Pelago2Utility::Predicate([](Pelago2Object* object) {
+                                            return object->GetTypeKey() == TypeKeyOf<TwEmTargetPreviewSettingPc>() ||
+                                                   object->GetTypeKey() == TypeKeyOf<TwEmTargetPreviewSettingPublic>();
+                                        }),
+                                        true);
+        for (Pelago2Object* object : settings) {
+            auto* setting = static_cast<TwEmTargetPreviewSettingInterior*>(object);
+            setting->SetIsConnectInteriorLibrary(setting->GetIpAddress().starts_with("127."));
+        }
+        SaveFile(path, folder, coreManager);
+    }
+    Log("Finish.");
+    return folder;
+}
+
+Pelago2Object* TwApplicationSetting::CreateListPaneSettings() {
+    auto* settings = new TwEmListPaneSettings();
+    settings->SetName("ListPaneSettings");
+    auto* folder = new TwEmListPaneDisplayItemSettingsFolder();
+    folder->SetName("ListPaneDisplayItemSettingsFolder");
+    Pelago2Object::AppendChildLink(settings, folder);
+    const EnumTypeInfo& types = EnumTypeInfo::GetEnumTypeInfo(TypeKeyOf<TwObjects::ListPaneTypes>());
+    for (const auto& [value, member] : types.GetMembers()) {
+        if (value == 0) {
+            continue;
+        }
+        auto* item = new TwEmListPaneDisplayItemSettings();
+        item->SetName(member.name);
+        item->SetListPaneType(static_cast<TwObjects::ListPaneTypes>(value));
+        Pelago2Object::AppendChildLink(folder, item);
+    }
+    return settings;
+}
+
+Pelago2Object* TwApplicationSetting::GetListPaneSettings(TwCoreManager* coreManager) {
+    if (coreManager != nullptr) {
+        DeleteHeld(coreManager->listPaneSetting);
+    }
+    const std::string path = GetListPaneSettingsFilePath();
+    Log("Get ListPaneSettings. : " + FileUtility::GetFileName(path));
+    if (!FileUtility::Exists(path)) {
+        Log("Not Found ListPaneSettings.");
+        return CreateListPaneSettings();
+    }
+    Log("Load...");
+    if (auto* loaded = LoadTypedFile<TwEmListPaneSettings>(path)) {
+        Log("Finish.");
+        return loaded;
+    }
+    SetAsideUnreadable(path, coreManager);
+    return CreateListPaneSettings();
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

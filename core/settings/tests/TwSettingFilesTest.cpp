@@ -11,6 +11,13 @@
 #include "core/utility/tests/ProjectTreeFixture.h"
 #include "object_model/classes/midi/TwEmMidiObject.h"
 #include "object_model/classes/settings/ListPaneSettings.h"
+#include "object_model/classes/targets/TargetPreviewSettingPlatforms.h"
+#include "object_model/classes/targets/TwEmTargetConfigs.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
+#include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
+#include "object_framework/reflection/ClassTypeInfo.h"
+#include "object_framework/reflection/ClassRegistry.h"
+#include "object_framework/objects/Pelago2Utility.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 namespace {
@@ -166,9 +173,100 @@ TEST_F(TwSettingFilesTest, InitializeFillsTheHoldersOfItsCoreManager) {
     core.RegisterComponent(&setting);
     setting.Initialize();
     EXPECT_NE(core.toolConfig, nullptr);
+    EXPECT_NE(core.previewSetting, nullptr);
+    EXPECT_NE(core.listPaneSetting, nullptr);
     EXPECT_NE(core.midiSetting, nullptr);
+    // Only the tool configuration reaches disk at start-up; the others wait for the exit save.
+    EXPECT_FALSE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweavePreview.setting"));
+    TwApplicationSetting::SaveApplicationSettings(&core);
+    EXPECT_TRUE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweavePreview.setting"));
+    EXPECT_TRUE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweaveListPane.setting"));
     EXPECT_TRUE(fs::exists(userData_ / "Config_1_10_00" / "VyrTonweave.setting"));
     core.UnregisterComponent(&setting);
+}
+
+TEST_F(TwSettingFilesTest, DefaultPreviewSettingsListEveryPlatformWithItsTarget) {
+    Pelago2Object* folder = TwApplicationSetting::CreateTargetPreviewSetting();
+    const std::pair<TypeKey, TypeKey> expected[] = {
+        {TypeKeyOf<TwEmTargetPreviewSettingPc>(), TypeKeyOf<TwEmTargetConfigPc>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingPs4>(), TypeKeyOf<TwEmTargetConfigPs4>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingXboxOne>(), TypeKeyOf<TwEmTargetConfigXboxOne>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingAndroid>(), TypeKeyOf<TwEmTargetConfigAndroid>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingiPhone>(), TypeKeyOf<TwEmTargetConfigiPhone>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingPublic>(), TypeKeyOf<TwEmTargetConfigPublic>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingWebGl>(), TypeKeyOf<TwEmTargetConfigWebGl>()},
+        {TypeKeyOf<TwEmTargetPreviewSettingSwitch>(), TypeKeyOf<TwEmTargetConfigSwitch>()},
+    };
+    Pelago2Object* child = folder->GetFirstChild();
+    for (const auto& [preview, target] : expected) {
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->GetTypeKey(), preview);
+        const auto* setting = static_cast<TwEmTargetPreviewSettingBase*>(child);
+        ASSERT_NE(setting->GetTargetConfigType(), nullptr);
+        EXPECT_EQ(setting->GetTargetConfigType()->GetTypeName(), GetClassTypeInfo(target).GetTypeName());
+        child = child->GetNext();
+    }
+    EXPECT_EQ(child, nullptr);
+    folder->DeleteWithChildren();
+
+    Pelago2Object* listPane = TwApplicationSetting::CreateListPaneSettings();
+    ASSERT_NE(listPane->GetFirstChild(), nullptr);
+    std::vector<std::string> names;
+    for (auto* item = listPane->GetFirstChild()->GetFirstChild(); item != nullptr; item = item->GetNext()) {
+        names.push_back(item->GetName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Cue", "Material", "Category"}));
+    listPane->DeleteWithChildren();
+}
+
+TEST_F(TwSettingFilesTest, AdoptedPreviewSettingsAreConvertedOnce) {
+    Pelago2Object* folder = TwApplicationSetting::CreateTargetPreviewSetting();
+    auto* pc = static_cast<TwEmTargetPreviewSettingInterior*>(folder->GetFirstChild());
+    pc->SetIpAddress("127.0.0.1");
+    auto* publicSetting = static_cast<TwEmTargetPreviewSettingInterior*>(
+        Pelago2Utility::FindChildOfExactType(folder, TypeKeyOf<TwEmTargetPreviewSettingPublic>(), false));
+    publicSetting->SetIpAddress("192.168.0.5");
+    publicSetting->SetIsConnectInteriorLibrary(true);
+    ASSERT_TRUE(TwApplicationSetting::SaveFile(TwApplicationSetting::GetPreviewSettingFilePath(), folder, &core));
+    folder->DeleteWithChildren();
+
+    TwApplicationSetting adopted;
+    adopted.previousFormatVersionDirectory = "Config_1_09_00";
+    core.previewSetting = adopted.GetPreviewSetting(&core);
+    const auto check = [&](bool pcConnects, bool publicConnects) {
+        auto* loadedPc = static_cast<TwEmTargetPreviewSettingInterior*>(
+            Pelago2Utility::FindChildOfExactType(core.previewSetting, TypeKeyOf<TwEmTargetPreviewSettingPc>(), false));
+        auto* loadedPublic = static_cast<TwEmTargetPreviewSettingInterior*>(Pelago2Utility::FindChildOfExactType(
+            core.previewSetting, TypeKeyOf<TwEmTargetPreviewSettingPublic>(), false));
+        ASSERT_NE(loadedPc, nullptr);
+        ASSERT_NE(loadedPublic, nullptr);
+        EXPECT_EQ(loadedPc->GetIsConnectInteriorLibrary(), pcConnects);
+        EXPECT_EQ(loadedPublic->GetIsConnectInteriorLibrary(), publicConnects);
+        EXPECT_NE(static_cast<TwEmTargetPreviewSettingBase*>(loadedPc)->GetTargetConfigType(), nullptr);
+    };
+    check(true, false);
+    // The converted file was written back: a later run without adoption reads the converted values.
+    TwApplicationSetting later;
+    core.previewSetting = later.GetPreviewSetting(&core);
+    check(true, false);
+}
+
+TEST_F(TwSettingFilesTest, UnreadablePreviewAndListPaneFilesAreKeptAside) {
+    const fs::path folder = userData_ / "Config_1_10_00";
+    fs::create_directories(folder);
+    std::ofstream(folder / "VyrTonweavePreview.setting") << "not xml";
+    std::ofstream(folder / "VyrTonweaveListPane.setting") << "<broken";
+    TwApplicationSetting setting;
+    core.previewSetting = setting.GetPreviewSetting(&core);
+    core.listPaneSetting = TwApplicationSetting::GetListPaneSettings(&core);
+    ASSERT_NE(core.previewSetting, nullptr);
+    ASSERT_NE(core.listPaneSetting, nullptr);
+    EXPECT_EQ(Testing::ReadFileText(folder / "VyrTonweavePreview.setting.unreadable-1"), "not xml");
+    EXPECT_EQ(Testing::ReadFileText(folder / "VyrTonweaveListPane.setting.unreadable-1"), "<broken");
+    EXPECT_EQ(catcher.warnings.size(), 2u);
+    // The exit save then writes the defaults without touching the kept files.
+    TwApplicationSetting::SaveApplicationSettings(&core);
+    EXPECT_EQ(Testing::ReadFileText(folder / "VyrTonweavePreview.setting.unreadable-1"), "not xml");
 }
 
 }  // namespace
