@@ -12,6 +12,7 @@
 
 #include "core/CoreNamespaces.h"
 #include "core/manager/TwCoreComponent.h"
+#include "object_framework/components/UpdateObjectData.h"
 #include "object_model/classes/settings/TwEmToolConfig.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
@@ -120,6 +121,11 @@ public:
     // MIDI settings when they have a child), and later deletes them all.
     static void SaveApplicationSettings(TwCoreManager* coreManager);
     static void ReleaseApplicationSettings(TwCoreManager* coreManager);
+
+    // Writes change's value into its field of a per-user setting object (no undo) and, when written,
+    // sends a tool-settings message of kind 0 with the object and the field key from sender. The
+    // reflection layer throws for a value of another type or a field without setter.
+    static bool UpdateToolSetting(TwCoreManager* coreManager, const UpdateObjectData& change, ComponentBase* sender);
 
     // Moves an unreadable setting file aside ("<path>.unreadable-<n>", the first free n from 1); the
     // new path, or empty when it could not be moved.

@@ -16,6 +16,7 @@
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "core/naming/TwObjectBaseNames.h"
+#include "core/manager/TwToolEventArgs.h"
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "widgets/files/FileUtility.h"
@@ -408,6 +409,22 @@ Pelago2Object* TwApplicationSetting::GetListPaneSettings(TwCoreManager* coreMana
     }
     SetAsideUnreadable(path, coreManager);
     return CreateListPaneSettings();
+}
+
+}  // namespace Vyrco::Zqv2::VyrTonweave::TwCore
+
+namespace Vyrco::Zqv2::VyrTonweave::TwCore {
+
+bool TwApplicationSetting::UpdateToolSetting(TwCoreManager* coreManager, const UpdateObjectData& change,
+                                             ComponentBase* sender) {
+    if (change.object == nullptr || !Pelago2Utility::SetFieldValue(change.object, change.fieldName, change.newValue)) {
+        return false;
+    }
+    if (coreManager != nullptr) {
+        TwEmToolSettingsMessageEventArgs args(0, dynamic_cast<TwEmBase*>(change.object), change.fieldName);
+        coreManager->Notify(sender, &args);
+    }
+    return true;
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

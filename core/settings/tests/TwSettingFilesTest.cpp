@@ -29,12 +29,16 @@ public:
     std::string GetObjectName() const override { return "WarningCatcher"; }
     void SetObjectName(std::string) override {}
     const TypeKey& GetTypeKey() const override { return TypeKeyOf<WarningCatcher>(); }
+    void NotifyToolSettinsMessage(ComponentBase*, TwEmToolSettingsMessageEventArgs* args) override {
+        settingMessages.push_back(args->text);
+    }
     void NotifySendLog(ComponentBase*, TwSendLogsEventArgs* args) override {
         if (args->GetType() == LogType::Warning) {
             warnings.push_back(args->GetMessage());
         }
     }
     std::vector<std::string> warnings;
+    std::vector<std::string> settingMessages;
 };
 
 class TwSettingFilesTest : public Testing::ProjectTreeFixture {
@@ -267,6 +271,18 @@ TEST_F(TwSettingFilesTest, UnreadablePreviewAndListPaneFilesAreKeptAside) {
     // The exit save then writes the defaults without touching the kept files.
     TwApplicationSetting::SaveApplicationSettings(&core);
     EXPECT_EQ(Testing::ReadFileText(folder / "VyrTonweavePreview.setting.unreadable-1"), "not xml");
+}
+
+TEST_F(TwSettingFilesTest, ToolSettingChangesAreWrittenAndAnnounced) {
+    core.toolConfig = TwApplicationSetting::GetToolConfig(&core);
+    const UpdateObjectData change(core.toolConfig, "UseCopyNameSuffix", true, false);
+    EXPECT_TRUE(TwApplicationSetting::UpdateToolSetting(&core, change, nullptr));
+    EXPECT_TRUE(core.toolConfig->GetUseCopyNameSuffix());
+    EXPECT_EQ(catcher.settingMessages, (std::vector<std::string>{"UseCopyNameSuffix"}));
+    // A value of another type is refused by the reflection layer, and nothing is announced.
+    const UpdateObjectData wrong(core.toolConfig, "UseCopyNameSuffix", std::string("yes"), std::string("no"));
+    EXPECT_ANY_THROW(TwApplicationSetting::UpdateToolSetting(&core, wrong, nullptr));
+    EXPECT_EQ(catcher.settingMessages.size(), 1u);
 }
 
 }  // namespace
