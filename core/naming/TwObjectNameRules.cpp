@@ -1,6 +1,7 @@
 #include "core/naming/TwObjectNameRules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "object_framework/objects/Pelago2Utility.h"
@@ -29,11 +30,18 @@ std::string SearchFreeName(const IsFree& isFree, std::string base, std::int64_t 
                            int width, std::int64_t restart) {
     start = std::max<std::int64_t>(start, 0);
     restart = std::max<std::int64_t>(restart, 0);
+    // The key of base + suffix is the key of base + the key of the suffix: one buffer holds the fixed
+    // head and each probe only rewrites the number.
+    const std::string upperInfix = TwObjectNameRules::UpperKey(infix);
+    std::string key;
     for (;;) {
+        key = TwObjectNameRules::UpperKey(base);
+        const std::size_t head = key.size();
         for (std::int64_t n = start; n <= TwObjectNameRules::kMaxSuffixNumber; ++n) {
-            std::string candidate = base + TwObjectNameRules::FormatNameSuffix(n, width, infix);
-            if (isFree(TwObjectNameRules::UpperKey(candidate))) {
-                return candidate;
+            key.resize(head);
+            key += TwObjectNameRules::FormatNameSuffix(n, width, upperInfix);
+            if (isFree(key)) {
+                return base + TwObjectNameRules::FormatNameSuffix(n, width, infix);
             }
         }
         base += TwObjectNameRules::FormatNameSuffix(start, width, infix);
@@ -143,12 +151,17 @@ bool TwObjectNameRules::SplitNameNumber(const std::string& name, std::string& ba
 }
 
 std::string TwObjectNameRules::FormatNameSuffix(std::int64_t number, int width, const std::string& infix) {
-    const std::string digits = std::to_string(number);
-    std::string suffix = kNameSeparator + infix;
-    if (width > static_cast<int>(digits.size())) {
-        suffix.append(static_cast<std::size_t>(width) - digits.size(), '0');
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof(digits), "%lld", static_cast<long long>(number));
+    std::string suffix;
+    suffix.reserve(1 + infix.size() + static_cast<std::size_t>(std::max(width, length)));
+    suffix += kNameSeparator;
+    suffix += infix;
+    if (width > length) {
+        suffix.append(static_cast<std::size_t>(width - length), '0');
     }
-    return suffix + digits;
+    suffix.append(digits, static_cast<std::size_t>(length));
+    return suffix;
 }
 
 std::string TwObjectNameRules::NextFreeName(const std::vector<std::string>& names, std::string base,

@@ -9,6 +9,7 @@
 #include "core/CoreNamespaces.h"
 #include "core/naming/TwObjectNameRules.h"
 #include "core/naming/TwObjectNameValidation.h"
+#include "core/utility/TwProjectPathRules.h"
 #include "object_framework/components/ComponentManager.h"
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
@@ -31,8 +32,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 // Static operations on the project tree: finding, collecting and relating objects. No state; a missing
 // object gives null, false, 0 or an empty list. Read-only operations may run on any thread while no
 // thread changes the tree. The name rules and name checks come from TwObjectNameRules and
-// TwObjectNameValidation.
-class TwObjectUtility : public TwObjectNameRules, public TwObjectNameValidation {
+// TwObjectNameValidation, the side-file paths and edit state from TwProjectPathRules.
+class TwObjectUtility : public TwObjectNameRules, public TwObjectNameValidation, public TwProjectPathRules {
 public:
     TwObjectUtility() = delete;
 

@@ -1,7 +1,11 @@
 #include "widgets/files/FileUtility.h"
 
-#include <QString>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <QTextStream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -49,7 +53,8 @@ std::string FileUtility::GetAbsolutePath(const std::string& baseFolder, const st
     if (rest.empty()) {
         return base;
     }
-    return base + "/" + rest;
+    // Climbing to the file-system root leaves "/": join without doubling the separator.
+    return base.ends_with('/') ? base + rest : base + "/" + rest;
 }
 
 std::string FileUtility::GetFileName(const std::string& path) {
@@ -74,17 +79,103 @@ std::string FileUtility::GetFileNameWithoutExtension(const std::string& path) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+bool FileUtility::Exists(const std::string& path) { return Exists(QString::fromStdString(path)); }
+
+bool FileUtility::Exists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+void FileUtility::GetDirectories(const std::string& folder, bool recursive, std::vector<std::string>& out) {
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        std::string sub = folder + "/" + name.toStdString();
+        std::replace(sub.begin(), sub.end(), '\\', '/');
+        out.push_back(sub);
+        if (recursive) {
+            GetDirectories(sub, true, out);
+        }
+    }
+}
+
+std::vector<std::string> FileUtility::GetFiles(const QString& folder, bool recursive) {
+    std::vector<std::string> files;
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir()) {
+            if (recursive) {
+                const std::vector<std::string> inner = GetFiles(entry.filePath(), true);
+                files.insert(files.end(), inner.begin(), inner.end());
+            }
+        } else {
+            files.push_back(entry.filePath().toStdString());
+        }
+    }
+    return files;
+}
+
+bool FileUtility::Copy(const std::string& source, const std::string& destination, CopyMode mode, QTextStream* log) {
+    const QString from = QString::fromStdString(source);
+    const QString to = QString::fromStdString(destination);
+    const QFileInfo info(from);
+    if (info.isDir()) {
+        if (!QDir(to).exists()) {
+            if (log != nullptr) {
+                *log << "CreateDirectory : " << to << "\n";
+            }
+            if (!QDir().mkpath(to)) {
+                return false;
+            }
+        }
+        bool copied = true;
+        for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            copied = Copy(entry.filePath().toStdString(), destination + "/" + entry.fileName().toStdString(), mode, log) &&
+                     copied;
+        }
+        return copied;
+    }
+    if (!info.exists()) {
+        return false;
+    }
+    const QString folder = QFileInfo(to).absolutePath();
+    if (!QDir(folder).exists()) {
+        if (log != nullptr) {
+            *log << "CreateDirectory : " << folder << "\n";
+        }
+        if (!QDir().mkpath(folder)) {
+            return false;
+        }
+    }
+    if (QFileInfo::exists(to)) {
+        if (mode == kCopyKeepExisting) {
+            if (log != nullptr) {
+                *log << "File Copy Cancel : " << from << " -> " << to << "\n";
+            }
+            return true;
+        }
+        QFile::remove(to);
+    }
+    return QFile::copy(from, to);
+}
+
+QString FileUtility::GetGenericDataLocation() {
+    static const QString location = [] {
+        const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        return locations.isEmpty() ? QString() : locations.first();
+    }();
+    return location;
+}
+
 std::string FileUtility::GetUserName() {
     if (const char* name = std::getenv("USERNAME"); name != nullptr && *name != 0) {
         return name;
     }
-    // Linux sessions name the user in the password database rather than in USERNAME.
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_name != nullptr) {
-        return entry->pw_name;
+    // Linux has no USERNAME by default: the login name of the process's user serves.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_name != nullptr) {
+        return found->pw_name;
     }
     return std::string();
 }
 
-std::string FileUtility::GetMachineHostName() {
-    return QSysInfo::machineHostName().toStdString();
-}
+std::string FileUtility::GetMachineHostName() { return QSysInfo::machineHostName().toStdString(); }

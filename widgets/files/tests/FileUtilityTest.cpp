@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <string>
+#include <unistd.h>
+
+#include <QTextStream>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <tuple>
 
 #include "widgets/files/FileUtility.h"
@@ -31,6 +38,7 @@ TEST(FileUtilityTest, AbsolutePathAgainstABaseFolder) {
         {"/data/Game", "D:/Build", "D:/Build"},
         {"/data/Game", "/srv/build", "/srv/build"},
         {"/data/Game", "..\\Build", "/data/Build"},
+        {"/data/Game", "../../Shared/Wav", "/Shared/Wav"},
     };
     for (const auto& [base, path, expected] : cases) {
         EXPECT_EQ(FileUtility::GetAbsolutePath(base, path), expected) << base << " + " << path;
@@ -55,6 +63,46 @@ TEST(FileUtilityTest, FileNameAndExtensionSplitAtTheLastPoint) {
         EXPECT_EQ(FileUtility::GetExtension(path), extension) << path;
         EXPECT_EQ(FileUtility::GetFileNameWithoutExtension(path), stem) << path;
     }
+}
+
+TEST(FileUtilityTest, CopyKeepsAnExistingDestinationWhenAsked) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("vyr-copy-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "from" / "sub");
+    std::ofstream(root / "from" / "a.txt") << "new a";
+    std::ofstream(root / "from" / "sub" / "b.txt") << "new b";
+    fs::create_directories(root / "to");
+    std::ofstream(root / "to" / "a.txt") << "old a";
+
+    QString text;
+    QTextStream log(&text);
+    EXPECT_TRUE(FileUtility::Copy((root / "from").string(), (root / "to").string(), FileUtility::kCopyKeepExisting, &log));
+    log.flush();
+    const auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(root / "to" / "a.txt"), "old a");
+    EXPECT_EQ(read(root / "to" / "sub" / "b.txt"), "new b");
+    EXPECT_TRUE(text.contains("File Copy Cancel : ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("CreateDirectory : ")) << text.toStdString();
+
+    EXPECT_TRUE(FileUtility::Copy((root / "from" / "a.txt").string(), (root / "to" / "a.txt").string(),
+                                  FileUtility::kCopyOverwrite, nullptr));
+    EXPECT_EQ(read(root / "to" / "a.txt"), "new a");
+    EXPECT_FALSE(FileUtility::Copy((root / "missing").string(), (root / "to" / "m").string(), FileUtility::kCopyOverwrite,
+                                   nullptr));
+
+    std::vector<std::string> folders;
+    FileUtility::GetDirectories((root / "from").string(), true, folders);
+    EXPECT_EQ(folders, (std::vector<std::string>{(root / "from" / "sub").string()}));
+    EXPECT_EQ(FileUtility::GetFiles(QString::fromStdString((root / "from").string()), false),
+              (std::vector<std::string>{(root / "from" / "a.txt").string()}));
+    EXPECT_EQ(FileUtility::GetFiles(QString::fromStdString((root / "from").string()), true).size(), 2u);
+    EXPECT_TRUE(FileUtility::Exists((root / "from").string()));
+    EXPECT_FALSE(FileUtility::Exists(std::string()));
+    fs::remove_all(root);
 }
 
 TEST(FileUtilityTest, NamesAndExtensions) {
