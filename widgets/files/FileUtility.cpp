@@ -45,3 +45,25 @@ std::string FileUtility::GetAbsolutePath(const std::string& baseFolder, const st
     }
     return base + "/" + rest;
 }
+
+std::string FileUtility::GetFileName(const std::string& path) {
+    std::string text = path;
+    std::replace(text.begin(), text.end(), '\\', '/');
+    if (!text.empty() && text.back() == '/') {
+        text.pop_back();
+    }
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+std::string FileUtility::GetExtension(const std::string& path) {
+    const std::string name = GetFileName(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string FileUtility::GetFileNameWithoutExtension(const std::string& path) {
+    const std::string name = GetFileName(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}

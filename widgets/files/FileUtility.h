@@ -16,4 +16,11 @@ public:
     // path unchanged when absolute; otherwise resolved against baseFolder: each leading "../" moves
     // baseFolder up one folder, a leading "./" is dropped, and the rest is joined with "/".
     static std::string GetAbsolutePath(const std::string& baseFolder, const std::string& path);
+    // "\\" made "/", one trailing "/" dropped, then the text after the last "/" (the whole path
+    // without one).
+    static std::string GetFileName(const std::string& path);
+    // The text after the last "." of the file name; empty when the file name has none.
+    static std::string GetExtension(const std::string& path);
+    // The file name without the text from its last "." on (the whole file name without one).
+    static std::string GetFileNameWithoutExtension(const std::string& path);
 };

@@ -38,4 +38,21 @@ TEST(FileUtilityTest, AbsolutePathAgainstABaseFolder) {
     EXPECT_FALSE(FileUtility::IsAbsolutePath(""));
 }
 
+TEST(FileUtilityTest, FileNameAndExtensionSplitAtTheLastPoint) {
+    // path, file name, extension, file name without extension
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"/data/se/voice.wav", "voice.wav", "wav", "voice"},
+        {"C:\\se\\voice.take2.wav", "voice.take2.wav", "wav", "voice.take2"},
+        {"/data/a.b/voice", "voice", "", "voice"},
+        {"/data/se/", "se", "", "se"},
+        {"voice.", "voice.", "", "voice"},
+        {"", "", "", ""},
+    };
+    for (const auto& [path, name, extension, stem] : cases) {
+        EXPECT_EQ(FileUtility::GetFileName(path), name) << path;
+        EXPECT_EQ(FileUtility::GetExtension(path), extension) << path;
+        EXPECT_EQ(FileUtility::GetFileNameWithoutExtension(path), stem) << path;
+    }
+}
+
 }  // namespace
