@@ -1,5 +1,9 @@
 #include "audio_support/wave/VyrWaveformMonoConverter.h"
 
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
 namespace {
 
 // Frame by frame from the start; false when a frame cannot be read or written.
@@ -50,6 +54,9 @@ int32_t VyrWaveformMonoConverter::ConvertFile(const std::string& sourcePath, con
         return MonoConverterCreateFailed;
     }
     if (!copyFirstChannel(in.get(), out.get(), p)) {
+        out.reset();
+        std::error_code ec;
+        std::filesystem::remove(destinationPath, ec);  // no partial file
         return MonoConverterCreateFailed;
     }
     return MonoConverterSuccess;

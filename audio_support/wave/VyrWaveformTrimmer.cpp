@@ -117,12 +117,9 @@ int32_t VyrWaveformTrimmer::ExtendLoopFile(const std::string& sourcePath, const 
     }
     const int32_t length = LoopExtensionLength(loopEnd, alignMode);
     LurnexLibraryUse library;
-    LurnexHandle in = LURNEX_Open(sourcePath.c_str());
     WaveProperties p;
-    if (in == nullptr || !ReadWaveProperties(in, &p)) {
-        if (in != nullptr) {
-            LURNEX_Close(in);
-        }
+    LurnexHandle in = OpenWaveFile(sourcePath, &p);
+    if (in == nullptr) {
         return OpenFailed;
     }
     if (loopStart < 0 || loopEnd > p.frames) {
@@ -145,12 +142,9 @@ int32_t WriteWaveFileWithLoop(const char* sourcePath, const char* destinationPat
         return 3;
     }
     LurnexLibraryUse library;
-    LurnexHandle in = LURNEX_Open(sourcePath);
     WaveProperties p;
-    if (in == nullptr || !ReadWaveProperties(in, &p)) {
-        if (in != nullptr) {
-            LURNEX_Close(in);
-        }
+    LurnexHandle in = OpenWaveFile(sourcePath, &p);
+    if (in == nullptr) {
         return 1;
     }
     LurnexHandle out = LURNEX_Create(destinationPath, p.samplingRate, p.channels, p.bits, p.frames);

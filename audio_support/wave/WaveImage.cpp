@@ -18,6 +18,15 @@ bool ReadWaveProperties(LurnexHandle handle, WaveProperties* p) {
            p->dataOffset >= 0;
 }
 
+LurnexHandle OpenWaveFile(const std::string& path, WaveProperties* properties) {
+    LurnexHandle h = LURNEX_Open(path.c_str());
+    if (h != nullptr && !ReadWaveProperties(h, properties)) {
+        LURNEX_Close(h);
+        h = nullptr;
+    }
+    return h;
+}
+
 SharedLurnexHandle OpenWaveImage(const WaveImage& image) {
     if (image.empty() || image.size() > static_cast<size_t>(INT32_MAX)) {
         return {};

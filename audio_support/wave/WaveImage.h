@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "audio_support/wave/LurnexWrapper.h"
@@ -24,6 +25,10 @@ struct WaveProperties {
 
 /// Reads the properties of an open handle; false when any of them cannot be read.
 bool ReadWaveProperties(LurnexHandle handle, WaveProperties* properties);
+
+/// Opens a wave file for reading with its properties; null (nothing left open) when the file cannot be
+/// opened or its properties read. The caller closes the handle and keeps the library initialised.
+LurnexHandle OpenWaveFile(const std::string& path, WaveProperties* properties);
 
 /// Opens an image through the wrapper (empty for an image too large for the wave library).
 SharedLurnexHandle OpenWaveImage(const WaveImage& image);

@@ -140,12 +140,9 @@ int32_t ConvertWaveformChannelsFile(const std::string& sourcePath, const std::st
         return WaveformChannelConverterInvalid;
     }
     LurnexLibraryUse use;
-    LurnexHandle in = LURNEX_Open(sourcePath.c_str());
     WaveProperties p;
-    if (in == nullptr || !ReadWaveProperties(in, &p)) {
-        if (in != nullptr) {
-            LURNEX_Close(in);
-        }
+    LurnexHandle in = OpenWaveFile(sourcePath, &p);
+    if (in == nullptr) {
         return WaveformChannelConverterOpenFailed;
     }
     LurnexHandle out = LURNEX_Create(destinationPath.c_str(), p.samplingRate, outChannels, p.bits, p.frames);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
+#include "object_model/classes/cues/TwEmCueSynthExternalSynthLink.h"
+#include "object_model/classes/cues/TwEmCueSynthWaveform.h"
+#include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
+#include "object_model/classes/waveforms/TwEmCueSynthWaveformTrimmer.h"
+#include "object_model/classes/waveforms/TwEmWaveform.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -80,6 +86,102 @@ public:
     // "mid" or "midi", any letter case.
     static bool IsMidiExtension(const std::string& extension);
     static bool IsSupportedMaterialExtension(const std::string& extension);
+
+    // --- waveform regions (read only; main thread) ---
+
+    // The silence an encode job inserts, in samples.
+    struct SilenceSamples {
+        std::uint32_t outro = 0;
+        std::uint32_t intro = 0;
+    };
+    // The loop region of a material for a region: end and start in samples, and the loop type (1 loops).
+    struct LoopRegion {
+        std::int64_t end = 0;
+        std::int64_t start = 0;
+        std::int32_t loopType = 0;
+    };
+
+    // The intro and outro silence of object's encode job (object itself when it is exactly an encode
+    // job, else the first one below it); zeros without one. A later child of a kind wins.
+    static SilenceSamples GetEncodeJobValues(Pelago2Object* object);
+    // The region's material in the project's current language (its own material outside language folders).
+    static TwEmWaveform* GetLanguageMaterial(TwEmCueSynthWaveform* region);
+    // Trimming applies to the region: no encode job, a material outside language folders that exists in
+    // the current language with source file information.
+    static bool HasPlainSourceMaterial(TwEmCueSynthWaveform* region);
+    // The material's loop region (zeros for null); without keepLoop a region ignoring loops loops not;
+    // a trimmer on a plain source narrows it to the trimmed samples.
+    static LoopRegion GetWaveformRegionInSamples(const TwEmWaveform* material, TwEmCueSynthWaveform* region,
+                                                 const TwEmCueSynthWaveformTrimmer* trimmer, bool keepLoop);
+
+    // The region's silence in milliseconds at its material's rate (outro, intro); zeros without a
+    // material or at a rate of 0.
+    struct SilenceTimes {
+        double outro = 0.0;
+        double intro = 0.0;
+    };
+    static SilenceTimes GetInsertSilenceMsec(TwEmCueSynthWaveform* region);
+    // The intro silence of object's first direct intro-silence parameter; 0 when none.
+    static std::uint32_t GetIntroSilenceSamples(const Pelago2Object* object);
+    // The fade times a region can really use, (fade-out, fade-in) in milliseconds: the fade's own times
+    // when they fit the region's length (trimmed, else its material's), else both scaled down to fit;
+    // zeros when there is no fade or nothing to fit them into.
+    struct FadeTimes {
+        double fadeOut = 0.0;
+        double fadeIn = 0.0;
+    };
+    static FadeTimes GetEffectiveFadeTimes(TwEmCueSynthWaveform* region, const TwEmCueSynthWaveformFade* fade);
+
+    // --- fades, trims and link checks ---
+
+    // Millisecond values compare truncated to three decimals (FloorToThousandth).
+    static bool IsFadeEffective(const TwEmCueSynthWaveformFade* fade);
+    static bool HasFade(const TwEmCueSynthWaveform* region);
+    static bool IsSameFade(const TwEmCueSynthWaveformFade* a, const TwEmCueSynthWaveformFade* b);
+    // The trimmer cuts something off the region's untrimmed length.
+    static bool IsTrimEffective(TwEmCueSynthWaveform* region, const TwEmCueSynthWaveformTrimmer* trimmer);
+    static bool HasTrim(TwEmCueSynthWaveform* region);
+    static bool IsSameTrim(const TwEmCueSynthWaveformTrimmer* a, const TwEmCueSynthWaveformTrimmer* b);
+    // The trimmed range in samples of the region's material (end, then start); zeros without material.
+    struct TrimRegion {
+        std::int32_t end = 0;
+        std::int32_t start = 0;
+    };
+    static TrimRegion GetTrimRegionInSamples(const TwEmCueSynthWaveformTrimmer* trimmer,
+                                             TwEmCueSynthWaveform* region);
+    // Following the links from target (links below it, the cues they name, and so on) leads back to
+    // source or round any loop. Each object is explored once, so a loop of any length is found.
+    static bool IsCueLinkCircular(Pelago2Object* source, Pelago2Object* target);
+    // For each direct TRISK (or linked TRISK) of the type: its first graph of the destination with
+    // points adds its high (at least 0) to max and its low (at most 0) to min, a single point its value
+    // to both. True when a graph was found.
+    static bool AccumulateTriskRange(Pelago2Object* object, std::int32_t triskType, std::int32_t destinationType,
+                                     float& max, float& min);
+    // The outro silence of object's first direct outro-silence parameter; 0 when none.
+    static std::uint32_t GetOutroSilenceSamples(const Pelago2Object* object);
+    // 24 to 24,000 Hz onto 0 to 1 on a logarithmic scale (the inverse of NormalizedToFrequency).
+    static float FrequencyToNormalized(float frequency);
+    // The highest pitch object can reach: the pitch, random pitch and pitch TRISK ranges of it and
+    // its ancestors up to its cue.
+    static float GetMaximumPitch(const Pelago2Object* object);
+
+    // --- value computations (pure) ---
+
+    // The largest and smallest DestinationValue of the first graph of object with the destination type
+    // and at least one child; false (max and min untouched) when there is none.
+    static bool GetTriskGraphRange(Pelago2Object* object, std::int32_t destinationType, float& max, float& min);
+    // The same over a graph's points; false for a graph without children.
+    static bool GetTriskPointRange(Pelago2Object* graph, float& max, float& min);
+    // 0 to 1 onto 24 to 24,000 Hz on a logarithmic scale.
+    static double NormalizedToFrequency(double value);
+    static double FloorToThousandth(double value);
+    // The digits of two version texts compared as numbers (mode 1 up to the first ".", mode 2 up to the
+    // last, otherwise all): -1, 0 or 1. Digit strings beyond 32 bits compare by their digits.
+    static int CompareVersionStrings(std::string a, std::string b, int mode);
+
+    // The sequence length (loops expanded) of the cue an external link names, or its stored
+    // ExternalLinkCueLengthMS while the cue cannot be found; 0 for null.
+    static double GetExternalLinkCueLength(TwEmCueSynthExternalSynthLink* link);
 
     // Sets the user settings' BuildRootAbsolutePath to their BuildRootPath made absolute against the
     // folder of the project file (an absolute BuildRootPath is taken as it is). Nothing when either is

@@ -1,8 +1,8 @@
 #pragma once
 
-// Texts thrown by the number readers of the value types. They repeat, byte for byte, the texts that the
-// standard string-to-number functions of the original tool raised; error reports of the CSV reader show
-// them to users, so they must not change.
+// Texts thrown by the number readers of the value types: the texts of the standard library's
+// string-to-number functions (std::stoi and its siblings), byte for byte, which project files and users
+// have always seen; error reports of the CSV reader show them to users, so they must not change.
 namespace ValueMessages {
 
 inline constexpr const char* kInvalidStoi = "invalid stoi argument";

@@ -177,16 +177,37 @@ void AppendEscaped(std::string& out, std::string_view value) {
 struct Pelago2XmlSerializer::ClassPlan {
     explicit ClassPlan(const ClassTypeInfo& classInfo) : info(&classInfo) {
         defaults = FindDefaultValueObject(classInfo.GetTypeKey());
-        for (const Field* field : classInfo.GetOrderedFields()) {
-            kinds.push_back(Pelago2Converter::Classify(field->GetType()));
-            const TypeKey& type = field->GetType();
+        const std::vector<std::string>& names = classInfo.GetFieldNames(true);
+        const std::vector<const Field*>& fields = classInfo.GetOrderedFields();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const Field& field = *fields[i];
+            const TypeKey& type = field.GetType();
+            const Pelago2Converter::ValueKind kind = Pelago2Converter::Classify(type);
+            kinds.push_back(kind);
             writableReference.push_back(type.IsPointer() && IsClassRegistered(TypeKey::Decay(type)));
+            written.push_back(field.IsPersistent() && field.HasSetter() && names[i] != N::kPelagoName &&
+                              names[i] != N::kPelagoType);
+            // The default object's value, read once; where reading it throws,
+            // each object's check throws the same at its time.
+            const void* value = nullptr;
+            if (defaults != nullptr && written.back() && field.IsOmitIfDefault()) {
+                try {
+                    value = field.GetValue(defaults, type);
+                } catch (...) {
+                    value = nullptr;
+                }
+            }
+            defaultValues.push_back(value);
         }
     }
     const ClassTypeInfo* info;
     const Pelago2Object* defaults = nullptr;  // null when the class has none
     std::vector<Pelago2Converter::ValueKind> kinds;
     std::vector<bool> writableReference;
+    // Persistent, with a setter, and not one of the two names every element
+    // carries anyway.
+    std::vector<bool> written;
+    std::vector<const void*> defaultValues;
 };
 
 Pelago2XmlSerializer::Pelago2XmlSerializer(Pelago2Manager* manager) : manager_(manager) {}
@@ -466,6 +487,23 @@ void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
     std::stable_sort(extra.begin(), extra.end(),
                      [](const auto* a, const auto* b) { return a->first < b->first; });
 
+    if (extra.empty()) {
+        // The common case: the class's fields alone, in their order.
+        for (size_t index = 0; index < names.size(); ++index) {
+            if (!plan->written[index])
+                continue;
+            try {
+                WriteField(element, object, *plan, index);
+            } catch (const char* text) {
+                ReportError(Pelago2ErrorType::Error, std::string(M::kXmlWriteException) + text, abort_);
+            } catch (const std::exception& e) {
+                ReportError(Pelago2ErrorType::Error, std::string(M::kXmlWriteException) + e.what(), abort_);
+            }
+            if (abort_)
+                return;
+        }
+        return;
+    }
     size_t f = 0;
     size_t u = 0;
     while (f < names.size() || u < extra.size()) {
@@ -476,7 +514,7 @@ void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
                 while (u < extra.size() && extra[u]->first == name)
                     ++u;
                 const size_t index = f++;
-                if (name != N::kPelagoName && name != N::kPelagoType)
+                if (plan->written[index])
                     WriteField(element, object, *plan, index);
             } else {
                 const auto* attribute = extra[u++];
@@ -498,14 +536,15 @@ void Pelago2XmlSerializer::WriteFields(Sink& element, Pelago2Object* object) {
 
 void Pelago2XmlSerializer::WriteField(Sink& element, Pelago2Object* object, const ClassPlan& plan, size_t index) {
     const Field& field = *plan.info->GetOrderedFields()[index];
-    if (!field.IsPersistent() || !field.HasSetter())
-        return;
     const Pelago2Converter::ValueKind kind = plan.kinds[index];
     if (field.IsOmitIfDefault()) {
         // Without a default object the class's own look-up throws its text.
-        const bool isDefault = plan.defaults != nullptr
-                                   ? Pelago2Converter::IsDefaultValue(object, *plan.defaults, field, kind)
-                                   : Pelago2Converter::IsDefaultValue(object, *plan.info, field);
+        const void* defaultValue = plan.defaultValues[index];
+        const bool isDefault =
+            defaultValue != nullptr
+                ? Pelago2Converter::IsDefaultValue(field.GetValue(object, field.GetType()), defaultValue, kind)
+            : plan.defaults != nullptr ? Pelago2Converter::IsDefaultValue(object, *plan.defaults, field, kind)
+                                       : Pelago2Converter::IsDefaultValue(object, *plan.info, field);
         if (isDefault)
             return;
     }

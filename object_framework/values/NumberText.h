@@ -9,8 +9,8 @@
 // The authoring tool sets the process locale from the environment, so nothing here may go through the C
 // library's locale-dependent formatting: a comma decimal point must never reach a project file. The
 // readers reproduce the C library's strto* rules (leading white space, optional sign, digits up to the
-// first other character, rest ignored) with the ranges of the original 32-bit platform, where `long` and
-// `unsigned long` were 32 bits wide.
+// first other character, rest ignored) with the ranges of the project files' 32-bit `long` and
+// `unsigned long` (vyr_long, vyr_ulong), not the 64-bit ones of this platform.
 //
 // Every function is a pure function of its arguments and may be called from any thread.
 struct NumberText {
@@ -38,7 +38,7 @@ struct NumberText {
     static ReadStatus ReadDouble(std::string_view text, double& value);
 
     /// Throwing readings with the behaviour and the exception texts of the standard library's std::stoi,
-    /// std::stol, std::stoul, std::stoll, std::stoull, std::stof and std::stod on the original platform:
+    /// std::stol, std::stoul, std::stoll, std::stoull, std::stof and std::stod with a 32-bit `long`:
     /// std::invalid_argument("invalid stoi argument") when there is no number,
     /// std::out_of_range("stoi argument out of range") when it does not fit, and so on per function.
     static int32_t Stoi(std::string_view text);

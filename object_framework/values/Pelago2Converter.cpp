@@ -664,40 +664,45 @@ bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const ClassTy
 
 bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Field& field,
                                       ValueKind kind) {
-    const Pelago2Object* o = object;
-    const Pelago2Object* d = &defaults;
+    if (kind == Kind::Uuid || kind == Kind::None)
+        return false;
+    const void* defaultValue = kind == Kind::Time ? nullptr : field.GetValue(&defaults, field.GetType());
+    return IsDefaultValue(field.GetValue(object, field.GetType()), defaultValue, kind);
+}
+
+bool Pelago2Converter::IsDefaultValue(const void* value, const void* defaultValue, ValueKind kind) {
     switch (kind) {
         case Kind::String:
-            return Read<std::string>(o, field) == Read<std::string>(d, field);
+            return *static_cast<const std::string*>(value) == *static_cast<const std::string*>(defaultValue);
         case Kind::StringList:
-            return Read<std::vector<std::string>>(o, field) == Read<std::vector<std::string>>(d, field);
+            return *static_cast<const std::vector<std::string>*>(value) == *static_cast<const std::vector<std::string>*>(defaultValue);
         case Kind::Bool:
-            return Read<bool>(o, field) == Read<bool>(d, field);
+            return *static_cast<const bool*>(value) == *static_cast<const bool*>(defaultValue);
         case Kind::Short:
-            return Read<int16_t>(o, field) == Read<int16_t>(d, field);
+            return *static_cast<const int16_t*>(value) == *static_cast<const int16_t*>(defaultValue);
         case Kind::Int:
-            return Read<int>(o, field) == Read<int>(d, field);
+            return *static_cast<const int*>(value) == *static_cast<const int*>(defaultValue);
         case Kind::Long:
-            return Read<vyr_long>(o, field) == Read<vyr_long>(d, field);
+            return *static_cast<const vyr_long*>(value) == *static_cast<const vyr_long*>(defaultValue);
         case Kind::UShort:
-            return Read<uint16_t>(o, field) == Read<uint16_t>(d, field);
+            return *static_cast<const uint16_t*>(value) == *static_cast<const uint16_t*>(defaultValue);
         case Kind::UInt:
-            return Read<unsigned int>(o, field) == Read<unsigned int>(d, field);
+            return *static_cast<const unsigned int*>(value) == *static_cast<const unsigned int*>(defaultValue);
         case Kind::ULong:
-            return Read<vyr_ulong>(o, field) == Read<vyr_ulong>(d, field);
+            return *static_cast<const vyr_ulong*>(value) == *static_cast<const vyr_ulong*>(defaultValue);
         case Kind::Int64:
-            return Read<int64_t>(o, field) == Read<int64_t>(d, field);
+            return *static_cast<const int64_t*>(value) == *static_cast<const int64_t*>(defaultValue);
         case Kind::UInt64:
-            return Read<uint64_t>(o, field) == Read<uint64_t>(d, field);
+            return *static_cast<const uint64_t*>(value) == *static_cast<const uint64_t*>(defaultValue);
         case Kind::Float:
-            return Read<float>(o, field) == Read<float>(d, field);
+            return *static_cast<const float*>(value) == *static_cast<const float*>(defaultValue);
         case Kind::Double:
-            return Read<double>(o, field) == Read<double>(d, field);
+            return *static_cast<const double*>(value) == *static_cast<const double*>(defaultValue);
         case Kind::IntList:
-            return Read<std::vector<int>>(o, field) == Read<std::vector<int>>(d, field);
+            return *static_cast<const std::vector<int>*>(value) == *static_cast<const std::vector<int>*>(defaultValue);
         case Kind::FloatList: {
-            const auto& a = Read<std::vector<float>>(o, field);
-            const auto& b = Read<std::vector<float>>(d, field);
+            const auto& a = *static_cast<const std::vector<float>*>(value);
+            const auto& b = *static_cast<const std::vector<float>*>(defaultValue);
             if (a.size() != b.size())
                 return false;
             for (size_t i = 0; i < a.size(); ++i) {
@@ -707,23 +712,23 @@ bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const Pelago2
             return true;
         }
         case Kind::FloatEntries:
-            return EntriesEqual(Read<FloatEntries>(o, field), Read<FloatEntries>(d, field), EntryFloatEqual);
+            return EntriesEqual(*static_cast<const FloatEntries*>(value), *static_cast<const FloatEntries*>(defaultValue), EntryFloatEqual);
         case Kind::UShortEntries:
-            return EntriesEqual(Read<UShortEntries>(o, field), Read<UShortEntries>(d, field),
+            return EntriesEqual(*static_cast<const UShortEntries*>(value), *static_cast<const UShortEntries*>(defaultValue),
                                 [](unsigned short a, unsigned short b) { return a == b; });
         case Kind::BoolEntries:
-            return EntriesEqual(Read<BoolEntries>(o, field), Read<BoolEntries>(d, field),
+            return EntriesEqual(*static_cast<const BoolEntries*>(value), *static_cast<const BoolEntries*>(defaultValue),
                                 [](bool a, bool b) { return a == b; });
         case Kind::Color:
-            return Read<VyrColor>(o, field) == Read<VyrColor>(d, field);
+            return *static_cast<const VyrColor*>(value) == *static_cast<const VyrColor*>(defaultValue);
         case Kind::Uuid:
             return false;
         case Kind::Time:
-            return Read<vyr_time>(o, field).IsZero();
+            return static_cast<const vyr_time*>(value)->IsZero();
         case Kind::Enum:
-            return Read<EnumValue>(o, field) == Read<EnumValue>(d, field);
+            return *static_cast<const EnumValue*>(value) == *static_cast<const EnumValue*>(defaultValue);
         case Kind::Reference:
-            return ReferenceOf(o, field) == ReferenceOf(d, field);
+            return *static_cast<Pelago2Object* const*>(value) == *static_cast<Pelago2Object* const*>(defaultValue);
         case Kind::None:
             break;
     }

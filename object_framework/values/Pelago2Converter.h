@@ -106,6 +106,10 @@ public:
     /// field's kind already known: writers look both up once per class.
     static bool IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Field& field,
                                ValueKind kind);
+    /// As above on the values themselves: `value` and `defaultValue` point at
+    /// values of the kind's type (what Field::GetValue gives); `defaultValue`
+    /// is not read for uuids and times.
+    static bool IsDefaultValue(const void* value, const void* defaultValue, ValueKind kind);
     static bool IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info,
                                const std::string& fieldName);
 };

@@ -6,7 +6,7 @@
 
 // Calendar-time primitives of the platform, built on POSIX.
 //
-// These stand in for the C runtime's 64-bit time functions of the tool's original platform:
+// These stand in for the Windows C runtime's 64-bit time functions:
 //   _time64          -> PlatformTimeNow            (time)
 //   _difftime64      -> PlatformTimeDifference     (difftime)
 //   _localtime64_s   -> PlatformLocalTime          (localtime_r)

@@ -5,7 +5,7 @@
 
 // Object-id primitives of the platform, built on libuuid.
 //
-// These stand in for the Windows RPC UUID functions that the tool used on its original platform:
+// These stand in for the Windows RPC UUID functions:
 //   UuidCreate      -> PlatformUuidCreate
 //   UuidCreateNil   -> PlatformUuidCreateNil
 //   UuidCompare     -> PlatformUuidCompare

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "object_framework/reflection/Attribute.h"
+#include "object_model/attributes/FieldEditorPresets.h"
 #include "object_model/attributes/TwAttributeMacros.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
@@ -22,6 +23,10 @@ public:
           preset_(preset),
           displayName_(std::move(displayName)),
           toolTip_(std::move(toolTip)) {}
+    TwFieldDisplayAttribute(int32_t order, int32_t width, TwAttributeFieldType preset, QString displayName,
+                            QString toolTip)
+        : TwFieldDisplayAttribute(order, width, static_cast<int32_t>(preset), std::move(displayName),
+                                  std::move(toolTip)) {}
 
     int32_t GetOrder() const noexcept { return order_; }
     int32_t GetWidth() const noexcept { return width_; }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "object_framework/reflection/Attribute.h"
+#include "object_model/attributes/FieldEditorPresets.h"
+#include "object_model/attributes/InspectorCategoryTable.h"
 #include "object_model/registration/MetaContext.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -27,10 +29,17 @@ public:
 
     // A TwCategoryDisplayAttribute of the category number.
     FieldAttributes& Category(int32_t category);
+    FieldAttributes& Category(TwAttributes::InspectorCategory category) {
+        return Category(static_cast<int32_t>(category));
+    }
     // A TwFieldDisplayAttribute: order, list width, editor preset, and the display name and tool tip,
     // each translated once in the context.
     FieldAttributes& Display(int32_t order, int32_t width, int32_t preset, const char* displayName,
                              const char* toolTip);
+    FieldAttributes& Display(int32_t order, int32_t width, TwAttributes::TwAttributeFieldType preset,
+                             const char* displayName, const char* toolTip) {
+        return Display(order, width, static_cast<int32_t>(preset), displayName, toolTip);
+    }
     // Any further attribute, taken over.
     FieldAttributes& With(Attribute* attribute);
 

@@ -768,6 +768,10 @@ void vyrVeskExParameter_ClearAllChanges() {
     }
 }
 
+VyrVeskExParameter* vyrVeskExParameter_GetFirstRecord() {
+    return g_head;
+}
+
 int32_t vyrVeskExParameter_GetNumRecords() {
     return g_live;
 }
@@ -936,6 +940,61 @@ bool vyrVeskExParameter_ReadChunk(const VyrVeskExParameter* record, int32_t firs
         present = record->groups[i->group] != nullptr;
     }
     return present;
+}
+
+void vyrVeskExParameter_GetPan(const VyrVeskExParameter* record, const VyrVeskEx3dPanResult* pan_3d,
+                               VyrVeskExPanValues* out, bool* changed) {
+    if (out == nullptr) {
+        return;
+    }
+    out->angle = vyrVeskExParameter_ReadFloat(record, 5, changed);
+    out->elevation = vyrVeskExParameter_ReadFloat(record, 6, changed);
+    out->interior_distance = vyrVeskExParameter_ReadFloat(record, 7, changed);
+    out->volume = vyrVeskExParameter_ReadFloat(record, 8, changed);
+    for (int32_t i = 0; i < 4; ++i) {
+        out->levels[i] = vyrVeskExParameter_ReadFloat(record, 10 + i, changed);
+    }
+    out->centre_offset = vyrVeskExParameter_ReadFloat(record, 14, changed);
+    out->lfe_offset = vyrVeskExParameter_ReadFloat(record, 15, changed);
+    out->speaker_type = vyrVeskExParameter_ReadInt(record, 294, changed);
+    out->angle_type = vyrVeskExParameter_ReadInt(record, 295, changed);
+    out->spread = vyrVeskExParameter_ReadFloat(record, 296, changed);
+    out->value297 = vyrVeskExParameter_ReadFloat(record, 297, changed);
+    if (pan_3d != nullptr && pan_3d->valid && vyrVeskExParameter_GetPanType(record, changed) == 1) {
+        out->angle = pan_3d->angle;
+        out->elevation = pan_3d->elevation;
+        out->interior_distance = pan_3d->interior_distance;
+        out->volume = pan_3d->volume;
+        out->levels[3] *= pan_3d->level_factor;
+        out->lfe_offset += pan_3d->lfe_offset;
+    }
+}
+
+int32_t vyrVeskExParameter_GetPanType(const VyrVeskExParameter* record, bool* changed) {
+    const int32_t type = vyrVeskExParameter_ReadInt(record, 293, changed);
+    if (type == 2) {
+        return record != nullptr ? vyrVeskEx3d_GetPanType(record->source_3d, record->listener_3d) : 0;
+    }
+    return type;
+}
+
+bool vyrVeskExParameter_Is3dActive(const VyrVeskExParameter* record) {
+    return record != nullptr && vyrVeskEx3d_IsPan3dActive(record->source_3d, record->listener_3d) != 0;
+}
+
+bool vyrVeskExParameter_Has3dSettings(const VyrVeskExParameter* record) {
+    for (int32_t id = 381; record != nullptr && id <= 385; ++id) {
+        if (vyrVeskExParameter_ReadBits(record, id, nullptr) != kVyrVeskExParameterUnset) {
+            return true;
+        }
+    }
+    return false;
+}
+
+uint64_t vyrVeskExParameter_GetPlaybackIdValue(const VyrVeskExParameter* record, bool* changed) {
+    const auto low = static_cast<uint32_t>(vyrVeskExParameter_ReadInt(record, 315, changed));
+    const auto high = static_cast<uint32_t>(vyrVeskExParameter_ReadInt(record, 316, changed));
+    return (static_cast<uint64_t>(high) << 32) | low;
 }
 
 void vyrVeskExParameter_ConeUnitsToRadians(float inside_units, float outside_units, float* inside, float* outside) {

@@ -163,6 +163,8 @@ int32_t vyrVeskExParameter_ConvertPublicId(int32_t public_id);
 void vyrVeskExParameter_ClearChanges(VyrVeskExParameter* record);
 /// ClearChanges for every live record.
 void vyrVeskExParameter_ClearAllChanges();
+/// The first live record (the list runs through `list_next`), null when none.
+VyrVeskExParameter* vyrVeskExParameter_GetFirstRecord();
 /// Number of live records.
 int32_t vyrVeskExParameter_GetNumRecords();
 
@@ -198,6 +200,45 @@ int32_t vyrVeskExParameter_GetPriority(const VyrVeskExParameter* record, int32_t
 /// A value array of 8 (dry send levels 358.., dry send offsets 366.., a send-level chunk 16 + 8k..):
 /// copies the values (defaults where unset) into `out`; true when the group exists.
 bool vyrVeskExParameter_ReadChunk(const VyrVeskExParameter* record, int32_t first_id, float* out, bool* changed);
+
+/// What the 3D calculation hands the pan reader (valid only when `valid`).
+struct VyrVeskEx3dPanResult {
+    bool valid;
+    float angle;
+    float elevation;
+    float interior_distance;
+    float volume;
+    float level_factor;  ///< scales id 13
+    float lfe_offset;    ///< added to id 15
+};
+
+/// The pan values of a record with their defaults.
+struct VyrVeskExPanValues {
+    float angle;              ///< id 5
+    float elevation;          ///< id 6
+    float interior_distance;  ///< id 7
+    float volume;             ///< id 8
+    float levels[4];          ///< ids 10 to 13
+    float centre_offset;      ///< id 14
+    float lfe_offset;         ///< id 15
+    int32_t speaker_type;     ///< id 294
+    int32_t angle_type;       ///< id 295
+    float spread;             ///< id 296
+    float value297;           ///< id 297
+};
+
+/// The pan values; with pan type 1 and a valid 3D result, angle, elevation, interior distance and volume
+/// come from the 3D result, id 13 is scaled by its factor and its LFE offset is added to id 15.
+void vyrVeskExParameter_GetPan(const VyrVeskExParameter* record, const VyrVeskEx3dPanResult* pan_3d,
+                               VyrVeskExPanValues* out, bool* changed);
+/// The pan type (id 293, 0 when unset); 2 asks the 3D layer, which answers 1 or 0.
+int32_t vyrVeskExParameter_GetPanType(const VyrVeskExParameter* record, bool* changed);
+/// True when a 3D source is set and a listener is set or the 3D layer runs without one.
+bool vyrVeskExParameter_Is3dActive(const VyrVeskExParameter* record);
+/// True when the record holds any of the 3D calculation settings (ids 381 to 385).
+bool vyrVeskExParameter_Has3dSettings(const VyrVeskExParameter* record);
+/// Ids 315 (low half) and 316 (high half) as one 64-bit playback identifier.
+uint64_t vyrVeskExParameter_GetPlaybackIdValue(const VyrVeskExParameter* record, bool* changed);
 
 /// Normalised cut-off (0..1) → Hz in [24, 24000], and back.
 float vyrVeskExParameter_CutoffToHz(float normalised);

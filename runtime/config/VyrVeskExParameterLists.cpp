@@ -3,11 +3,13 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "runtime/base/VyrErr.h"
 #include "runtime/config/VyrVeskConfigMessages.h"
 #include "runtime/config/VyrVeskExTriskChain.h"
 #include "runtime/core/VyrVeskExLibrary.h"
+#include "runtime/cue/VyrVeskQgnLookup.h"
 
 namespace {
 
@@ -312,6 +314,26 @@ void vyrVeskExParameter_SetRecordSelectorLabel(VyrVeskExParameter* record, int32
     }
 }
 
+bool vyrVeskExParameter_MatchesSelectorLabel(const VyrVeskExParameter* record, const VyrVeskExParameter* other,
+                                             int32_t selector_label) {
+    if (selector_label == -1) {
+        return true;
+    }
+    const uint32_t selector = static_cast<uint32_t>(selector_label) >> 16;
+    const uint32_t wanted = static_cast<uint32_t>(selector_label) & 0xFFFF;
+    for (const VyrVeskExParameter* r : {record, other}) {
+        if (r == nullptr) {
+            continue;
+        }
+        for (const int32_t slot : r->selector_labels) {
+            if (slot != -1 && (static_cast<uint32_t>(slot) >> 16) == selector) {
+                return (static_cast<uint32_t>(slot) & 0xFFFF) == wanted;
+            }
+        }
+    }
+    return vyrVeskQgn_GetSelectorGlobalLabel(static_cast<int32_t>(selector)) == wanted;
+}
+
 // ---- ramps ----------------------------------------------------------------------------------------------
 
 float vyrVeskExParameter_RampTimeForVelocity(float current, float target, float velocity) {
@@ -357,6 +379,24 @@ int32_t vyrVeskExParameter_StartRampByVelocity(VyrVeskExParameter* record, int32
     const float current = vyrVeskExParameter_GetOrInitValue(record, id, bus_index);
     const float time_ms = vyrVeskExParameter_RampTimeForVelocity(current, target, velocity);
     return startRamp(record, id, target, time_ms, curve_type, curve_strength, bus_index, 0, 0, nullptr);
+}
+
+int32_t vyrVeskExParameter_StartRampWithCurve(VyrVeskExParameter* record, int32_t id, float target, float time_ms,
+                                              int32_t curve_type, float curve_strength, int32_t flag_a, int32_t flag_b) {
+    if (record == nullptr) {
+        return 0;
+    }
+    return startRamp(record, id, target, time_ms, curve_type, curve_strength, -1, flag_a, flag_b, nullptr);
+}
+
+void vyrVeskExParameter_UpdateAllRamps(uint64_t now_ms, uint64_t elapsed_ms) {
+    int32_t left = vyrVeskExRamp_GetNumActive();
+    for (VyrVeskExParameter* r = vyrVeskExParameter_GetFirstRecord(); r != nullptr && left > 0; r = r->list_next) {
+        if (r->ramps.count > 0) {
+            vyrVeskExRamp_Update(&r->ramps, r, now_ms, elapsed_ms);
+            --left;
+        }
+    }
 }
 
 int32_t vyrVeskExParameter_GetRampState(const VyrVeskExParameter* record, int32_t id) {

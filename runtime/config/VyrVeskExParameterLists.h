@@ -50,6 +50,10 @@ void vyrVeskExParameter_SetSelectorLabel(VyrVeskExParameter* record, int32_t sel
 /// Whether a slot holds the selector of `selector_label` (−1: always true).
 bool vyrVeskExParameter_HasSelector(const VyrVeskExParameter* record, int32_t selector_label);
 void vyrVeskExParameter_SetRecordSelectorLabel(VyrVeskExParameter* record, int32_t value);
+/// Whether the label stored for the selector of `selector_label` (in `record`'s slots, else in `other`'s,
+/// else the configuration's global label of that selector) equals its label.
+bool vyrVeskExParameter_MatchesSelectorLabel(const VyrVeskExParameter* record, const VyrVeskExParameter* other,
+                                             int32_t selector_label);
 
 /// Ramps: from the record's current value of `id` (stored when unset) to `target` over `time_ms`.
 /// 1 when the ramp layer started one.
@@ -61,6 +65,12 @@ int32_t vyrVeskExParameter_StartRampByVelocity(VyrVeskExParameter* record, int32
 /// The time in ms that a ramp by velocity takes (|target − current| / velocity × 1000), −1 for a
 /// velocity below 0.0001.
 float vyrVeskExParameter_RampTimeForVelocity(float current, float target, float velocity);
+/// As StartRamp with the two ramp flags given.
+int32_t vyrVeskExParameter_StartRampWithCurve(VyrVeskExParameter* record, int32_t id, float target, float time_ms,
+                                              int32_t curve_type, float curve_strength, int32_t flag_a, int32_t flag_b);
+/// Advances the ramps of the live records, visiting at most as many records with ramps as the ramp
+/// layer reports active.
+void vyrVeskExParameter_UpdateAllRamps(uint64_t now_ms, uint64_t elapsed_ms);
 int32_t vyrVeskExParameter_GetRampState(const VyrVeskExParameter* record, int32_t id);
 void vyrVeskExParameter_SetRampState(VyrVeskExParameter* record, int32_t id, int32_t state);
 

@@ -423,3 +423,34 @@ void vyrVeskExParameter_SetAngleTriskControl(VyrVeskExParameter* record, int32_t
     }
     vyrVeskExParameter_SetTriskControl(record->next != nullptr ? record->next : record, control_id, t, 1);
 }
+
+// ---- auto-modulation ------------------------------------------------------------------------------------
+
+int32_t vyrVeskExTrisk_AutoModulationControlId(uint16_t trisk_index) {
+    if ((trisk_index & 0x8000) != 0) {
+        return 0x40000 | (trisk_index & 0x7FFF);
+    }
+    if ((trisk_index & 0x4000) != 0) {
+        return 0x50000 | (trisk_index & 0x3FFF);
+    }
+    return 0x30000 + trisk_index;
+}
+
+void vyrVeskExParameter_StartAutoModulation(VyrVeskExParameter* record, uint16_t trisk_index,
+                                            const VyrVeskExAutoModulation* entry) {
+    if (record == nullptr || entry == nullptr) {
+        return;
+    }
+    const int32_t control = vyrVeskExTrisk_AutoModulationControlId(trisk_index);
+    vyrVeskExParameter_SetTriskControl(record, control, 0.0f, 1);
+    vyrVeskExParameter_StartRampWithCurve(record, control, 1.0f, entry->time_ms, 0, 1.0f, entry->type == 2 ? 1 : 0, 0);
+}
+
+void vyrVeskExParameter_StopAutoModulation(VyrVeskExParameter* record, uint16_t trisk_index) {
+    if (record == nullptr) {
+        return;
+    }
+    const int32_t control = vyrVeskExTrisk_AutoModulationControlId(trisk_index);
+    vyrVeskExRamp_Remove(&record->ramps, static_cast<uint32_t>(control));
+    vyrVeskExParameter_RemoveTriskControl(record, control);
+}

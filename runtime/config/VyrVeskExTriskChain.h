@@ -78,6 +78,24 @@ void vyrVeskExParameter_ApplyRandomTrisks(VyrVeskExParameter* destination, const
                                           VyrVeskExRngHn rng);
 /// True when `control_id` names a game variable of the configuration.
 bool vyrVeskExParameter_IsGameVariableControl(int32_t control_id);
+/// One auto-modulation entry of a player: active flag, the category key it follows, its time and type.
+struct VyrVeskExAutoModulation {
+    uint8_t active;
+    uint32_t key;
+    float time_ms;
+    int32_t type;  ///< 2: the ramp's curve flag is set
+    uint16_t trisk_index;
+};
+
+/// The control an auto-modulation drives: from a TRISK index with bit 0x8000 0x40000 | (index & 0x7FFF),
+/// with bit 0x4000 0x50000 | (index & 0x3FFF), else 0x30000 + index.
+int32_t vyrVeskExTrisk_AutoModulationControlId(uint16_t trisk_index);
+/// Sets the entry's control to 0 on the record and starts its ramp to 1.0 over the entry's time.
+void vyrVeskExParameter_StartAutoModulation(VyrVeskExParameter* record, uint16_t trisk_index,
+                                            const VyrVeskExAutoModulation* entry);
+/// Removes the control's ramp and the control.
+void vyrVeskExParameter_StopAutoModulation(VyrVeskExParameter* record, uint16_t trisk_index);
+
 /// Moves an angle control (0..1, wrapping) towards `angle` by at most `max_step` from the record's own
 /// value, and sets it on the record's next chain record (the record itself without one).
 void vyrVeskExParameter_SetAngleTriskControl(VyrVeskExParameter* record, int32_t control_id, float angle,

@@ -346,6 +346,20 @@ bool vyrVeskCsbBlock_SetLastTransition(const VyrVeskTblCsbSubTable* t, uint32_t 
     return t != nullptr && t->WriteU16(row, 18, value);
 }
 
+namespace {
+
+// The target columns 6 to 11 of tracks and action tracks, as far as the table has them.
+void readTargets(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbTrackRow* out) {
+    out->target_type = t->U8(row, 6);
+    out->target_name = t->Str(row, 7);
+    out->target_id = t->HasColumn(8) ? static_cast<int32_t>(t->U32(row, 8)) : -1;
+    out->target_qsk_name = t->Str(row, 9);
+    out->scope = t->U8(row, 10);
+    out->target_track_no = t->U16(row, 11, 0xFFFF);
+}
+
+}  // namespace
+
 int32_t vyrVeskCsbTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbTrackRow* out, uint8_t layout) {
     if (t == nullptr || out == nullptr || row >= t->num_rows) {
         return 0;
@@ -375,13 +389,7 @@ int32_t vyrVeskCsbTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, Vyr
         out->parameter_pallet = indexOf(t, row, 5);
     }
     if (targets) {
-        // The target columns as far as the table has them.
-        out->target_type = t->U8(row, 6);
-        out->target_name = t->Str(row, 7);
-        out->target_id = t->HasColumn(8) ? static_cast<int32_t>(t->U32(row, 8)) : -1;
-        out->target_qsk_name = t->Str(row, 9);
-        out->scope = t->U8(row, 10);
-        out->target_track_no = t->U16(row, 11, 0xFFFF);
+        readTargets(t, row, out);
     }
     return 1;
 }
@@ -555,12 +563,7 @@ int32_t vyrVeskCsbActionTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t ro
         out->global_trisk_start = t->U16(row, 3);
         out->global_trisk_count = t->U16(row, 4);
         out->parameter_pallet = indexOf(t, row, 5);
-        out->target_type = t->U8(row, 6);
-        out->target_name = t->Str(row, 7);
-        out->target_id = t->HasColumn(8) ? static_cast<int32_t>(t->U32(row, 8)) : -1;
-        out->target_qsk_name = t->Str(row, 9);
-        out->scope = t->U8(row, 10);
-        out->target_track_no = t->U16(row, 11, 0xFFFF);
+        readTargets(t, row, out);
         if (version >= 0x01410400) {
             out->beat_sync_label = t->U16(row, 12, 0xFFFF);
         }
@@ -580,6 +583,112 @@ int32_t vyrVeskCsbActionTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t ro
     }
     if (guid_last) {
         out->guid = block(t, row, n - 1);
+    }
+    return 1;
+}
+
+// ---- preview Guids ------------------------------------------------------------------------------------------
+
+namespace {
+
+// The Guid column of a table at its column count, −1 when it has none.
+int32_t guidColumn(VyrVeskCsbGuidTable kind, uint32_t n) {
+    switch (kind) {
+    case VYRVESKCSB_GUID_SYNTH:
+        return n == 12 ? 11 : (n == 13 ? 12 : (n == 14 ? 13 : -1));
+    case VYRVESKCSB_GUID_SEQUENCE:
+        return n == 21 ? 20 : (n == 23 ? 22 : -1);
+    case VYRVESKCSB_GUID_BLOCK_SEQUENCE:
+        return n == 17 ? 16 : (n == 19 ? 18 : -1);
+    case VYRVESKCSB_GUID_BLOCK:
+        return n == 25 ? 24 : -1;
+    case VYRVESKCSB_GUID_TRACK:
+        return n == 15 ? 14 : -1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+uint32_t vyrVeskCsb_FindByGuid(const VyrVeskTblCsbSubTable* t, VyrVeskCsbGuidTable kind, const void* key,
+                               uint32_t key_size, int32_t* first, int32_t* second) {
+    const int32_t column = t != nullptr ? guidColumn(kind, t->NumColumns()) : -1;
+    if (column < 0 || key == nullptr) {
+        return 0xFFFF;
+    }
+    for (uint32_t row = 0; row < t->num_rows; ++row) {
+        const VyrVeskCsbBlock guid = block(t, row, static_cast<uint32_t>(column));
+        if (guid.data == nullptr || guid.size == 0 || guid.size > key_size ||
+            std::memcmp(guid.data, key, guid.size) != 0) {
+            continue;
+        }
+        if (first != nullptr) {
+            switch (kind) {
+            case VYRVESKCSB_GUID_SYNTH:
+                *first = indexOf(t, row, 2);
+                break;
+            case VYRVESKCSB_GUID_TRACK:
+                *first = indexOf(t, row, 0);
+                break;
+            case VYRVESKCSB_GUID_BLOCK:
+                *first = -1;  // blocks have no command stream of their own
+                break;
+            default:
+                *first = indexOf(t, row, 3);
+                break;
+            }
+        }
+        if (second != nullptr && kind == VYRVESKCSB_GUID_TRACK) {
+            *second = indexOf(t, row, 1);
+        }
+        return row;
+    }
+    return 0xFFFF;
+}
+
+int32_t vyrVeskCsbBlock_GetTransition(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbBlockTransition* out) {
+    if (t == nullptr || out == nullptr || row >= t->num_rows) {
+        return 0;
+    }
+    out->playback_type = t->U8(row, 3);
+    out->num_loops = t->U16(row, 4);
+    out->transition_timing = t->U8(row, 5);
+    out->transition_timing_value = t->U16(row, 6);
+    out->jump_previous_behavior = t->U8(row, 7);
+    out->jump_destination = t->U8(row, 8);
+    return 1;
+}
+
+void vyrVeskCsbBlock_SetTransition(const VyrVeskTblCsbSubTable* t, uint32_t row, const VyrVeskCsbBlockTransition* in) {
+    if (t == nullptr || in == nullptr || row >= t->num_rows) {
+        return;
+    }
+    auto put8 = [&](uint32_t column, uint8_t value) {
+        if (uint8_t* p = t->CellPointer(row, column, 1)) {
+            *p = value;
+        }
+    };
+    put8(3, in->playback_type);
+    t->WriteU16(row, 4, in->num_loops);
+    put8(5, in->transition_timing);
+    t->WriteU16(row, 6, in->transition_timing_value);
+    put8(7, in->jump_previous_behavior);
+    put8(8, in->jump_destination);
+}
+
+int32_t vyrVeskCsbWaveform_GetInfo(const VyrVeskTblCsbSubTable* waveforms, const VyrVeskTblCsbSubTable* extensions,
+                                   uint32_t row, uint32_t version, VyrVeskCsbWaveformInfo* out) {
+    if (out == nullptr || vyrVeskCsbWaveform_GetRow(waveforms, row, &out->row, version) == 0) {
+        return 0;
+    }
+    out->has_loop_points = false;
+    out->loop_start = 0;
+    out->loop_end = 0;
+    const uint16_t extension = out->row.extension_index;
+    if (version >= 0x01240000 && extension != 0xFFFF && extensions != nullptr && extension < extensions->num_rows) {
+        out->has_loop_points = true;
+        out->loop_start = extensions->U32(extension, 0);
+        out->loop_end = extensions->U32(extension, 1);
     }
     return 1;
 }

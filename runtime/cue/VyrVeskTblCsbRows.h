@@ -173,23 +173,10 @@ struct VyrVeskCsbBeatSyncRow {
     uint16_t label;
 };
 
-struct VyrVeskCsbActionTrackRow {
-    int32_t event_index;
-    int32_t command_index;
-    const uint8_t* local_trisks;
-    int32_t num_local_trisks;
-    uint16_t global_trisk_start;
-    uint16_t global_trisk_count;
-    int32_t parameter_pallet;
-    uint8_t target_type;
-    const char* target_name;
-    int32_t target_id;
-    const char* target_qsk_name;
-    uint8_t scope;
-    uint16_t target_track_no;
+/// An action track: the track fields, with the beat-sync label and target identification condition.
+struct VyrVeskCsbActionTrackRow : VyrVeskCsbTrackRow {
     uint16_t beat_sync_label;
     uint8_t target_identification_condition;
-    VyrVeskCsbBlock guid;
 };
 
 int32_t vyrVeskCsbSynth_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbSynthRow* out, uint8_t layout);
@@ -219,3 +206,41 @@ int32_t vyrVeskCsbBeatSync_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, 
                                   uint32_t version);
 int32_t vyrVeskCsbActionTrack_GetRow(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbActionTrackRow* out,
                                      uint32_t version);
+
+/// Tables that carry a Guid column in the preview layout.
+enum VyrVeskCsbGuidTable : int32_t {
+    VYRVESKCSB_GUID_SYNTH,
+    VYRVESKCSB_GUID_SEQUENCE,
+    VYRVESKCSB_GUID_BLOCK_SEQUENCE,
+    VYRVESKCSB_GUID_BLOCK,
+    VYRVESKCSB_GUID_TRACK,
+};
+/// The first row whose Guid block equals `key` over the block's size (and the row's command index, or
+/// for tracks its event index in *first and command index in *second), 0xFFFF when none matches or the
+/// table has no Guid column at its column count.
+uint32_t vyrVeskCsb_FindByGuid(const VyrVeskTblCsbSubTable* t, VyrVeskCsbGuidTable kind, const void* key,
+                               uint32_t key_size, int32_t* first, int32_t* second);
+
+/// Columns 3 to 8 of a block row: playback type, loops, transition timing and value, jump behaviour and
+/// destination.
+struct VyrVeskCsbBlockTransition {
+    uint8_t playback_type;
+    uint16_t num_loops;
+    uint8_t transition_timing;
+    uint16_t transition_timing_value;
+    uint8_t jump_previous_behavior;
+    uint8_t jump_destination;
+};
+int32_t vyrVeskCsbBlock_GetTransition(const VyrVeskTblCsbSubTable* t, uint32_t row, VyrVeskCsbBlockTransition* out);
+/// Writes columns 3 to 8 where they are stored per row.
+void vyrVeskCsbBlock_SetTransition(const VyrVeskTblCsbSubTable* t, uint32_t row, const VyrVeskCsbBlockTransition* in);
+
+/// A waveform row with, from 1.24.00 and an extension index, the loop points of its extension row.
+struct VyrVeskCsbWaveformInfo {
+    VyrVeskCsbWaveformRow row;
+    bool has_loop_points;
+    uint32_t loop_start;
+    uint32_t loop_end;
+};
+int32_t vyrVeskCsbWaveform_GetInfo(const VyrVeskTblCsbSubTable* waveforms, const VyrVeskTblCsbSubTable* extensions,
+                                   uint32_t row, uint32_t version, VyrVeskCsbWaveformInfo* out);

@@ -10,6 +10,7 @@
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/cue/VyrVeskExCueMessages.h"
 #include "runtime/cue/VyrVeskQgnLookup.h"
+#include "runtime/effects/VyrVeskIrReverbImpulses.h"
 
 namespace {
 
@@ -536,6 +537,9 @@ int32_t vyrVeskQgn_SetData(void* data, int32_t size) {
 void vyrVeskQgn_Release() {
     if (g_registered == nullptr) {
         return;
+    }
+    if (g_registered->data != nullptr && g_registered->tables[VYRVESKQGN_IMPULSES].num_rows > 0) {
+        vyrVeskIrReverb_SetImpulses(nullptr, 0);  // the reverb's list points into these bytes
     }
     vyrVeskTblQgn_Clear(g_registered);
 }

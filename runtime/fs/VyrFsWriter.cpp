@@ -76,7 +76,8 @@ struct VyrFsWriter {
     void* writeEndUserThisWrite;
     VyrFsIoFileHn file;
 };
-// 280 bytes in the original layout; this one keeps 64-bit sizes and atomics, so it takes what it needs.
+// Each writer takes at least 280 bytes of its work memory, the figure the work sizes are reckoned with;
+// this layout keeps 64-bit sizes and atomics, so it takes more where it needs more.
 constexpr int32_t kWriterObjectSize =
     static_cast<int32_t>((sizeof(VyrFsWriter) > 280 ? sizeof(VyrFsWriter) : 280) + 7) & ~7;
 

@@ -234,3 +234,38 @@ TEST(ConverterTest, LibraryCountsItsUsersAndRecordsItsBanner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level in dB (re the input) of a full-scale sine after 48 kHz to 24 kHz, away from the stream ends.
+double levelAfterHalving(int32_t quality, double freq) {
+    Converter c = make(48000, 24000, quality);
+    const std::vector<double> in = sine(48000, freq, 48000, 1.0);
+    double* out = nullptr;
+    int32_t n = 0;
+    c->Process(in.data(), 48000, &out, &n);
+    double sum = 0.0;
+    for (int32_t i = 2000; i < n - 2000; ++i) {
+        sum += out[i] * out[i];
+    }
+    return 10.0 * std::log10(sum / (n - 4000) / 0.5);
+}
+
+TEST(ConverterTest, QualityTenStopsAliasesAndQualityThreeOnlyDampsThem) {
+    // Quality 10 (1024 taps a phase): flat below the new Nyquist frequency, aliases far down.
+    EXPECT_NEAR(levelAfterHalving(10, 11000.0), 0.0, 0.01);
+    EXPECT_LT(levelAfterHalving(10, 14000.0), -130.0);
+    EXPECT_LT(levelAfterHalving(10, 16000.0), -135.0);
+    // Quality 3 (8 taps a phase), which the build uses: a short filter whose stopband is weak, and
+    // whose passband already droops well below the cut-off.
+    const double pass = levelAfterHalving(3, 11000.0);
+    const double stop = levelAfterHalving(3, 16000.0);
+    EXPECT_LT(pass, -3.0);
+    EXPECT_GT(pass, -7.0);
+    EXPECT_LT(stop, -9.0);
+    EXPECT_GT(stop, -15.0);
+    EXPECT_LT(levelAfterHalving(3, 20000.0), -18.0);
+    EXPECT_NEAR(levelAfterHalving(3, 1000.0), 0.0, 0.3);  // about -0.23 dB
+}
+
+}  // namespace

@@ -17,7 +17,7 @@ using TwObjects::Testing::TestGadgetBase;
 class ClassAttributeLookupTest : public TwObjects::Testing::MetaFixture {
 protected:
     void SetUp() override {
-        MetaFixture::SetUp();
+        TwObjects::Testing::MetaFixture::SetUp();
         TwObjects::Testing::RegisterMetaITestTint();
         TwObjects::Testing::RegisterMetaTestGadgetBase();
         TwObjects::Testing::RegisterMetaTestGadget();

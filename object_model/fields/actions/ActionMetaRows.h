@@ -6,6 +6,7 @@
 #include "object_model/classes/actions/TwEmActionBase.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
@@ -27,9 +28,11 @@ inline void AddActionBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey
 // The shown fade time of class C, stored and left out at its default (0 to 60000 milliseconds).
 template <class C>
 void AddShownFadeTime(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
-        "FadeTime", true, true,
-        meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
+    meta.AddField(FieldRows::Row<&C::GetFadeTime, &C::SetFadeTime>(
+        "FadeTime", FieldRows::kStored,
+        meta.Attrs()
+            .Category(TwAttributes::InspectorCategory::Fade)
+            .Display(140, 120, FieldRows::Preset::TimeMs60000, "Fade Time", "Fade Time (0 - 60000 [msec])")));
 }
 
 // An intermediate action base: factory, default object and a record with no field and no class
@@ -47,9 +50,9 @@ struct LabelActionRow {
     const char* key;        // the label field's key, what files hold
     const char* labelName;  // its display name and tool tip
     const char* toolTip;
-    int32_t category;     // of the label field and of the class
-    const char* caption;  // class display text and object display name
-    int32_t order;        // object display order
+    TwAttributes::InspectorCategory category;  // of the label field and of the class
+    const char* caption;                       // class display text and object display name
+    int32_t order;                             // object display order
     int32_t dragDrop;
 };
 
@@ -59,9 +62,11 @@ template <class C, auto Getter, auto Setter>
 void RegisterLabelAction(const LabelActionRow& row, std::initializer_list<TypeKey> intermediateBases) {
     auto meta = BeginEmClassMeta<C>(row.className);
     AddReadOnlyColour(meta);
-    meta.AddField(make_accessor_field<Getter, Setter>(
-        row.key, true,
-        meta.Attrs().Category(row.category).Display(100, 70, 125, row.labelName, row.toolTip)));
+    meta.AddField(FieldRows::Row<Getter, Setter>(
+        row.key, FieldRows::kStoredAlways,
+        meta.Attrs()
+            .Category(row.category)
+            .Display(100, 70, FieldRows::Preset::TwEmSelectorLabel, row.labelName, row.toolTip)));
     AddActionBases(meta, intermediateBases);
     AddShownClassAttributes(meta, row.caption, row.order, row.caption, row.dragDrop);
     AddClassCategories(meta, {row.category});

@@ -6,20 +6,24 @@
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmActionNextDestinationBlock() {
     using C = TwEmActionNextDestinationBlock;
     // Its texts have always lived in the catalogs' plain "QObject" context.
     auto meta = BeginEmClassMetaPlainContext<C>();
-    meta.AddField(make_accessor_field<&C::GetTargetBlock, &C::SetTargetBlock>(
-        "TargetBlock", true, false,
-        meta.Attrs().Category(37).Display(140, 120, 138, "Destination Block", "Destination Block")));
-    meta.AddField(make_accessor_field<&C::GetBlockIndex, &C::SetBlockIndex>("BlockIndex", true, false, {}));
+    meta.AddField(Stored<&C::GetTargetBlock, &C::SetTargetBlock>(
+        meta, "TargetBlock",
+        {InspectorCategory::Action, 140, 120, Preset::TwEmBlock, "Destination Block", "Destination Block"},
+        kStoredAlways));
+    meta.AddField(Row<&C::GetBlockIndex, &C::SetBlockIndex>("BlockIndex", kStoredAlways));
     AddActionBases(meta);
     AddShownClassAttributes(meta, "Next Destination Block Action", 134, "Destination Block", 17);
-    AddClassCategories(meta, {37});
+    AddClassCategories(meta, {InspectorCategory::Action});
     meta.Register();
 }
 
@@ -30,7 +34,7 @@ void RegisterMetaTwEmActionSetSelectorLabel() {
          .key = "SelectorLabel",
          .labelName = "Selector Label",
          .toolTip = "SelectorLabel set up by Action.",
-         .category = 38,
+         .category = InspectorCategory::SelectorLabel,
          .caption = "Set Selector Label",
          .order = 127,
          .dragDrop = 17},

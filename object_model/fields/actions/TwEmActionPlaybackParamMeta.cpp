@@ -5,8 +5,11 @@
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace TwAttributes;
 
@@ -50,37 +53,39 @@ void RegisterMetaTwEmActionPlaybackParam() {
     AddReadOnlyColour(meta);
     // Mode 0 keeps the listed kinds, none of which the "Parameter" tool tip gives a range for, out of
     // the choice.
-    meta.AddField(make_accessor_field<&C::GetParameterType, &C::SetParameterType>(
-        "ParameterType", true, true,
+    meta.AddField(Row<&C::GetParameterType, &C::SetParameterType>(
+        "ParameterType", kStored,
         meta.Attrs()
-            .Category(37)
-            .Display(120, 120, 21, "Type of playback parameter", "Type of playback parameter")
+            .Category(InspectorCategory::Action)
+            .Display(120, 120, Preset::EnumParameterType, "Type of playback parameter",
+                     "Type of playback parameter")
             .With(new TwEnumDisplayAttribute(0, {0, 3, 4, 19, 47, 48, 51, 52, 49, 50, 53, 54}))));
-    meta.AddField(make_accessor_field<&C::GetSendBusName, &C::SetSendBusName>(
-        "SendBusName", true, true,
-        meta.Attrs().Category(37).Display(121, 120, 122, "Send Bus Name", "Set Send Bus name")));
-    meta.AddField(make_accessor_field<&C::GetParameter, &C::SetParameter>(
-        "Parameter", true, true,
-        meta.Attrs().Category(37).Display(122, 120, 41, "Target Parameter value", kParameterToolTip)));
-    meta.AddField(make_accessor_field<&C::GetRatio, &C::SetRatio>(
-        "Ratio", true, true,
-        meta.Attrs().Category(37).Display(123, 120, 50, "Rate of value change",
-                                          "Changing value per second (0.01 - 10.00)")));
-    meta.AddField(make_accessor_field<&C::GetCurveType, &C::SetCurveType>(
-        "CurveType", true, true,
-        meta.Attrs().Category(54).Display(130, 120, 15, "Curve Type", "Curve type of value changing")));
-    meta.AddField(make_accessor_field<&C::GetCurveStrength, &C::SetCurveStrength>(
-        "CurveStrength", true, true,
-        meta.Attrs().Category(54).Display(131, 120, 37, "Curve Strength",
-                                          "Curve strength of value changing (0.0 - 2.0)")));
-    // The bus map is a child object the action keeps for itself; its reference is never stored.
+    meta.AddField(Stored<&C::GetSendBusName, &C::SetSendBusName>(
+        meta, "SendBusName",
+        {InspectorCategory::Action, 121, 120, Preset::BusNameOfBusMap, "Send Bus Name",
+         "Set Send Bus name"}));
     meta.AddField(
-        make_accessor_field<&ITwEmBusMapReferenceObject::GetBusMap, &ITwEmBusMapReferenceObject::SetBusMap>(
-            "BusMap", false, false, {}));
+        Stored<&C::GetParameter, &C::SetParameter>(meta, "Parameter",
+                                                   {InspectorCategory::Action, 122, 120, Preset::Float_0_10,
+                                                    "Target Parameter value", kParameterToolTip}));
+    meta.AddField(Stored<&C::GetRatio, &C::SetRatio>(
+        meta, "Ratio",
+        {InspectorCategory::Action, 123, 120, Preset::Float_001_10, "Rate of value change",
+         "Changing value per second (0.01 - 10.00)"}));
+    meta.AddField(Stored<&C::GetCurveType, &C::SetCurveType>(
+        meta, "CurveType",
+        {InspectorCategory::Fade, 130, 120, Preset::Enum, "Curve Type", "Curve type of value changing"}));
+    meta.AddField(Stored<&C::GetCurveStrength, &C::SetCurveStrength>(
+        meta, "CurveStrength",
+        {InspectorCategory::Fade, 131, 120, Preset::Float_0_2, "Curve Strength",
+         "Curve strength of value changing (0.0 - 2.0)"}));
+    // The bus map is a child object the action keeps for itself; its reference is never stored.
+    meta.AddField(Row<&ITwEmBusMapReferenceObject::GetBusMap, &ITwEmBusMapReferenceObject::SetBusMap>(
+        "BusMap", kUnstored));
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(),
                     ITwEmBusMapReferenceObject::StaticType(), ITwEmColor::StaticType()});
     AddShownClassAttributes(meta, "Playback Parameter", 124, "Playback Parameter", 17);
-    AddClassCategories(meta, {37, 54});
+    AddClassCategories(meta, {InspectorCategory::Action, InspectorCategory::Fade});
     meta.Register();
 }
 

@@ -9,22 +9,26 @@
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmActionStart() {
     using C = TwEmActionStart;
     auto meta = BeginEmClassMeta<C>("TwEmActionStart");
-    meta.AddField(make_accessor_field<&C::GetStartBlock, &C::SetStartBlock>(
-        "StartBlock", true, true,
-        meta.Attrs().Category(37).Display(20, 160, 119, "Start Block", "Block specified at playback start")));
+    meta.AddField(Stored<&C::GetStartBlock, &C::SetStartBlock>(
+        meta, "StartBlock",
+        {InspectorCategory::Action, 20, 160, Preset::TwEmBaseObject, "Start Block",
+         "Block specified at playback start"}));
     meta.AddField(make_accessor_field_getter<&C::GetStartBlockIndex>("StartBlockIndex"));
     // Stored, but without attributes: the views do not show a start action's fade time.
-    meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>("FadeTime", true, true, {}));
+    meta.AddField(Row<&C::GetFadeTime, &C::SetFadeTime>("FadeTime", kStored));
     AddReadOnlyColour(meta);
     AddActionBases(meta);
     AddShownClassAttributes(meta, "Start", 128, "Start", 17);
-    AddClassCategories(meta, {37});
+    AddClassCategories(meta, {InspectorCategory::Action});
     meta.Register();
 }
 
@@ -36,7 +40,7 @@ void RegisterMetaTwEmActionSetGlobalReferenceLabel() {
          .key = "GlobalLabel",
          .labelName = "Global Reference Label",
          .toolTip = "Global Reference Label set up by Action.",
-         .category = 37,
+         .category = InspectorCategory::Action,
          .caption = "Set Global Reference Label",
          .order = 135,
          .dragDrop = 78},
@@ -48,16 +52,17 @@ void RegisterMetaTwEmActionApplyMixerSnapshot() {
     auto meta = BeginEmClassMeta<C>("TwEmActionApplyMixerSnapshot");
     AddReadOnlyColour(meta);
     // Stored whenever a snapshot is chosen, whatever the default object holds.
-    meta.AddField(make_accessor_field<&C::GetDspBusSnapshot, &C::SetDspBusSnapshot>(
-        "Snapshot", true,
-        meta.Attrs().Category(37).Display(100, 70, 67, "Snapshot", "Apply Snapshot by Action.")));
-    meta.AddField(make_accessor_field<&C::GetSnapshotTransitionTime, &C::SetSnapshotTransitionTime>(
-        "SnapshotTransitionTime", true, true,
-        meta.Attrs().Category(37).Display(122, 120, 86, "Transition Time (ms)",
-                                          "Snapshot Transition Time (ms)")));
+    meta.AddField(Stored<&C::GetDspBusSnapshot, &C::SetDspBusSnapshot>(
+        meta, "Snapshot",
+        {InspectorCategory::Action, 100, 70, Preset::Snapshot, "Snapshot", "Apply Snapshot by Action."},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetSnapshotTransitionTime, &C::SetSnapshotTransitionTime>(
+        meta, "SnapshotTransitionTime",
+        {InspectorCategory::Action, 122, 120, Preset::TimeMs3600000, "Transition Time (ms)",
+         "Snapshot Transition Time (ms)"}));
     AddActionBases(meta, {TwEmActionMixerBase::StaticType()});
     AddShownClassAttributes(meta, "Apply DspBus Snapshot", 136, "Apply DspBus Snapshot", 80);
-    AddClassCategories(meta, {37});
+    AddClassCategories(meta, {InspectorCategory::Action});
     meta.Register();
 }
 
@@ -67,22 +72,23 @@ void RegisterMetaTwEmActionQuarnEffectBase() {
     RegisterClassEnum<C::PriorityType>(
         meta, {{0, "LastPriority", "Last Priority"}, {1, "FirstPriority", "First Priority"}});
     meta.AddField(make_accessor_field_getter<&C::GetEffectName>("EffectName"));
-    meta.AddField(make_accessor_field<&C::GetDisplayEffectName, &C::SetDisplayEffectName>(
-        "DisplayEffectName", true, true,
-        meta.Attrs().Category(37).Display(10, 64, 129, "Haptic Effect type", "")));
-    meta.AddField(
-        make_accessor_field<&C::GetQuarnTypeName, &C::SetQuarnTypeName>("QuarnTypeName", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetDuration, &C::SetDuration>(
-        "Duration", true, true,
-        meta.Attrs().Category(46).Display(30, 200, 3, "Duration Time", "Duration (msec)")));
-    meta.AddField(make_accessor_field<&C::GetVoicePriority, &C::SetVoicePriority>(
-        "VoicePriority", true, true,
-        meta.Attrs().Category(32).Display(40, 120, 29, "Voice Priority", "Voice Priority (0 - 255)")));
-    meta.AddField(make_accessor_field<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(
-        "VoicePriorityType", true, true,
-        meta.Attrs().Category(32).Display(41, 140, 15, "Voice Priority Type", "Voice Priority Type")));
+    meta.AddField(Stored<&C::GetDisplayEffectName, &C::SetDisplayEffectName>(
+        meta, "DisplayEffectName",
+        {InspectorCategory::Action, 10, 64, Preset::StringSelector, "Haptic Effect type", ""}));
+    meta.AddField(Row<&C::GetQuarnTypeName, &C::SetQuarnTypeName>("QuarnTypeName", kStored));
+    meta.AddField(Stored<&C::GetDuration, &C::SetDuration>(
+        meta, "Duration",
+        {InspectorCategory::Duration, 30, 200, Preset::PopOnly, "Duration Time", "Duration (msec)"}));
+    meta.AddField(Stored<&C::GetVoicePriority, &C::SetVoicePriority>(
+        meta, "VoicePriority",
+        {InspectorCategory::Priority, 40, 120, Preset::Int_0_255, "Voice Priority",
+         "Voice Priority (0 - 255)"}));
+    meta.AddField(Stored<&C::GetVoicePriorityType, &C::SetVoicePriorityType>(
+        meta, "VoicePriorityType",
+        {InspectorCategory::Priority, 41, 140, Preset::Enum, "Voice Priority Type", "Voice Priority Type"}));
     AddActionBases(meta, {TwEmActionQuarnBase::StaticType()});
-    AddClassCategories(meta, {32, 37, 46});
+    AddClassCategories(meta,
+                       {InspectorCategory::Priority, InspectorCategory::Action, InspectorCategory::Duration});
     meta.Register();
 }
 

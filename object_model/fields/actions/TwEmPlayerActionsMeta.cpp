@@ -3,8 +3,11 @@
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace TwAttributes;
 
@@ -12,7 +15,8 @@ namespace {
 
 // Pause, resume and stop: a shown fade time, then the read-only colour.
 template <class C>
-void RegisterFadeAction(const char* className, const char* caption, int32_t order, int32_t category) {
+void RegisterFadeAction(const char* className, const char* caption, int32_t order,
+                        InspectorCategory category) {
     auto meta = BeginEmClassMeta<C>(className);
     AddShownFadeTime<C>(meta);
     AddReadOnlyColour(meta);
@@ -25,35 +29,37 @@ void RegisterFadeAction(const char* className, const char* caption, int32_t orde
 }  // namespace
 
 void RegisterMetaTwEmActionPause() {
-    RegisterFadeAction<TwEmActionPause>("TwEmActionPause", "Pause", 123, 54);
+    RegisterFadeAction<TwEmActionPause>("TwEmActionPause", "Pause", 123, InspectorCategory::Fade);
 }
 
 void RegisterMetaTwEmActionResume() {
-    RegisterFadeAction<TwEmActionResume>("TwEmActionResume", "Resume", 126, 37);
+    RegisterFadeAction<TwEmActionResume>("TwEmActionResume", "Resume", 126, InspectorCategory::Action);
 }
 
 void RegisterMetaTwEmActionStop() {
-    RegisterFadeAction<TwEmActionStop>("TwEmActionStop", "Stop", 129, 54);
+    RegisterFadeAction<TwEmActionStop>("TwEmActionStop", "Stop", 129, InspectorCategory::Fade);
 }
 
 void RegisterMetaTwEmActionPlayerFader() {
     using C = TwEmActionPlayerFader;
     auto meta = BeginEmClassMeta<C>("TwEmActionPlayerFader");
-    meta.AddField(make_accessor_field<&C::GetCurveType, &C::SetCurveType>(
-        "CurveType", true, true,
-        meta.Attrs().Category(54).Display(11, 120, 15, "Curve Type", "Fading Curve Type")));
+    meta.AddField(Stored<&C::GetCurveType, &C::SetCurveType>(
+        meta, "CurveType",
+        {InspectorCategory::Fade, 11, 120, Preset::Enum, "Curve Type", "Fading Curve Type"}));
     // Another key for the fade-in time, readable and settable but never written.
-    meta.AddField(make_accessor_field<&C::GetMusicTransitionFadeinTime, &C::SetMusicTransitionFadeinTime>(
-        "MusicTransitionFadeinTime", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetFadeinTime, &C::SetFadeinTime>(
-        "FadeinTime", true, true,
-        meta.Attrs().Category(54).Display(12, 120, 84, "Fade-in Time", "Fade-in Time (0 - 60000 [msec])")));
-    meta.AddField(make_accessor_field<&C::GetFadeoutTime, &C::SetFadeoutTime>(
-        "FadeoutTime", true, true,
-        meta.Attrs().Category(54).Display(13, 120, 84, "Fade-out Time", "Fade-out Time (0 - 60000 [msec])")));
+    meta.AddField(Row<&C::GetMusicTransitionFadeinTime, &C::SetMusicTransitionFadeinTime>(
+        "MusicTransitionFadeinTime", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Stored<&C::GetFadeinTime, &C::SetFadeinTime>(meta, "FadeinTime",
+                                                     {InspectorCategory::Fade, 12, 120, Preset::TimeMs60000,
+                                                      "Fade-in Time", "Fade-in Time (0 - 60000 [msec])"}));
+    meta.AddField(Stored<&C::GetFadeoutTime, &C::SetFadeoutTime>(
+        meta, "FadeoutTime",
+        {InspectorCategory::Fade, 13, 120, Preset::TimeMs60000, "Fade-out Time",
+         "Fade-out Time (0 - 60000 [msec])"}));
     AddActionBases(meta, {TwEmPlayerActionBase::StaticType()});
     AddShownClassAttributes(meta, "Player Fader", 125, "Player Fader", 19);
-    AddClassCategories(meta, {54});
+    AddClassCategories(meta, {InspectorCategory::Fade});
     meta.Register();
 }
 

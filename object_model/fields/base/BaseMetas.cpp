@@ -8,36 +8,39 @@
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 
 void RegisterMetaTwEmBase() {
     auto meta = BeginEmClassMeta<TwEmBase>("TwEmBase");
-    meta.AddField(
-        make_accessor_field<&Pelago2Object::GetName, &Pelago2Object::SetName>("PelagoName", true, {}));
-    meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", false, {}));
-    meta.AddField(make_accessor_field<&TwEmBase::GetComment, &TwEmBase::SetComment>(
-        "Comment", true, true, meta.Attrs().Category(11).Display(2, 600, 1, "Comments", "Comments")));
+    meta.AddField(Row<&Pelago2Object::GetName, &Pelago2Object::SetName>("PelagoName", kStoredAlways));
+    meta.AddField(Row<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", kUnstored));
+    meta.AddField(Stored<&TwEmBase::GetComment, &TwEmBase::SetComment>(
+        meta, "Comment", {InspectorCategory::Comments, 2, 600, Preset::String, "Comments", "Comments"}));
     // The name column is edited by renaming, so the editor here only shows the text.
-    meta.AddField(make_accessor_field<&TwEmBase::GetDisplayName, &TwEmBase::SetDisplayName>(
-        "DisplayName", false,
+    meta.AddField(Row<&TwEmBase::GetDisplayName, &TwEmBase::SetDisplayName>(
+        "DisplayName", kUnstored,
         meta.Attrs()
-            .Category(10)
-            .Display(1, 200, 2, "Name", "Name")
+            .Category(InspectorCategory::Name)
+            .Display(1, 200, Preset::String_C, "Name", "Name")
             .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::String, "", false))));
-    meta.AddField(make_accessor_field<&TwEmBase::GetExpand, &TwEmBase::SetExpand>("Expand", false, true, {}));
-    meta.AddField(make_accessor_field<&TwEmBase::GetExpandMulti, &TwEmBase::SetExpandMulti>("ExpandMulti",
-                                                                                            false, true, {}));
+    meta.AddField(Row<&TwEmBase::GetExpand, &TwEmBase::SetExpand>("Expand", kUnstoredOmitAtDefault));
+    meta.AddField(
+        Row<&TwEmBase::GetExpandMulti, &TwEmBase::SetExpandMulti>("ExpandMulti", kUnstoredOmitAtDefault));
     meta.AddField(make_accessor_field_getter<&TwEmBase::GetToolObjectPath>("ToolObjectPath"));
-    meta.AddField(make_accessor_field_getter<&TwEmBase::GetDisplayToolObjectPath>(
-        "DisplayToolObjectPath",
-        meta.Attrs().Category(113).Display(9800, 600, 5, "Path on Tool", "Path on Tool")));
+    meta.AddField(ShownReadOnly<&TwEmBase::GetDisplayToolObjectPath>(
+        meta, "DisplayToolObjectPath",
+        {InspectorCategory::Information, 9800, 600, Preset::ToolPath, "Path on Tool", "Path on Tool"}));
     // Any object can be the target of a bookmark.
     meta.AddClassAttribute(
         ClassAttr::LinkedField(8, TwEmBookMark::StaticType(), false, {"BookMarkObject"}, 2, 1));
-    AddClassCategories(meta, {10, 11, 113});
+    AddClassCategories(
+        meta, {InspectorCategory::Name, InspectorCategory::Comments, InspectorCategory::Information});
     meta.Register();
 }
 
@@ -51,8 +54,8 @@ void RegisterMetaTwEmBasePreset() {
     using C = TwEmBasePreset;
     auto meta = BeginEmClassMeta<C>("TwEmBasePreset");
     RegisterEnumType<C::PresetTypes>({MakeEnumMember(C::PresetTypes::DefaultValue, "DefaultValue")});
-    meta.AddField(make_accessor_field<&C::GetPresetType, &C::SetPresetType>("PresetType", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetFileName, &C::SetFileName>("FileName", false, {}));
+    meta.AddField(Row<&C::GetPresetType, &C::SetPresetType>("PresetType", kStored));
+    meta.AddField(Row<&C::GetFileName, &C::SetFileName>("FileName", kUnstored));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("Preset"));
     meta.Register();

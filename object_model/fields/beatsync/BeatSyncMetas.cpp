@@ -6,14 +6,17 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
 // Tempo and time signature (40), start time (41).
 void AddBeatSyncCategories(ClassMetaBuilder& meta) {
-    AddClassCategories(meta, {40, 41});
+    AddClassCategories(meta, {InspectorCategory::BeatSync, InspectorCategory::TimingControl});
 }
 
 // Both beat-sync classes reach the preview alike on creation, deletion and edits.
@@ -39,12 +42,12 @@ void RegisterMetaTwEmSyncParam() {
 void RegisterMetaTwEmBeatSync() {
     using C = TwEmBeatSync;
     auto meta = BeginEmClassMetaPlainContext<C>();
-    meta.AddField(make_accessor_field<&C::GetTargetBeatSyncLabel, &C::SetTargetBeatSyncLabel>(
-        "TargetLabel", true,
-        meta.Attrs().Category(38).Display(
-            100, 70, 145, "BeatSync Label",
-            "Sets the label to be associated with the beatsync. This value is "
-            "associated with the beatsync label setting on the action track side.")));
+    meta.AddField(Stored<&C::GetTargetBeatSyncLabel, &C::SetTargetBeatSyncLabel>(
+        meta, "TargetLabel",
+        {InspectorCategory::SelectorLabel, 100, 70, Preset::TwEmBeatSyncLabel, "BeatSync Label",
+         "Sets the label to be associated with the beatsync. This value is "
+         "associated with the beatsync label setting on the action track side."},
+        kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     // The track shows itself under its parameter's name.
     AddShownClassAttributes(meta, "BeatSyncTrack", 158, "BeatSyncParam", 62);
@@ -63,30 +66,33 @@ void RegisterMetaTwEmBeatSyncParam() {
     auto meta = BeginEmClassMeta<C>("TwEmBeatSyncParam");
     RegisterClassEnum<W>(meta, {{static_cast<int32_t>(W::Unlimit), "Unlimit", "Unlimit"},
                                 {static_cast<int32_t>(W::Default1), "1 (Default)", "1 (Default)"}});
-    meta.AddField(make_accessor_field<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(
-        "DelayTimeMS", true, true,
-        meta.Attrs().Category(41).Display(100, 120, 87, "Start Time", "Start Time (0 - 3600000 [msec])")));
-    meta.AddField(make_accessor_field<&C::GetBpm, &C::SetBpm>(
-        "Bpm", true, true,
-        meta.Attrs().Category(40).Display(200, 200, 74, "BPM",
-                                          "Beat per Minutes (Tempo) (20.00 - 960.00 [BPM])")));
-    meta.AddField(make_accessor_field<&C::GetBeatNumerator, &C::SetBeatNumerator>(
-        "BeatNumerator", true, true,
-        meta.Attrs().Category(40).Display(210, 200, 73, "Numerator", "Numerator (Time Signature) (1 - 32)")));
-    meta.AddField(make_accessor_field<&C::GetBeatDenominator, &C::SetBeatDenominator>(
-        "BeatDenominator", true, true,
-        meta.Attrs().Category(40).Display(212, 200, 3, "Denominator", "Denominator (Time Signature)")));
-    meta.AddField(make_accessor_field<&C::GetNumWaitStartAction, &C::SetNumWaitStartAction>(
-        "NumWaitStartAction", true, true,
-        meta.Attrs().Category(40).Display(213, 200, 15, "Num Wait Start Action", "")));
-    meta.AddField(make_accessor_field<&C::GetEnableCallback, &C::SetEnableCallback>(
-        "EnableCallback", true, true,
-        meta.Attrs().Category(40).Display(214, 180, 9, "Enable Callback", "Enable Beat Sync callbacks.")));
+    meta.AddField(Stored<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(
+        meta, "DelayTimeMS",
+        {InspectorCategory::TimingControl, 100, 120, Preset::TimeMicroMs3600000, "Start Time",
+         "Start Time (0 - 3600000 [msec])"}));
+    meta.AddField(
+        Stored<&C::GetBpm, &C::SetBpm>(meta, "Bpm",
+                                       {InspectorCategory::BeatSync, 200, 200, Preset::BeatsPerMinute, "BPM",
+                                        "Beat per Minutes (Tempo) (20.00 - 960.00 [BPM])"}));
+    meta.AddField(Stored<&C::GetBeatNumerator, &C::SetBeatNumerator>(
+        meta, "BeatNumerator",
+        {InspectorCategory::BeatSync, 210, 200, Preset::TimeSignature, "Numerator",
+         "Numerator (Time Signature) (1 - 32)"}));
+    meta.AddField(Stored<&C::GetBeatDenominator, &C::SetBeatDenominator>(
+        meta, "BeatDenominator",
+        {InspectorCategory::BeatSync, 212, 200, Preset::PopOnly, "Denominator",
+         "Denominator (Time Signature)"}));
+    meta.AddField(Stored<&C::GetNumWaitStartAction, &C::SetNumWaitStartAction>(
+        meta, "NumWaitStartAction",
+        {InspectorCategory::BeatSync, 213, 200, Preset::Enum, "Num Wait Start Action", ""}));
+    meta.AddField(Stored<&C::GetEnableCallback, &C::SetEnableCallback>(
+        meta, "EnableCallback",
+        {InspectorCategory::BeatSync, 214, 180, Preset::EnableDisable, "Enable Callback",
+         "Enable Beat Sync callbacks."}));
     // The beats are stored in their text form only; the list form serves the editors.
-    meta.AddField(make_accessor_field<&C::GetBeatList, &C::SetBeatList>("BeatList", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetBeatListStr, &C::SetBeatListStr>("BeatListStr", true, {}));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&C::GetBeatList, &C::SetBeatList>("BeatList", kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetBeatListStr, &C::SetBeatListStr>("BeatListStr", kStoredAlways));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddBase(TwEmSyncParam::StaticType());
     meta.AddBase(TwEmBase::StaticType());

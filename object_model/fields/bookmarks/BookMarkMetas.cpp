@@ -4,14 +4,17 @@
 #include "object_model/classes/bookmarks/TwEmBookMark.h"
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 void RegisterMetaTwEmBookMark() {
     auto meta = BeginEmClassMeta<TwEmBookMark>("TwEmBookMark");
-    meta.AddField(make_accessor_field<&TwEmBookMark::GetBookMarkObject, &TwEmBookMark::SetBookMarkObject>(
-        "BookMarkObject", true, {}));
+    meta.AddField(Row<&TwEmBookMark::GetBookMarkObject, &TwEmBookMark::SetBookMarkObject>("BookMarkObject",
+                                                                                          kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::FixedText("Bookmark"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 194, 100, "Bookmark"));
@@ -22,7 +25,7 @@ void RegisterMetaTwEmBookMarkFolder() {
     using I = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<TwEmBookMarkFolder>("TwEmBookMarkFolder");
     // "IsEdited" is not stored; its omit flag has no effect and only differs from the interface's entry.
-    AddFileInfoFields(meta, true);
+    AddFileInfoFields(meta, FieldRows::kUnstoredOmitAtDefault);
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(I::StaticType());
     meta.AddClassAttribute(ClassAttr::FixedText("Bookmarks"));
@@ -38,8 +41,8 @@ void RegisterMetaTwEmBuildCueInfo() {
     // No display texts: a member shows its key in every language.
     RegisterEnumType<S>({MakeEnumMember(S::Memory, "Memory"), MakeEnumMember(S::Stream, "Stream"),
                          MakeEnumMember(S::Mixed, "Mixed"), MakeEnumMember(S::None, "None")});
-    meta.AddField(make_accessor_field<&C::GetBuildCueStreamType, &C::SetBuildCueStreamType>(
-        "BuildCueStreamType", true, {}));
+    meta.AddField(
+        Row<&C::GetBuildCueStreamType, &C::SetBuildCueStreamType>("BuildCueStreamType", kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("BuildCueInfo"));
     meta.Register();

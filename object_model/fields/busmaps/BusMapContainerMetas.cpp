@@ -6,8 +6,11 @@
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace TwAttributes;
 
@@ -43,8 +46,8 @@ void RegisterMetaTwEmBusMapOld() {
     auto meta = BeginEmClassMeta<TwEmBusMapOld>("TwEmBusMapOld");
     for (const BusNameRow& row : kBusNameRows) {
         // Not persistent: the old class's names stay out of files while staying settable.
-        meta.AddField(make_accessor_field(row.key, row.getter, row.setter, false, true,
-                                          meta.Attrs().Display(row.order, 200, 3, row.caption, row.caption)));
+        meta.AddField(Row(row.key, row.getter, row.setter, kUnstoredOmitAtDefault,
+                          meta.Attrs().Display(row.order, 200, Preset::PopOnly, row.caption, row.caption)));
     }
     AddBases(meta, {TwEmBusMap::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "BusMap", 91, "BusMap", 37);

@@ -12,8 +12,11 @@
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -48,9 +51,7 @@ const BusNameRow kBusNameRows[] = {
      "Set 8th Mixer Bus name"},
 };
 
-constexpr int32_t kBusNameCategory = 33;
 constexpr int32_t kFirstBusNameOrder = 100;
-constexpr int32_t kBusNameOfBusMapPreset = 122;
 
 }  // namespace
 
@@ -58,11 +59,10 @@ void RegisterMetaTwEmBusMap() {
     auto meta = BeginEmClassMeta<TwEmBusMap>("TwEmBusMap");
     int32_t order = kFirstBusNameOrder;
     for (const BusNameRow& row : kBusNameRows) {
-        meta.AddField(make_accessor_field(
-            row.key, row.getter, row.setter, true, true,
-            meta.Attrs()
-                .Category(kBusNameCategory)
-                .Display(order++, 100, kBusNameOfBusMapPreset, row.displayName, row.toolTip)));
+        meta.AddField(Row(row.key, row.getter, row.setter, kStored,
+                          meta.Attrs()
+                              .Category(InspectorCategory::BusSend)
+                              .Display(order++, 100, Preset::BusNameOfBusMap, row.displayName, row.toolTip)));
     }
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "BusMap", 88, "BusMap", 66);
@@ -77,7 +77,7 @@ void RegisterMetaTwEmBusMap() {
     meta.AddClassAttribute(ClassAttr::LinkedField(16, TwEmTrisk::StaticType(), false, {"BusMap"}, 3, 0));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(16, TwEmActionPlaybackParam::StaticType(), false, {"BusMap"}, 3, 0));
-    meta.AddClassAttribute(ClassAttr::Category(kBusNameCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::BusSend));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
     meta.Register();

@@ -9,45 +9,44 @@
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace TwAttributes;
 
 void RegisterMetaTwEmCategory() {
     using C = TwEmCategory;
     auto meta = BeginEmClassMeta<C>("TwEmCategory");
-    meta.AddField(make_accessor_field<&C::GetCategoryId, &C::SetCategoryId>(
-        "CategoryId", true, true,
-        meta.Attrs().Category(20).Display(20, 65, 63, "Category ID", "ID for Category")));
-    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
-        "Volume", true, true,
-        meta.Attrs().Category(24).Display(1001, 108, 90, "Volume", "Volume in Category (0.00-5.00)")));
-    meta.AddField(make_accessor_field<&C::GetCueLimitEnableFlag, &C::SetCueLimitEnableFlag>(
-        "CueLimitEnableFlag", true, true,
-        meta.Attrs().Category(32).Display(
-            22, 140, 9, "Category Cue Limit flag",
-            "Flag to enable / disable Cue Limits (i.e. the maximum number of Cues "
-            "from the same Category that can play back simultaneously).")));
-    meta.AddField(make_accessor_field<&C::GetCueLimits, &C::SetCueLimits>(
-        "CueLimits", true, true,
-        meta.Attrs().Category(32).Display(
-            23, 130, 56, "Cue Limits for the Category",
-            "Max number of Cues from the same Category that can play simultaneously (1 - 255)")));
-    meta.AddField(make_accessor_field<&C::GetCueLimitShortDistancePriorityFlag,
-                                      &C::SetCueLimitShortDistancePriorityFlag>(
-        "CueLimitShortDistancePriorityFlag", true, true,
-        meta.Attrs().Category(32).Display(
-            24, 160, 9, "Cue Priority Short Distance Priority Flag",
-            "Prioritize short-distance Cue playing when several Cues have the same "
-            "priority in a Category and the Cue limits have been reached.")));
+    meta.AddField(Stored<&C::GetCategoryId, &C::SetCategoryId>(
+        meta, "CategoryId",
+        {InspectorCategory::ID, 20, 65, Preset::CueId, "Category ID", "ID for Category"}));
     meta.AddField(
-        make_accessor_field<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
-            "MultiplePlaybackProhibitionTime", true, true,
-            meta.Attrs().Category(21).Display(25, 100, 84, "Multiple Playback Prohibition Time",
-                                              "Multiple Playback Prohibition Time. (0 - 60000 [msec])")));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+        Stored<&C::GetVolume, &C::SetVolume>(meta, "Volume",
+                                             {InspectorCategory::Volume, 1001, 108, Preset::Volume_0_5,
+                                              "Volume", "Volume in Category (0.00-5.00)"}));
+    meta.AddField(Stored<&C::GetCueLimitEnableFlag, &C::SetCueLimitEnableFlag>(
+        meta, "CueLimitEnableFlag",
+        {InspectorCategory::Priority, 22, 140, Preset::EnableDisable, "Category Cue Limit flag",
+         "Flag to enable / disable Cue Limits (i.e. the maximum number of Cues "
+         "from the same Category that can play back simultaneously)."}));
+    meta.AddField(Stored<&C::GetCueLimits, &C::SetCueLimits>(
+        meta, "CueLimits",
+        {InspectorCategory::Priority, 23, 130, Preset::Int_1_8bit, "Cue Limits for the Category",
+         "Max number of Cues from the same Category that can play simultaneously (1 - 255)"}));
+    meta.AddField(Stored<&C::GetCueLimitShortDistancePriorityFlag, &C::SetCueLimitShortDistancePriorityFlag>(
+        meta, "CueLimitShortDistancePriorityFlag",
+        {InspectorCategory::Priority, 24, 160, Preset::EnableDisable,
+         "Cue Priority Short Distance Priority Flag",
+         "Prioritize short-distance Cue playing when several Cues have the same "
+         "priority in a Category and the Cue limits have been reached."}));
+    meta.AddField(Stored<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
+        meta, "MultiplePlaybackProhibitionTime",
+        {InspectorCategory::Cue, 25, 100, Preset::TimeMs60000, "Multiple Playback Prohibition Time",
+         "Multiple Playback Prohibition Time. (0 - 60000 [msec])"}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType()});
 
@@ -67,7 +66,8 @@ void RegisterMetaTwEmCategory() {
         ClassAttr::LinkedField(2, TwEmCueSynthActionTrack::StaticType(), false, {"TargetObject"}, 3, 0));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(1, TwEmDucko::StaticType(), false, {"SourceCategory", "DestCategory"}, 1, 0));
-    AddClassCategories(meta, {20, 21, 24, 32});
+    AddClassCategories(meta, {InspectorCategory::ID, InspectorCategory::Cue, InspectorCategory::Volume,
+                              InspectorCategory::Priority});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "object_model/attributes/InspectorCategoryTable.h"
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwDragDropAttribute.h"
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
@@ -33,10 +34,11 @@ inline void AddShownClassAttributes(ClassMetaBuilder& meta, const char* displayT
     meta.AddClassAttribute(new TwAttributes::TwDragDropAttribute(dragDrop));
 }
 
-// One class-level TwCategoryDisplayAttribute per number, in order.
-inline void AddClassCategories(ClassMetaBuilder& meta, std::initializer_list<int32_t> categories) {
-    for (int32_t category : categories) {
-        meta.AddClassAttribute(new TwAttributes::TwCategoryDisplayAttribute(category));
+// One class-level TwCategoryDisplayAttribute per category, in order.
+inline void AddClassCategories(ClassMetaBuilder& meta,
+                               std::initializer_list<TwAttributes::InspectorCategory> categories) {
+    for (TwAttributes::InspectorCategory category : categories) {
+        meta.AddClassAttribute(new TwAttributes::TwCategoryDisplayAttribute(static_cast<int32_t>(category)));
     }
 }
 

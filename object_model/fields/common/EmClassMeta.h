@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "object_framework/objects/Pelago2ObjectFactory.h"
+#include "object_model/attributes/InspectorCategoryTable.h"
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/attributes/TwDragDropAttribute.h"
@@ -53,8 +54,8 @@ inline Attribute* FixedText(const char* text) {
     return new Vyrco::KoggQt::Attributes::LocalizeTextAttribute(QString::fromUtf8(text));
 }
 
-inline Attribute* Category(int32_t category) {
-    return new TwAttributes::TwCategoryDisplayAttribute(category);
+inline Attribute* Category(TwAttributes::InspectorCategory category) {
+    return new TwAttributes::TwCategoryDisplayAttribute(static_cast<int32_t>(category));
 }
 
 inline Attribute* DragDrop(int32_t kind) {

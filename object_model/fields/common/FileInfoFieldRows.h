@@ -2,6 +2,7 @@
 
 #include "object_model/classes/base/ITwEmFileInfo.h"
 #include "object_model/classes/base/ITwEmVersionControl.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -16,26 +17,27 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // written.
 inline void AddFileVersionFields(ClassMetaBuilder& meta) {
     using I = ITwEmFileInfo;
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
+    meta.AddField(FieldRows::Row<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", FieldRows::kStored));
     meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
+        FieldRows::Row<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", FieldRows::kUnstored));
     meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
+        FieldRows::Row<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", FieldRows::kStored));
     meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+        FieldRows::Row<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", FieldRows::kStored));
 }
 
-// "IsEdited": run-time state, never written. `omitAtDefault` is the one flag the classes set differently.
-inline void AddEditedFlagField(ClassMetaBuilder& meta, bool omitAtDefault = false) {
+// "IsEdited": run-time state, never written; some classes record it as omitted at default
+// (kUnstoredOmitAtDefault).
+inline void AddEditedFlagField(ClassMetaBuilder& meta, FieldRows::FieldFlags flags = FieldRows::kUnstored) {
     using I = ITwEmFileInfo;
-    meta.AddField(
-        make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, omitAtDefault, {}));
+    meta.AddField(FieldRows::Row<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", flags));
 }
 
 // The four version texts, then "IsEdited".
-inline void AddFileInfoFields(ClassMetaBuilder& meta, bool omitEditMarkAtDefault = false) {
+inline void AddFileInfoFields(ClassMetaBuilder& meta,
+                              FieldRows::FieldFlags editMarkFlags = FieldRows::kUnstored) {
     AddFileVersionFields(meta);
-    AddEditedFlagField(meta, omitEditMarkAtDefault);
+    AddEditedFlagField(meta, editMarkFlags);
 }
 
 // "FileManagedByVersionControl": read only (each class answers the file it is saved in), never written.

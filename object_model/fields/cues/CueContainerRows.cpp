@@ -4,17 +4,17 @@
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows {
 
 Field BusMap(const ClassMetaBuilder& meta) {
     using B = ITwEmBusMapReferenceObject;
-    return make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", true, true,
-        meta.Attrs().Category(33).Display(
-            37, 200, 123, "BusMap",
-            "BusMap managing the list of names of sub DSP Buses which is to be sent output"));
+    return Stored<&B::GetBusMap, &B::SetBusMap>(
+        meta, "BusMap",
+        {InspectorCategory::BusSend, 37, 200, Preset::BusMap, "BusMap",
+         "BusMap managing the list of names of sub DSP Buses which is to be sent output"});
 }
 
 void AddCueListAndCueEntries(ClassMetaBuilder& meta) {

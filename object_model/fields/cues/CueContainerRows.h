@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "object_framework/reflection/Field.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 // Field rows and menu entries that the holders of cues (cue sheets, cue folders) and the cue-sheet
@@ -10,15 +11,17 @@
 // context of the record it is built for.
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows {
 
+using namespace FieldRows;
+
 // "StartCueId": written whatever its value, so that a holder keeps its start number even where it
 // equals the default; category ID, shown at the given order.
 template <class C>
 Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
-    return make_accessor_field<&C::GetStartCueId, &C::SetStartCueId>(
-        "StartCueId", true,
-        meta.Attrs().Category(20).Display(
-            order, 100, 63, "Start Cue Id",
-            "The free Cue ID search start number of the Cue ID to be set in a new Cue."));
+    return Stored<&C::GetStartCueId, &C::SetStartCueId>(
+        meta, "StartCueId",
+        {InspectorCategory::ID, order, 100, Preset::CueId, "Start Cue Id",
+         "The free Cue ID search start number of the Cue ID to be set in a new Cue."},
+        kStoredAlways);
 }
 
 // "BusMap": the bus map reference of the holder's ITwEmBusMapReferenceObject part, stored as the bus
@@ -29,16 +32,15 @@ Field BusMap(const ClassMetaBuilder& meta);
 // a key code of 0 defers to the folder above or the project.
 template <class C>
 void AddEncryptionFields(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
-        "EncryptionKeyType", true, true,
-        meta.Attrs().Category(48).Display(
-            10, 200, 15, "Combine data hash values",
-            "Set to \"On\", encryption is performed using both encryption key and data hash value.")));
-    meta.AddField(make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
-        "KeyCode", true, true,
-        meta.Attrs().Category(48).Display(11, 200, 65, "Encryption Key",
-                                          "Key Code. Range (1 - 18446744073709551615, 0 : Key of the higher "
-                                          "setting (folder or project) is referenced.)")));
+    meta.AddField(Stored<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
+        meta, "EncryptionKeyType",
+        {InspectorCategory::Encryption, 10, 200, Preset::Enum, "Combine data hash values",
+         "Set to \"On\", encryption is performed using both encryption key and data hash value."}));
+    meta.AddField(Stored<&C::GetKeyCode, &C::SetKeyCode>(
+        meta, "KeyCode",
+        {InspectorCategory::Encryption, 11, 200, Preset::KeyCode, "Encryption Key",
+         "Key Code. Range (1 - 18446744073709551615, 0 : Key of the higher "
+         "setting (folder or project) is referenced.)"}));
 }
 
 // The list display of cue synths and the eight cue-creation entries with which every holder of cues

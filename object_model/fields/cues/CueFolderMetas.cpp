@@ -4,18 +4,20 @@
 #include "object_model/classes/parameters/TwEmParamBase.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueContainerRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmCueFolder() {
     using C = TwEmCueFolder;
     using B = ITwEmBusMapReferenceObject;
     auto meta = BeginEmClassMeta<C>("TwEmCueFolder");
     meta.AddField(CueContainerRows::StartCueId<C>(meta, 21));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(CueContainerRows::BusMap(meta));
 
@@ -28,7 +30,7 @@ void RegisterMetaTwEmCueFolder() {
         CreateMenu::Entry(meta, TwEmCueFolderPrivate::StaticType(), "Create Private CueFolder"));
     meta.AddClassAttribute(
         CreateMenu::SingleEntry(meta, TwEmParamPallet::StaticType(), "Create Param Palette"));
-    AddClassCategories(meta, {20, 33});
+    AddClassCategories(meta, {InspectorCategory::ID, InspectorCategory::BusSend});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));

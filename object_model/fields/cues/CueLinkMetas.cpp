@@ -18,6 +18,7 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -35,19 +36,19 @@ void RegisterMetaTwEmCueSynthLinkBase() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthLinkBase");
     const ClassMetaBuilder& m = meta;
 
-    meta.AddField(BusMapField(m, false, ""));
+    meta.AddField(BusMapField(m, kUnstored, ""));
     // The one inherited value a link keeps in its file; edited as a two-text switch.
-    meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
-        "BusSendExUseFlag0", true, true,
+    meta.AddField(Row<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
+        "BusSendExUseFlag0", kStored,
         m.Attrs().With(
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::TwoTextBool, "", true, false))));
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
-        "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "", "")));
+    meta.AddField(
+        Stored<&C::GetCueID, &C::SetCueID>(m, "CueID", {101, 120, Preset::None, "", ""}, kUnstored));
     meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
     AddUnshownItemFields<C>(meta);
     AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
-        "EnableTrackFilterSetting", false));
+        "EnableTrackFilterSetting", kUnstoredOmitAtDefault));
     // A link has no filter: the frequency is the link's own 0, not one derived from the cutoff.
     AddUnkeptFilterFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
@@ -60,8 +61,9 @@ void RegisterMetaTwEmCueSynthLinkBase() {
     AddUnshownProhibitionTimeField<C>(meta);
 
     AddSequenceBases(meta);
-    AddClassCategories(meta, {Categories::BusSend, Categories::Volume, Categories::Pitch, Categories::Pan,
-                              Categories::Mix, Categories::SpecialPlayback});
+    AddClassCategories(
+        meta, {InspectorCategory::BusSend, InspectorCategory::Volume, InspectorCategory::Pitch,
+               InspectorCategory::Pan51, InspectorCategory::Mix, InspectorCategory::SpecialPlayback});
     meta.Register();
 }
 
@@ -71,10 +73,10 @@ void RegisterMetaTwEmCueSynthLink() {
     const ClassMetaBuilder& m = meta;
 
     // Read through the cue synth's virtual getter, which the link answers with its own kind (12).
-    meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
-        "SynthType", m.Attrs().Display(102, 60, kNoPreset, "Sequence Type", "Type of sequence.")));
-    meta.AddField(make_accessor_field<&C::GetLinkCueSynth, &C::SetLinkCueSynth>(
-        "LinkCueSynth", true,
+    meta.AddField(ShownReadOnly<&TwEmCueSynth::GetSynthType>(
+        m, "SynthType", {102, 60, Preset::None, "Sequence Type", "Type of sequence."}));
+    meta.AddField(Row<&C::GetLinkCueSynth, &C::SetLinkCueSynth>(
+        "LinkCueSynth", kStoredAlways,
         m.Attrs().With(
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, "", true, false))));
 
@@ -83,7 +85,7 @@ void RegisterMetaTwEmCueSynthLink() {
     meta.AddClassAttribute(meta.DisplayText("Cue Link"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 108, 100, "Cue Link"));
     meta.AddClassAttribute(ClassAttr::DragDrop(23));
-    meta.AddClassAttribute(ClassAttr::Category(Categories::TimingControl));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::TimingControl));
     meta.Register();
 }
 
@@ -94,26 +96,28 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
     // Every described field of the external link is filed under "External Cue" first.
     auto external = [&m] {
         FieldAttributes attributes = m.Attrs();
-        attributes.Category(Categories::ExternalCue);
+        attributes.Category(InspectorCategory::ExternalCue);
         return attributes;
     };
 
     meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
-        "SynthType", external().Display(102, 60, kNoPreset, "Sequence Type", "Type of sequence.")));
+        "SynthType", external().Display(102, 60, Preset::None, "Sequence Type", "Type of sequence.")));
     // Edited here but kept in the file as the object's display name, never as a field of its own.
-    meta.AddField(make_accessor_field<&C::GetExternalLinkCueName, &C::SetExternalLinkCueName>(
-        "ExternalLinkCueName", false, true,
-        external().Display(801, 60, 2, "External Cue Name", "The Name of an external Cue")));
-    meta.AddField(make_accessor_field<&C::GetExternalLinkCueId, &C::SetExternalLinkCueId>(
-        "ExternalLinkCueId", true, true,
-        external().Display(802, 60, 63, "External Cue ID", "The ID of an external Cue (0 - 2147483646)")));
-    meta.AddField(make_accessor_field<&C::GetLinkCueSheet, &C::SetLinkCueSheet>(
-        "LinkCueSheet", true, true,
-        external().Display(803, 120, 119, "Link CueSheet", "Cue Sheet of external reference Cue")));
+    meta.AddField(Row<&C::GetExternalLinkCueName, &C::SetExternalLinkCueName>(
+        "ExternalLinkCueName", kUnstoredOmitAtDefault,
+        external().Display(801, 60, Preset::String_C, "External Cue Name", "The Name of an external Cue")));
+    meta.AddField(Row<&C::GetExternalLinkCueId, &C::SetExternalLinkCueId>(
+        "ExternalLinkCueId", kStored,
+        external().Display(802, 60, Preset::CueId, "External Cue ID",
+                           "The ID of an external Cue (0 - 2147483646)")));
+    meta.AddField(Row<&C::GetLinkCueSheet, &C::SetLinkCueSheet>(
+        "LinkCueSheet", kStored,
+        external().Display(803, 120, Preset::TwEmBaseObject, "Link CueSheet",
+                           "Cue Sheet of external reference Cue")));
     meta.AddField(make_accessor_field_getter<&C::GetIsLinkCueSheetRestored>("IsLinkCueSheetRestored", {}));
-    meta.AddField(make_accessor_field<&C::GetExternalLinkCueLengthMS, &C::SetExternalLinkCueLengthMS>(
-        "ExternalLinkCueLengthMS", true, true,
-        external().Display(804, 60, 87, "External Cue Length (for display)",
+    meta.AddField(Row<&C::GetExternalLinkCueLengthMS, &C::SetExternalLinkCueLengthMS>(
+        "ExternalLinkCueLengthMS", kStored,
+        external().Display(804, 60, Preset::TimeMicroMs3600000, "External Cue Length (for display)",
                            "Length of the object as the timeline shows it (0 - 3600000 [msec])")));
 
     meta.AddBase(TwEmCueSynthLinkBase::StaticType());
@@ -121,7 +125,7 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
     meta.AddClassAttribute(meta.DisplayText("External Cue Link"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 107, 100, "External Cue Link"));
     meta.AddClassAttribute(ClassAttr::DragDrop(24));
-    AddClassCategories(meta, {Categories::ExternalCue, Categories::TimingControl});
+    AddClassCategories(meta, {InspectorCategory::ExternalCue, InspectorCategory::TimingControl});
     meta.Register();
 }
 

@@ -5,10 +5,13 @@
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueContainerRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -60,85 +63,83 @@ void RegisterMetaTwEmCueSheet() {
     RegisterClassEnum<C::InGamePreviewMaxSizeReservationType>(kReservationTypeRows, meta.Context());
 
     // The id is stored for cue sheets (it becomes the QSK GUID); every other object leaves it out.
-    meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>(
-        "EmUniqId", true, meta.Attrs().Category(19).Display(10010, 250, 3, "QSK GUID", "QSK GUID")));
-    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
-        "Volume", true, true,
-        meta.Attrs().Category(24).Display(1001, 64, 90, "Volume", "Volume (0.00-5.00)")));
-    meta.AddField(make_accessor_field<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
-        "PlaybackLimitEnableFlag", true, true,
-        meta.Attrs().Category(32).Display(
-            21, 100, 9, "Cue Limit flag",
-            "Cue Limit flag of CueSheet.Flag to limit or not the number of Cues of a "
-            "Category that can play simultaneously.")));
-    meta.AddField(make_accessor_field<&C::GetPlaybackLimits, &C::SetPlaybackLimits>(
-        "PlaybackLimits", true, true,
-        meta.Attrs().Category(32).Display(22, 90, 56, "Cue Limits", kCueLimitsToolTip)));
-    meta.AddField(make_accessor_field<&C::GetCuePriorityType, &C::SetCuePriorityType>(
-        "CuePriorityType", true, true,
-        meta.Attrs().Category(32).Display(23, 160, 15, "Cue Priority Type", kCuePriorityTypeToolTip)));
+    meta.AddField(Stored<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>(
+        meta, "EmUniqId", {InspectorCategory::Build, 10010, 250, Preset::PopOnly, "QSK GUID", "QSK GUID"},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
+        meta, "Volume",
+        {InspectorCategory::Volume, 1001, 64, Preset::Volume_0_5, "Volume", "Volume (0.00-5.00)"}));
+    meta.AddField(Stored<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
+        meta, "PlaybackLimitEnableFlag",
+        {InspectorCategory::Priority, 21, 100, Preset::EnableDisable, "Cue Limit flag",
+         "Cue Limit flag of CueSheet.Flag to limit or not the number of Cues of a "
+         "Category that can play simultaneously."}));
+    meta.AddField(Stored<&C::GetPlaybackLimits, &C::SetPlaybackLimits>(
+        meta, "PlaybackLimits",
+        {InspectorCategory::Priority, 22, 90, Preset::Int_1_8bit, "Cue Limits", kCueLimitsToolTip}));
+    meta.AddField(Stored<&C::GetCuePriorityType, &C::SetCuePriorityType>(
+        meta, "CuePriorityType",
+        {InspectorCategory::Priority, 23, 160, Preset::Enum, "Cue Priority Type", kCuePriorityTypeToolTip}));
     meta.AddField(CueContainerRows::StartCueId<C>(meta, 50));
     // Output locations are paths of the user's machine: edited and kept while the tool runs, never written
     // to the shared project file.
-    meta.AddField(make_accessor_field<&C::GetQskOutputDirectory, &C::SetQskOutputDirectory>(
-        "QskOutputDirectory", false, true,
-        meta.Attrs().Category(19).Display(10000, 200, 115, "QSK Output Directory",
-                                          "Output QSK (Vesk CueSheet Binary) Directory")));
-    meta.AddField(make_accessor_field<&C::GetQdpOutputPath, &C::SetQdpOutputPath>(
-        "QdpOutputPath", false, true,
-        meta.Attrs().Category(19).Display(10001, 200, 115, "QDP Output Path",
-                                          "Output QDP (Vesk Waveform Bank) Path")));
-    meta.AddField(make_accessor_field<&C::GetQdpStreamFilePath, &C::SetQdpStreamFilePath>(
-        "QdpStreamFilePath", false, true,
-        meta.Attrs().Category(19).Display(10002, 201, 115, "Output QDP Stream Directory",
-                                          "Output QDP Stream Directory")));
-    meta.AddField(make_accessor_field<&C::GetQdpHash, &C::SetQdpHash>("QdpHash", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetSkipQdpBuild, &C::SetSkipQdpBuild>("SkipQdpBuild", false, true, {}));
+    meta.AddField(Stored<&C::GetQskOutputDirectory, &C::SetQskOutputDirectory>(
+        meta, "QskOutputDirectory",
+        {InspectorCategory::Build, 10000, 200, Preset::FilePath_PopOnly, "QSK Output Directory",
+         "Output QSK (Vesk CueSheet Binary) Directory"},
+        kUnstoredOmitAtDefault));
+    meta.AddField(Stored<&C::GetQdpOutputPath, &C::SetQdpOutputPath>(
+        meta, "QdpOutputPath",
+        {InspectorCategory::Build, 10001, 200, Preset::FilePath_PopOnly, "QDP Output Path",
+         "Output QDP (Vesk Waveform Bank) Path"},
+        kUnstoredOmitAtDefault));
+    meta.AddField(Stored<&C::GetQdpStreamFilePath, &C::SetQdpStreamFilePath>(
+        meta, "QdpStreamFilePath",
+        {InspectorCategory::Build, 10002, 201, Preset::FilePath_PopOnly, "Output QDP Stream Directory",
+         "Output QDP Stream Directory"},
+        kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetQdpHash, &C::SetQdpHash>("QdpHash", kStored));
+    meta.AddField(Row<&C::GetSkipQdpBuild, &C::SetSkipQdpBuild>("SkipQdpBuild", kUnstoredOmitAtDefault));
     CueContainerRows::AddEncryptionFields<C>(meta);
-    meta.AddField(make_accessor_field<&C::GetIncludesCueNameToQsk, &C::SetIncludesCueNameToQsk>(
-        "IncludesCueNameToQsk", true, true,
-        meta.Attrs().Category(19).Display(
-            1100, 160, 12, "Cue name information of QSK",
-            "The presence or absence of the Cue name information of QSK file.")));
-    meta.AddField(make_accessor_field<&C::GetEmbedLinkCue, &C::SetEmbedLinkCue>(
-        "EmbedLinkCue", true, true,
-        meta.Attrs().Category(19).Display(
-            1101, 160, 12, "Embed external cue link",
-            "Embed external cue link destination cue information in this CueSheet.")));
-    meta.AddField(make_accessor_field<&C::GetLastOutputCueSheetSize, &C::SetLastOutputCueSheetSize>(
-        "LastOutputCueSheetSize", true, true,
-        meta.Attrs().Category(19).Display(1102, 200, 3, "Last Outputted CueSheet Size",
-                                          "Size of the latest CueSheet outputted")));
-    meta.AddField(make_accessor_field<&C::GetIngamePreviewUpdateFlag, &C::SetIngamePreviewUpdateFlag>(
-        "IngamePreviewUpdateFlag", true, true,
-        meta.Attrs().Category(14).Display(1103, 160, 8, "Update preview data during in-game",
-                                          "Update cue sheet data during in-game preview.")));
-    meta.AddField(make_accessor_field<&C::GetInGamePreviewMaxSizeReservationType,
-                                      &C::SetInGamePreviewMaxSizeReservationType>(
-        "InGamePreviewMaxSizeReservationType", true, true,
-        meta.Attrs().Category(14).Display(1107, 200, 15, "Size reservation type for updates",
-                                          "Size reservation type (InGame Preview)")));
-    meta.AddField(make_accessor_field<&C::GetDivisor4RoundUpSetting, &C::SetDivisor4RoundUpSetting>(
-        "Divisor4RoundUpSetting", true, true,
-        meta.Attrs().Category(14).Display(1108, 200, 134, "Value used for automatic adjustment",
-                                          kRoundUpToolTip)));
-    meta.AddField(make_accessor_field<&C::GetMaxSize4ManualSetting, &C::SetMaxSize4ManualSetting>(
-        "MaxSize4ManualSetting", true, true,
-        meta.Attrs().Category(14).Display(1109, 200, 135, "File size for manual setting",
-                                          kManualSizeToolTip)));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
-    meta.AddField(make_accessor_field<&C::GetSortType, &C::SetSortType>("SortType", true, true, {}));
-    meta.AddField(CueContainerRows::BusMap(meta));
-    meta.AddField(make_accessor_field<&C::GetCueSheetLimitSize, &C::SetCueSheetLimitSize>("CueSheetLimitSize",
-                                                                                          false, true, {}));
+    meta.AddField(Stored<&C::GetIncludesCueNameToQsk, &C::SetIncludesCueNameToQsk>(
+        meta, "IncludesCueNameToQsk",
+        {InspectorCategory::Build, 1100, 160, Preset::EmbeddedDoNotEmbed, "Cue name information of QSK",
+         "The presence or absence of the Cue name information of QSK file."}));
+    meta.AddField(Stored<&C::GetEmbedLinkCue, &C::SetEmbedLinkCue>(
+        meta, "EmbedLinkCue",
+        {InspectorCategory::Build, 1101, 160, Preset::EmbeddedDoNotEmbed, "Embed external cue link",
+         "Embed external cue link destination cue information in this CueSheet."}));
+    meta.AddField(Stored<&C::GetLastOutputCueSheetSize, &C::SetLastOutputCueSheetSize>(
+        meta, "LastOutputCueSheetSize",
+        {InspectorCategory::Build, 1102, 200, Preset::PopOnly, "Last Outputted CueSheet Size",
+         "Size of the latest CueSheet outputted"}));
+    meta.AddField(Stored<&C::GetIngamePreviewUpdateFlag, &C::SetIngamePreviewUpdateFlag>(
+        meta, "IngamePreviewUpdateFlag",
+        {InspectorCategory::InGamePreview, 1103, 160, Preset::YesNo, "Update preview data during in-game",
+         "Update cue sheet data during in-game preview."}));
     meta.AddField(
-        make_accessor_field<&C::GetCueSheetPaddingSizeEnableFlag, &C::SetCueSheetPaddingSizeEnableFlag>(
-            "CueSheetPaddingSizeEnableFlag", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetCueSheetPaddingSize, &C::SetCueSheetPaddingSize>(
-        "CueSheetPaddingSize", false, true, {}));
+        Stored<&C::GetInGamePreviewMaxSizeReservationType, &C::SetInGamePreviewMaxSizeReservationType>(
+            meta, "InGamePreviewMaxSizeReservationType",
+            {InspectorCategory::InGamePreview, 1107, 200, Preset::Enum, "Size reservation type for updates",
+             "Size reservation type (InGame Preview)"}));
+    meta.AddField(Stored<&C::GetDivisor4RoundUpSetting, &C::SetDivisor4RoundUpSetting>(
+        meta, "Divisor4RoundUpSetting",
+        {InspectorCategory::InGamePreview, 1108, 200, Preset::Divisor4RoundUpSetting,
+         "Value used for automatic adjustment", kRoundUpToolTip}));
+    meta.AddField(Stored<&C::GetMaxSize4ManualSetting, &C::SetMaxSize4ManualSetting>(
+        meta, "MaxSize4ManualSetting",
+        {InspectorCategory::InGamePreview, 1109, 200, Preset::MaxSize4ManualSetting,
+         "File size for manual setting", kManualSizeToolTip}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
+    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Row<&C::GetSortType, &C::SetSortType>("SortType", kStored));
+    meta.AddField(CueContainerRows::BusMap(meta));
+    meta.AddField(
+        Row<&C::GetCueSheetLimitSize, &C::SetCueSheetLimitSize>("CueSheetLimitSize", kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetCueSheetPaddingSizeEnableFlag, &C::SetCueSheetPaddingSizeEnableFlag>(
+        "CueSheetPaddingSizeEnableFlag", kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetCueSheetPaddingSize, &C::SetCueSheetPaddingSize>("CueSheetPaddingSize",
+                                                                              kUnstoredOmitAtDefault));
 
     AddBases(meta,
              {TwEmBase::StaticType(), ITwEmFolder::StaticType(), ITwEmColor::StaticType(), B::StaticType()});
@@ -150,7 +151,9 @@ void RegisterMetaTwEmCueSheet() {
     meta.AddClassAttribute(ClassAttr::LinkedField(2, TwEmCueSynthExternalSynthLink::StaticType(), false,
                                                   {"LinkCueSheet"}, 2, 0));
     // In-game preview comes first here although its fields come after those of the build category.
-    AddClassCategories(meta, {14, 19, 20, 24, 32, 33, 48});
+    AddClassCategories(meta, {InspectorCategory::InGamePreview, InspectorCategory::Build,
+                              InspectorCategory::ID, InspectorCategory::Volume, InspectorCategory::Priority,
+                              InspectorCategory::BusSend, InspectorCategory::Encryption});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
@@ -167,7 +170,7 @@ void RegisterMetaTwEmCueSheetFolder() {
                     B::StaticType()});
     AddShownClassAttributes(meta, "CueSheetFolder", 99, "CueSheetFolder", 9);
     AddCueSheetFolderMenu(meta);
-    AddClassCategories(meta, {33, 48});
+    AddClassCategories(meta, {InspectorCategory::BusSend, InspectorCategory::Encryption});
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
     meta.Register();
 }

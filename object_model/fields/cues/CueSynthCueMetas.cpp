@@ -26,6 +26,7 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
@@ -34,7 +35,6 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 namespace {
 
 using C = TwEmCueSynthCue;
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwCreateAttribute;
 using namespace SequenceRows;
 
@@ -121,7 +121,7 @@ constexpr const char* kNoRepeatTip =
 // A stored row whose accessors are handed over at run time: the cue's own non-virtual pairs.
 template <class G, class S>
 Field Passed(const ClassMetaBuilder& meta, const char* key, G getter, S setter, const Shown& row) {
-    return make_accessor_field(key, getter, setter, true, true, ShownAttributes(meta, row));
+    return Row(key, getter, setter, kStored, ShownAttributes(meta, row));
 }
 
 // The random spread of the 3D source: a size of one shape, in the 3D positioning category.
@@ -129,7 +129,7 @@ template <class G, class S>
 Field ShapeSize(const ClassMetaBuilder& meta, const char* key, G getter, S setter, int32_t order,
                 const char* name, const char* tip) {
     return Passed(meta, key, getter, setter,
-                  {Categories::Positioning3d, order, 120, P::Pos3dDistance, name, tip});
+                  {InspectorCategory::Positioning3D, order, 120, Preset::Pos3dDistance, name, tip});
 }
 
 void AddCueLevelFields(ClassMetaBuilder& meta) {
@@ -137,97 +137,101 @@ void AddCueLevelFields(ClassMetaBuilder& meta) {
     meta.AddField(VolumeField<C>(m, "Cue Volume (0.00 - 5.00)"));
     meta.AddField(Stored<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
         m, "PlaybackLimitEnableFlag",
-        {Categories::Priority, 121, 100, P::EnableDisable, "Cue Limit Flag", kLimitFlagTip}));
+        {InspectorCategory::Priority, 121, 100, Preset::EnableDisable, "Cue Limit Flag", kLimitFlagTip}));
     meta.AddField(Stored<&C::GetPlaybackLimits, &C::SetPlaybackLimits>(
-        m, "PlaybackLimits", {Categories::Priority, 122, 90, P::Int_1_8bit, "Cue Limits", kLimitsTip}));
+        m, "PlaybackLimits",
+        {InspectorCategory::Priority, 122, 90, Preset::Int_1_8bit, "Cue Limits", kLimitsTip}));
     meta.AddField(Stored<&C::GetCuePriorityType, &C::SetCuePriorityType>(
         m, "CuePriorityType",
-        {Categories::Priority, 123, 160, P::Enum, "Cue Priority Type", kCuePriorityTypeTip}));
+        {InspectorCategory::Priority, 123, 160, Preset::Enum, "Cue Priority Type", kCuePriorityTypeTip}));
     meta.AddField(Stored<&C::GetCuePriority, &C::SetCuePriority>(
         m, "CuePriority",
-        {Categories::Priority, 124, 140, P::Int_0_255, "Category Cue Priority Level", kCuePriorityTip}));
+        {InspectorCategory::Priority, 124, 140, Preset::Int_0_255, "Category Cue Priority Level",
+         kCuePriorityTip}));
     meta.AddField(Stored<&C::GetCategoryPriorityType, &C::SetCategoryPriorityType>(
         m, "CategoryPriorityType",
-        {Categories::Priority, 125, 160, P::Enum, "Category Cue Priority Type", kCategoryPriorityTypeTip}));
+        {InspectorCategory::Priority, 125, 160, Preset::Enum, "Category Cue Priority Type",
+         kCategoryPriorityTypeTip}));
     meta.AddField(Stored<&C::GetSilentMode, &C::SetSilentMode>(
-        m, "SilentMode", {Categories::Cue, 127, 140, P::Enum, "Voice Behavior", kVoiceBehaviorTip}));
+        m, "SilentMode",
+        {InspectorCategory::Cue, 127, 140, Preset::Enum, "Voice Behavior", kVoiceBehaviorTip}));
     meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     // "Default" (0) is not offered for a cue, though a stored 0 still reads back.
-    meta.AddField(make_accessor_field<&C::GetPanType, &C::SetPanType>(
-        "PanType", true, true,
-        m.Attrs()
-            .Category(Categories::PanType)
-            .Display(1210, 100, static_cast<int32_t>(P::Enum), "Pan Type", kPanTypeTip)
-            .With(new TwAttributes::TwEnumDisplayAttribute(0, {0}))));
+    meta.AddField(
+        Row<&C::GetPanType, &C::SetPanType>("PanType", kStored,
+                                            m.Attrs()
+                                                .Category(InspectorCategory::PanType)
+                                                .Display(1210, 100, Preset::Enum, "Pan Type", kPanTypeTip)
+                                                .With(new TwAttributes::TwEnumDisplayAttribute(0, {0}))));
     meta.AddField(Stored<&C::GetPos3dInsideAngle, &C::SetPos3dInsideAngle>(
         m, "Pos3dInsideAngle",
-        {Categories::Positioning3d, 1222, 120, P::Float_0_1, "3D Positioning Inside Angle",
+        {InspectorCategory::Positioning3D, 1222, 120, Preset::Float_0_1, "3D Positioning Inside Angle",
          kInsideAngleTip}));
     meta.AddField(Stored<&C::GetPos3dOutsideAngle, &C::SetPos3dOutsideAngle>(
         m, "Pos3dOutsideAngle",
-        {Categories::Positioning3d, 1223, 120, P::Float_0_1, "3D Positioning Outside Angle",
+        {InspectorCategory::Positioning3D, 1223, 120, Preset::Float_0_1, "3D Positioning Outside Angle",
          kOutsideAngleTip}));
     meta.AddField(Stored<&C::GetPos3dDistanceMin, &C::SetPos3dDistanceMin>(
         m, "Pos3dDistanceMin",
-        {Categories::Positioning3d, 1224, 150, P::Pos3dDistance, "Min Distance of 3D Positioning Attenuation",
-         kDistanceMinTip}));
+        {InspectorCategory::Positioning3D, 1224, 150, Preset::Pos3dDistance,
+         "Min Distance of 3D Positioning Attenuation", kDistanceMinTip}));
     meta.AddField(Stored<&C::GetPos3dDistanceMax, &C::SetPos3dDistanceMax>(
         m, "Pos3dDistanceMax",
-        {Categories::Positioning3d, 1225, 150, P::Pos3dDistance, "Max Distance of 3D Positioning Attenuation",
-         kDistanceMaxTip}));
+        {InspectorCategory::Positioning3D, 1225, 150, Preset::Pos3dDistance,
+         "Max Distance of 3D Positioning Attenuation", kDistanceMaxTip}));
     meta.AddField(Stored<&C::GetPos3dDopplerCoefficient, &C::SetPos3dDopplerCoefficient>(
         m, "Pos3dDopplerCoefficient",
-        {Categories::Positioning3d, 1226, 150, P::Float_0_100, "3D Positioning Doppler Scaling",
+        {InspectorCategory::Positioning3D, 1226, 150, Preset::Float_0_100, "3D Positioning Doppler Scaling",
          kDopplerTip}));
     meta.AddField(Stored<&C::GetPos3dDistanceTriskControl, &C::SetPos3dDistanceTriskControl>(
         m, "Pos3dDistanceTriskControl",
-        {Categories::Positioning3d, 1227, 150, P::TriskControl, "Distance TRISK Control",
+        {InspectorCategory::Positioning3D, 1227, 150, Preset::TriskControl, "Distance TRISK Control",
          kDistanceTriskTip}));
     meta.AddField(Stored<&C::GetPos3dListenerBasedAzimuthAngleTriskControl,
                          &C::SetPos3dListenerBasedAzimuthAngleTriskControl>(
         m, "Pos3dListenerBasedAzimuthAngleTriskControl",
-        {Categories::Positioning3d, 1228, 150, P::TriskControl, "Listener Azimuth Angle TRISK Control",
-         kListenerAzimuthTip}));
+        {InspectorCategory::Positioning3D, 1228, 150, Preset::TriskControl,
+         "Listener Azimuth Angle TRISK Control", kListenerAzimuthTip}));
     meta.AddField(Stored<&C::GetPos3dSoundSourceBasedAzimuthAngleTriskControl,
                          &C::SetPos3dSoundSourceBasedAzimuthAngleTriskControl>(
         m, "Pos3dSoundSourceBasedAzimuthAngleTriskControl",
-        {Categories::Positioning3d, 1229, 150, P::TriskControl, "Sound Source Azimuth Angle TRISK Control",
-         kSourceAzimuthTip}));
+        {InspectorCategory::Positioning3D, 1229, 150, Preset::TriskControl,
+         "Sound Source Azimuth Angle TRISK Control", kSourceAzimuthTip}));
     meta.AddField(Stored<&C::GetPos3dListenerBasedElevationAngleTriskControl,
                          &C::SetPos3dListenerBasedElevationAngleTriskControl>(
         m, "Pos3dListenerBasedElevationAngleTriskControl",
-        {Categories::Positioning3d, 1230, 150, P::TriskControl, "Listener Elevation Angle TRISK Control",
-         kListenerElevationTip}));
+        {InspectorCategory::Positioning3D, 1230, 150, Preset::TriskControl,
+         "Listener Elevation Angle TRISK Control", kListenerElevationTip}));
     meta.AddField(Stored<&C::GetPos3dSoundSourceBasedElevationAngleTriskControl,
                          &C::SetPos3dSoundSourceBasedElevationAngleTriskControl>(
         m, "Pos3dSoundSourceBasedElevationAngleTriskControl",
-        {Categories::Positioning3d, 1231, 150, P::TriskControl, "Sound Source Elevation Angle TRISK Control",
-         kSourceElevationTip}));
+        {InspectorCategory::Positioning3D, 1231, 150, Preset::TriskControl,
+         "Sound Source Elevation Angle TRISK Control", kSourceElevationTip}));
     meta.AddField(Stored<&C::GetTrackTransitionType, &C::SetTrackTransitionType>(
         m, "TrackTransitionType",
-        {Categories::TrackTransition, 111, 120, P::Enum, "Transition Type", kTransitionTypeTip}));
+        {InspectorCategory::TrackTransition, 111, 120, Preset::Enum, "Transition Type", kTransitionTypeTip}));
     meta.AddField(Stored<&C::GetMusicTransitionCurveType, &C::SetMusicTransitionCurveType>(
         m, "MusicTransitionCurveType",
-        {Categories::TrackTransition, 112, 120, P::Enum, "Transition Fading Curve Type",
+        {InspectorCategory::TrackTransition, 112, 120, Preset::Enum, "Transition Fading Curve Type",
          "Fading curve type of \"Track Transition by Selector\""}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeinTime, &C::SetMusicTransitionFadeinTime>(
         m, "MusicTransitionFadeinTime",
-        {Categories::TrackTransition, 113, 120, P::TimeMs60000, "Transition Fade-in Time",
+        {InspectorCategory::TrackTransition, 113, 120, Preset::TimeMs60000, "Transition Fade-in Time",
          "Fade-in time of \"Track Transition by Selector\" (0 - 60000 [msec])"}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeoutTime, &C::SetMusicTransitionFadeoutTime>(
         m, "MusicTransitionFadeoutTime",
-        {Categories::TrackTransition, 114, 120, P::TimeMs60000, "Transition Fade-out Time",
+        {InspectorCategory::TrackTransition, 114, 120, Preset::TimeMs60000, "Transition Fade-out Time",
          "Fade-out time of \"Track Transition by Selector\" (0 - 60000 [msec])"}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeinOffset, &C::SetMusicTransitionFadeinOffset>(
         m, "MusicTransitionFadeinOffset",
-        {Categories::TrackTransition, 115, 120, P::TimeMsPm30000, "Transition Fade-in Offset Time",
-         "Offset of the start of the fade-in (-30000 - 30000 [msec])"}));
+        {InspectorCategory::TrackTransition, 115, 120, Preset::TimeMsPm30000,
+         "Transition Fade-in Offset Time", "Offset of the start of the fade-in (-30000 - 30000 [msec])"}));
     meta.AddField(Stored<&C::GetMusicTransitionFadeoutOffset, &C::SetMusicTransitionFadeoutOffset>(
         m, "MusicTransitionFadeoutOffset",
-        {Categories::TrackTransition, 116, 120, P::TimeMsPm30000, "Transition Fade-out Offset Time",
-         "Offset of the start of the fade-out (-30000 - 30000 [msec])"}));
-    meta.AddField(make_accessor_field<&C::GetMovieFilePath, &C::SetMovieFilePath>(
-        "MovieFilePath", true, true, m.Attrs().Display(1001, 150, 0, "MovieFilePath", "MovieFilePath")));
+        {InspectorCategory::TrackTransition, 116, 120, Preset::TimeMsPm30000,
+         "Transition Fade-out Offset Time", "Offset of the start of the fade-out (-30000 - 30000 [msec])"}));
+    meta.AddField(Stored<&C::GetMovieFilePath, &C::SetMovieFilePath>(
+        m, "MovieFilePath", {1001, 150, Preset::None, "MovieFilePath", "MovieFilePath"}));
     AddStoredTimebaseFields(meta);
 }
 
@@ -238,7 +242,7 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
     meta.AddField(Unshown<&C::GetPreDelayTime, &C::SetPreDelayTime>(m, "PreDelayTime", 1201, 100));
     meta.AddField(Unshown<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(m, "PreDelayTimeRnd", 1202, 150));
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
-        "EnableTrackFilterSetting", false));
+        "EnableTrackFilterSetting", kUnstoredOmitAtDefault));
     meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
     // The cutoff frequency is the cue's own override: a value no field writes.
     AddUnkeptFilterFields<C>(meta);
@@ -252,7 +256,7 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
     meta.AddField(Unshown<&C::GetAutoRepeatNum, &C::SetAutoRepeatNum>(m, "AutoRepeatNum", 1133, 110));
     meta.AddField(
         Unshown<&C::GetPlaybackTimingRnd, &C::SetPlaybackTimingRnd>(m, "PlaybackTimingRnd", 1131, 120));
-    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", false));
+    meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", kUnstoredOmitAtDefault));
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
@@ -261,13 +265,13 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
 void AddPlaybackFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     AddShownComboFields(meta, kComboIntervalTip, kComboLoopBackTip);
+    meta.AddField(Passed(
+        m, "StartMarkerSelector", &C::GetStartMarkerSelector, &C::SetStartMarkerSelector,
+        {InspectorCategory::SpecialPlayback, 1112, 90, Preset::TwEmSelector, "StartMarker Selector", ""}));
     meta.AddField(
-        Passed(m, "StartMarkerSelector", &C::GetStartMarkerSelector, &C::SetStartMarkerSelector,
-               {Categories::SpecialPlayback, 1112, 90, P::TwEmSelector, "StartMarker Selector", ""}));
-    meta.AddField(make_accessor_field("ExpandBeatSyncSubTrack", &C::GetExpandBeatSyncSubTrack,
-                                      &C::SetExpandBeatSyncSubTrack, true, true, {}));
+        Row("ExpandBeatSyncSubTrack", &C::GetExpandBeatSyncSubTrack, &C::SetExpandBeatSyncSubTrack, kStored));
     meta.AddField(Passed(m, "Random3dShape", &C::GetRandom3dShape, &C::SetRandom3dShape,
-                         {Categories::Positioning3d, 1301, 120, P::Enum, "Random 3d Shape",
+                         {InspectorCategory::Positioning3D, 1301, 120, Preset::Enum, "Random 3d Shape",
                           "Shape of 3d source position randomization"}));
     meta.AddField(ShapeSize(m, "Random3dRectangleLeftRight", &C::GetRandom3dRectangleLeftRight,
                             &C::SetRandom3dRectangleLeftRight, 1302,
@@ -299,9 +303,10 @@ void AddPlaybackFields(ClassMetaBuilder& meta) {
     meta.AddField(ShapeSize(m, "Random3dSphereRadius", &C::GetRandom3dSphereRadius,
                             &C::SetRandom3dSphereRadius, 1310, "[Sphere] Random radius",
                             "[Sphere] Random radius of 3D source position"));
-    meta.AddField(Passed(
-        m, "Random3dFollowPosition", &C::GetRandom3dFollowPosition, &C::SetRandom3dFollowPosition,
-        {Categories::Positioning3d, 1311, 120, P::OnOff, "Follow root 3d source position", kFollowTip}));
+    meta.AddField(Passed(m, "Random3dFollowPosition", &C::GetRandom3dFollowPosition,
+                         &C::SetRandom3dFollowPosition,
+                         {InspectorCategory::Positioning3D, 1311, 120, Preset::OnOff,
+                          "Follow root 3d source position", kFollowTip}));
     // The cue synth's own pair, called on the cue through its cue-synth part.
     AddNoRepeatCountField(meta, kNoRepeatTip);
 }
@@ -361,11 +366,13 @@ void AddClassAttributes(ClassMetaBuilder& meta) {
         ClassAttr::LinkedField(64, TwEmStopAction::StaticType(), false, {"StopActionTarget"}, 3, 0));
 
     // Special Playback and Track Transition are listed twice; the views get both copies.
-    AddClassCategories(meta, {Categories::TrackTransition, Categories::Priority, Categories::BusSend,
-                              Categories::Cue, Categories::SelectorLabel, Categories::SpecialPlayback,
-                              Categories::Build, Categories::Id, Categories::Volume, Categories::Pitch,
-                              Categories::Pan, Categories::PanType, Categories::Positioning3d,
-                              Categories::Mix, Categories::SpecialPlayback, Categories::TrackTransition});
+    AddClassCategories(
+        meta,
+        {InspectorCategory::TrackTransition, InspectorCategory::Priority, InspectorCategory::BusSend,
+         InspectorCategory::Cue, InspectorCategory::SelectorLabel, InspectorCategory::SpecialPlayback,
+         InspectorCategory::Build, InspectorCategory::ID, InspectorCategory::Volume, InspectorCategory::Pitch,
+         InspectorCategory::Pan51, InspectorCategory::PanType, InspectorCategory::Positioning3D,
+         InspectorCategory::Mix, InspectorCategory::SpecialPlayback, InspectorCategory::TrackTransition});
 }
 
 }  // namespace

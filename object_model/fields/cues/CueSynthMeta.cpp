@@ -3,8 +3,11 @@
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -86,109 +89,98 @@ void RegisterMetaTwEmCueSynth() {
     RegisterClassEnum<C::VoiceBehaviorMode>(kVoiceBehaviorModeRows, context);
     RegisterClassEnum<C::TrackType>(kTrackTypeRows, context);
 
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
-        "CueID", true,
-        meta.Attrs().Category(20).Display(
-            101, 120, 63, "Cue ID",
-            "Cue ID to be passed by the programmer when calling vyrVeskExPlayer_SetCueId (0 - 2147483646)")));
-    meta.AddField(make_accessor_field<&C::GetSynthEndEnableFlag, &C::SetSynthEndEnableFlag>(
-        "SynthEndEnableFlag", false, true, {}));
+    meta.AddField(Stored<&C::GetCueID, &C::SetCueID>(
+        meta, "CueID",
+        {InspectorCategory::ID, 101, 120, Preset::CueId, "Cue ID",
+         "Cue ID to be passed by the programmer when calling vyrVeskExPlayer_SetCueId (0 - 2147483646)"},
+        kStoredAlways));
+    meta.AddField(Row<&C::GetSynthEndEnableFlag, &C::SetSynthEndEnableFlag>("SynthEndEnableFlag",
+                                                                            kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetSynthEndTime, &C::SetSynthEndTime>("SynthEndTime", kUnstoredOmitAtDefault));
+    meta.AddField(ShownReadOnly<&C::GetSequenceDuration>(
+        meta, "SequenceDuration",
+        {InspectorCategory::Duration, 102, 120, Preset::NumericPopOnly, "Sequence Duration",
+         "Sequence Duration [msec] (if -1, this is an infinite loop). This is an approximate "
+         "duration which does not take the effect of random and pitch into account."}));
+    meta.AddField(Stored<&C::GetSynthType, &C::SetSynthType>(
+        meta, "SynthType",
+        {InspectorCategory::Cue, 103, 100, Preset::Enum, "Sequence Type", kSynthTypeToolTip}, kStoredAlways));
+    meta.AddField(Stored<&C::GetPlaybackMode, &C::SetPlaybackMode>(
+        meta, "PlaybackMode",
+        {InspectorCategory::Cue, 109, 121, Preset::Enum, "Playback Mode",
+         "Playback Mode of Cue Normal:NormalPlayback "
+         "PlayList:PlayListPlayback (keep repeating the playback)"}));
+    meta.AddField(Stored<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(
+        meta, "IgnoreVeskExPlayer",
+        {InspectorCategory::Cue, 110, 121, Preset::YesNo, "Ignore VeskExPlayer",
+         "Ignore parameters of VeskExPlayer when playing. (Prioritize data "
+         "settings)"}));
+    meta.AddField(Stored<&C::GetUserData, &C::SetUserData>(
+        meta, "UserData",
+        {InspectorCategory::Cue, 111, 121, Preset::String_C, "User Data",
+         "It is a string that can be entered freely. User data you can get by the program."}));
+    meta.AddField(Stored<&TwEmCategoryHolder::GetCategoryObjects, &TwEmCategoryHolder::SetCategoryObjects>(
+        meta, "CategoryObjects",
+        {InspectorCategory::Cue, 102, 120, Preset::Category, "Category", "Category of Cue"}, kUnstored));
+    meta.AddField(Stored<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(
+        meta, "DelayTimeMS",
+        {InspectorCategory::TimingControl, 101, 120, Preset::TimeMicroMs3600000, "Start Time",
+         "Start Time (0 - 3600000 [msec])"}));
+    meta.AddField(ShownReadOnly<&C::GetRegisterdEncodedFileSize>(
+        meta, "RegisterdEncodedFileSize",
+        {InspectorCategory::Build, 103, 124, Preset::PopThousandsSeparatorOnly, "Encoded File Size",
+         "Encoded File Size in Sequence\nIt will be 0 if one does not exist, such "
+         "as the waveform Cuelink."}));
+    meta.AddField(Row<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
+        "PlaybackLimitEnableFlag", kUnstoredOmitAtDefault));
     meta.AddField(
-        make_accessor_field<&C::GetSynthEndTime, &C::SetSynthEndTime>("SynthEndTime", false, true, {}));
-    meta.AddField(make_accessor_field_getter<&C::GetSequenceDuration>(
-        "SequenceDuration",
-        meta.Attrs().Category(46).Display(
-            102, 120, 22, "Sequence Duration",
-            "Sequence Duration [msec] (if -1, this is an infinite loop). This is an approximate "
-            "duration which does not take the effect of random and pitch into account.")));
-    meta.AddField(make_accessor_field<&C::GetSynthType, &C::SetSynthType>(
-        "SynthType", true,
-        meta.Attrs().Category(21).Display(103, 100, 15, "Sequence Type", kSynthTypeToolTip)));
-    meta.AddField(make_accessor_field<&C::GetPlaybackMode, &C::SetPlaybackMode>(
-        "PlaybackMode", true, true,
-        meta.Attrs().Category(21).Display(109, 121, 15, "Playback Mode",
-                                          "Playback Mode of Cue Normal:NormalPlayback "
-                                          "PlayList:PlayListPlayback (keep repeating the playback)")));
-    meta.AddField(make_accessor_field<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(
-        "IgnoreVeskExPlayer", true, true,
-        meta.Attrs().Category(21).Display(110, 121, 8, "Ignore VeskExPlayer",
-                                          "Ignore parameters of VeskExPlayer when playing. (Prioritize data "
-                                          "settings)")));
-    meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
-        "UserData", true, true,
-        meta.Attrs().Category(21).Display(
-            111, 121, 2, "User Data",
-            "It is a string that can be entered freely. User data you can get by the program.")));
+        Row<&C::GetPlaybackLimits, &C::SetPlaybackLimits>("PlaybackLimits", kUnstoredOmitAtDefault));
     meta.AddField(
-        make_accessor_field<&TwEmCategoryHolder::GetCategoryObjects, &TwEmCategoryHolder::SetCategoryObjects>(
-            "CategoryObjects", false, false,
-            meta.Attrs().Category(21).Display(102, 120, 68, "Category", "Category of Cue")));
-    meta.AddField(make_accessor_field<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(
-        "DelayTimeMS", true, true,
-        meta.Attrs().Category(41).Display(101, 120, 87, "Start Time", "Start Time (0 - 3600000 [msec])")));
-    meta.AddField(make_accessor_field_getter<&C::GetRegisterdEncodedFileSize>(
-        "RegisterdEncodedFileSize",
-        meta.Attrs().Category(19).Display(
-            103, 124, 4, "Encoded File Size",
-            "Encoded File Size in Sequence\nIt will be 0 if one does not exist, such "
-            "as the waveform Cuelink.")));
-    meta.AddField(make_accessor_field<&C::GetPlaybackLimitEnableFlag, &C::SetPlaybackLimitEnableFlag>(
-        "PlaybackLimitEnableFlag", false, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetPlaybackLimits, &C::SetPlaybackLimits>("PlaybackLimits", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetCuePriorityType, &C::SetCuePriorityType>("CuePriorityType",
-                                                                                      false, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetCuePriority, &C::SetCuePriority>("CuePriority", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetCategoryPriorityType, &C::SetCategoryPriorityType>(
-        "CategoryPriorityType", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetSilentMode, &C::SetSilentMode>("SilentMode", false, true, {}));
-    meta.AddField(make_accessor_field<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(
-        "PlaybackRatio", true, true,
-        meta.Attrs().Category(21).Display(127, 72, 38, "Playback Rate",
-                                          "Playback Rate: specifies the speed at which the sequences is "
-                                          "played back (for example, if the rate is "
-                                          "2.0 it will be played twice faster and if it is 0.5 it will be "
-                                          "played twice slower). The pitch is not "
-                                          "changed. (0.0 - 2.0)")));
-    meta.AddField(
-        make_accessor_field<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", true, true, {}));
+        Row<&C::GetCuePriorityType, &C::SetCuePriorityType>("CuePriorityType", kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetCuePriority, &C::SetCuePriority>("CuePriority", kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetCategoryPriorityType, &C::SetCategoryPriorityType>("CategoryPriorityType",
+                                                                                kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetSilentMode, &C::SetSilentMode>("SilentMode", kUnstoredOmitAtDefault));
+    meta.AddField(Stored<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(
+        meta, "PlaybackRatio",
+        {InspectorCategory::Cue, 127, 72, Preset::Float_0_2PlaybackRatio, "Playback Rate",
+         "Playback Rate: specifies the speed at which the sequences is "
+         "played back (for example, if the rate is "
+         "2.0 it will be played twice faster and if it is 0.5 it will be "
+         "played twice slower). The pitch is not "
+         "changed. (0.0 - 2.0)"}));
+    meta.AddField(Row<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", kStored));
+    meta.AddField(Row<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", kStored));
     meta.AddField(make_accessor_field_getter<&C::GetIsBlockUseCue>("IsBlockUseCue"));
     // The timeline's view state: kept while the tool runs, never written.
-    meta.AddField(make_accessor_field<&C::GetTimeLineHScrollPosition, &C::SetTimeLineHScrollPosition>(
-        "TimeLineHScrollPosition", false, {}));
-    meta.AddField(make_accessor_field<&C::GetTimeLineVScrollValue, &C::SetTimeLineVScrollValue>(
-        "TimeLineVScrollValue", false, {}));
-    meta.AddField(make_accessor_field<&C::GetExpansion, &C::SetExpansion>("Expansion", false, {}));
+    meta.AddField(Row<&C::GetTimeLineHScrollPosition, &C::SetTimeLineHScrollPosition>(
+        "TimeLineHScrollPosition", kUnstored));
     meta.AddField(
-        make_accessor_field<&C::GetTrackHeightId, &C::SetTrackHeightId>("TrackHeightId", false, {}));
-    meta.AddField(make_accessor_field<&C::GetTrackType, &C::SetTrackType>(
-        "TrackType", true, true,
-        meta.Attrs().Category(35).Display(20, 120, 15, "Block Transition Playback Type",
-                                          "Always Playing: performs normal track playback.\nTransition "
-                                          "Playback: only plays when transitioning to "
-                                          "other blocks.First playback after transition: only plays the "
-                                          "first time after the transition.")));
-    meta.AddField(
-        make_accessor_field("Omit", &ITwEmOmitable::GetOmit, &ITwEmOmitable::SetOmit, true, true,
-                            meta.Attrs().Category(19).Display(1, 120, 11, "Not include in build",
-                                                              "When set to True, Not include in build.")));
+        Row<&C::GetTimeLineVScrollValue, &C::SetTimeLineVScrollValue>("TimeLineVScrollValue", kUnstored));
+    meta.AddField(Row<&C::GetExpansion, &C::SetExpansion>("Expansion", kUnstored));
+    meta.AddField(Row<&C::GetTrackHeightId, &C::SetTrackHeightId>("TrackHeightId", kUnstored));
+    meta.AddField(Stored<&C::GetTrackType, &C::SetTrackType>(
+        meta, "TrackType",
+        {InspectorCategory::Block, 20, 120, Preset::Enum, "Block Transition Playback Type",
+         "Always Playing: performs normal track playback.\nTransition "
+         "Playback: only plays when transitioning to "
+         "other blocks.First playback after transition: only plays the "
+         "first time after the transition."}));
+    meta.AddField(Row("Omit", &ITwEmOmitable::GetOmit, &ITwEmOmitable::SetOmit, kStored,
+                      meta.Attrs()
+                          .Category(InspectorCategory::Build)
+                          .Display(1, 120, Preset::IncludeDoNotInclude, "Not include in build",
+                                   "When set to True, Not include in build.")));
     meta.AddField(make_accessor_field_getter<&C::GetIsSelectorLabelEnabled>("IsSelectorLabelEnabled"));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName"));
-    meta.AddField(make_accessor_field<&C::GetScopeType, &C::SetScopeType>("ScopeType", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&ITwEmTimelineParam::GetIsExpandSubTrack,
-                            &ITwEmTimelineParam::SetIsExpandSubTrack>("IsExpandSubTrack", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&ITwEmTimelineParam::GetEnableSubTrack, &ITwEmTimelineParam::SetEnableSubTrack>(
-            "EnableSubTrack", true, true, {}));
-    meta.AddField(make_accessor_field<&ITwEmTimelineParam::GetHeight, &ITwEmTimelineParam::SetHeight>(
-        "Height", true, true, {}));
+    meta.AddField(Row<&C::GetScopeType, &C::SetScopeType>("ScopeType", kStored));
+    meta.AddField(Row<&ITwEmTimelineParam::GetIsExpandSubTrack, &ITwEmTimelineParam::SetIsExpandSubTrack>(
+        "IsExpandSubTrack", kStored));
+    meta.AddField(Row<&ITwEmTimelineParam::GetEnableSubTrack, &ITwEmTimelineParam::SetEnableSubTrack>(
+        "EnableSubTrack", kStored));
+    meta.AddField(Row<&ITwEmTimelineParam::GetHeight, &ITwEmTimelineParam::SetHeight>("Height", kStored));
 
     // The chain from the top (not the direct base first), then the interfaces.
     AddBases(meta, {TwEmBase::StaticType(), TwEmCategoryHolder::StaticType(), TwEmVoiceParam::StaticType(),
@@ -196,7 +188,7 @@ void RegisterMetaTwEmCueSynth() {
                     ITwEmColor::StaticType(), ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType(),
                     ITwEmTimelineParam::StaticType()});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(256));
-    AddClassCategories(meta, {19, 46});
+    AddClassCategories(meta, {InspectorCategory::Build, InspectorCategory::Duration});
     meta.Register();
 }
 

@@ -13,6 +13,7 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -21,7 +22,6 @@ namespace {
 
 using C = TwEmCueSynthWaveform;
 using V = TwEmVoiceParam;
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwFieldEditorAttribute;
 using namespace SequenceRows;
 
@@ -50,50 +50,51 @@ constexpr const char* kBiquadGainTip =
 
 void AddRegionFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
-        "SynthType", m.Attrs().Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
+    meta.AddField(ShownReadOnly<&C::GetSynthType>(
+        m, "SynthType", {102, 60, Preset::None, "Sequence Type", "Type of sequence."}));
     meta.AddField(VolumeField<C>(m, "Volume of Waveform Region (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kProbabilityTip));
     meta.AddField(Stored<&C::GetPanType, &C::SetPanType>(
-        m, "PanType", {Categories::PanType, 1210, 100, P::Enum, "Pan Type", kPanTypeTip}));
+        m, "PanType", {InspectorCategory::PanType, 1210, 100, Preset::Enum, "Pan Type", kPanTypeTip}));
     meta.AddField(Stored<&C::GetIgnoreLoop, &C::SetIgnoreLoop>(
         m, "IgnoreLoop",
-        {Categories::WaveformRegion, 1140, 100, P::DoOrDoNotDo, "Ignore Loop",
+        {InspectorCategory::WaveformRegion, 1140, 100, Preset::DoOrDoNotDo, "Ignore Loop",
          "Ignore loop settings of the Waveform and play always as OneShot."}));
     meta.AddField(Stored<&C::GetStopAtLoopEnd, &C::SetStopAtLoopEnd>(
         m, "StopAtLoopEnd",
-        {Categories::WaveformRegion, 1141, 100, P::DoOrDoNotDo, "Stop at LoopEnd", kStopAtLoopEndTip}));
+        {InspectorCategory::WaveformRegion, 1141, 100, Preset::DoOrDoNotDo, "Stop at LoopEnd",
+         kStopAtLoopEndTip}));
     // References are written even when empty.
-    meta.AddField(BusMapField(m, true, kBusMapTip));
-    meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
-        "BusSendExUseFlag0", true, true,
+    meta.AddField(BusMapField(m, kStoredAlways, kBusMapTip));
+    meta.AddField(Row<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>(
+        "BusSendExUseFlag0", kStored,
         m.Attrs().With(
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::TwoTextBool, "", true, false))));
-    meta.AddField(make_accessor_field<&C::GetLinkWaveform, &C::SetLinkWaveform>(
-        "LinkWaveform", true,
+    meta.AddField(Row<&C::GetLinkWaveform, &C::SetLinkWaveform>(
+        "LinkWaveform", kStoredAlways,
         m.Attrs().With(
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, "", true, false))));
-    meta.AddField(make_accessor_field<&C::GetLinkWaveformPathName, &C::SetLinkWaveformPathName>(
-        "LinkWaveformPathName", true, {}));
+    meta.AddField(
+        Row<&C::GetLinkWaveformPathName, &C::SetLinkWaveformPathName>("LinkWaveformPathName", kStoredAlways));
     meta.AddField(ShownReadOnly<&C::GetDisplayLinkWaveformPath>(
         m, "DisplayLinkWaveformPath",
-        {Categories::Material, 9801, 600, P::ToolPath, "Link Material Path", "Link Material Path"}));
+        {InspectorCategory::Material, 9801, 600, Preset::ToolPath, "Link Material Path",
+         "Link Material Path"}));
     meta.AddField(ShownReadOnly<&C::GetWaveformUsedLanguageName>(
         m, "WaveformUsedLanguageName",
-        {Categories::Material, 105, 120, P::PopOnly, "Languages(Waveform)", kUsedLanguageTip}));
-    meta.AddField(make_accessor_field<&C::GetEncodeJob, &C::SetEncodeJob>(
-        "EncodeJob", true,
-        ShownAttributes(m, {Categories::Material, 9803, 100, P::TwEmBaseObject, "EncodeJob",
-                            "Set the job to run in the encoding process."})));
+        {InspectorCategory::Material, 105, 120, Preset::PopOnly, "Languages(Waveform)", kUsedLanguageTip}));
+    meta.AddField(Stored<&C::GetEncodeJob, &C::SetEncodeJob>(
+        m, "EncodeJob",
+        {InspectorCategory::Material, 9803, 100, Preset::TwEmBaseObject, "EncodeJob",
+         "Set the job to run in the encoding process."},
+        kStoredAlways));
 }
 
 // The sequence values of the bases that a region neither writes nor shows; its user data alone is kept.
 void AddUnkeptFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>("CueID", false,
-                                                                  m.Attrs().Display(101, 60, 0, "", "")));
-    meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
-        "UserData", true, true, m.Attrs().Display(111, 121, 0, "", "")));
+    meta.AddField(Stored<&C::GetCueID, &C::SetCueID>(m, "CueID", {101, 60, Preset::None, "", ""}, kUnstored));
+    meta.AddField(Stored<&C::GetUserData, &C::SetUserData>(m, "UserData", {111, 121, Preset::None, "", ""}));
     AddUnkeptRegionFields<C>(meta);
 }
 
@@ -101,7 +102,8 @@ void AddFilterAndEnvelopeFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
     meta.AddField(Stored<&V::GetEnableTrackFilterSetting, &V::SetEnableTrackFilterSetting>(
         m, "EnableTrackFilterSetting",
-        {Categories::Filter, 1600, 170, P::EnableDisable, "Track Filter Settings", kTrackFilterTip}));
+        {InspectorCategory::Filter, 1600, 170, Preset::EnableDisable, "Track Filter Settings",
+         kTrackFilterTip}));
     AddShownFilterFields(meta, kBiquadGainTip);
     AddEnvelopeFields<C>(meta);
 }
@@ -130,10 +132,11 @@ void RegisterMetaTwEmCueSynthWaveform() {
     meta.AddClassAttribute(
         ParameterObjectEntry(meta, TwEmCueSynthWaveformFade::StaticType(), "Create Fade Info"));
     AddClassCategories(
-        meta, {Categories::WaveformRegion, Categories::BusSend, Categories::Material, Categories::PanType,
-               Categories::Filter, Categories::Priority, Categories::TimingControl, Categories::Volume,
-               Categories::SpecialPlayback, Categories::Build, Categories::Pitch, Categories::Pan,
-               Categories::Mix, Categories::Positioning3d});
+        meta, {InspectorCategory::WaveformRegion, InspectorCategory::BusSend, InspectorCategory::Material,
+               InspectorCategory::PanType, InspectorCategory::Filter, InspectorCategory::Priority,
+               InspectorCategory::TimingControl, InspectorCategory::Volume,
+               InspectorCategory::SpecialPlayback, InspectorCategory::Build, InspectorCategory::Pitch,
+               InspectorCategory::Pan51, InspectorCategory::Mix, InspectorCategory::Positioning3D});
     meta.Register();
 }
 

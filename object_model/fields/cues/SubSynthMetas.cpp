@@ -22,6 +22,7 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -56,16 +57,15 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     const ClassMetaBuilder& m = meta;
 
     // The id is kept by the object itself; its setter also refreshes the preview name below.
-    meta.AddField(make_accessor_field<&C::GetEmUniqId, &C::SetEmUniqId>("EmUniqId", false, {}));
+    meta.AddField(Row<&C::GetEmUniqId, &C::SetEmUniqId>("EmUniqId", kUnstored));
     meta.AddField(make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName", {}));
     meta.AddField(VolumeField<C>(m, "Volume of SubSequence (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
-    meta.AddField(BusMapField(m, false, ""));
-    meta.AddField(make_accessor_field<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>("BusSendExUseFlag0",
-                                                                                          true, true, {}));
+    meta.AddField(BusMapField(m, kUnstored, ""));
+    meta.AddField(Row<&C::GetBusSendExUseFlag0, &C::SetBusSendExUseFlag0>("BusSendExUseFlag0", kStored));
     AddStoredTimebaseFields(meta);
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
-        "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "Cue ID", "")));
+    meta.AddField(
+        Stored<&C::GetCueID, &C::SetCueID>(m, "CueID", {101, 120, Preset::None, "Cue ID", ""}, kUnstored));
     meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
     meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
     meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
@@ -73,7 +73,7 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddField(Unshown<&C::GetLanguageName, &C::SetLanguageName>(m, "LanguageName", 104, 120));
     AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
-        "EnableTrackFilterSetting", false));
+        "EnableTrackFilterSetting", kUnstoredOmitAtDefault));
     // A sub-sequence has no filter of its own: the frequency is its own 0.
     AddUnkeptFilterFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
@@ -107,9 +107,10 @@ void RegisterMetaTwEmCueSynthSubSynth() {
     meta.AddClassAttribute(CreateEntry(m, TwEmEventBase::StaticType(), "Create Marker...", 24));
     meta.AddClassAttribute(TwCreateAttribute::Parameter(TwEmTrisk::StaticType(),
                                                         m.Context().Tr("Create TRISK..."), 1, 1, true, true));
-    AddClassCategories(meta, {Categories::Cue, Categories::BusSend, Categories::SelectorLabel,
-                              Categories::TimingControl, Categories::Volume, Categories::Pitch,
-                              Categories::Pan, Categories::Mix, Categories::SpecialPlayback});
+    AddClassCategories(
+        meta, {InspectorCategory::Cue, InspectorCategory::BusSend, InspectorCategory::SelectorLabel,
+               InspectorCategory::TimingControl, InspectorCategory::Volume, InspectorCategory::Pitch,
+               InspectorCategory::Pan51, InspectorCategory::Mix, InspectorCategory::SpecialPlayback});
     meta.Register();
 }
 

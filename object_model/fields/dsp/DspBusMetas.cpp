@@ -19,9 +19,12 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -93,12 +96,11 @@ void AddEffectMenu(ClassMetaBuilder& meta) {
 template <auto Getter, auto Setter>
 Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, int32_t category, int32_t order,
                   int32_t preset, const char* name) {
-    return make_accessor_field<Getter, Setter>(
-        key, true, true,
-        meta.Attrs()
-            .Category(category)
-            .Display(order, 130, preset, name, "")
-            .With(MixerEffectRows::OfKind(EditType::TwoTextBool, true)));
+    return Row<Getter, Setter>(key, kStored,
+                               meta.Attrs()
+                                   .Category(category)
+                                   .Display(order, 130, preset, name, "")
+                                   .With(MixerEffectRows::OfKind(EditType::TwoTextBool, true)));
 }
 
 }  // namespace
@@ -106,46 +108,44 @@ Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, int32_t categor
 void RegisterMetaTwEmDspBus() {
     using C = TwEmDspBus;
     auto meta = BeginEmClassMeta<C>("TwEmDspBus");
-    meta.AddField(make_accessor_field<&C::GetVolumeEnableFlag, &C::SetVolumeEnableFlag>("VolumeEnableFlag",
-                                                                                        true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetVolume, &C::SetVolume>(
-        "Volume", true, true,
-        meta.Attrs().Category(24).Display(1001, 64, 89, "Volume", "Volume (0.00-1.00)")));
-    meta.AddField(
-        make_accessor_field<&C::GetPanEnableFlag, &C::SetPanEnableFlag>("PanEnableFlag", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetPanAngle, &C::SetPanAngle>(
-        "PanAngle", true, true,
-        meta.Attrs().Category(27).Display(1201, 100, 105, "Pan Angle",
-                                          "Defines the Pan Angle (-180 - 180 [degree])")));
-    meta.AddField(make_accessor_field<&C::GetPanDistance, &C::SetPanDistance>(
-        "PanDistance", true, true,
-        meta.Attrs().Category(27).Display(1204, 100, 35, "Pan Interior Distance",
-                                          "Defines the Pan Interior Distance (0.00 - 1.00)")));
-    meta.AddField(make_accessor_field<&C::GetPanVolume, &C::SetPanVolume>(
-        "PanVolume", true, true,
-        meta.Attrs().Category(27).Display(1205, 100, 89, "Pan Volume",
-                                          "Pan Volume (L/R/Ls/Rs volume) (0.00-1.00)")));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&C::GetVolumeEnableFlag, &C::SetVolumeEnableFlag>("VolumeEnableFlag", kStored));
+    meta.AddField(Stored<&C::GetVolume, &C::SetVolume>(
+        meta, "Volume",
+        {InspectorCategory::Volume, 1001, 64, Preset::Volume_0_1, "Volume", "Volume (0.00-1.00)"}));
+    meta.AddField(Row<&C::GetPanEnableFlag, &C::SetPanEnableFlag>("PanEnableFlag", kStored));
+    meta.AddField(Stored<&C::GetPanAngle, &C::SetPanAngle>(
+        meta, "PanAngle",
+        {InspectorCategory::Pan51, 1201, 100, Preset::Angle_M180_180, "Pan Angle",
+         "Defines the Pan Angle (-180 - 180 [degree])"}));
+    meta.AddField(Stored<&C::GetPanDistance, &C::SetPanDistance>(
+        meta, "PanDistance",
+        {InspectorCategory::Pan51, 1204, 100, Preset::Float_0_1, "Pan Interior Distance",
+         "Defines the Pan Interior Distance (0.00 - 1.00)"}));
+    meta.AddField(Stored<&C::GetPanVolume, &C::SetPanVolume>(
+        meta, "PanVolume",
+        {InspectorCategory::Pan51, 1205, 100, Preset::Volume_0_1, "Pan Volume",
+         "Pan Volume (L/R/Ls/Rs volume) (0.00-1.00)"}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
-    meta.AddField(make_accessor_field<&C::GetAppliedSnapshot, &C::SetAppliedSnapshot>("AppliedSnapshot", true,
-                                                                                      true, {}));
-    meta.AddField(make_accessor_field<&C::GetBusConfigType, &C::SetBusConfigType>(
-        "BusConfigType", true, true,
+    meta.AddField(Row<&C::GetAppliedSnapshot, &C::SetAppliedSnapshot>("AppliedSnapshot", kStored));
+    meta.AddField(Row<&C::GetBusConfigType, &C::SetBusConfigType>(
+        "BusConfigType", kStored,
         meta.Attrs()
-            .Category(17)
-            .Display(1207, 130, 15, "Audio Format", "")
+            .Category(InspectorCategory::BusConfiguration)
+            .Display(1207, 130, Preset::Enum, "Audio Format", "")
             .With(MixerEffectRows::OfKind(EditType::Enumeration, true))));
     meta.AddField(ShownSwitch<&C::GetIsShowDisplay, &C::SetIsShowDisplay>(meta, "IsShowDisplay", 13, 900, 7,
                                                                           "Display in Mixer"));
     meta.AddField(ShownSwitch<&C::GetIsPinned, &C::SetIsPinned>(meta, "IsPinned", 13, 901, 7, "Pinned Bus"));
     meta.AddField(ShownSwitch<&C::GetIsMute, &C::SetIsMute>(meta, "IsMute", 111, 910, 9, "Is Mute"));
-    meta.AddField(make_accessor_field<&C::GetIsMuteLock, &C::SetIsMuteLock>("IsMuteLock", true, true, {}));
+    meta.AddField(Row<&C::GetIsMuteLock, &C::SetIsMuteLock>("IsMuteLock", kStored));
     meta.AddField(ShownSwitch<&C::GetIsSolo, &C::SetIsSolo>(meta, "IsSolo", 111, 911, 9, "Is Solo"));
-    meta.AddField(make_accessor_field<&C::GetIsSoloLock, &C::SetIsSoloLock>("IsSoloLock", true, true, {}));
+    meta.AddField(Row<&C::GetIsSoloLock, &C::SetIsSoloLock>("IsSoloLock", kStored));
 
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType()});
-    AddClassCategories(meta, {13, 24, 17, 27, 111});
+    AddClassCategories(
+        meta, {InspectorCategory::General, InspectorCategory::Volume, InspectorCategory::BusConfiguration,
+               InspectorCategory::Pan51, InspectorCategory::ForPreview});
     meta.AddClassAttribute(ClassAttr::DragDrop(56));
     meta.AddClassAttribute(TwCreateAttribute::Plain(TwEmDspBusLink::StaticType(),
                                                     meta.Context().Tr("BusSend"), kBusMenuMask, true, true));
@@ -167,35 +167,34 @@ void RegisterMetaTwEmDspBus() {
 void RegisterMetaTwEmDspBusMaster() {
     using C = TwEmDspBusMaster;
     auto meta = BeginEmClassMeta<C>("TwEmDspBusMaster");
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     // Only a master stores and shows where it outputs; a plain bus carries the members unregistered.
-    meta.AddField(make_accessor_field<&C::GetBusOutputType, &C::SetBusOutputType>(
-        "BusOutputType", true, true,
+    meta.AddField(Row<&C::GetBusOutputType, &C::SetBusOutputType>(
+        "BusOutputType", kStored,
         meta.Attrs()
-            .Category(17)
-            .Display(1206, 130, 15, "Output Destination", "")
+            .Category(InspectorCategory::BusConfiguration)
+            .Display(1206, 130, Preset::Enum, "Output Destination", "")
             .With(MixerEffectRows::OfKind(EditType::Enumeration, false))));
-    meta.AddField(make_accessor_field<&C::GetIsEnableRestrictedOption, &C::SetIsEnableRestrictedOption>(
-        "IsEnableRestrictedOption", true, true,
-        meta.Attrs().Category(17).Display(1208, 130, 7, "Streaming Restrictions",
-                                          "If you are streaming, audio from this bus will not be output.")));
-    meta.AddField(make_accessor_field<&C::GetFallbackMasterBus, &C::SetFallbackMasterBus>(
-        "FallbackMasterBus", true, true,
+    meta.AddField(Stored<&C::GetIsEnableRestrictedOption, &C::SetIsEnableRestrictedOption>(
+        meta, "IsEnableRestrictedOption",
+        {InspectorCategory::BusConfiguration, 1208, 130, Preset::DoOrDoNotDo, "Streaming Restrictions",
+         "If you are streaming, audio from this bus will not be output."}));
+    meta.AddField(Row<&C::GetFallbackMasterBus, &C::SetFallbackMasterBus>(
+        "FallbackMasterBus", kStored,
         meta.Attrs()
-            .Category(17)
+            .Category(InspectorCategory::BusConfiguration)
             .Display(
-                1210, 130, 119, "Fallback Bus",
+                1210, 130, Preset::TwEmBaseObject, "Fallback Bus",
                 "This is only valid when OBA is selected.\nIf the input exceeds the number of channels in "
                 "the OBA, the output bus to which it will be sent will be automatically specified.")
             .With(MixerEffectRows::OfKind(EditType::ObjectReference, false))));
     // The preview switches again, edited with the presets of their field types.
-    meta.AddField(make_accessor_field<&C::GetIsMute, &C::SetIsMute>(
-        "IsMute", true, true, meta.Attrs().Category(111).Display(910, 130, 9, "Is Mute", "")));
-    meta.AddField(make_accessor_field<&C::GetIsMuteLock, &C::SetIsMuteLock>("IsMuteLock", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetIsSolo, &C::SetIsSolo>(
-        "IsSolo", true, true, meta.Attrs().Category(111).Display(911, 130, 9, "Is Solo", "")));
-    meta.AddField(make_accessor_field<&C::GetIsSoloLock, &C::SetIsSoloLock>("IsSoloLock", true, true, {}));
+    meta.AddField(Stored<&C::GetIsMute, &C::SetIsMute>(
+        meta, "IsMute", {InspectorCategory::ForPreview, 910, 130, Preset::EnableDisable, "Is Mute", ""}));
+    meta.AddField(Row<&C::GetIsMuteLock, &C::SetIsMuteLock>("IsMuteLock", kStored));
+    meta.AddField(Stored<&C::GetIsSolo, &C::SetIsSolo>(
+        meta, "IsSolo", {InspectorCategory::ForPreview, 911, 130, Preset::EnableDisable, "Is Solo", ""}));
+    meta.AddField(Row<&C::GetIsSoloLock, &C::SetIsSoloLock>("IsSoloLock", kStored));
 
     AddBases(meta, {TwEmDspBus::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
     meta.AddClassAttribute(ClassAttr::DragDrop(57));
@@ -212,16 +211,15 @@ void RegisterMetaTwEmDspBusLink() {
                                                     {1, "PostVolume", "Post Fader"},
                                                     {2, "PostPan", "PostPan"},
                                                 });
-    meta.AddField(make_accessor_field<&C::GetBusSend, &C::SetBusSend>("BusSend", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetBusSendType, &C::SetBusSendType>(
-        "BusSendType", true, false,
-        meta.Attrs().Display(101, 200, 15, "Bus Send Type", "Type of Bus Sending")));
-    meta.AddField(make_accessor_field<&C::GetBusSendLevel, &C::SetBusSendLevel>(
-        "BusSendLevel", true, false,
-        meta.Attrs().Display(102, 200, 35, "Send Level", "Send Level (0.00 - 1.00)")));
-    meta.AddField(make_accessor_field<&C::GetBusSendName, &C::SetBusSendName>(
-        "BusSendName", true, true,
-        meta.Attrs().Display(100, 200, 3, "Send Bus Name", "The name of the bus to output.")));
+    meta.AddField(Row<&C::GetBusSend, &C::SetBusSend>("BusSend", kStored));
+    meta.AddField(Stored<&C::GetBusSendType, &C::SetBusSendType>(
+        meta, "BusSendType", {101, 200, Preset::Enum, "Bus Send Type", "Type of Bus Sending"},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetBusSendLevel, &C::SetBusSendLevel>(
+        meta, "BusSendLevel", {102, 200, Preset::Float_0_1, "Send Level", "Send Level (0.00 - 1.00)"},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetBusSendName, &C::SetBusSendName>(
+        meta, "BusSendName", {100, 200, Preset::PopOnly, "Send Bus Name", "The name of the bus to output."}));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("BusSend"));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));

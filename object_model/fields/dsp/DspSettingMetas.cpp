@@ -14,8 +14,11 @@
 #include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -77,8 +80,7 @@ void RegisterMetaTwEmDspSettingSnapshot() {
     using C = TwEmDspSettingSnapshot;
     auto meta = BeginEmClassMeta<C>("TwEmDspSettingSnapshot");
     // The colour interface's own two rows, bound on the snapshot's colour part.
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddBase(ITwEmColor::StaticType());
     meta.AddBase(TwEmBase::StaticType());

@@ -7,16 +7,16 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 namespace {
 
 using C = TwEmDucko;
-using P = TwAttributes::TwAttributeFieldType;
-
-constexpr int32_t kDuckoCategory = 30;
 
 // "Dacker" is the stored key of the ducker kind.
 constexpr EnumRow kDuckoTypeRows[] = {
@@ -31,31 +31,6 @@ constexpr EnumRow kUsePauseFlagRows[] = {
     {0, "Off", "Off", kUntranslated},
     {1, "On", "On", kUntranslated},
 };
-
-struct Shown {
-    int32_t order;
-    int32_t width;
-    P preset;
-    const char* name;
-    const char* tip;
-};
-
-std::vector<Attribute*> DuckoAttrs(const ClassMetaBuilder& meta, const Shown& row) {
-    return meta.Attrs()
-        .Category(kDuckoCategory)
-        .Display(row.order, row.width, static_cast<int32_t>(row.preset), row.name, row.tip);
-}
-
-template <auto Getter, auto Setter>
-Field Stored(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
-    return make_accessor_field<Getter, Setter>(key, true, true, DuckoAttrs(meta, row));
-}
-
-// The references are not omitted at their (empty) default.
-template <auto Getter, auto Setter>
-Field Reference(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
-    return make_accessor_field<Getter, Setter>(key, true, DuckoAttrs(meta, row));
-}
 
 constexpr const char* kDuckoTypeTip =
     "DUCKO Type (Ducker or TRISK Mod Trigger)\nIf Ducker: ducks the volume of TRISK to the specified "
@@ -82,70 +57,77 @@ void RegisterMetaTwEmDucko() {
     RegisterClassEnum<C::UsePauseFlag>(kUsePauseFlagRows, m.Context());
 
     meta.AddField(Stored<&C::GetDuckoType, &C::SetDuckoType>(
-        m, "DuckoType", {103, 120, P::Enum, "DUCKO Type", kDuckoTypeTip}));
-    meta.AddField(Reference<&C::GetDestCategory, &C::SetDestCategory>(
+        m, "DuckoType", {InspectorCategory::DUCKO, 103, 120, Preset::Enum, "DUCKO Type", kDuckoTypeTip}));
+    meta.AddField(Stored<&C::GetDestCategory, &C::SetDestCategory>(
         m, "DestCategory",
-        {101, 80, P::TwEmBaseObject, "Changing Category",
-         "The category to change during the DUCKO operation"}));
-    meta.AddField(Reference<&C::GetSourceCategory, &C::SetSourceCategory>(
+        {InspectorCategory::DUCKO, 101, 80, Preset::TwEmBaseObject, "Changing Category",
+         "The category to change during the DUCKO operation"},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetSourceCategory, &C::SetSourceCategory>(
         m, "SourceCategory",
-        {102, 80, P::TwEmBaseObject, "Trigger Category", "The Category to trigger the Changing category"}));
+        {InspectorCategory::DUCKO, 102, 80, Preset::TwEmBaseObject, "Trigger Category",
+         "The Category to trigger the Changing category"},
+        kStoredAlways));
     meta.AddField(Stored<&C::GetDecrementTime, &C::SetDecrementTime>(
         m, "DecrementTime",
-        {109, 120, P::TimeMsDucko, "Change Time",
+        {InspectorCategory::DUCKO, 109, 120, Preset::TimeMsDucko, "Change Time",
          "Time(ms). The amount of time it takes to DUCKO to reach its maximum effect. (0 - 32767 [msec])"}));
     meta.AddField(Stored<&C::GetDecrementCurveType, &C::SetDecrementCurveType>(
-        m, "DecrementCurveType", {110, 100, P::Enum, "Change Curve Type", "Curve type when changing"}));
+        m, "DecrementCurveType",
+        {InspectorCategory::DUCKO, 110, 100, Preset::Enum, "Change Curve Type", "Curve type when changing"}));
     meta.AddField(Stored<&C::GetDecrementCurveStrength, &C::SetDecrementCurveStrength>(
         m, "DecrementCurveStrength",
-        {111, 100, P::Float_0_2, "Change Curve Strength", "Curve strength when changing (0.0 - 2.0)"}));
-    meta.AddField(Stored<&C::GetHoldType, &C::SetHoldType>(m, "HoldType",
-                                                           {120, 80, P::Enum, "Hold Type", kHoldTypeTip}));
+        {InspectorCategory::DUCKO, 111, 100, Preset::Float_0_2, "Change Curve Strength",
+         "Curve strength when changing (0.0 - 2.0)"}));
+    meta.AddField(Stored<&C::GetHoldType, &C::SetHoldType>(
+        m, "HoldType", {InspectorCategory::DUCKO, 120, 80, Preset::Enum, "Hold Type", kHoldTypeTip}));
     meta.AddField(Stored<&C::GetHoldTime, &C::SetHoldTime>(
-        m, "HoldTime", {125, 100, P::TimeMsDucko, "Hold Time", kHoldTimeTip}));
+        m, "HoldTime", {InspectorCategory::DUCKO, 125, 100, Preset::TimeMsDucko, "Hold Time", kHoldTimeTip}));
     meta.AddField(Stored<&C::GetIncrementTime, &C::SetIncrementTime>(
         m, "IncrementTime",
-        {130, 80, P::TimeMsDucko, "Return Time",
+        {InspectorCategory::DUCKO, 130, 80, Preset::TimeMsDucko, "Return Time",
          "Return Time(ms). This is the time it takes to DUCKO to go back to the original value. (0 - 32767 "
          "[msec])"}));
     meta.AddField(Stored<&C::GetIncrementCurveType, &C::SetIncrementCurveType>(
         m, "IncrementCurveType",
-        {131, 100, P::Enum, "Return Curve Type", "Curve type when the value returning"}));
+        {InspectorCategory::DUCKO, 131, 100, Preset::Enum, "Return Curve Type",
+         "Curve type when the value returning"}));
     meta.AddField(Stored<&C::GetIncrementCurveStrength, &C::SetIncrementCurveStrength>(
         m, "IncrementCurveStrength",
-        {132, 100, P::Float_0_2, "Return Curve Strength",
+        {InspectorCategory::DUCKO, 132, 100, Preset::Float_0_2, "Return Curve Strength",
          "Curve strength when the value returning (0.0 - 2.0)"}));
-    meta.AddField(Reference<&C::GetChangeParameter, &C::SetChangeParameter>(
+    meta.AddField(Stored<&C::GetChangeParameter, &C::SetChangeParameter>(
         m, "ChangeParameter",
-        {150, 100, P::TwEmDuckoChangeParameter, "Change Parameter",
-         "Change Parameter(Volume or TRISK Control)"}));
-    meta.AddField(
-        Stored<&C::GetLevel, &C::SetLevel>(m, "Level",
-                                           {160, 100, P::Float_0_1, "Change Level Value",
-                                            "Change Level Value (change from 1.0 up to this value)"}));
+        {InspectorCategory::DUCKO, 150, 100, Preset::TwEmDuckoChangeParameter, "Change Parameter",
+         "Change Parameter(Volume or TRISK Control)"},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetLevel, &C::SetLevel>(
+        m, "Level",
+        {InspectorCategory::DUCKO, 160, 100, Preset::Float_0_1, "Change Level Value",
+         "Change Level Value (change from 1.0 up to this value)"}));
     meta.AddField(Stored<&C::GetDecrementTriskModKeyFlag, &C::SetDecrementTriskModKeyFlag>(
         m, "DecrementTriskModKeyFlag",
-        {180, 120, P::EnableDisable, "Change TRISK Mod Key Enable",
+        {InspectorCategory::DUCKO, 180, 120, Preset::EnableDisable, "Change TRISK Mod Key Enable",
          "Flag to enable or disable the Change TRISK Mod Key (when the DUCKO Type is \"TRISK Mod "
          "trigger\")"}));
     meta.AddField(Stored<&C::GetDecrementTriskModKey, &C::SetDecrementTriskModKey>(
         m, "DecrementTriskModKey",
-        {181, 150, P::UInt_16bit, "Change TRISK Mod Key",
+        {InspectorCategory::DUCKO, 181, 150, Preset::UInt_16bit, "Change TRISK Mod Key",
          "TRISK Modulation Key for the trigger to Change (when the DUCKO Type is \"TRISK Mod trigger\")(0 - "
          "65535)"}));
     meta.AddField(Stored<&C::GetIncrementTriskModKeyFlag, &C::SetIncrementTriskModKeyFlag>(
         m, "IncrementTriskModKeyFlag",
-        {190, 120, P::EnableDisable, "Return TRISK Mod Key Enable",
+        {InspectorCategory::DUCKO, 190, 120, Preset::EnableDisable, "Return TRISK Mod Key Enable",
          "Flag to enable or disable the Return TRISK Mod Key (when the DUCKO Type is \"TRISK Mod "
          "trigger\")"}));
     meta.AddField(Stored<&C::GetIncrementTriskModKey, &C::SetIncrementTriskModKey>(
         m, "IncrementTriskModKey",
-        {191, 150, P::UInt_16bit, "Return TRISK Mod Key",
+        {InspectorCategory::DUCKO, 191, 150, Preset::UInt_16bit, "Return TRISK Mod Key",
          "TRISK Modulation Key for the trigger to Return (when the DUCKO Type is \"TRISK Mod trigger\")(0 - "
          "65535)"}));
     meta.AddField(Stored<&C::GetUsePauseFlag, &C::SetUsePauseFlag>(
         m, "UsePauseFlag",
-        {200, 130, P::Enum, "Includes cue in pause",
+        {InspectorCategory::DUCKO, 200, 130, Preset::Enum, "Includes cue in pause",
          "Indicates if a Cue from the Trigger Category can trigger even during the pause."}));
 
     meta.AddBase(TwEmBase::StaticType());
@@ -153,7 +135,7 @@ void RegisterMetaTwEmDucko() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 76, 100, "DUCKO"));
     meta.AddClassAttribute(ClassAttr::DragDrop(41));
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
-    meta.AddClassAttribute(ClassAttr::Category(kDuckoCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::DUCKO));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));

@@ -6,10 +6,13 @@
 #include "object_model/enumerations/EnumRows.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -112,9 +115,6 @@ const I3dl2Row kI3dl2Rows[] = {
      "Output level of center channel. (100 mB == 1 dB) (-10000 - 0 [mB])", -10000, 0, 10, 0, -10000},
 };
 
-constexpr int32_t kGeneralCategory = 13;
-constexpr int32_t kEffectParamCategory = 106;
-
 }  // namespace
 
 void RegisterMetaTwEmDspFxReverb() {
@@ -122,31 +122,31 @@ void RegisterMetaTwEmDspFxReverb() {
     auto meta = BeginEmClassMeta<C>("TwEmDspFxReverb");
     const ClassMetaBuilder& m = meta;
     RegisterClassEnum<C::ConfigMode>(kConfigModeRows, m.Context());
-    const int32_t roomSize = Type(FieldType::FloatRoomSize);
-    const int32_t cutoff = Type(FieldType::Rate_0_24000);
+    const Preset roomSize = Preset::FloatRoomSize;
+    const Preset cutoff = Preset::Rate_0_24000;
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(Shown<&C::GetConfigMaxRoomSize, &C::SetConfigMaxRoomSize>(
+    meta.AddField(Stored<&C::GetConfigMaxRoomSize, &C::SetConfigMaxRoomSize>(
         m, "ConfigMaxRoomSize",
         {100, 200, roomSize, "Config Max Room Size",
          "*Config Max Room Size. This value affects work size in runtime.  (1 - 50 [m])"}));
-    meta.AddField(Shown<&C::GetRoomSize, &C::SetRoomSize>(
+    meta.AddField(Stored<&C::GetRoomSize, &C::SetRoomSize>(
         m, "RoomSize", {101, 200, roomSize, "Room Size", "Room Size (1 - 50 [m])"}));
-    meta.AddField(Shown<&C::GetConfigMaxPreDelay, &C::SetConfigMaxPreDelay>(
+    meta.AddField(Stored<&C::GetConfigMaxPreDelay, &C::SetConfigMaxPreDelay>(
         m, "ConfigMaxPreDelay",
-        {102, 200, Type(FieldType::ConstMaxTimeMsDelay), "Config Max Predelay Time",
+        {102, 200, Preset::ConstMaxTimeMsDelay, "Config Max Predelay Time",
          "*Max Predelay Time. This value affects work size in runtime.  (1.00 - 1000.00 [msec])"}));
-    meta.AddField(Shown<&C::GetPreDelay, &C::SetPreDelay>(
+    meta.AddField(Stored<&C::GetPreDelay, &C::SetPreDelay>(
         m, "PreDelay",
-        {103, 200, Type(FieldType::TimeMsDelay), "Predelay Time", "Predelay Time (0.00 - 1000.00 [msec])"}));
-    meta.AddField(Shown<&C::GetReverbTime, &C::SetReverbTime>(
+        {103, 200, Preset::TimeMsDelay, "Predelay Time", "Predelay Time (0.00 - 1000.00 [msec])"}));
+    meta.AddField(Stored<&C::GetReverbTime, &C::SetReverbTime>(
         m, "ReverbTime",
-        {104, 200, Type(FieldType::TimeMsReverb), "Reverb Time", "Reverb Time (0.00 - 20000.00 [msec])"}));
-    meta.AddField(Shown<&C::GetCofLow, &C::SetCofLow>(
+        {104, 200, Preset::TimeMsReverb, "Reverb Time", "Reverb Time (0.00 - 20000.00 [msec])"}));
+    meta.AddField(Stored<&C::GetCofLow, &C::SetCofLow>(
         m, "CofLow", {105, 200, cutoff, "Low Cutoff", "Low cutoff frequency (0 - 24000 [Hz])"}));
-    meta.AddField(Shown<&C::GetCofHi, &C::SetCofHi>(
+    meta.AddField(Stored<&C::GetCofHi, &C::SetCofHi>(
         m, "CofHi", {106, 200, cutoff, "Hi Cutoff", "High cutoff frequency (0 - 24000 [Hz])"}));
-    meta.AddField(Shown<&C::GetConfigMode, &C::SetConfigMode>(
-        m, "ConfigMode", {107, 200, Type(FieldType::Enum), "Reverb Mode", "Mode about the Channels"}));
+    meta.AddField(Stored<&C::GetConfigMode, &C::SetConfigMode>(
+        m, "ConfigMode", {107, 200, Preset::Enum, "Reverb Mode", "Mode about the Channels"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Reverb"));
     meta.Register();
@@ -158,30 +158,31 @@ void RegisterMetaTwEmDspFxI3DL2Reverb() {
     const ClassMetaBuilder& m = meta;
     RegisterClassEnum<C::MODULE_VERSION>(kI3dl2ModuleVersionRows, m.Context());
     RegisterReverbPresetEnum();
-    const int32_t choice = Type(FieldType::Enum);
+    const Preset choice = Preset::Enum;
     meta.AddField(ReadOnlyVendorName<C>());
     // The version and the preset are written in every file, also at their defaults.
-    meta.AddField(ShownIn<&C::GetModuleVersion, &C::SetModuleVersion>(
-        m, kGeneralCategory, "ModuleVersion",
-        {4, 200, choice, "Module Version", "Specifies the version of the module to be used internally."},
-        false));
-    meta.AddField(ShownIn<&C::GetPresetType, &C::SetPresetType>(
-        m, kEffectParamCategory, "PresetType",
-        {5, 200, choice, "Reverb Preset",
+    meta.AddField(Stored<&C::GetModuleVersion, &C::SetModuleVersion>(
+        m, "ModuleVersion",
+        {InspectorCategory::General, 4, 200, choice, "Module Version",
+         "Specifies the version of the module to be used internally."},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetPresetType, &C::SetPresetType>(
+        m, "PresetType",
+        {InspectorCategory::EffectParam, 5, 200, choice, "Reverb Preset",
          "When a reverb preset is selected, the type and the parameters of the reverb are updated."},
-        false));
+        kStoredAlways));
     for (const I3dl2Row& row : kI3dl2Rows) {
-        meta.AddField(make_accessor_field(
-            row.key, row.get, row.set, true, true,
+        meta.AddField(Row(
+            row.key, row.get, row.set, kStored,
             m.Attrs()
-                .Category(kEffectParamCategory)
-                .Display(row.order, 200, kOwnEditorFieldType, row.name, row.toolTip)
+                .Category(InspectorCategory::EffectParam)
+                .Display(row.order, 200, Preset::Float, row.name, row.toolTip)
                 .With(ValueBarEditor(false, row.minimum, row.maximum, row.step, row.decimals, row.extra))));
     }
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("I3DL2 Reverb"));
-    meta.AddClassAttribute(ClassAttr::Category(kGeneralCategory));
-    meta.AddClassAttribute(ClassAttr::Category(kEffectParamCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::General));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::EffectParam));
     meta.Register();
 }
 

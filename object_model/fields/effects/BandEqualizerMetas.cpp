@@ -5,10 +5,13 @@
 #include "object_model/classes/effects/BandListEqualizers.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -20,9 +23,9 @@ template <class Eq>
 void RegisterBandListEqualizer(const char* className, int32_t countOrder, const char* displayText) {
     auto meta = BeginEmClassMeta<Eq>(className);
     meta.AddField(ReadOnlyVendorName<Eq>());
-    meta.AddField(make_accessor_field_getter<&Eq::GetActiveFilterCount>(
-        "ActiveFilterCount", meta.Attrs().Display(countOrder, 100, Type(FieldType::None), "Active Filters",
-                                                  "Number of Active Filters (0 - 32)")));
+    meta.AddField(ShownReadOnly<&Eq::GetActiveFilterCount>(
+        meta, "ActiveFilterCount",
+        {countOrder, 100, Preset::None, "Active Filters", "Number of Active Filters (0 - 32)"}));
     meta.AddField(HiddenSideChainInputBus(meta));
     AddRendererEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText(displayText));
@@ -40,30 +43,27 @@ void AddBandFilterRows(ClassMetaBuilder& meta) {
                                                            {2, "Peaking", "Peaking"},
                                                        });
     const ClassMetaBuilder& m = meta;
-    meta.AddField(
-        make_accessor_field<&Band::GetFilterNumber, &Band::SetFilterNumber>("FilterNumber", true, false, {}));
-    meta.AddField(Shown<&Band::GetUseFilter, &Band::SetUseFilter>(
-        m, "UseFilter", {1, 100, Type(FieldType::YesNo), "Use Filter", "Use this filter or not"}));
-    meta.AddField(Shown<&Band::GetFilterType, &Band::SetFilterType>(
-        m, "FilterType", {2, 100, Type(FieldType::Enum), "Filter Type", "Type of filter"}));
-    meta.AddField(Shown<&Band::GetFrequency, &Band::SetFrequency>(
+    meta.AddField(Row<&Band::GetFilterNumber, &Band::SetFilterNumber>("FilterNumber", kStoredAlways));
+    meta.AddField(Stored<&Band::GetUseFilter, &Band::SetUseFilter>(
+        m, "UseFilter", {1, 100, Preset::YesNo, "Use Filter", "Use this filter or not"}));
+    meta.AddField(Stored<&Band::GetFilterType, &Band::SetFilterType>(
+        m, "FilterType", {2, 100, Preset::Enum, "Filter Type", "Type of filter"}));
+    meta.AddField(Stored<&Band::GetFrequency, &Band::SetFrequency>(
         m, "Frequency",
-        {3, 100, Type(FieldType::Rate_0_24000), "Frequency",
-         "Center or cutoff frequency of filter (0 - 24000 [Hz])"},
-        false));
-    meta.AddField(Shown<&Band::GetGain, &Band::SetGain>(
-        m, "Gain",
-        {4, 100, Type(FieldType::Gain_24_M24), "Gain [dB]", "Gain value of filter (-24.00 - 24.00 [dB])"}));
-    meta.AddField(Shown<&Band::GetQ, &Band::SetQ>(
-        m, "Q", {5, 100, Type(FieldType::BiquadQ), "Q", "Q value of biquad filter (0.10 - 10.00)"}));
+        {3, 100, Preset::Rate_0_24000, "Frequency", "Center or cutoff frequency of filter (0 - 24000 [Hz])"},
+        kStoredAlways));
+    meta.AddField(Stored<&Band::GetGain, &Band::SetGain>(
+        m, "Gain", {4, 100, Preset::Gain_24_M24, "Gain [dB]", "Gain value of filter (-24.00 - 24.00 [dB])"}));
+    meta.AddField(Stored<&Band::GetQ, &Band::SetQ>(
+        m, "Q", {5, 100, Preset::BiquadQ, "Q", "Q value of biquad filter (0.10 - 10.00)"}));
 }
 
 // The band's own display name, registered again over the parameter base's row: never written and
 // hidden; the empty texts stay empty, nothing to translate.
 template <class Band>
 void AddBandDisplayNameAndBases(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&Band::GetDisplayName, &Band::SetDisplayName>(
-        "DisplayName", false, false, meta.Attrs().Display(0, 0, Type(FieldType::None), "", "")));
+    meta.AddField(Stored<&Band::GetDisplayName, &Band::SetDisplayName>(
+        meta, "DisplayName", {0, 0, Preset::None, "", ""}, kUnstored));
     meta.AddBase(TwEmDspFxParamBase::StaticType());
     meta.AddBase(TwEmBase::StaticType());
 }
@@ -118,10 +118,9 @@ void RegisterMetaTwEmDspFxChannelSplitEQFilter() {
     for (const ChannelSwitch& row : kChannelSwitches) {
         const std::string name = std::string("Apply ") + row.label;
         const std::string toolTip = std::string("Apply this filter to channel ") + row.label + " or not";
-        meta.AddField(
-            make_accessor_field(row.key, row.get, row.set, true, true,
-                                meta.Attrs().Display(row.order, 100, Type(FieldType::ApplyDoNotApply),
-                                                     name.c_str(), toolTip.c_str())));
+        meta.AddField(Row(
+            row.key, row.get, row.set, kStored,
+            meta.Attrs().Display(row.order, 100, Preset::ApplyDoNotApply, name.c_str(), toolTip.c_str())));
     }
     AddBandDisplayNameAndBases<SplitBand>(meta);
     meta.Register();

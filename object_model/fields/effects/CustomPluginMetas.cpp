@@ -2,8 +2,11 @@
 
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmDspFxCustomPlugin() {
     using C = TwEmDspFxCustomPlugin;
@@ -18,19 +21,15 @@ void RegisterMetaTwEmDspFxCustomPlugin() {
         MakeEnumMember(Kind::VyrZULVPlugin, "VyrZulvPlugin"),
     });
     // A plug-in's names identify it in the file, unlike a built-in effect's.
-    meta.AddField(make_accessor_field<&C::GetEffectName, &C::SetEffectName>("EffectName", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetVendorName, &C::SetVendorName>("VendorName", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetConfigParameters, &C::SetConfigParameters>("ConfigParameters",
-                                                                                        true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetParameters, &C::SetParameters>("Parameters", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetPresetName, &C::SetPresetName>("PresetName", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetProgramIndex, &C::SetProgramIndex>("ProgramIndex", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetDspFxPluginType, &C::SetDspFxPluginType>("DspFxPluginType", true,
-                                                                                      true, {}));
+    meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", kStored));
+    meta.AddField(Row<&C::GetVendorName, &C::SetVendorName>("VendorName", kStored));
+    meta.AddField(Row<&C::GetConfigParameters, &C::SetConfigParameters>("ConfigParameters", kStored));
+    meta.AddField(Row<&C::GetParameters, &C::SetParameters>("Parameters", kStored));
+    meta.AddField(Row<&C::GetPresetName, &C::SetPresetName>("PresetName", kStored));
+    meta.AddField(Row<&C::GetProgramIndex, &C::SetProgramIndex>("ProgramIndex", kStored));
+    meta.AddField(Row<&C::GetDspFxPluginType, &C::SetDspFxPluginType>("DspFxPluginType", kStored));
     // The id of the running plug-in instance means nothing in another session.
-    meta.AddField(
-        make_accessor_field<&C::GetFxInstanceID, &C::SetFxInstanceID>("FxInstanceID", false, true, {}));
+    meta.AddField(Row<&C::GetFxInstanceID, &C::SetFxInstanceID>("FxInstanceID", kUnstoredOmitAtDefault));
     meta.AddBase(TwEmDspFxSideChainInput::StaticType());
     meta.AddBase(TwEmDspFxBase::StaticType());
     meta.AddBase(TwEmBase::StaticType());
@@ -43,7 +42,7 @@ void RegisterMetaTwEmDspFxCustomPluginOskel() {
     meta.AddField(make_accessor_field_getter<&P::GetVendorName>("VendorName"));
     meta.AddField(make_accessor_field_getter<&P::GetDspFxPluginType>("DspFxPluginType"));
     // The derived class's own fields are stored instead; the virtual setter lets them follow a list.
-    meta.AddField(make_accessor_field<&P::GetParameters, &P::SetParameters>("Parameters", false, true, {}));
+    meta.AddField(Row<&P::GetParameters, &P::SetParameters>("Parameters", kUnstoredOmitAtDefault));
     meta.AddBase(P::StaticType());
     meta.AddBase(TwEmDspFxSideChainInput::StaticType());
     meta.AddBase(TwEmDspFxBase::StaticType());

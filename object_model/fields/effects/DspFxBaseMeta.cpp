@@ -4,8 +4,11 @@
 #include "object_model/classes/effects/TwEmDspFxBase.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmDspFxBase() {
     using C = TwEmDspFxBase;
@@ -39,23 +42,20 @@ void RegisterMetaTwEmDspFxBase() {
     });
 
     // The effect keeps a name string of its own apart from the tree name; never stored.
-    meta.AddField(make_accessor_field<&C::GetPelagoName, &C::SetPelagoName>("PelagoName", false, false, {}));
+    meta.AddField(Row<&C::GetPelagoName, &C::SetPelagoName>("PelagoName", kUnstored));
     meta.AddField(make_accessor_field_getter<&C::GetTargetType>("TargetType"));
-    meta.AddField(make_accessor_field<&C::GetDisplayName, &C::SetDisplayName>(
-        "DisplayName", false, false, meta.Attrs().Display(0, 200, 3, "Effect Name", "Effect Name")));
-    meta.AddField(make_accessor_field<&C::GetEffectName, &C::SetEffectName>("EffectName", false, false, {}));
-    meta.AddField(make_accessor_field<&C::GetVendorName, &C::SetVendorName>("VendorName", false, false, {}));
-    meta.AddField(make_accessor_field<&C::GetBypass, &C::SetBypass>(
-        "Bypass", true, true,
-        meta.Attrs().Category(106).Display(
-            9899, 200, 15, "Bypass",
-            "Flag to bypass the signal processing (unavailable for some specific effects)")));
-    meta.AddField(make_accessor_field<&C::GetPin, &C::SetPin>("Pin", false, false, {}));
-    meta.AddField(make_accessor_field<&C::GetDisplay, &C::SetDisplay>("Display", false, false, {}));
-    meta.AddField(make_accessor_field<&C::GetPluginFileHash, &C::SetPluginFileHash>("PluginFileHash", false,
-                                                                                    false, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetDisplayIndex, &C::SetDisplayIndex>("DisplayIndex", true, true, {}));
+    meta.AddField(Stored<&C::GetDisplayName, &C::SetDisplayName>(
+        meta, "DisplayName", {0, 200, Preset::PopOnly, "Effect Name", "Effect Name"}, kUnstored));
+    meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", kUnstored));
+    meta.AddField(Row<&C::GetVendorName, &C::SetVendorName>("VendorName", kUnstored));
+    meta.AddField(Stored<&C::GetBypass, &C::SetBypass>(
+        meta, "Bypass",
+        {InspectorCategory::EffectParam, 9899, 200, Preset::Enum, "Bypass",
+         "Flag to bypass the signal processing (unavailable for some specific effects)"}));
+    meta.AddField(Row<&C::GetPin, &C::SetPin>("Pin", kUnstored));
+    meta.AddField(Row<&C::GetDisplay, &C::SetDisplay>("Display", kUnstored));
+    meta.AddField(Row<&C::GetPluginFileHash, &C::SetPluginFileHash>("PluginFileHash", kUnstored));
+    meta.AddField(Row<&C::GetDisplayIndex, &C::SetDisplayIndex>("DisplayIndex", kStored));
 
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::DragDrop(58));

@@ -1,10 +1,13 @@
 #include <string>
 
 #include "object_model/classes/effects/TwEmDspFxParamBase.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -14,8 +17,7 @@ namespace {
 // texts (an empty text stays empty in every interface language).
 Field HiddenText(const ClassMetaBuilder& meta, const char* key, int32_t order,
                  const std::string& (TwEmBase::*get)() const, void (TwEmBase::*set)(std::string)) {
-    return make_accessor_field(key, get, set, false, false,
-                               meta.Attrs().Display(order, 0, Type(FieldType::None), "", ""));
+    return Row(key, get, set, kUnstored, meta.Attrs().Display(order, 0, Preset::None, "", ""));
 }
 
 }  // namespace

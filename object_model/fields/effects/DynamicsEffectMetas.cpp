@@ -3,9 +3,12 @@
 #include "object_model/classes/effects/DynamicsEffects.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -26,16 +29,15 @@ void RegisterMetaTwEmDspFxComp() {
                                            {3, "BandPass", "Band Pass"},
                                            {4, "Notch", "Notch"},
                                        });
-    meta.AddField(make_accessor_field("Threshold", &C::GetThreshold, &C::SetThreshold, true, true, {}));
-    meta.AddField(make_accessor_field("Ratio", &C::GetRatio, &C::SetRatio, true, true, {}));
-    meta.AddField(make_accessor_field("AttackTime", &C::GetAttackTime, &C::SetAttackTime, true, true, {}));
-    meta.AddField(make_accessor_field("ReleaseTime", &C::GetReleaseTime, &C::SetReleaseTime, true, true, {}));
-    meta.AddField(make_accessor_field("Gain", &C::GetGain, &C::SetGain, true, true, {}));
-    meta.AddField(
-        make_accessor_field("SurroundLink", &C::GetSurroundLink, &C::SetSurroundLink, true, true, {}));
-    meta.AddField(make_accessor_field("EqType", &C::GetEqType, &C::SetEqType, true, true, {}));
-    meta.AddField(make_accessor_field("Frequency", &C::GetFrequency, &C::SetFrequency, true, true, {}));
-    meta.AddField(make_accessor_field("Q", &C::GetQ, &C::SetQ, true, true, {}));
+    meta.AddField(Row("Threshold", &C::GetThreshold, &C::SetThreshold, kStored));
+    meta.AddField(Row("Ratio", &C::GetRatio, &C::SetRatio, kStored));
+    meta.AddField(Row("AttackTime", &C::GetAttackTime, &C::SetAttackTime, kStored));
+    meta.AddField(Row("ReleaseTime", &C::GetReleaseTime, &C::SetReleaseTime, kStored));
+    meta.AddField(Row("Gain", &C::GetGain, &C::SetGain, kStored));
+    meta.AddField(Row("SurroundLink", &C::GetSurroundLink, &C::SetSurroundLink, kStored));
+    meta.AddField(Row("EqType", &C::GetEqType, &C::SetEqType, kStored));
+    meta.AddField(Row("Frequency", &C::GetFrequency, &C::SetFrequency, kStored));
+    meta.AddField(Row("Q", &C::GetQ, &C::SetQ, kStored));
     AddRendererEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Compressor"));
     meta.Register();
@@ -47,8 +49,8 @@ void RegisterMetaTwEmDspFxAmplitudeAnalyzer() {
     RegisterClassEnum<C::ConfigDetectionMode>(meta, {{0, "Max", "Max"}, {1, "Sum", "Sum"}});
     meta.AddField(ReadOnlyVendorName<C>());
     // Written even at its default: the runtime sizes the analyser by it.
-    meta.AddField(make_accessor_field<&C::GetConfigDetectionMode, &C::SetConfigDetectionMode>(
-        "ConfigDetectionMode", true, false, {}));
+    meta.AddField(
+        Row<&C::GetConfigDetectionMode, &C::SetConfigDetectionMode>("ConfigDetectionMode", kStoredAlways));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("AmplitudeAnalyzer"));
     meta.AddClassAttribute(ClassAttr::LinkedField(256, TwEmDspFxSideChainInput::StaticType(), true,
@@ -60,32 +62,32 @@ void RegisterMetaTwEmDspFxBitCrusher() {
     using C = TwEmDspFxBitCrusher;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxBitCrusher");
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(make_accessor_field<&C::GetDrive, &C::SetDrive>(
-        "Drive", true, true,
+    meta.AddField(Row<&C::GetDrive, &C::SetDrive>(
+        "Drive", kStored,
         meta.Attrs()
-            .Display(10, 100, 44, "Drive dB", "Drive condition (0 - 48 [dB])")
+            .Display(10, 100, Preset::Gain_48_M48, "Drive dB", "Drive condition (0 - 48 [dB])")
             .With(ValueBarEditor(true, 0, 48, kHundredthF, 2, 3))));
-    meta.AddField(make_accessor_field<&C::GetBits, &C::SetBits>(
-        "Bits", true, true,
+    meta.AddField(Row<&C::GetBits, &C::SetBits>(
+        "Bits", kStored,
         meta.Attrs()
-            .Display(11, 100, 25, "Bits",
+            .Display(11, 100, Preset::Int_0_100, "Bits",
                      "The bit rate, the lower the amplitude becomes Lo-Fi. (1 - 24 [bit])")
             .With(ValueBarEditor(true, 1, 24, 1, 0, 1))));
-    meta.AddField(make_accessor_field<&C::GetDownSampling, &C::SetDownSampling>(
-        "DownSampling", true, true,
+    meta.AddField(Row<&C::GetDownSampling, &C::SetDownSampling>(
+        "DownSampling", kStored,
         meta.Attrs()
             .Display(
-                12, 100, 25, "DownSampling",
+                12, 100, Preset::Int_0_100, "DownSampling",
                 "Downsampled number, The smaller the value, the higher the sampling rate becomes and the "
                 "closer it is to the original sound. As the value increases, the sampling rate decreases "
                 "and the Lo-Fi feeling becomes stronger. (1 - 100)")
             .With(ValueBarEditor(true, 1, 100, 1, 0, 1))));
-    meta.AddField(Shown<&C::GetDryMix, &C::SetDryMix>(
-        meta, "DryMix", {13, 100, 35, "DryMix", "Mix ratio of original sound. (0.0 - 1.0)"}));
-    meta.AddField(Shown<&C::GetWetMix, &C::SetWetMix>(
-        meta, "WetMix", {14, 100, 35, "WetMix", "Wet ratio of original sound. (0.0 - 1.0)"}));
-    meta.AddField(Shown<&C::GetGain, &C::SetGain>(
-        meta, "Gain", {15, 100, 45, "Gain", "Output Gain (-96.00 - 48.00 [dB])"}));
+    meta.AddField(Stored<&C::GetDryMix, &C::SetDryMix>(
+        meta, "DryMix", {13, 100, Preset::Float_0_1, "DryMix", "Mix ratio of original sound. (0.0 - 1.0)"}));
+    meta.AddField(Stored<&C::GetWetMix, &C::SetWetMix>(
+        meta, "WetMix", {14, 100, Preset::Float_0_1, "WetMix", "Wet ratio of original sound. (0.0 - 1.0)"}));
+    meta.AddField(Stored<&C::GetGain, &C::SetGain>(
+        meta, "Gain", {15, 100, Preset::Gain_48_M96, "Gain", "Output Gain (-96.00 - 48.00 [dB])"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Bit Crusher"));
     meta.Register();
@@ -95,14 +97,17 @@ void RegisterMetaTwEmDspFxDistortion() {
     using C = TwEmDspFxDistortion;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxDistortion");
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(Shown<&C::GetDrive, &C::SetDrive>(
-        meta, "Drive", {100, 200, 48, "Drive", "Drive of distortion (0.00 - 48.00 [dB])"}));
-    meta.AddField(Shown<&C::GetDryMix, &C::SetDryMix>(
-        meta, "DryMix", {101, 200, 35, "Dry Mix", "Mixing rate of Dry element (0.00 - 1.00)"}));
-    meta.AddField(Shown<&C::GetWetMix, &C::SetWetMix>(
-        meta, "WetMix", {102, 200, 35, "Wet Mix", "Dry / Wet balance (0.00 - 1.00)"}));
-    meta.AddField(Shown<&C::GetGain, &C::SetGain>(
-        meta, "Gain", {103, 200, 45, "Gain", "Gain (dB) of the final output (-96.00 - 48.00 [dB])"}));
+    meta.AddField(Stored<&C::GetDrive, &C::SetDrive>(
+        meta, "Drive",
+        {100, 200, Preset::DistDrive_0_48, "Drive", "Drive of distortion (0.00 - 48.00 [dB])"}));
+    meta.AddField(Stored<&C::GetDryMix, &C::SetDryMix>(
+        meta, "DryMix",
+        {101, 200, Preset::Float_0_1, "Dry Mix", "Mixing rate of Dry element (0.00 - 1.00)"}));
+    meta.AddField(Stored<&C::GetWetMix, &C::SetWetMix>(
+        meta, "WetMix", {102, 200, Preset::Float_0_1, "Wet Mix", "Dry / Wet balance (0.00 - 1.00)"}));
+    meta.AddField(Stored<&C::GetGain, &C::SetGain>(
+        meta, "Gain",
+        {103, 200, Preset::Gain_48_M96, "Gain", "Gain (dB) of the final output (-96.00 - 48.00 [dB])"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Distortion"));
     meta.Register();

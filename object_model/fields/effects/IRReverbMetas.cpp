@@ -7,9 +7,12 @@
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -18,7 +21,7 @@ using R = TwEmDspFxIRReverb;
 // A stored effect parameter, written whatever its value.
 template <auto Getter, auto Setter>
 Field Parameter(const char* key) {
-    return make_accessor_field(key, Getter, Setter, true, false, {});
+    return Row(key, Getter, Setter, kStoredAlways);
 }
 
 // The effect keeps its two block counts as signed 32-bit members, while files, scripts and the plug-in
@@ -70,11 +73,11 @@ void RegisterMetaTwEmIRReverbItemFolder() {
     using I = ITwEmFileInfo;
     auto meta = BeginEmClassMetaPlainContext<F>();
     // The edit mark is not stored either; only its omit flag differs from the user settings' entry.
-    AddFileInfoFields(meta, true);
-    meta.AddField(make_accessor_field("BlockSize", &F::GetBlockSize, &F::SetBlockSize, true, true, {}));
+    AddFileInfoFields(meta, kUnstoredOmitAtDefault);
+    meta.AddField(Row("BlockSize", &F::GetBlockSize, &F::SetBlockSize, kStored));
     // Resolved from the project's location when it is loaded, so never written.
-    meta.AddField(make_accessor_field("IRFolderAbsolutePath", &F::GetIRFolderAbsolutePath,
-                                      &F::SetIRFolderAbsolutePath, false, true, {}));
+    meta.AddField(Row("IRFolderAbsolutePath", &F::GetIRFolderAbsolutePath, &F::SetIRFolderAbsolutePath,
+                      kUnstoredOmitAtDefault));
     AddBases(meta, {TwEmBase::StaticType(), I::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("IRReverbItemFolder"));
     meta.Register();
@@ -83,7 +86,7 @@ void RegisterMetaTwEmIRReverbItemFolder() {
 void RegisterMetaTwEmIRReverbItem() {
     using T = TwEmIRReverbItem;
     auto meta = BeginEmClassMetaPlainContext<T>();
-    meta.AddField(make_accessor_field("IRWaveName", &T::GetIRWaveName, &T::SetIRWaveName, true, false, {}));
+    meta.AddField(Row("IRWaveName", &T::GetIRWaveName, &T::SetIRWaveName, kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }

@@ -2,10 +2,13 @@
 #include "object_model/enumerations/EnumRows.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -46,23 +49,23 @@ void RegisterMetaTwEmDspFxPhaser() {
     auto meta = BeginEmClassMeta<C>("TwEmDspFxPhaser");
     const ClassMetaBuilder& m = meta;
     RegisterClassEnum<C::Stages>(kStagesRows, m.Context());
-    const int32_t factor = Type(FieldType::Float_0_1);
+    const Preset factor = Preset::Float_0_1;
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(Shown<&C::GetStages, &C::SetStages>(
-        m, "Stages", {10, 100, Type(FieldType::Enum), "Stages", "Strength of the phasing effect"}));
-    meta.AddField(Shown<&C::GetLfoDepth, &C::SetLfoDepth>(
+    meta.AddField(Stored<&C::GetStages, &C::SetStages>(
+        m, "Stages", {10, 100, Preset::Enum, "Stages", "Strength of the phasing effect"}));
+    meta.AddField(Stored<&C::GetLfoDepth, &C::SetLfoDepth>(
         m, "LfoDepth", {11, 200, factor, "Depth", "Amplitude of LFO (0.00 - 1.00)"}));
-    meta.AddField(make_accessor_field<&C::GetRate, &C::SetRate>(
-        "Rate", true, true,
+    meta.AddField(Row<&C::GetRate, &C::SetRate>(
+        "Rate", kStored,
         m.Attrs()
-            .Display(12, 200, kOwnEditorFieldType, "Rate", "Frequency of LFO (0.01 - 100.00 [Hz])")
+            .Display(12, 200, Preset::Float, "Rate", "Frequency of LFO (0.01 - 100.00 [Hz])")
             .With(ValueBarEditor(true, kHundredth, 100.0, kHundredth, 2, 0.0))));
     // Feedback shares the display order of Rate.
-    meta.AddField(Shown<&C::GetFeedback, &C::SetFeedback>(
+    meta.AddField(Stored<&C::GetFeedback, &C::SetFeedback>(
         m, "Feedback", {12, 200, factor, "Feedback", "Feedback Gain (0.00 - 1.00)"}));
-    meta.AddField(Shown<&C::GetDryMix, &C::SetDryMix>(
+    meta.AddField(Stored<&C::GetDryMix, &C::SetDryMix>(
         m, "DryMix", {13, 100, factor, "DryMix", "Mix ratio of original sound. (0.0 - 1.0)"}));
-    meta.AddField(Shown<&C::GetWetMix, &C::SetWetMix>(
+    meta.AddField(Stored<&C::GetWetMix, &C::SetWetMix>(
         m, "WetMix", {14, 100, factor, "WetMix", "Wet ratio of original sound. (0.0 - 1.0)"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Phaser"));
@@ -76,28 +79,29 @@ void RegisterMetaTwEmDspFxPitchShifter() {
     RegisterClassEnum<C::PitchShiftMode>(kPitchShiftModeRows, m.Context());
     RegisterClassEnum<C::WindowWidthType>(kWindowWidthRows, m.Context());
     RegisterClassEnum<C::OverlapType>(kOverlapRows, m.Context());
-    const int32_t cents = Type(FieldType::Int_M2400_2400);
-    const int32_t choice = Type(FieldType::Enum);
+    const Preset cents = Preset::Int_M2400_2400;
+    const Preset choice = Preset::Enum;
     meta.AddField(ReadOnlyVendorName<C>());
     // Written in every file, also at its default.
-    meta.AddField(Shown<&C::GetPitchShift, &C::SetPitchShift>(
-        m, "PitchShift", {100, 200, cents, "Pitch Shift", "Pitch Shift (-2400 - 2400 [cent])"}, false));
-    meta.AddField(Shown<&C::GetPitchShiftMode, &C::SetPitchShiftMode>(
+    meta.AddField(Stored<&C::GetPitchShift, &C::SetPitchShift>(
+        m, "PitchShift", {100, 200, cents, "Pitch Shift", "Pitch Shift (-2400 - 2400 [cent])"},
+        kStoredAlways));
+    meta.AddField(Stored<&C::GetPitchShiftMode, &C::SetPitchShiftMode>(
         m, "PitchShiftMode",
         {101, 200, choice, "Pitch Shift Mode",
          "Pitch Shift Mode Music, vocal (formant enabled), sound effects (localization emphasis), speech "
          "(formant effective, localization emphasis)"}));
-    meta.AddField(Shown<&C::GetFormantShift, &C::SetFormantShift>(
+    meta.AddField(Stored<&C::GetFormantShift, &C::SetFormantShift>(
         m, "FormantShift",
         {102, 200, cents, "Formant Shift",
          "Sets the amount of formant shift. This value is used when the Pitch Shift mode is \"Vocal\" or "
          "\"Speech\". (-2400 - 2400 [cent])"}));
-    meta.AddField(Shown<&C::GetWindowWidth, &C::SetWindowWidth>(
+    meta.AddField(Stored<&C::GetWindowWidth, &C::SetWindowWidth>(
         m, "WindowWidth",
         {103, 200, choice, "Window Width",
          "*The processing unit of FFT (if it increases, accuracy will go up, but it becomes weak to a sudden "
          "change) This value affects work size in runtime. "}));
-    meta.AddField(Shown<&C::GetOverlap, &C::SetOverlap>(
+    meta.AddField(Stored<&C::GetOverlap, &C::SetOverlap>(
         m, "Overlap",
         {104, 200, choice, "Overlap",
          "*Amount of overlap-add (for higher values, quality will go up, but processing load will  increase "

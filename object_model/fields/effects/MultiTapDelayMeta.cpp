@@ -4,10 +4,13 @@
 #include "object_model/enumerations/EnumRows.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -22,22 +25,26 @@ constexpr EnumRow kModuleVersionRows[] = {
 };
 
 // The five fields of one tap, in registration order: key part, display-name part, tool-tip range,
-// column width and field type.
+// column width and editor preset.
 struct TapPart {
     const char* keyPart;
     const char* namePart;
     const char* range;
     int32_t width;
-    FieldType fieldType;
+    Preset preset;
 };
 constexpr TapPart kTapParts[] = {
-    {"DelayTime", " Delay Time", " (0.00 - 1000.00 [msec])", 200, FieldType::TimeMsDelay},
-    {"Level", " Level", " (0.00 - 1.00)", 200, FieldType::Float_0_1},
+    {"DelayTime", " Delay Time", " (0.00 - 1000.00 [msec])", 200, Preset::TimeMsDelay},
+    {"Level", " Level", " (0.00 - 1.00)", 200, Preset::Float_0_1},
     // The key says "Pan3dAngle" where the name says "Pan Angle".
-    {"Pan3dAngle", " Pan Angle", " (-180 - 180 [degree])", 100, FieldType::Angle_M180_180},
-    {"PanElevationAngle", " Pan Elevation Angle", " (-90 - 90 [degree])", 100, FieldType::Angle_M90_90},
-    {"FeedbackGain", " Feedback Gain", " (0.00 - 1.00)", 200, FieldType::Float_0_1},
+    {"Pan3dAngle", " Pan Angle", " (-180 - 180 [degree])", 100, Preset::Angle_M180_180},
+    {"PanElevationAngle", " Pan Elevation Angle", " (-90 - 90 [degree])", 100, Preset::Angle_M90_90},
+    {"FeedbackGain", " Feedback Gain", " (0.00 - 1.00)", 200, Preset::Float_0_1},
 };
+
+// The category of each tap's fields, tap 1 first.
+constexpr InspectorCategory kTapCategories[4] = {InspectorCategory::Tap1, InspectorCategory::Tap2,
+                                                 InspectorCategory::Tap3, InspectorCategory::Tap4};
 
 struct TapAccessors {
     const float& (C::*get)() const;
@@ -67,7 +74,6 @@ constexpr TapAccessors kTapAccessors[4][5] = {
 };
 
 // The categories "Tap 1" to "Tap 4" follow one another from this number on.
-constexpr int32_t kFirstTapCategory = 69;
 
 }  // namespace
 
@@ -76,13 +82,13 @@ void RegisterMetaTwEmDspFxMultiTapDelay() {
     const ClassMetaBuilder& m = meta;
     RegisterClassEnum<C::MODULE_VERSION>(kModuleVersionRows, m.Context());
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(ShownIn<&C::GetModuleVersion, &C::SetModuleVersion>(
-        m, 13, "ModuleVersion",
-        {100, 200, Type(FieldType::Enum), "Module Version",
+    meta.AddField(Stored<&C::GetModuleVersion, &C::SetModuleVersion>(
+        m, "ModuleVersion",
+        {InspectorCategory::General, 100, 200, Preset::Enum, "Module Version",
          "Specifies the version of the module to be used internally."}));
-    meta.AddField(Shown<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>(
+    meta.AddField(Stored<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>(
         m, "ConfigMaxDelayTime",
-        {101, 200, Type(FieldType::ConstMaxTimeMsDelay), "Max Delay Time",
+        {101, 200, Preset::ConstMaxTimeMsDelay, "Max Delay Time",
          "*Max Delay Time. This value affects work size in runtime.  (1.00 - 1000.00 [msec])"}));
     for (int tap = 1; tap <= 4; ++tap) {
         const std::string prefix = "Tap" + std::to_string(tap);
@@ -92,19 +98,17 @@ void RegisterMetaTwEmDspFxMultiTapDelay() {
             const std::string key = prefix + row.keyPart;
             const std::string name = prefix + row.namePart;
             const std::string toolTip = name + row.range;
-            meta.AddField(
-                make_accessor_field(key.c_str(), access.get, access.set, true, true,
-                                    m.Attrs()
-                                        .Category(kFirstTapCategory + tap - 1)
-                                        .Display(100 + 10 * tap + part + 1, row.width, Type(row.fieldType),
-                                                 name.c_str(), toolTip.c_str())));
+            meta.AddField(Row(key.c_str(), access.get, access.set, kStored,
+                              m.Attrs()
+                                  .Category(kTapCategories[tap - 1])
+                                  .Display(100 + 10 * tap + part + 1, row.width, row.preset, name.c_str(),
+                                           toolTip.c_str())));
         }
     }
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("MultiTapDelay"));
-    for (int32_t category : {13, 69, 70, 71, 72}) {
-        meta.AddClassAttribute(ClassAttr::Category(category));
-    }
+    AddClassCategories(meta, {InspectorCategory::General, InspectorCategory::Tap1, InspectorCategory::Tap2,
+                              InspectorCategory::Tap3, InspectorCategory::Tap4});
     meta.Register();
 }
 

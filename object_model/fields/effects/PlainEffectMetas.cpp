@@ -1,9 +1,12 @@
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/TwEmDspFxParamBase.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -13,26 +16,26 @@ void RegisterMetaTwEmDspFxHeadphoneVirtualSurround() {
     const ClassMetaBuilder& m = meta;
     const double step = static_cast<double>(0.01f);
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(make_accessor_field<&C::GetGain, &C::SetGain>(
-        "Gain", true, true,
+    meta.AddField(Row<&C::GetGain, &C::SetGain>(
+        "Gain", kStored,
         m.Attrs()
-            .Display(5, 100, kOwnEditorFieldType, "Gain", "Gain (-12.00 - 12.00 [dB])")
+            .Display(5, 100, Preset::Float, "Gain", "Gain (-12.00 - 12.00 [dB])")
             .With(ValueBarEditor(true, -12.0, 12.0, step, 2, 0.0))));
-    meta.AddField(make_accessor_field<&C::GetBalance, &C::SetBalance>(
-        "Balance", true, true,
+    meta.AddField(Row<&C::GetBalance, &C::SetBalance>(
+        "Balance", kStored,
         m.Attrs()
-            .Display(6, 100, kOwnEditorFieldType, "Balance",
+            .Display(6, 100, Preset::Float, "Balance",
                      "Sets the volume balance between the signal component of front and the signal "
                      "component of rear. (-12.00 - 12.00 [dB])")
             .With(ValueBarEditor(true, -12.0, 12.0, step, 2, 0.0))));
-    meta.AddField(Shown<&C::GetCenterBypass, &C::SetCenterBypass>(
+    meta.AddField(Stored<&C::GetCenterBypass, &C::SetCenterBypass>(
         m, "CenterBypass",
-        {7, 100, Type(FieldType::Enum), "Center Bypass",
+        {7, 100, Preset::Enum, "Center Bypass",
          "Surround bypass setting of the center channel. While on, the input signal of the center channel is "
          "output with unchanged."}));
     // "LEF" is the text the users have always seen.
-    meta.AddField(Shown<&C::GetOutputLFE, &C::SetOutputLFE>(
-        m, "OutputLFE", {8, 100, Type(FieldType::Enum), "Output LFE", "Toggles on or off the LEF output."}));
+    meta.AddField(Stored<&C::GetOutputLFE, &C::SetOutputLFE>(
+        m, "OutputLFE", {8, 100, Preset::Enum, "Output LFE", "Toggles on or off the LEF output."}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Headphone Virtual Surround"));
     meta.Register();
@@ -42,12 +45,12 @@ void RegisterMetaTwEmDspFxMidSide() {
     using C = TwEmDspFxMidSide;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxMidSide");
     const ClassMetaBuilder& m = meta;
-    const int32_t gain = Type(FieldType::Gain_48_M96);
-    meta.AddField(Shown<&C::GetMiddleGain, &C::SetMiddleGain>(
+    const Preset gain = Preset::Gain_48_M96;
+    meta.AddField(Stored<&C::GetMiddleGain, &C::SetMiddleGain>(
         m, "MiddleGain", {100, 200, gain, "Middle Gain", "Middle Gain (-96.00 - 48.00 [dB])"}));
-    meta.AddField(Shown<&C::GetSideGain, &C::SetSideGain>(
+    meta.AddField(Stored<&C::GetSideGain, &C::SetSideGain>(
         m, "SideGain", {101, 200, gain, "Side Gain", "Side Gain (-96.00 - 48.00 [dB])"}));
-    meta.AddField(Shown<&C::GetOutputGain, &C::SetOutputGain>(
+    meta.AddField(Stored<&C::GetOutputGain, &C::SetOutputGain>(
         m, "OutputGain", {102, 200, gain, "Output Gain", "Output Gain (-96.00 - 48.00 [dB])"}));
     AddEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("MidSide"));

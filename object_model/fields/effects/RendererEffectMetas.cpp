@@ -6,10 +6,13 @@
 #include "object_model/enumerations/EnumRows.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace MixerEffectRows;
 
@@ -63,11 +66,11 @@ constexpr RoutingAccessors kRoutings[16] = {
 void RegisterMetaTwEmDspFxSideChainInput() {
     using C = TwEmDspFxSideChainInput;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxSideChainInput");
-    meta.AddField(make_accessor_field<&C::GetSideChainInputBus, &C::SetSideChainInputBus>(
-        "SideChainInputBus", true, true,
-        meta.Attrs().Display(106, 200, Type(FieldType::TwEmBaseObject), "Side Chain Input",
-                             "*To use the Side Chain, it is required to set the Amplitude Analyzer on the "
-                             "input bus. This value affects work size in runtime.")));
+    meta.AddField(Stored<&C::GetSideChainInputBus, &C::SetSideChainInputBus>(
+        meta, "SideChainInputBus",
+        {106, 200, Preset::TwEmBaseObject, "Side Chain Input",
+         "*To use the Side Chain, it is required to set the Amplitude Analyzer on the "
+         "input bus. This value affects work size in runtime."}));
     AddEffectBases(meta);
     meta.Register();
 }
@@ -77,12 +80,12 @@ void RegisterMetaTwEmDspFxLimiter() {
     auto meta = BeginEmClassMeta<C>("TwEmDspFxLimiter");
     RegisterClassEnum<C::LimiterType>(kLimiterTypeRows, meta.Context());
     // The parameters travel through files and the plug-in parameter list only; no view shows them.
-    meta.AddField(Unshown<&C::GetLimiterType, &C::SetLimiterType>("LimiterType"));
-    meta.AddField(Unshown<&C::GetThreshold, &C::SetThreshold>("Threshold"));
-    meta.AddField(Unshown<&C::GetAttackTime, &C::SetAttackTime>("AttackTime"));
-    meta.AddField(Unshown<&C::GetReleaseTime, &C::SetReleaseTime>("ReleaseTime"));
-    meta.AddField(Unshown<&C::GetGain, &C::SetGain>("Gain"));
-    meta.AddField(Unshown<&C::GetSurroundLink, &C::SetSurroundLink>("SurroundLink"));
+    meta.AddField(Bare<&C::GetLimiterType, &C::SetLimiterType>("LimiterType", kStored));
+    meta.AddField(Bare<&C::GetThreshold, &C::SetThreshold>("Threshold", kStored));
+    meta.AddField(Bare<&C::GetAttackTime, &C::SetAttackTime>("AttackTime", kStored));
+    meta.AddField(Bare<&C::GetReleaseTime, &C::SetReleaseTime>("ReleaseTime", kStored));
+    meta.AddField(Bare<&C::GetGain, &C::SetGain>("Gain", kStored));
+    meta.AddField(Bare<&C::GetSurroundLink, &C::SetSurroundLink>("SurroundLink", kStored));
     AddRendererEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Limiter"));
     meta.Register();
@@ -104,10 +107,9 @@ void RegisterMetaTwEmDspFxMatrix() {
                 std::string(kMatrixChannels[input]) + " -> " + kMatrixChannels[output] + level;
             const GainAccessors& access = kGains[input * 8 + output];
             // Twelve orders stay free after each row of eight.
-            meta.AddField(
-                make_accessor_field(key.c_str(), access.get, access.set, true, true,
-                                    m.Attrs().Display(100 + 20 * input + output, 200, Type(FieldType::None),
-                                                      name.c_str(), toolTip.c_str())));
+            meta.AddField(Row(key.c_str(), access.get, access.set, kStored,
+                              m.Attrs().Display(100 + 20 * input + output, 200, Preset::None, name.c_str(),
+                                                toolTip.c_str())));
         }
     }
     meta.AddField(HiddenSideChainInputBus(m));
@@ -122,8 +124,7 @@ void RegisterMetaTwEmDspFxMatrix16() {
     meta.AddField(ReadOnlyVendorName<C>());
     for (int input = 0; input < 16; ++input) {
         const std::string key = "Routing" + std::to_string(input);
-        meta.AddField(
-            make_accessor_field(key.c_str(), kRoutings[input].get, kRoutings[input].set, true, true, {}));
+        meta.AddField(Row(key.c_str(), kRoutings[input].get, kRoutings[input].set, kStored));
     }
     meta.AddField(HiddenSideChainInputBus(meta));
     AddRendererEffectBases(meta);
@@ -137,18 +138,18 @@ void RegisterMetaTwEmDspFxAmbiplex() {
     RegisterClassEnum<C::Mode>(kAmbiplexModeRows, meta.Context());
     // The surround effect has an editor of its own; the generic views show none of these fields.
     meta.AddField(ReadOnlyVendorName<C>());
-    meta.AddField(Unshown<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>("ConfigMaxDelayTime"));
-    meta.AddField(Unshown<&C::GetDelayTime, &C::SetDelayTime>("DelayTime"));
-    meta.AddField(Unshown<&C::GetGain, &C::SetGain>("Gain"));
-    meta.AddField(Unshown<&C::GetFrontGain, &C::SetFrontGain>("FrontGain"));
-    meta.AddField(Unshown<&C::GetSurroundGain, &C::SetSurroundGain>("SurroundGain"));
-    meta.AddField(Unshown<&C::GetMode, &C::SetMode>("Mode"));
-    meta.AddField(Unshown<&C::GetFrontBand1, &C::SetFrontBand1>("FrontBand1"));
-    meta.AddField(Unshown<&C::GetFrontBand2, &C::SetFrontBand2>("FrontBand2"));
-    meta.AddField(Unshown<&C::GetFrontBand3, &C::SetFrontBand3>("FrontBand3"));
-    meta.AddField(Unshown<&C::GetSurroundBand1, &C::SetSurroundBand1>("SurroundBand1"));
-    meta.AddField(Unshown<&C::GetSurroundBand2, &C::SetSurroundBand2>("SurroundBand2"));
-    meta.AddField(Unshown<&C::GetSurroundBand3, &C::SetSurroundBand3>("SurroundBand3"));
+    meta.AddField(Bare<&C::GetConfigMaxDelayTime, &C::SetConfigMaxDelayTime>("ConfigMaxDelayTime", kStored));
+    meta.AddField(Bare<&C::GetDelayTime, &C::SetDelayTime>("DelayTime", kStored));
+    meta.AddField(Bare<&C::GetGain, &C::SetGain>("Gain", kStored));
+    meta.AddField(Bare<&C::GetFrontGain, &C::SetFrontGain>("FrontGain", kStored));
+    meta.AddField(Bare<&C::GetSurroundGain, &C::SetSurroundGain>("SurroundGain", kStored));
+    meta.AddField(Bare<&C::GetMode, &C::SetMode>("Mode", kStored));
+    meta.AddField(Bare<&C::GetFrontBand1, &C::SetFrontBand1>("FrontBand1", kStored));
+    meta.AddField(Bare<&C::GetFrontBand2, &C::SetFrontBand2>("FrontBand2", kStored));
+    meta.AddField(Bare<&C::GetFrontBand3, &C::SetFrontBand3>("FrontBand3", kStored));
+    meta.AddField(Bare<&C::GetSurroundBand1, &C::SetSurroundBand1>("SurroundBand1", kStored));
+    meta.AddField(Bare<&C::GetSurroundBand2, &C::SetSurroundBand2>("SurroundBand2", kStored));
+    meta.AddField(Bare<&C::GetSurroundBand3, &C::SetSurroundBand3>("SurroundBand3", kStored));
     meta.AddField(HiddenSideChainInputBus(meta));
     AddRendererEffectBases(meta);
     meta.AddClassAttribute(meta.DisplayText("Ambiplex"));

@@ -5,22 +5,23 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwCreateAttribute;
 
 namespace {
 
-constexpr int32_t kEncodeCategory = 49;
-constexpr int32_t kUInt32Preset = 61;
 constexpr int32_t kStepDragKind = 72;
 
 // Every step shows in the waveform list and drags as a step.
 void AddStepClassAttributes(ClassMetaBuilder& meta) {
     meta.AddClassAttribute(ClassAttr::DragDrop(kStepDragKind));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveform::StaticType()}));
-    meta.AddClassAttribute(ClassAttr::Category(kEncodeCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Encode));
 }
 
 // Each change to a job or a step rebuilds the waveforms it shapes.
@@ -35,11 +36,9 @@ void AddPreviewUpdates(ClassMetaBuilder& meta) {
 template <class C>
 void RegisterSilenceStep(const char* className, const char* displayText, int32_t order) {
     auto meta = BeginEmClassMeta<C>(className);
-    meta.AddField(make_accessor_field<&C::GetSilenceSamples, &C::SetSilenceSamples>(
-        "SilenceSamples", true, true,
-        meta.Attrs()
-            .Category(kEncodeCategory)
-            .Display(31, 120, kUInt32Preset, "Silence Samples", "Silence Samples")));
+    meta.AddField(Stored<&C::GetSilenceSamples, &C::SetSilenceSamples>(
+        meta, "SilenceSamples",
+        {InspectorCategory::Encode, 31, 120, Preset::UInt_32bit, "Silence Samples", "Silence Samples"}));
     AddBases(meta, {TwEmEncodeJobParamBase::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(meta.DisplayText(displayText));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, order, 100, displayText));
@@ -53,10 +52,8 @@ void RegisterMetaTwEmEncodeJob() {
     using C = TwEmEncodeJob;
     auto meta = BeginEmClassMeta<C>("TwEmEncodeJob");
     // Build-time ids, recomputed by every build: never written.
-    meta.AddField(
-        make_accessor_field<&C::GetQdpId_Memory, &C::SetQdpId_Memory>("QdpId_Memory", false, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetQdpId_Stream, &C::SetQdpId_Stream>("QdpId_Stream", false, true, {}));
+    meta.AddField(Row<&C::GetQdpId_Memory, &C::SetQdpId_Memory>("QdpId_Memory", kUnstoredOmitAtDefault));
+    meta.AddField(Row<&C::GetQdpId_Stream, &C::SetQdpId_Stream>("QdpId_Stream", kUnstoredOmitAtDefault));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmTom::StaticType()});
     AddShownClassAttributes(meta, "Encode Job", 181, "Encode Job", 71);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveform::StaticType()}));
@@ -83,7 +80,7 @@ void RegisterMetaTwEmEncodeJobParamBase() {
                          MakeEnumMember(T::Trim, "Trim")});
     // Through the virtual getter, so each step reports its own kind.
     meta.AddField(make_accessor_field_getter("ParamType", &C::GetParamType, {}));
-    meta.AddField(make_accessor_field<&C::GetEnable, &C::SetEnable>("Enable", true, {}));
+    meta.AddField(Row<&C::GetEnable, &C::SetEnable>("Enable", kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::DragDrop(kStepDragKind));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveform::StaticType()}));
@@ -104,11 +101,9 @@ void RegisterMetaTwEmEncodeJobParamInsertSilenceOutro() {
 void RegisterMetaTwEmEncodeJobParamTrim() {
     using C = TwEmEncodeJobParamTrim;
     auto meta = BeginEmClassMeta<C>("TwEmEncodeJobParamTrim");
-    meta.AddField(make_accessor_field<&C::GetStartPosition, &C::SetStartPosition>(
-        "StartPosition", true, true,
-        meta.Attrs()
-            .Category(kEncodeCategory)
-            .Display(31, 120, kUInt32Preset, "Start Position", "Trim Start Position")));
+    meta.AddField(Stored<&C::GetStartPosition, &C::SetStartPosition>(
+        meta, "StartPosition",
+        {InspectorCategory::Encode, 31, 120, Preset::UInt_32bit, "Start Position", "Trim Start Position"}));
     AddBases(meta, {TwEmEncodeJobParamBase::StaticType(), TwEmBase::StaticType()});
     AddStepClassAttributes(meta);
     meta.Register();

@@ -8,21 +8,22 @@
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 
 namespace {
 
-constexpr int32_t kMarkerCategory = 36;
-constexpr int32_t kTimePreset = 87;  // TimeMicroMs3600000
-
 // The start time as the property view shows it for one kind of marker.
 void AddEventStartTime(ClassMetaBuilder& meta, const char* displayName, const char* toolTip) {
-    meta.AddField(make_accessor_field<&TwEmEventBase::GetEventStartTime, &TwEmEventBase::SetEventStartTime>(
-        "EventStartTime", true,
-        meta.Attrs().Category(kMarkerCategory).Display(10, 120, kTimePreset, displayName, toolTip)));
+    meta.AddField(Stored<&TwEmEventBase::GetEventStartTime, &TwEmEventBase::SetEventStartTime>(
+        meta, "EventStartTime",
+        {InspectorCategory::Marker, 10, 120, Preset::TimeMicroMs3600000, displayName, toolTip},
+        kStoredAlways));
 }
 
 // The kind's colour, shown but neither edited nor stored.
@@ -36,7 +37,7 @@ void FinishEventKind(ClassMetaBuilder& meta, const char* displayText, int32_t so
                     ITwEmOwnerBlock::StaticType()});
     meta.AddClassAttribute(meta.DisplayText(displayText));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, sortOrder, 100, displayText));
-    meta.AddClassAttribute(ClassAttr::Category(kMarkerCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Marker));
     meta.AddClassAttribute(ClassAttr::DragDrop(90));
     meta.Register();
 }
@@ -64,15 +65,12 @@ void RegisterMetaTwEmEventBase() {
                          MakeEnumMember(T::SequenceEndForDucko, "SequenceEndForDucko")});
     // Through the virtual getter, so each kind reports itself.
     meta.AddField(make_accessor_field_getter("EventType", &C::GetEventType, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEventStartTime, &C::SetEventStartTime>("EventStartTime", true, {}));
-    meta.AddField(make_accessor_field<&C::GetEventEndTime, &C::SetEventEndTime>("EventEndTime", true, {}));
+    meta.AddField(Row<&C::GetEventStartTime, &C::SetEventStartTime>("EventStartTime", kStoredAlways));
+    meta.AddField(Row<&C::GetEventEndTime, &C::SetEventEndTime>("EventEndTime", kStoredAlways));
     // The owner is the block that holds the event; the tree restores it, a file never does.
-    meta.AddField(make_accessor_field<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", false, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEventEnableFlag, &C::SetEventEnableFlag>("EventEnableFlag", true, {}));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor",
-                                                                                                false, {}));
+    meta.AddField(Row<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", kUnstored));
+    meta.AddField(Row<&C::GetEventEnableFlag, &C::SetEventEnableFlag>("EventEnableFlag", kStoredAlways));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kUnstored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType(), O::StaticType()});
     meta.AddClassAttribute(ClassAttr::DragDrop(0));
@@ -87,12 +85,12 @@ void RegisterMetaTwEmEventCallback() {
     using C = TwEmEventCallback;
     auto meta = BeginEmClassMeta<C>("TwEmEventCallback");
     AddEventStartTime(meta, "Marker Time", "Sequence Callback Time (0 - 3600000 [msec])");
-    meta.AddField(make_accessor_field<&C::GetCallbackId, &C::SetCallbackId>(
-        "CallbackId", true, true,
-        meta.Attrs().Category(kMarkerCategory).Display(100, 120, 61, "Callback ID", "Callback ID")));
-    meta.AddField(make_accessor_field<&C::GetCallbackTag, &C::SetCallbackTag>(
-        "CallbackTag", true, true,
-        meta.Attrs().Category(kMarkerCategory).Display(101, 120, 1, "Callback Tag", "Callback Tag")));
+    meta.AddField(Stored<&C::GetCallbackId, &C::SetCallbackId>(
+        meta, "CallbackId",
+        {InspectorCategory::Marker, 100, 120, Preset::UInt_32bit, "Callback ID", "Callback ID"}));
+    meta.AddField(Stored<&C::GetCallbackTag, &C::SetCallbackTag>(
+        meta, "CallbackTag",
+        {InspectorCategory::Marker, 101, 120, Preset::String, "Callback Tag", "Callback Tag"}));
     AddEventColor(meta);
     FinishEventKind(meta, "SequenceCallbackMarker", 153);
 }
@@ -101,23 +99,21 @@ void RegisterMetaTwEmEventLoop() {
     using C = TwEmEventLoop;
     auto meta = BeginEmClassMeta<C>("TwEmEventLoop");
     AddEventStartTime(meta, "Marker Start Time", "Loop Start Time (0 - 3600000 [msec])");
-    meta.AddField(make_accessor_field<&TwEmEventBase::GetEventEndTime, &TwEmEventBase::SetEventEndTime>(
-        "EventEndTime", true,
+    meta.AddField(Stored<&TwEmEventBase::GetEventEndTime, &TwEmEventBase::SetEventEndTime>(
+        meta, "EventEndTime",
+        {InspectorCategory::Marker, 20, 120, Preset::TimeMicroMs3600000, "Marker End Time",
+         "Loop End Time (0 - 3600000 [msec])"},
+        kStoredAlways));
+    meta.AddField(Row<&C::GetLoopCount, &C::SetLoopCount>(
+        "LoopCount", kStored,
         meta.Attrs()
-            .Category(kMarkerCategory)
-            .Display(20, 120, kTimePreset, "Marker End Time", "Loop End Time (0 - 3600000 [msec])")));
-    meta.AddField(make_accessor_field<&C::GetLoopCount, &C::SetLoopCount>(
-        "LoopCount", true, true,
-        meta.Attrs()
-            .Category(kMarkerCategory)
-            .Display(100, 120, 49, "Loop Count", "Loop Count (1 - 32767)")
+            .Category(InspectorCategory::Marker)
+            .Display(100, 120, Preset::Float, "Loop Count", "Loop Count (1 - 32767)")
             .With(new TwFieldEditorAttribute("", true, 32767, 1, 1, 0, 32767, 1, 1, false))));
-    meta.AddField(make_accessor_field<&C::GetInfinityLoopFlag, &C::SetInfinityLoopFlag>(
-        "InfinityLoopFlag", true, true,
-        meta.Attrs()
-            .Category(kMarkerCategory)
-            .Display(101, 120, 9, "Infinity Loop Flag",
-                     "This flag indicates if the loop should be infinite.")));
+    meta.AddField(Stored<&C::GetInfinityLoopFlag, &C::SetInfinityLoopFlag>(
+        meta, "InfinityLoopFlag",
+        {InspectorCategory::Marker, 101, 120, Preset::EnableDisable, "Infinity Loop Flag",
+         "This flag indicates if the loop should be infinite."}));
     AddEventColor(meta);
     FinishEventKind(meta, "SequenceLoopMarker", 154);
 }
@@ -132,12 +128,12 @@ void RegisterMetaTwEmEventOn() {
     auto meta = BeginEmClassMeta<C>("TwEmEventOn");
     AddEventStartTime(meta, "Marker Time", "Sequence Start Time (0 - 3600000 [msec])");
     AddEventColor(meta);
-    meta.AddField(make_accessor_field(
-        "SelectorLabel", &C::GetSelectorLabel, &C::SetSelectorLabel, true, true,
-        meta.Attrs()
-            .Category(kMarkerCategory)
-            .Display(11, 120, 125, "SelectorLabel", "")
-            .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, false))));
+    meta.AddField(
+        Row("SelectorLabel", &C::GetSelectorLabel, &C::SetSelectorLabel, kStored,
+            meta.Attrs()
+                .Category(InspectorCategory::Marker)
+                .Display(11, 120, Preset::TwEmSelectorLabel, "SelectorLabel", "")
+                .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, false))));
     FinishEventKind(meta, "Sequence Start Marker", 156);
 }
 

@@ -3,21 +3,21 @@
 #include "object_model/attributes/FieldEditorPresets.h"
 #include "object_model/classes/generators/TwEmOscillator.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 void RegisterMetaTwEmOscillator() {
     using C = TwEmOscillator;
-    using P = TwAttributes::TwAttributeFieldType;
     auto meta = BeginEmClassMeta<C>("TwEmOscillator");
     // Hidden from the property view, yet written for every oscillator.
-    meta.AddField(make_accessor_field<&C::GetEnabled, &C::SetEnabled>("Enabled", true, {}));
-    meta.AddField(make_accessor_field<&C::GetWave, &C::SetWave>(
-        "Wave", true, true,
-        meta.Attrs().Display(100, 80, static_cast<int32_t>(P::Enum), "Wave", "Base Wave")));
-    meta.AddField(make_accessor_field<&C::GetFrequency, &C::SetFrequency>(
-        "Frequency", true, true,
-        meta.Attrs().Display(100, 80, static_cast<int32_t>(P::Rate_0_24000), "Frequency", "")));
+    meta.AddField(Row<&C::GetEnabled, &C::SetEnabled>("Enabled", kStoredAlways));
+    meta.AddField(
+        Stored<&C::GetWave, &C::SetWave>(meta, "Wave", {100, 80, Preset::Enum, "Wave", "Base Wave"}));
+    meta.AddField(Stored<&C::GetFrequency, &C::SetFrequency>(
+        meta, "Frequency", {100, 80, Preset::Rate_0_24000, "Frequency", ""}));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }

@@ -14,6 +14,7 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
@@ -41,28 +42,25 @@ void RegisterMetaTwEmCueSynthSoundGenerator() {
     RegisterClassEnum<C::DrationType>(kDurationTypeRows, m.Context());
 
     // The region reports its own kind whatever the inherited setter stored.
-    meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
-        "SynthType",
-        m.Attrs().Category(Categories::Cue).Display(102, 60, 3, "Sequence Type", "Type of sequence.")));
-    meta.AddField(make_accessor_field<&C::GetLinkMaterial, &C::SetLinkMaterial>("LinkMaterial", true, {}));
-    meta.AddField(make_accessor_field<&C::GetDurationType, &C::SetDurationType>(
-        "DurationType", true, true,
-        m.Attrs()
-            .Category(Categories::Duration)
-            .Display(10, 150, 15, "Duration Type", "Duration Type of the sound source.")));
-    meta.AddField(make_accessor_field<&C::GetDuration, &C::SetDuration>(
-        "Duration", true, true,
-        m.Attrs()
-            .Category(Categories::Duration)
-            .Display(11, 150, 86, "Duration Time", "Duration of the sound source.")));
+    meta.AddField(ShownReadOnly<&C::GetSynthType>(
+        m, "SynthType",
+        {InspectorCategory::Cue, 102, 60, Preset::PopOnly, "Sequence Type", "Type of sequence."}));
+    meta.AddField(Row<&C::GetLinkMaterial, &C::SetLinkMaterial>("LinkMaterial", kStoredAlways));
+    meta.AddField(Stored<&C::GetDurationType, &C::SetDurationType>(
+        m, "DurationType",
+        {InspectorCategory::Duration, 10, 150, Preset::Enum, "Duration Type",
+         "Duration Type of the sound source."}));
+    meta.AddField(
+        Stored<&C::GetDuration, &C::SetDuration>(m, "Duration",
+                                                 {InspectorCategory::Duration, 11, 150, Preset::TimeMs3600000,
+                                                  "Duration Time", "Duration of the sound source."}));
     meta.AddField(VolumeField<C>(m, "Volume of SoundGenerator Region (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
-    meta.AddField(BusMapField(m, true, kBusMapToolTip));
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
-        "CueID", false, m.Attrs().Display(101, 120, kNoPreset, "Cue ID", "")));
+    meta.AddField(BusMapField(m, kStoredAlways, kBusMapToolTip));
+    meta.AddField(
+        Stored<&C::GetCueID, &C::SetCueID>(m, "CueID", {101, 120, Preset::None, "Cue ID", ""}, kUnstored));
     // Kept in the file although shown nowhere.
-    meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
-        "UserData", true, true, m.Attrs().Display(111, 121, kNoPreset, "", "")));
+    meta.AddField(Stored<&C::GetUserData, &C::SetUserData>(m, "UserData", {111, 121, Preset::None, "", ""}));
     AddUnkeptRegionFields<C>(meta);
     AddEnvelopeFields<C>(meta);
 
@@ -71,8 +69,8 @@ void RegisterMetaTwEmCueSynthSoundGenerator() {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 110, 100, "Sound Generator Region"));
     meta.AddClassAttribute(ClassAttr::DragDrop(74));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSynth::StaticType()}));
-    AddClassCategories(
-        meta, {Categories::Volume, Categories::BusSend, Categories::SpecialPlayback, Categories::Duration});
+    AddClassCategories(meta, {InspectorCategory::Volume, InspectorCategory::BusSend,
+                              InspectorCategory::SpecialPlayback, InspectorCategory::Duration});
     meta.Register();
 }
 

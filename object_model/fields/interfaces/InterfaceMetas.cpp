@@ -1,5 +1,6 @@
 #include "object_model/fields/interfaces/InterfaceMetas.h"
 
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
 #include "object_model/attributes/TwFieldEditorAttribute.h"
@@ -13,6 +14,8 @@
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 using TwAttributes::TwFieldEditorAttribute;
 
 namespace {
@@ -24,8 +27,7 @@ constexpr auto kBusMapEditKind = static_cast<TwFieldEditorAttribute::EditType>(1
 
 void RegisterMetaITwEmColor() {
     auto meta = BeginInterfaceMeta<ITwEmColor>(MetaContext::ForClass("ITwEmColor"));
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>(
-        "ObjectColor", true, true, {}));
+    meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.Register();
 }
@@ -33,8 +35,8 @@ void RegisterMetaITwEmColor() {
 void RegisterMetaITwEmBusMapReferenceObject() {
     using I = ITwEmBusMapReferenceObject;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmBusMapReferenceObject"));
-    meta.AddField(make_accessor_field<&I::GetBusMap, &I::SetBusMap>(
-        "BusMap", true, true, meta.Attrs().With(new TwFieldEditorAttribute(kBusMapEditKind, false))));
+    meta.AddField(Row<&I::GetBusMap, &I::SetBusMap>(
+        "BusMap", kStored, meta.Attrs().With(new TwFieldEditorAttribute(kBusMapEditKind, false))));
     meta.Register();
 }
 
@@ -48,7 +50,7 @@ void RegisterMetaITwEmFileInfo() {
 void RegisterMetaITwEmOwnerBlock() {
     using I = ITwEmOwnerBlock;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmOwnerBlock"));
-    meta.AddField(make_accessor_field<&I::GetOwnerBlock, &I::SetOwnerBlock>("OwnerBlock", false, {}));
+    meta.AddField(Row<&I::GetOwnerBlock, &I::SetOwnerBlock>("OwnerBlock", kUnstored));
     meta.Register();
 }
 

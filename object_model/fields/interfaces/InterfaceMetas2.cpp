@@ -11,15 +11,16 @@
 #include "object_model/classes/dsp/ITwEmDefaultDspSetting.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/interfaces/TimelineParamFields.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
-namespace {
+using namespace FieldRows;
 
-constexpr int32_t kBuildCategory = 19;
+namespace {
 
 // An interface whose record carries no field and no class attribute.
 template <class I>
@@ -32,8 +33,7 @@ void RegisterFieldlessInterface(const char* name) {
 void RegisterMetaITwEmDefaultDspSetting() {
     using I = ITwEmDefaultDspSetting;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmDefaultDspSetting"));
-    meta.AddField(
-        make_accessor_field<&I::GetDefaultMixer, &I::SetDefaultMixer>("DefaultMixer", true, true, {}));
+    meta.AddField(Row<&I::GetDefaultMixer, &I::SetDefaultMixer>("DefaultMixer", kStored));
     meta.Register();
 }
 
@@ -48,25 +48,21 @@ void RegisterMetaITwEmLinkObjectState() {
 void RegisterMetaITwEmOmitable() {
     using I = ITwEmOmitable;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmOmitable"));
-    meta.AddField(make_accessor_field<&I::GetOmit, &I::SetOmit>(
-        "Omit", true, true,
-        meta.Attrs()
-            .Category(kBuildCategory)
-            .Display(1, 120, static_cast<int32_t>(TwAttributes::TwAttributeFieldType::IncludeDoNotInclude),
-                     "Not include in build", "When set to True, Not include in build.")));
-    meta.AddClassAttribute(ClassAttr::Category(kBuildCategory));
+    meta.AddField(Stored<&I::GetOmit, &I::SetOmit>(
+        meta, "Omit",
+        {InspectorCategory::Build, 1, 120, Preset::IncludeDoNotInclude, "Not include in build",
+         "When set to True, Not include in build."}));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Build));
     meta.Register();
 }
 
 void RegisterMetaITwEmTimebaseParam() {
     using I = ITwEmTimebaseParam;
     auto meta = BeginInterfaceMeta<I>(MetaContext::ForClass("ITwEmTimebaseParam"));
-    meta.AddField(make_accessor_field<&I::GetTimebase, &I::SetTimebase>("Timebase", true, true, {}));
-    meta.AddField(make_accessor_field<&I::GetBpm, &I::SetBpm>("Bpm", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetBeatNumerator, &I::SetBeatNumerator>("BeatNumerator", true, true, {}));
-    meta.AddField(make_accessor_field<&I::GetBeatDenominator, &I::SetBeatDenominator>("BeatDenominator", true,
-                                                                                      true, {}));
+    meta.AddField(Row<&I::GetTimebase, &I::SetTimebase>("Timebase", kStored));
+    meta.AddField(Row<&I::GetBpm, &I::SetBpm>("Bpm", kStored));
+    meta.AddField(Row<&I::GetBeatNumerator, &I::SetBeatNumerator>("BeatNumerator", kStored));
+    meta.AddField(Row<&I::GetBeatDenominator, &I::SetBeatDenominator>("BeatDenominator", kStored));
     meta.Register();
 }
 

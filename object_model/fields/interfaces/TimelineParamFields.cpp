@@ -1,16 +1,17 @@
 #include "object_model/fields/interfaces/TimelineParamFields.h"
 
 #include "object_model/classes/base/ITwEmTimelineParam.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 void AddITwEmTimelineParamFields(ClassMetaBuilder& meta) {
     using I = ITwEmTimelineParam;
-    meta.AddField(make_accessor_field("IsExpandSubTrack", &I::GetIsExpandSubTrack, &I::SetIsExpandSubTrack,
-                                      true, true, {}));
-    meta.AddField(
-        make_accessor_field("EnableSubTrack", &I::GetEnableSubTrack, &I::SetEnableSubTrack, true, true, {}));
-    meta.AddField(make_accessor_field("Height", &I::GetHeight, &I::SetHeight, true, true, {}));
+    meta.AddField(Row("IsExpandSubTrack", &I::GetIsExpandSubTrack, &I::SetIsExpandSubTrack, kStored));
+    meta.AddField(Row("EnableSubTrack", &I::GetEnableSubTrack, &I::SetEnableSubTrack, kStored));
+    meta.AddField(Row("Height", &I::GetHeight, &I::SetHeight, kStored));
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

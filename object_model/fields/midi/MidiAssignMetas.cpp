@@ -8,8 +8,11 @@
 #include "object_model/classes/midi/TwEmMidiObject.h"
 #include "object_model/classes/settings/ListPaneSettings.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwMidiEventAssignAttribute;
 
@@ -162,35 +165,28 @@ void RegisterMetaTwEmMidiAssignSettings() {
 void RegisterMetaTwEmMidiObject() {
     auto meta = BeginEmClassMeta<C>("TwEmMidiObject");
     RegisterMidiEnumerations(meta);
-    meta.AddField(make_accessor_field<&C::GetCanAssign, &C::SetCanAssign>("CanAssign", true, {}));
-    meta.AddField(make_accessor_field<&C::GetAction, &C::SetAction>("Action", true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetControllerType, &C::SetControllerType>("ControllerType", true, {}));
-    meta.AddField(make_accessor_field<&C::GetTouchSense, &C::SetTouchSense>("TouchSense", false, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetBeginChannel, &C::SetBeginChannel>("BeginChannel", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetBeginEventType, &C::SetBeginEventType>("BeginEventType", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetBeginEventNumber, &C::SetBeginEventNumber>("BeginEventNumber",
-                                                                                        true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetBeginEventValue, &C::SetBeginEventValue>("BeginEventValue", true,
-                                                                                      true, {}));
-    meta.AddField(make_accessor_field<&C::GetChannel, &C::SetChannel>("Channel", true, {}));
-    meta.AddField(make_accessor_field<&C::GetEventType, &C::SetEventType>("EventType", true, {}));
-    meta.AddField(make_accessor_field<&C::GetEventNumber, &C::SetEventNumber>("EventNumber", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetEventValue, &C::SetEventValue>("EventValue", true, {}));
-    meta.AddField(make_accessor_field<&C::GetValueType, &C::SetValueType>("ValueType", true, {}));
-    meta.AddField(make_accessor_field<&C::GetMaximum, &C::SetMaximum>("Maximum", true, {}));
-    meta.AddField(make_accessor_field<&C::GetMinumum, &C::SetMinumum>("Minumum", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetEndChannel, &C::SetEndChannel>("EndChannel", true, true, {}));
+    meta.AddField(Row<&C::GetCanAssign, &C::SetCanAssign>("CanAssign", kStoredAlways));
+    meta.AddField(Row<&C::GetAction, &C::SetAction>("Action", kStoredAlways));
+    meta.AddField(Row<&C::GetControllerType, &C::SetControllerType>("ControllerType", kStoredAlways));
+    meta.AddField(Row<&C::GetTouchSense, &C::SetTouchSense>("TouchSense", kUnstored));
+    meta.AddField(Row<&C::GetBeginChannel, &C::SetBeginChannel>("BeginChannel", kStored));
+    meta.AddField(Row<&C::GetBeginEventType, &C::SetBeginEventType>("BeginEventType", kStored));
+    meta.AddField(Row<&C::GetBeginEventNumber, &C::SetBeginEventNumber>("BeginEventNumber", kStored));
+    meta.AddField(Row<&C::GetBeginEventValue, &C::SetBeginEventValue>("BeginEventValue", kStored));
+    meta.AddField(Row<&C::GetChannel, &C::SetChannel>("Channel", kStoredAlways));
+    meta.AddField(Row<&C::GetEventType, &C::SetEventType>("EventType", kStoredAlways));
+    meta.AddField(Row<&C::GetEventNumber, &C::SetEventNumber>("EventNumber", kStored));
+    meta.AddField(Row<&C::GetEventValue, &C::SetEventValue>("EventValue", kStoredAlways));
+    meta.AddField(Row<&C::GetValueType, &C::SetValueType>("ValueType", kStoredAlways));
+    meta.AddField(Row<&C::GetMaximum, &C::SetMaximum>("Maximum", kStoredAlways));
+    meta.AddField(Row<&C::GetMinumum, &C::SetMinumum>("Minumum", kStored));
+    meta.AddField(Row<&C::GetEndChannel, &C::SetEndChannel>("EndChannel", kStored));
     // Unlike the begin event's type, written whatever its value.
-    meta.AddField(make_accessor_field<&C::GetEndEventType, &C::SetEndEventType>("EndEventType", true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEndEventNumber, &C::SetEndEventNumber>("EndEventNumber", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEndEventValue, &C::SetEndEventValue>("EndEventValue", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetControllableObjectType, &C::SetControllableObjectType>(
-        "ControllableObjectType", false, {}));
+    meta.AddField(Row<&C::GetEndEventType, &C::SetEndEventType>("EndEventType", kStoredAlways));
+    meta.AddField(Row<&C::GetEndEventNumber, &C::SetEndEventNumber>("EndEventNumber", kStored));
+    meta.AddField(Row<&C::GetEndEventValue, &C::SetEndEventValue>("EndEventValue", kStored));
+    meta.AddField(Row<&C::GetControllableObjectType, &C::SetControllableObjectType>("ControllableObjectType",
+                                                                                    kUnstored));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 188, 100, "MidiObject"));
     meta.Register();
 }

@@ -8,16 +8,16 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 namespace {
 
 using C = TwEmOutputPort;
-using P = TwAttributes::TwAttributeFieldType;
-
-constexpr int32_t kBuildCategory = 19;
 
 constexpr EnumRow kOutputPortTypeRows[] = {
     {0, "Audio", "Audio"},
@@ -48,10 +48,10 @@ constexpr const char* kDefaultMixerTip =
     "possible to set up the same mixer as the preview mixer.\n The setup requires at least two mixers in the "
     "project.";
 
-std::vector<Attribute*> BuildRow(const ClassMetaBuilder& meta, int32_t order, int32_t width, P preset,
+std::vector<Attribute*> BuildRow(const ClassMetaBuilder& meta, int32_t order, int32_t width, Preset preset,
                                  const char* name, const char* tip) {
     return meta.Attrs()
-        .Category(kBuildCategory)
+        .Category(InspectorCategory::Build)
         .Display(order, width, static_cast<int32_t>(preset), name, tip);
 }
 
@@ -64,35 +64,33 @@ void RegisterMetaTwEmOutputPort() {
     RegisterClassEnum<C::Fallback>(kFallbackRows, context);
     RegisterClassEnum<C::ReservedNameType>(kReservedNameTypeRows, context);
 
-    meta.AddField(make_accessor_field<&C::GetOutputPortType, &C::SetOutputPortType>(
-        "OutputPortType", true, true,
-        BuildRow(meta, 102, 120, P::Enum, "Type",
+    meta.AddField(Row<&C::GetOutputPortType, &C::SetOutputPortType>(
+        "OutputPortType", kStored,
+        BuildRow(meta, 102, 120, Preset::Enum, "Type",
                  "Handle the waveform of the track as audio or as vibration.")));
-    meta.AddField(make_accessor_field<&C::GetOutputPortEnableMonauralMix, &C::SetOutputPortEnableMonauralMix>(
-        "OutputPortEnableMonauralMix", true, true,
-        BuildRow(meta, 103, 120, P::EnableDisable, "Enable Monaural Mix",
+    meta.AddField(Row<&C::GetOutputPortEnableMonauralMix, &C::SetOutputPortEnableMonauralMix>(
+        "OutputPortEnableMonauralMix", kStored,
+        BuildRow(meta, 103, 120, Preset::EnableDisable, "Enable Monaural Mix",
                  "Handle this setting as Monaural Mix")));
-    meta.AddField(make_accessor_field<&C::GetUseDedicatedMixer, &C::SetUseDedicatedMixer>(
-        "UseDedicatedMixer", true, true,
-        BuildRow(meta, 104, 120, P::EnableDisable, "Use Dedicated Mixer",
+    meta.AddField(Row<&C::GetUseDedicatedMixer, &C::SetUseDedicatedMixer>(
+        "UseDedicatedMixer", kStored,
+        BuildRow(meta, 104, 120, Preset::EnableDisable, "Use Dedicated Mixer",
                  "When enabled, outputs from the dedicated mixer (Oskel Rack).")));
     {
         // Not offered in the property view (preset None); its texts are kept as they stand.
-        auto attrs = meta.Attrs().Category(kBuildCategory).Take();
+        auto attrs = meta.Attrs().Category(InspectorCategory::Build).Take();
         attrs.push_back(new TwAttributes::TwFieldDisplayAttribute(
-            105, 120, static_cast<int32_t>(P::None), QStringLiteral("Prioritize platform-assisted playback"),
+            105, 120, Preset::None, QStringLiteral("Prioritize platform-assisted playback"),
             QStringLiteral(
                 "If hardware playback is supported by the platform, playback is hardware-capable.")));
-        meta.AddField(make_accessor_field<&C::GetEnablePrioritizePlatformFeatures,
-                                          &C::SetEnablePrioritizePlatformFeatures>(
-            "EnablePrioritizePlatformFeatures", true, true, std::move(attrs)));
+        meta.AddField(Row<&C::GetEnablePrioritizePlatformFeatures, &C::SetEnablePrioritizePlatformFeatures>(
+            "EnablePrioritizePlatformFeatures", kStored, std::move(attrs)));
     }
-    meta.AddField(make_accessor_field<&C::GetFallback, &C::SetFallback>(
-        "Fallback", true, true, BuildRow(meta, 106, 120, P::Enum, "Behavior at fallback", kFallbackTip)));
-    meta.AddField(make_accessor_field<&ITwEmDefaultDspSetting::GetDefaultMixer,
-                                      &ITwEmDefaultDspSetting::SetDefaultMixer>(
-        "DefaultMixer", true, true,
-        BuildRow(meta, 107, 100, P::DspSetting, "Default Mixer", kDefaultMixerTip)));
+    meta.AddField(Row<&C::GetFallback, &C::SetFallback>(
+        "Fallback", kStored, BuildRow(meta, 106, 120, Preset::Enum, "Behavior at fallback", kFallbackTip)));
+    meta.AddField(Row<&ITwEmDefaultDspSetting::GetDefaultMixer, &ITwEmDefaultDspSetting::SetDefaultMixer>(
+        "DefaultMixer", kStored,
+        BuildRow(meta, 107, 100, Preset::DspSetting, "Default Mixer", kDefaultMixerTip)));
 
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(ITwEmDefaultDspSetting::StaticType());
@@ -102,7 +100,7 @@ void RegisterMetaTwEmOutputPort() {
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmCueSynthTrack::StaticType(), false, {"OutputPort"}, 3, 0));
-    meta.AddClassAttribute(ClassAttr::Category(kBuildCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Build));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(3));

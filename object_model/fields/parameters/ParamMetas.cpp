@@ -6,12 +6,14 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 namespace {
 
-using P = TwAttributes::TwAttributeFieldType;
 using RendererBase = TwEmParamSoundRendererBase;
 
 constexpr EnumRow kParamTypeRows[] = {
@@ -43,8 +45,8 @@ void AddParamClassHead(ClassMetaBuilder& meta, const char* name, int32_t order) 
 
 // The renderer-type field of a platform parameter, re-offering the platform's own renderer.
 void AddPlatformRendererField(ClassMetaBuilder& meta, int32_t shownValue) {
-    meta.AddField(make_accessor_field<&RendererBase::GetSoundRenderType, &RendererBase::SetSoundRenderType>(
-        "SoundRenderType", true, true, {new TwAttributes::TwEnumDisplayAttribute(1, {shownValue})}));
+    meta.AddField(Row<&RendererBase::GetSoundRenderType, &RendererBase::SetSoundRenderType>(
+        "SoundRenderType", kStored, {new TwAttributes::TwEnumDisplayAttribute(1, {shownValue})}));
     AddBases(meta, {RendererBase::StaticType(), TwEmParamBase::StaticType(), TwEmBase::StaticType()});
 }
 
@@ -54,13 +56,11 @@ void RegisterMetaTwEmParamBase() {
     using C = TwEmParamBase;
     auto meta = BeginEmClassMeta<C>("TwEmParamBase");
     RegisterClassEnum<C::ParamType>(kParamTypeRows, meta.Context());
-    meta.AddField(make_accessor_field<&C::GetParamType, &C::SetParamType>(
-        "ParamType", true,
-        meta.Attrs().Display(100, 150, static_cast<int32_t>(P::EnumReadOnly), "Param", "Param")));
-    meta.AddField(make_accessor_field<&C::GetParamEnableFlag, &C::SetParamEnableFlag>(
-        "ParamEnableFlag", true,
-        meta.Attrs().Display(103, 100, static_cast<int32_t>(P::EnableDisable), "Param Enable Flag",
-                             "Param Enable Flag")));
+    meta.AddField(Stored<&C::GetParamType, &C::SetParamType>(
+        meta, "ParamType", {100, 150, Preset::EnumReadOnly, "Param", "Param"}, kStoredAlways));
+    meta.AddField(Stored<&C::GetParamEnableFlag, &C::SetParamEnableFlag>(
+        meta, "ParamEnableFlag", {103, 100, Preset::EnableDisable, "Param Enable Flag", "Param Enable Flag"},
+        kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }
@@ -68,10 +68,9 @@ void RegisterMetaTwEmParamBase() {
 void RegisterMetaTwEmParam() {
     using C = TwEmParam;
     auto meta = BeginEmClassMeta<C>("TwEmParam");
-    meta.AddField(make_accessor_field<&C::GetParamValue, &C::SetParamValue>(
-        "ParamValue", true,
-        meta.Attrs().Display(101, 100, static_cast<int32_t>(P::Float_0_1), "Param Value",
-                             "Param Value (0.00 - 1.00)")));
+    meta.AddField(Stored<&C::GetParamValue, &C::SetParamValue>(
+        meta, "ParamValue", {101, 100, Preset::Float_0_1, "Param Value", "Param Value (0.00 - 1.00)"},
+        kStoredAlways));
     AddBases(meta, {TwEmParamBase::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 164, 100, "Param"));
     meta.AddClassAttribute(ClassAttr::DragDrop(53));
@@ -82,7 +81,7 @@ void RegisterMetaTwEmParam() {
 void RegisterMetaTwEmParamPlayerFader() {
     using C = TwEmParamPlayerFader;
     auto meta = BeginEmClassMeta<C>("TwEmParamPlayerFader");
-    meta.AddField(make_accessor_field<&C::GetFaderStatue, &C::SetFaderStatue>("FaderStatue", true, {}));
+    meta.AddField(Row<&C::GetFaderStatue, &C::SetFaderStatue>("FaderStatue", kStoredAlways));
     AddBases(meta, {TwEmParamBase::StaticType(), TwEmBase::StaticType()});
     AddParamClassHead(meta, "PlayerFader", 170);
     meta.Register();
@@ -91,7 +90,7 @@ void RegisterMetaTwEmParamPlayerFader() {
 void RegisterMetaTwEmParamOutputOskelRackNum() {
     using C = TwEmParamOutputOskelRackNum;
     auto meta = BeginEmClassMeta<C>("TwEmParamOutputOskelRackNum");
-    meta.AddField(make_accessor_field<&C::GetRackId, &C::SetRackId>("RackId", true, {}));
+    meta.AddField(Row<&C::GetRackId, &C::SetRackId>("RackId", kStoredAlways));
     AddBases(meta, {TwEmParamBase::StaticType(), TwEmBase::StaticType()});
     AddParamClassHead(meta, "OutputOskelRackNumber", 168);
     meta.Register();
@@ -100,8 +99,8 @@ void RegisterMetaTwEmParamOutputOskelRackNum() {
 void RegisterMetaTwEmParamSoundRendererBase() {
     auto meta = BeginEmClassMeta<RendererBase>("TwEmParamSoundRendererBase");
     RegisterClassEnum<RendererBase::RendererType>(kRendererTypeRows, meta.Context());
-    meta.AddField(make_accessor_field<&RendererBase::GetSoundRenderType, &RendererBase::SetSoundRenderType>(
-        "SoundRenderType", true, true, {}));
+    meta.AddField(Row<&RendererBase::GetSoundRenderType, &RendererBase::SetSoundRenderType>("SoundRenderType",
+                                                                                            kStored));
     AddBases(meta, {TwEmParamBase::StaticType(), TwEmBase::StaticType()});
     meta.Register();
 }

@@ -7,8 +7,11 @@
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -17,34 +20,30 @@ using Kind = TwFieldEditorAttribute::EditType;
 
 // A shown action row: category, display attribute, and the row's own editor (empty format, editable),
 // which the views use instead of the preset the field type names.
-std::vector<Attribute*> ActionRow(const ClassMetaBuilder& meta, int32_t category, int32_t order,
-                                  int32_t width, int32_t preset, Kind editor, const char* name,
-                                  const char* tip) {
-    return meta.Attrs()
-        .Category(category)
-        .Display(order, width, preset, name, tip)
-        .With(new TwFieldEditorAttribute(editor, "", false));
+FieldAttributes ActionRow(const ClassMetaBuilder& meta, const Shown& row, Kind editor) {
+    auto attributes = ShownAttributes(meta, row);
+    attributes.With(new TwFieldEditorAttribute(editor, "", false));
+    return attributes;
 }
 
 // The fields both action kinds share apart from the target: enable flag, target, action type, scope.
 template <class C, auto TargetGetter, auto TargetSetter>
-void AddActionFields(ClassMetaBuilder& meta, int32_t category, const char* targetKey, const char* enableTip) {
+void AddActionFields(ClassMetaBuilder& meta, InspectorCategory category, const char* targetKey,
+                     const char* enableTip) {
+    meta.AddField(Row("Enable", &C::GetEnable, &C::SetEnable, kStored,
+                      ActionRow(meta, {category, 100, 100, Preset::EnableDisable, "Enable", enableTip},
+                                Kind::TwoTextBool)));
     meta.AddField(
-        make_accessor_field("Enable", &C::GetEnable, &C::SetEnable, true, true,
-                            ActionRow(meta, category, 100, 100, 9, Kind::TwoTextBool, "Enable", enableTip)));
-    meta.AddField(make_accessor_field(
-        targetKey, TargetGetter, TargetSetter, true, true,
-        ActionRow(meta, category, 110, 200, 119, Kind::ObjectReference, "Target Object", "Target Object")));
-    meta.AddField(make_accessor_field(
-        "ActionType", &C::GetActionType, &C::SetActionType, true, true,
-        ActionRow(meta, category, 111, 200, 15, Kind::Enumeration, "Action Type", "Action Type")));
-    meta.AddField(make_accessor_field(
-        "ScopeType", &C::GetScopeType, &C::SetScopeType, true, true,
-        ActionRow(meta, category, 112, 200, 15, Kind::Enumeration, "Scope Type", "Scope Type")));
+        Row(targetKey, TargetGetter, TargetSetter, kStored,
+            ActionRow(meta, {category, 110, 200, Preset::TwEmBaseObject, "Target Object", "Target Object"},
+                      Kind::ObjectReference)));
+    meta.AddField(Row("ActionType", &C::GetActionType, &C::SetActionType, kStored,
+                      ActionRow(meta, {category, 111, 200, Preset::Enum, "Action Type", "Action Type"},
+                                Kind::Enumeration)));
+    meta.AddField(Row(
+        "ScopeType", &C::GetScopeType, &C::SetScopeType, kStored,
+        ActionRow(meta, {category, 112, 200, Preset::Enum, "Scope Type", "Scope Type"}, Kind::Enumeration)));
 }
-
-constexpr int32_t kParameterActionCategory = 60;
-constexpr int32_t kStopActionCategory = 61;
 
 }  // namespace
 
@@ -52,17 +51,20 @@ void RegisterMetaTwEmParameterAction() {
     using C = TwEmParameterAction;
     auto meta = BeginEmClassMetaPlainContext<C>();
     AddActionFields<C, &C::GetParameterActionTarget, &C::SetParameterActionTarget>(
-        meta, kParameterActionCategory, "ParameterActionTarget", "Enable Parameter-triggered Action");
-    meta.AddField(make_accessor_field(
-        "ResetOutOfRange", &C::GetResetOutOfRange, &C::SetResetOutOfRange, true, true,
-        ActionRow(meta, kParameterActionCategory, 113, 100, 9, Kind::TwoTextBool, "Out-of-bounds Reset",
-                  "When turned ON, it resets when trigger conditions are not met.")));
+        meta, InspectorCategory::ParameterAction, "ParameterActionTarget",
+        "Enable Parameter-triggered Action");
+    meta.AddField(Row(
+        "ResetOutOfRange", &C::GetResetOutOfRange, &C::SetResetOutOfRange, kStored,
+        ActionRow(meta,
+                  {InspectorCategory::ParameterAction, 113, 100, Preset::EnableDisable, "Out-of-bounds Reset",
+                   "When turned ON, it resets when trigger conditions are not met."},
+                  Kind::TwoTextBool)));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("Parameter-triggered Action"));
     meta.AddClassAttribute(TwAttributes::TwCreateAttribute::Plain(
         TwEmParameterActionCondition::StaticType(), meta.Context().Tr("Create Condition"), 1, true, true));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 214, 100, "Parameter-triggered Action"));
-    meta.AddClassAttribute(ClassAttr::Category(kParameterActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::ParameterAction));
     meta.Register();
 }
 
@@ -84,14 +86,12 @@ void RegisterMetaTwEmParameterActionCondition() {
     RecordDefaultValueObject(C::StaticType(), &DefaultValueObject<C>());
 
     // A condition is always written whole, whatever its values.
-    meta.AddField(
-        make_accessor_field("ObserveObject", &C::GetObserveObject, &C::SetObserveObject, true, false, {}));
-    meta.AddField(make_accessor_field("ObserveValueType", &C::GetObserveValueType, &C::SetObserveValueType,
-                                      true, false, {}));
-    meta.AddField(make_accessor_field("Value", &C::GetValue, &C::SetValue, true, false, {}));
-    meta.AddField(make_accessor_field("Operator", &C::GetOperator, &C::SetOperator, true, false, {}));
-    meta.AddField(make_accessor_field("Logic", &C::GetLogic, &C::SetLogic, true, false, {}));
-    meta.AddField(make_accessor_field("CondType", &C::GetCondType, &C::SetCondType, true, false, {}));
+    meta.AddField(Row("ObserveObject", &C::GetObserveObject, &C::SetObserveObject, kStoredAlways));
+    meta.AddField(Row("ObserveValueType", &C::GetObserveValueType, &C::SetObserveValueType, kStoredAlways));
+    meta.AddField(Row("Value", &C::GetValue, &C::SetValue, kStoredAlways));
+    meta.AddField(Row("Operator", &C::GetOperator, &C::SetOperator, kStoredAlways));
+    meta.AddField(Row("Logic", &C::GetLogic, &C::SetLogic, kStoredAlways));
+    meta.AddField(Row("CondType", &C::GetCondType, &C::SetCondType, kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }
@@ -100,11 +100,11 @@ void RegisterMetaTwEmStopAction() {
     using C = TwEmStopAction;
     auto meta = BeginEmClassMetaPlainContext<C>();
     AddActionFields<C, &C::GetStopActionTarget, &C::SetStopActionTarget>(
-        meta, kStopActionCategory, "StopActionTarget", "Enable Stop Action");
+        meta, InspectorCategory::StopAction, "StopActionTarget", "Enable Stop Action");
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("StopAction"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 217, 100, "StopAction"));
-    meta.AddClassAttribute(ClassAttr::Category(kStopActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::StopAction));
     meta.Register();
 }
 

@@ -4,21 +4,21 @@
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmDefaultValuePreset() {
     using I = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<TwEmDefaultValuePreset>("TwEmDefaultValuePreset");
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false,
-                                                                                    false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    meta.AddField(Row<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", kStored));
+    meta.AddField(Row<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", kUnstored));
+    meta.AddField(Row<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", kStored));
+    meta.AddField(Row<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", kStored));
     // Never stored; the omit flag only differs from the interface's own entry.
-    meta.AddField(make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, true, {}));
+    meta.AddField(Row<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", kUnstoredOmitAtDefault));
     AddBases(meta, {TwEmBasePreset::StaticType(), TwEmBase::StaticType(), I::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("Default Value Settings"));
     meta.Register();

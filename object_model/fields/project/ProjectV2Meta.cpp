@@ -9,29 +9,21 @@
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/project/ProjectV2Metas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
 using C = TwEmProjectV2;
 using CC = C::ChannelConfiguration;
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwEnumDisplayAttribute;
 using TwAttributes::TwFieldEditorAttribute;
 
 constexpr const char* kClassName = "TwEmProjectV2";
-
-constexpr int32_t kSpatialAudio = 16;
-constexpr int32_t kWaveFileChannelInterpretation = 18;
-constexpr int32_t kBuild = 19;
-constexpr int32_t kEncryption = 48;
-constexpr int32_t kEncode = 49;
-constexpr int32_t kCharacterCode = 51;
-constexpr int32_t kLipSync = 107;
-constexpr int32_t kInformation = 113;
-constexpr int32_t kGeneral = 13;
 
 constexpr EnumRow kUniqueScopeRows[] = {{0, "CueSheet"}, {1, "Global"}};
 constexpr EnumRow kExternalCueSynthLinkTypeRows[] = {{0, "Id", "Cue ID"}, {1, "Name", "Cue Name"}};
@@ -58,47 +50,13 @@ constexpr EnumRow kMixerOperationMethodRows[] = {
     {1, "MultiOutputBus", "Version 2", kUntranslated},
 };
 
-// Category and display of one shown row.
-struct Shown {
-    int32_t category;
-    int32_t order;
-    int32_t width;
-    P preset;
-    const char* name;
-    const char* tip;
-};
-
-FieldAttributes ShownAttrs(const ClassMetaBuilder& record, const Shown& row) {
-    FieldAttributes attrs = record.Attrs();
-    attrs.Category(row.category)
-        .Display(row.order, row.width, static_cast<int32_t>(row.preset), row.name, row.tip);
-    return attrs;
-}
-
-template <auto Getter, auto Setter>
-Field Stored(const ClassMetaBuilder& record, const char* key, const Shown& row) {
-    return make_accessor_field<Getter, Setter>(key, true, true, ShownAttrs(record, row));
-}
-
-// Stored and omitted at default, never shown.
-template <auto Getter, auto Setter>
-Field Hidden(const char* key) {
-    return make_accessor_field<Getter, Setter>(key, true, true, {});
-}
-
-// Held in memory for the dialogs of one session, never written.
-template <auto Getter, auto Setter>
-Field Transient(const char* key) {
-    return make_accessor_field<Getter, Setter>(key, false, {});
-}
-
 // One waveform channel count: the interpretations offered for it.
 struct ChannelRow {
     const char* key;
     const CC& (C::*getter)() const;
     void (C::*setter)(CC);
     int32_t order;
-    P preset;
+    Preset preset;
     const char* name;
     const char* tip;
     std::vector<int32_t> values;
@@ -115,7 +73,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration1,
          &C::SetChannelConfiguration1,
          1020,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (Mono)",
          kTipA,
          {4}},
@@ -123,7 +81,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration2,
          &C::SetChannelConfiguration2,
          1021,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (Stereo)",
          kTipB,
          {3}},
@@ -131,7 +89,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration3,
          &C::SetChannelConfiguration3,
          1022,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (3ch)",
          kTipC,
          {7, 259}},
@@ -139,7 +97,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration4,
          &C::SetChannelConfiguration4,
          1023,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (4ch)",
          kTipC,
          {3075, 0x7F000001, 0x7F000011}},
@@ -147,7 +105,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration5,
          &C::SetChannelConfiguration5,
          1024,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (5ch)",
          kTipC,
          {3079, 3083}},
@@ -155,7 +113,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration6,
          &C::SetChannelConfiguration6,
          1025,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (6ch)",
          kTipB,
          {3087}},
@@ -163,7 +121,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration7,
          &C::SetChannelConfiguration7,
          1026,
-         P::EnumReadOnly,
+         Preset::EnumReadOnly,
          "Channel Configuration (7ch)",
          kTipB,
          {3343}},
@@ -171,7 +129,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration8,
          &C::SetChannelConfiguration8,
          1027,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (8ch)",
          kTipC,
          {3135, 0x1000C3F, 789519}},
@@ -179,7 +137,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration9,
          &C::SetChannelConfiguration9,
          1028,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (9ch)",
          kTipC,
          {0x7F000002, 0x7F000012, 0}},
@@ -187,7 +145,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration10,
          &C::SetChannelConfiguration10,
          1029,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (10ch)",
          kTipC,
          {789567, 0x10C0C3F, 0}},
@@ -195,7 +153,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration12,
          &C::SetChannelConfiguration12,
          1030,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (12ch)",
          kTipC,
          {212031, 0x1033C3F, 0}},
@@ -203,7 +161,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration16,
          &C::SetChannelConfiguration16,
          1031,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (16ch)",
          kTipC,
          {0x7F000003, 0x7F000013, 0}},
@@ -211,7 +169,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration25,
          &C::SetChannelConfiguration25,
          1032,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (25ch)",
          kTipC,
          {0x7F000014, 0}},
@@ -219,7 +177,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration36,
          &C::SetChannelConfiguration36,
          1033,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (36ch)",
          kTipC,
          {0x7F000015, 0}},
@@ -227,7 +185,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration49,
          &C::SetChannelConfiguration49,
          1034,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (49ch)",
          kTipC,
          {0x7F000016, 0}},
@@ -235,7 +193,7 @@ const std::vector<ChannelRow>& ChannelRows() {
          &C::GetChannelConfiguration64,
          &C::SetChannelConfiguration64,
          1035,
-         P::Enum,
+         Preset::Enum,
          "Channel Configuration (64ch)",
          kTipC,
          {0x7F000017, 0}},
@@ -259,16 +217,15 @@ constexpr struct {
 
 void AddChannelConfigurations(ClassMetaBuilder& record) {
     for (const ChannelRow& row : ChannelRows()) {
-        FieldAttributes attrs = ShownAttrs(
-            record, {kWaveFileChannelInterpretation, row.order, 112, row.preset, row.name, row.tip});
+        FieldAttributes attrs = ShownAttributes(record, {InspectorCategory::WaveFileChannelInterpretation,
+                                                         row.order, 112, row.preset, row.name, row.tip});
         attrs.With(new TwEnumDisplayAttribute(1, row.values));
-        record.AddField(make_accessor_field(row.key, row.getter, row.setter, true, false, attrs.Take()));
+        record.AddField(Row(row.key, row.getter, row.setter, kStoredAlways, attrs.Take()));
     }
     for (const auto& hidden : kHiddenChannelRows) {
         for (const ChannelRow& row : ChannelRows()) {
             if (std::string_view(row.key) == hidden.fieldKey) {
-                record.AddFieldAs(hidden.tableKey, make_accessor_field(hidden.fieldKey, row.getter,
-                                                                       row.setter, false, false, {}));
+                record.AddFieldAs(hidden.tableKey, Row(hidden.fieldKey, row.getter, row.setter, kUnstored));
             }
         }
     }
@@ -309,124 +266,128 @@ constexpr const char* kMixerOperationTip =
 // The build's binary format versions follow the target SDK version and are only shown.
 Field FormatVersionRow(const ClassMetaBuilder& record, const char* key,
                        const std::uint32_t& (C::*getter)() const, int32_t order, const char* name) {
-    FieldAttributes attrs = ShownAttrs(record, {kBuild, order, 130, P::String, name, ""});
+    FieldAttributes attrs =
+        ShownAttributes(record, {InspectorCategory::Build, order, 130, Preset::String, name, ""});
     attrs.With(new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(0), "", false, true));
     return make_accessor_field_getter(key, getter, attrs.Take());
 }
 
 void AddIdentityAndToolState(ClassMetaBuilder& r) {
     using I = ITwEmFileInfo;
-    r.AddField(Hidden<&C::GetUniqueScope, &C::SetUniqueScope>("UniqueScope"));
+    r.AddField(Bare<&C::GetUniqueScope, &C::SetUniqueScope>("UniqueScope", kStored));
     // The project's id is always stored: other files refer to the project by it.
-    r.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
-    r.AddField(make_accessor_field<&C::GetProjectFilePath, &C::SetProjectFilePath>(
-        "ProjectFilePath", false,
-        ShownAttrs(r, {kInformation, 800, 200, P::PopOnly, "Project File Path", "Project File Path"})
+    r.AddField(Row<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", kStoredAlways));
+    r.AddField(Row<&C::GetProjectFilePath, &C::SetProjectFilePath>(
+        "ProjectFilePath", kUnstored,
+        ShownAttributes(r, {InspectorCategory::Information, 800, 200, Preset::PopOnly, "Project File Path",
+                            "Project File Path"})
             .Take()));
-    r.AddField(Transient<&C::GetBounceOutputPath, &C::SetBounceOutputPath>("BounceOutputPath"));
-    r.AddField(Transient<&C::GetBounceUseCueLength, &C::SetBounceUseCueLength>("BounceUseCueLength"));
-    r.AddField(Transient<&C::GetBounceChannels, &C::SetBounceChannels>("BounceChannels"));
-    r.AddField(Transient<&C::GetBounceMaxTime, &C::SetBounceMaxTime>("BounceMaxTime"));
-    r.AddField(Transient<&C::GetBounceBlankLength, &C::SetBounceBlankLength>("BounceBlankLength"));
-    r.AddField(Transient<&C::GetBounceOverrideFile, &C::SetBounceOverrideFile>("BounceOverrideFile"));
-    r.AddField(Transient<&C::GetBounceOpenLastBounceFile, &C::SetBounceOpenLastBounceFile>(
-        "BounceOpenLastBounceFile"));
-    r.AddField(Transient<&C::GetBounceNewTrackLastBounceFile, &C::SetBounceNewTrackLastBounceFile>(
-        "BounceNewTrackLastBounceFile"));
+    r.AddField(Bare<&C::GetBounceOutputPath, &C::SetBounceOutputPath>("BounceOutputPath", kUnstored));
+    r.AddField(Bare<&C::GetBounceUseCueLength, &C::SetBounceUseCueLength>("BounceUseCueLength", kUnstored));
+    r.AddField(Bare<&C::GetBounceChannels, &C::SetBounceChannels>("BounceChannels", kUnstored));
+    r.AddField(Bare<&C::GetBounceMaxTime, &C::SetBounceMaxTime>("BounceMaxTime", kUnstored));
+    r.AddField(Bare<&C::GetBounceBlankLength, &C::SetBounceBlankLength>("BounceBlankLength", kUnstored));
+    r.AddField(Bare<&C::GetBounceOverrideFile, &C::SetBounceOverrideFile>("BounceOverrideFile", kUnstored));
+    r.AddField(Bare<&C::GetBounceOpenLastBounceFile, &C::SetBounceOpenLastBounceFile>(
+        "BounceOpenLastBounceFile", kUnstored));
+    r.AddField(Bare<&C::GetBounceNewTrackLastBounceFile, &C::SetBounceNewTrackLastBounceFile>(
+        "BounceNewTrackLastBounceFile", kUnstored));
     r.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
     r.AddField(make_accessor_field_getter<&C::GetBackupDirectory>("BackupDirectory"));
-    r.AddField(Hidden<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo"));
-    r.AddField(Hidden<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3"));
-    r.AddField(Transient<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo"));
-    r.AddField(Hidden<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion"));
-    r.AddField(Transient<&I::GetIsEdited, &I::SetIsEdited>("IsEdited"));
+    r.AddField(Bare<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", kStored));
+    r.AddField(Bare<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", kStored));
+    r.AddField(Bare<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", kUnstored));
+    r.AddField(Bare<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", kStored));
+    r.AddField(Bare<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", kUnstored));
 }
 
 void AddBuildSettings(ClassMetaBuilder& r) {
     {
-        FieldAttributes attrs = ShownAttrs(
-            r, {kBuild, 60, 130, P::StringSelector, "Target ZQVSDK version of game data to export", ""});
+        FieldAttributes attrs = ShownAttributes(r, {InspectorCategory::Build, 60, 130, Preset::StringSelector,
+                                                    "Target ZQVSDK version of game data to export", ""});
         attrs.With(
             new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(2), "", true, false));
-        r.AddField(make_accessor_field("VersionSDKToExport", &C::GetVersionSDKToExport,
-                                       &C::SetVersionSDKToExport, true, false, attrs.Take()));
+        r.AddField(Row("VersionSDKToExport", &C::GetVersionSDKToExport, &C::SetVersionSDKToExport,
+                       kStoredAlways, attrs.Take()));
     }
     r.AddField(FormatVersionRow(r, "ExportQgnVersion", &C::GetExportQgnVersion, 61, "Export Qgn Version"));
     r.AddField(FormatVersionRow(r, "ExportQskVersion", &C::GetExportQskVersion, 62, "Export Qsk Version"));
     r.AddField(Stored<&C::GetFileUpdateWarningUse, &C::SetFileUpdateWarningUse>(
         r, "FileUpdateWarningUse",
-        {kBuild, 70, 40, P::YesNo, "Update Warning when Opening File",
+        {InspectorCategory::Build, 70, 40, Preset::YesNo, "Update Warning when Opening File",
          "Whether to display a warning or not when opening a file, that the file format will be updated when "
          "the "
          "file is saved."}));
     r.AddField(Stored<&C::GetQgnFileName, &C::SetQgnFileName>(
         r, "QgnFileName",
-        {kBuild, 801, 200, P::String_C, "QGN File Name",
+        {InspectorCategory::Build, 801, 200, Preset::String_C, "QGN File Name",
          "QGN file name (uses Project's name if left blank)"}));
-    r.AddField(make_accessor_field(
-        "EmbedQgnInfoInQsk", &C::GetEmbedQgnInfoInQsk, &C::SetEmbedQgnInfoInQsk, true, true,
-        ShownAttrs(r, {kBuild, 802, 100, P::EmbeddedDoNotEmbed, "Embed QGN identification information in QSK",
-                       "Whether to embed QGN identification information (uuid) in the QSK file."})
-            .Take()));
+    r.AddField(
+        Row("EmbedQgnInfoInQsk", &C::GetEmbedQgnInfoInQsk, &C::SetEmbedQgnInfoInQsk, kStored,
+            ShownAttributes(r, {InspectorCategory::Build, 802, 100, Preset::EmbeddedDoNotEmbed,
+                                "Embed QGN identification information in QSK",
+                                "Whether to embed QGN identification information (uuid) in the QSK file."})
+                .Take()));
     r.AddField(Stored<&C::GetExternalCueSynthLinkType, &C::SetExternalCueSynthLinkType>(
         r, "ExternalCueSynthLinkType",
-        {kBuild, 803, 200, P::Enum, "Type of External Cue Link",
+        {InspectorCategory::Build, 803, 200, Preset::Enum, "Type of External Cue Link",
          "Way to refer to a Cue from an other CueSheet (by name or by ID)"}));
     r.AddField(Stored<&C::GetCueIdUniqType, &C::SetCueIdUniqType>(
         r, "CueIdUniqType",
-        {kBuild, 804, 200, P::Enum, "Scope of duplicate Cue IDs verification",
+        {InspectorCategory::Build, 804, 200, Preset::Enum, "Scope of duplicate Cue IDs verification",
          "Scope of duplicate Cue IDs verification at CueSheet Binary build."}));
     r.AddField(Stored<&C::GetKeyCode, &C::SetKeyCode>(
         r, "KeyCode",
-        {kEncryption, 901, 200, P::KeyCode, "Encryption Key",
+        {InspectorCategory::Encryption, 901, 200, Preset::KeyCode, "Encryption Key",
          "Key Code. Range (1 - 18446744073709551615, 0 is not encrypted)"}));
     {
-        FieldAttributes attrs = ShownAttrs(
-            r, {kEncryption, 900, 200, P::Enum, "Combine data hash values",
+        FieldAttributes attrs = ShownAttributes(
+            r, {InspectorCategory::Encryption, 900, 200, Preset::Enum, "Combine data hash values",
                 "Set to \"On\", encryption is performed using both encryption key and data hash value."});
         attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" is not a choice here
-        r.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
-            "EncryptionKeyType", true, true, attrs.Take()));
+        r.AddField(Row<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>("EncryptionKeyType", kStored,
+                                                                           attrs.Take()));
     }
     r.AddField(Stored<&C::GetCharacterCodeType, &C::SetCharacterCodeType>(
         r, "CharacterCodeType",
-        {kCharacterCode, 1000, 100, P::Enum, "Character code type",
+        {InspectorCategory::CharacterCode, 1000, 100, Preset::Enum, "Character code type",
          "Character code type used when writing a character to binary and header files."}));
     r.AddField(Stored<&C::GetUseBom, &C::SetUseBom>(
         r, "UseBom",
-        {kCharacterCode, 1001, 100, P::YesNo, "Use Bom",
+        {InspectorCategory::CharacterCode, 1001, 100, Preset::YesNo, "Use Bom",
          "Whether to use BOM or not when you use UTF8 for writing characters to header files"}));
     r.AddField(Stored<&C::GetCategoryQueLimitApplyFlagOfQuelink, &C::SetCategoryQueLimitApplyFlagOfQuelink>(
         r, "CategoryQueLimitApplyFlagOfQuelink",
-        {kBuild, 1010, 100, P::ApplyDoNotApply, "Apply Category Cue Limit to Link-Cue",
+        {InspectorCategory::Build, 1010, 100, Preset::ApplyDoNotApply, "Apply Category Cue Limit to Link-Cue",
          "Apply Category Cue Limit to Link-Cue."}));
 }
 
 void AddAudioSettings(ClassMetaBuilder& r) {
     r.AddField(Stored<&C::GetSoftwareBinauralizerType, &C::SetSoftwareBinauralizerType>(
         r, "SoftwareBinauralizerType",
-        {kSpatialAudio, 1016, 112, P::Enum, "Software Binauralizer Type",
+        {InspectorCategory::SpatialAudio, 1016, 112, Preset::Enum, "Software Binauralizer Type",
          "Type of software binaurizer to be used."}));
     r.AddField(Stored<&C::GetHrtfType, &C::SetHrtfType>(
-        r, "HrtfType", {kSpatialAudio, 1017, 90, P::String, "HRTF Type", kHrtfTypeTip}));
+        r, "HrtfType",
+        {InspectorCategory::SpatialAudio, 1017, 90, Preset::String, "HRTF Type", kHrtfTypeTip}));
     // The stored key keeps its lower-case "f".
     r.AddField(Stored<&C::GetEnablePlatformAssistedfeatures, &C::SetEnablePlatformAssistedfeatures>(
         r, "EnablePlatformAssistedfeatures",
-        {kSpatialAudio, 1018, 120, P::UseDoNotUse, "Platform-assisted features for OBA and Ambisonics",
-         kPlatformAssistedTip}));
-    r.AddField(make_accessor_field(
-        "RazivuVHrtfInfoPath", &C::GetRazivuVHrtfInfoPath, &C::SetRazivuVHrtfInfoPath, true, true,
-        ShownAttrs(r, {kSpatialAudio, 1019, 120, P::PopOnly, "HRTF Information File Path",
-                       "The file path that manages information of HRTF files for Raziv uV"})
-            .Take()));
+        {InspectorCategory::SpatialAudio, 1018, 120, Preset::UseDoNotUse,
+         "Platform-assisted features for OBA and Ambisonics", kPlatformAssistedTip}));
+    r.AddField(Row("RazivuVHrtfInfoPath", &C::GetRazivuVHrtfInfoPath, &C::SetRazivuVHrtfInfoPath, kStored,
+                   ShownAttributes(r, {InspectorCategory::SpatialAudio, 1019, 120, Preset::PopOnly,
+                                       "HRTF Information File Path",
+                                       "The file path that manages information of HRTF files for Raziv uV"})
+                       .Take()));
     AddChannelConfigurations(r);
     {
-        FieldAttributes attrs =
-            ShownAttrs(r, {kEncode, 1020, 112, P::EnumLoopLoopInterpretation, "Loop Interpretation",
-                           "Specifies how to interpret the waveform loop information"});
+        FieldAttributes attrs = ShownAttributes(
+            r, {InspectorCategory::Encode, 1020, 112, Preset::EnumLoopLoopInterpretation,
+                "Loop Interpretation", "Specifies how to interpret the waveform loop information"});
         attrs.With(new TwEnumDisplayAttribute(0, {0}));  // "Default" defers to this very setting
-        r.AddField(make_accessor_field<&C::GetLoopInterpretation, &C::SetLoopInterpretation>(
-            "LoopInterpretation", true, true, attrs.Take()));
+        r.AddField(Row<&C::GetLoopInterpretation, &C::SetLoopInterpretation>("LoopInterpretation", kStored,
+                                                                             attrs.Take()));
     }
 }
 
@@ -449,48 +410,54 @@ void RegisterMetaTwEmProjectV2() {
     AddAudioSettings(r);
     r.AddField(Stored<&C::GetBuildOfCuesheetWithMuteObject, &C::SetBuildOfCuesheetWithMuteObject>(
         r, "BuildOfCuesheetWithMuteObject",
-        {kBuild, 1005, 110, P::YesNo, "Build with muted track", kBuildWithMutedTip}));
-    r.AddField(Transient<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
-        "PreviewPreEncodeScriptEnableFlag"));
+        {InspectorCategory::Build, 1005, 110, Preset::YesNo, "Build with muted track", kBuildWithMutedTip}));
+    r.AddField(Bare<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
+        "PreviewPreEncodeScriptEnableFlag", kUnstored));
     r.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
         "FileManagedByVersionControl"));
+    r.AddField(Bare<&C::GetSelectedPluginClassName, &C::SetSelectedPluginClassName>("SelectedPluginClassName",
+                                                                                    kStored));
     r.AddField(
-        Hidden<&C::GetSelectedPluginClassName, &C::SetSelectedPluginClassName>("SelectedPluginClassName"));
-    r.AddField(Hidden<&C::GetSelectedPluginDllPath, &C::SetSelectedPluginDllPath>("SelectedPluginDllPath"));
-    r.AddField(Hidden<&C::GetUseDrySendLevel, &C::SetUseDrySendLevel>("UseDrySendLevel"));
+        Bare<&C::GetSelectedPluginDllPath, &C::SetSelectedPluginDllPath>("SelectedPluginDllPath", kStored));
+    r.AddField(Bare<&C::GetUseDrySendLevel, &C::SetUseDrySendLevel>("UseDrySendLevel", kStored));
     r.AddField(make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
     r.AddField(Stored<&C::GetLipSyncFormatType, &C::SetLipSyncFormatType>(
         r, "LipSyncFormatType",
-        {kLipSync, 1100, 200, P::Enum, "Lip Sync Format Type", "Format type for Lip Sync data."}));
-    r.AddField(make_accessor_field(
-        "LipSyncFormatOption", &C::GetLipSyncFormatOption, &C::SetLipSyncFormatOption, true, false,
-        ShownAttrs(
-            r, {kLipSync, 1101, 100, P::Enum, "Lip Sync Format Option", "Format Option for Lip Sync data."})
-            .Take()));
+        {InspectorCategory::LipSync, 1100, 200, Preset::Enum, "Lip Sync Format Type",
+         "Format type for Lip Sync data."}));
+    r.AddField(Row("LipSyncFormatOption", &C::GetLipSyncFormatOption, &C::SetLipSyncFormatOption,
+                   kStoredAlways,
+                   ShownAttributes(r, {InspectorCategory::LipSync, 1101, 100, Preset::Enum,
+                                       "Lip Sync Format Option", "Format Option for Lip Sync data."})
+                       .Take()));
     r.AddField(Stored<&C::GetLipSyncFrameRate, &C::SetLipSyncFrameRate>(
         r, "LipSyncFrameRate",
-        {kLipSync, 1102, 100, P::Int_1_255, "Lip Sync Frame Rate", "Frame rate (fps) for Lip Sync data"}));
-    r.AddField(make_accessor_field(
-        "ApplyCueLimitOfLinkedCue", &C::GetApplyCueLimitOfLinkedCue, &C::SetApplyCueLimitOfLinkedCue, true,
-        false,
-        ShownAttrs(r, {kBuild, 1120, 100, P::ApplyDoNotApply, "Apply Link-Cue in CueSheet Cue Limits",
-                       "Apply the CueSheet Cue Limit to the Link-Cue as well."})
-            .Take()));
-    r.AddField(make_accessor_field(
-        "MixerOperationMethod", &C::GetMixerOperationMethod, &C::SetMixerOperationMethod, true, true,
-        ShownAttrs(r, {kGeneral, 50, 100, P::Enum, "Mixer operation method", kMixerOperationTip}).Take()));
+        {InspectorCategory::LipSync, 1102, 100, Preset::Int_1_255, "Lip Sync Frame Rate",
+         "Frame rate (fps) for Lip Sync data"}));
+    r.AddField(Row("ApplyCueLimitOfLinkedCue", &C::GetApplyCueLimitOfLinkedCue,
+                   &C::SetApplyCueLimitOfLinkedCue, kStoredAlways,
+                   ShownAttributes(r, {InspectorCategory::Build, 1120, 100, Preset::ApplyDoNotApply,
+                                       "Apply Link-Cue in CueSheet Cue Limits",
+                                       "Apply the CueSheet Cue Limit to the Link-Cue as well."})
+                       .Take()));
+    r.AddField(Row("MixerOperationMethod", &C::GetMixerOperationMethod, &C::SetMixerOperationMethod, kStored,
+                   ShownAttributes(r, {InspectorCategory::General, 50, 100, Preset::Enum,
+                                       "Mixer operation method", kMixerOperationTip})
+                       .Take()));
     // Set by the code that creates or loads projects; the panes read it.
-    r.AddField(make_accessor_field("IsMixerOperationMethodSet", &C::GetIsMixerOperationMethodSet,
-                                   &C::SetIsMixerOperationMethodSet, true, true, {}));
-    r.AddField(Hidden<&C::GetUseSpecialCharactersInCueName, &C::SetUseSpecialCharactersInCueName>(
-        "UseSpecialCharactersInCueName"));
+    r.AddField(Row("IsMixerOperationMethodSet", &C::GetIsMixerOperationMethodSet,
+                   &C::SetIsMixerOperationMethodSet, kStored));
+    r.AddField(Bare<&C::GetUseSpecialCharactersInCueName, &C::SetUseSpecialCharactersInCueName>(
+        "UseSpecialCharactersInCueName", kStored));
 
     AddBases(r, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), ITwEmFileInfo::StaticType()});
     r.AddClassAttribute(ClassAttr::ObjectDisplay(r, 2, 100, "ProjectV2"));
     r.AddClassAttribute(ClassAttr::DragDrop(36));
     r.AddClassAttribute(ClassAttr::ListDisplay({TwEmBase::StaticType()}));
-    AddClassCategories(r, {kSpatialAudio, kBuild, kWaveFileChannelInterpretation, kEncryption, kEncode,
-                           kCharacterCode, kLipSync, kInformation});
+    AddClassCategories(r, {InspectorCategory::SpatialAudio, InspectorCategory::Build,
+                           InspectorCategory::WaveFileChannelInterpretation, InspectorCategory::Encryption,
+                           InspectorCategory::Encode, InspectorCategory::CharacterCode,
+                           InspectorCategory::LipSync, InspectorCategory::Information});
     r.AddClassAttribute(ClassAttr::PreviewOnCreate(16));
     r.AddClassAttribute(ClassAttr::PreviewOnParameterChange(16));
     r.Register();

@@ -6,14 +6,17 @@
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmTnwvUserFile() {
     auto meta = BeginEmClassMeta<TwEmTnwvUserFile>("TwEmTnwvUserFile");
     meta.AddField(
-        make_accessor_field<&TwEmTnwvUserFile::GetFileFormatVersionInfo,
-                            &TwEmTnwvUserFile::SetFileFormatVersionInfo>("FileFormatVersionInfo", true, {}));
+        Row<&TwEmTnwvUserFile::GetFileFormatVersionInfo, &TwEmTnwvUserFile::SetFileFormatVersionInfo>(
+            "FileFormatVersionInfo", kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }
@@ -21,21 +24,18 @@ void RegisterMetaTwEmTnwvUserFile() {
 void RegisterMetaTwEmTnwvUserPelago() {
     using C = TwEmTnwvUserPelago;
     auto meta = BeginEmClassMeta<C>("TwEmTnwvUserPelago");
-    meta.AddField(make_accessor_field<&C::GetpelagoPath, &C::SetpelagoPath>("pelagoPath", true, {}));
-    meta.AddField(make_accessor_field<&C::GetExpand_, &C::SetExpand_>("Expand_", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetExpandSubAutomation, &C::SetExpandSubAutomation>(
-        "ExpandSubAutomation", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetParameterShownState, &C::SetParameterShownState>(
-        "ParameterShownState", true, true, {}));
+    meta.AddField(Row<&C::GetpelagoPath, &C::SetpelagoPath>("pelagoPath", kStoredAlways));
+    meta.AddField(Row<&C::GetExpand_, &C::SetExpand_>("Expand_", kStored));
+    meta.AddField(
+        Row<&C::GetExpandSubAutomation, &C::SetExpandSubAutomation>("ExpandSubAutomation", kStored));
+    meta.AddField(
+        Row<&C::GetParameterShownState, &C::SetParameterShownState>("ParameterShownState", kStored));
     // The user file is the one place that keeps the per-view expansion states, so the key is stored here
     // although TwEmBase does not store it.
-    meta.AddField(make_accessor_field<&TwEmBase::GetExpandMulti, &TwEmBase::SetExpandMulti>("ExpandMulti",
-                                                                                            true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
-                                                                                          true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
-        "TreeSortOrderMulti", true, true, {}));
-    meta.AddField(make_accessor_field("TreeScale", &C::GetTreeScale, &C::SetTreeScale, true, true, {}));
+    meta.AddField(Row<&TwEmBase::GetExpandMulti, &TwEmBase::SetExpandMulti>("ExpandMulti", kStored));
+    meta.AddField(Row<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti", kStored));
+    meta.AddField(Row<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>("TreeSortOrderMulti", kStored));
+    meta.AddField(Row("TreeScale", &C::GetTreeScale, &C::SetTreeScale, kStored));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }

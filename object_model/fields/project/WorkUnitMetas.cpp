@@ -14,23 +14,24 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace TwAttributes;
 
 namespace {
 
-using P = TwAttributeFieldType;
-
 // The absolute path of a unit's file: known only while the tool runs, so shown and never written.
 template <class C>
 Field WorkUnitAbsolutePathField(const ClassMetaBuilder& meta) {
-    return make_accessor_field_getter<&C::GetWorkUnitAbsolutePath>(
-        "WorkUnitAbsolutePath",
-        meta.Attrs().Category(113).Display(10, 200, static_cast<int32_t>(P::PopOnly),
-                                           "Absolute WorkUnit Path", "WorkUnit absolute path on local"));
+    return ShownReadOnly<&C::GetWorkUnitAbsolutePath>(
+        meta, "WorkUnitAbsolutePath",
+        {InspectorCategory::Information, 10, 200, Preset::PopOnly, "Absolute WorkUnit Path",
+         "WorkUnit absolute path on local"});
 }
 
 // The class attributes both folder levels share after their own display texts.
@@ -50,31 +51,30 @@ void RegisterMetaTwEmWorkUnit() {
     using F = ITwEmFileInfo;
     auto meta = BeginEmClassMeta<C>("TwEmWorkUnit");
     AddFileVersionFields(meta);
-    meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
+    meta.AddField(Row<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", kStoredAlways));
     meta.AddField(WorkUnitAbsolutePathField<C>(meta));
-    meta.AddField(make_accessor_field<&C::GetUseWorkUnitManagedMaterials, &C::SetUseWorkUnitManagedMaterials>(
-        "UsedMaterialFlag", true,
-        meta.Attrs().Category(113).Display(
-            11, 200, static_cast<int32_t>(P::YesNo), "Use Work Unit Managed Materials",
-            "Sets whether to use the material managed by the \"Work Unit\" or the \"Project\" in the work "
-            "unit.\nIf set to \"Yes\", the work unit management material is used.\nIf set to \"No\", the "
-            "Project "
-            "Management material is used.")));
-    meta.AddField(make_accessor_field_getter<&C::GetMaterialAbsolutePath>(
-        "MaterialAbsolutePath", meta.Attrs().Category(113).Display(
-                                    12, 200, static_cast<int32_t>(P::PopOnly), "Material Root Absolute Path",
-                                    "Material Root Absolute Path (please edit the MaterialInfoFile)")));
+    meta.AddField(Stored<&C::GetUseWorkUnitManagedMaterials, &C::SetUseWorkUnitManagedMaterials>(
+        meta, "UsedMaterialFlag",
+        {InspectorCategory::Information, 11, 200, Preset::YesNo, "Use Work Unit Managed Materials",
+         "Sets whether to use the material managed by the \"Work Unit\" or the \"Project\" in the work "
+         "unit.\nIf set to \"Yes\", the work unit management material is used.\nIf set to \"No\", the "
+         "Project "
+         "Management material is used."},
+        kStoredAlways));
+    meta.AddField(ShownReadOnly<&C::GetMaterialAbsolutePath>(
+        meta, "MaterialAbsolutePath",
+        {InspectorCategory::Information, 12, 200, Preset::PopOnly, "Material Root Absolute Path",
+         "Material Root Absolute Path (please edit the MaterialInfoFile)"}));
     AddVersionControlPathField(meta);
-    meta.AddField(make_accessor_field<&C::GetBusSendConvertFlag, &C::SetBusSendConvertFlag>(
-        "BusSendConvertFlag", false, {}));
+    meta.AddField(Row<&C::GetBusSendConvertFlag, &C::SetBusSendConvertFlag>("BusSendConvertFlag", kUnstored));
     // Never written, like the interface's own entry; only this entry carries the omit flag.
-    AddEditedFlagField(meta, true);
+    AddEditedFlagField(meta, kUnstoredOmitAtDefault);
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType(), F::StaticType()});
     AddShownClassAttributes(meta, "WorkUnit", 95, "WorkUnit", 54);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmCueSheet::StaticType()}));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(4, TwEmUserSettings::StaticType(), false, {"CurrentWorkUnit"}, 3, 1));
-    meta.AddClassAttribute(ClassAttr::Category(113));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Information));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(6));
@@ -84,13 +84,13 @@ void RegisterMetaTwEmWorkUnit() {
 void RegisterMetaTwEmWorkUnitFile() {
     using C = TwEmWorkUnitFile;
     auto meta = BeginEmClassMeta<C>("TwEmWorkUnitFile");
-    meta.AddField(make_accessor_field<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", true, {}));
+    meta.AddField(Row<&C::GetWorkUnitPath, &C::SetWorkUnitPath>("WorkUnitPath", kStoredAlways));
     meta.AddField(WorkUnitAbsolutePathField<C>(meta));
     AddVersionControlPathField(meta);
     AddBases(meta, {TwEmBase::StaticType(), ITwEmVersionControl::StaticType()});
     AddShownClassAttributes(meta, "WorkUnitFile", 96, "WorkUnitFile", 55);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWorkUnit::StaticType()}));
-    meta.AddClassAttribute(ClassAttr::Category(113));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Information));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(3));
@@ -101,14 +101,11 @@ void RegisterMetaTwEmWorkUnitFolder() {
     using C = TwEmWorkUnitFolder;
     auto meta = BeginEmClassMeta<C>("TwEmWorkUnitFolder");
     // Re-registered over the base's entry so that a folder's comment is neither written nor shown.
-    meta.AddField(make_accessor_field<&C::GetComment, &C::SetComment>(
-        "Comment", false,
-        {new TwFieldDisplayAttribute(2, 600, static_cast<int32_t>(P::None), QString(), QString())}));
+    meta.AddField(Row<&C::GetComment, &C::SetComment>(
+        "Comment", kUnstored, {new TwFieldDisplayAttribute(2, 600, Preset::None, QString(), QString())}));
     AddVersionControlPathField(meta);
-    meta.AddField(make_accessor_field<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti",
-                                                                                          false, {}));
-    meta.AddField(make_accessor_field<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>(
-        "TreeSortOrderMulti", false, {}));
+    meta.AddField(Row<&C::GetTreeSortTypeMulti, &C::SetTreeSortTypeMulti>("TreeSortTypeMulti", kUnstored));
+    meta.AddField(Row<&C::GetTreeSortOrderMulti, &C::SetTreeSortOrderMulti>("TreeSortOrderMulti", kUnstored));
     AddBases(meta, {TwEmBaseFolder::StaticType(), TwEmBase::StaticType(), ITwEmFolder::StaticType(),
                     ITwEmVersionControl::StaticType()});
     AddShownClassAttributes(meta, "WorkUnits", 93, "WorkUnits", 38);

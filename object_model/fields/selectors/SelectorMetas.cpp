@@ -15,16 +15,16 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 namespace {
 
-using P = TwAttributes::TwAttributeFieldType;
 using TwAttributes::TwFieldEditorAttribute;
-
-constexpr int32_t kSelectorLabelCategory = 38;
 
 Attribute* ReferenceEditor() {
     return new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, false);
@@ -37,19 +37,18 @@ void RegisterMetaTwEmSelector() {
     using Base = TwEmSwitchVariable;
     auto meta = BeginEmClassMeta<C>("TwEmSelector");
     // A selector's id is assigned by the build: neither stored nor shown (empty texts, preset None).
-    meta.AddField(make_accessor_field<&Base::GetVariableId, &Base::SetVariableId>(
-        "VariableId", false, true,
-        {new TwAttributes::TwFieldDisplayAttribute(101, 64, static_cast<int32_t>(P::None), QString(),
-                                                   QString())}));
+    meta.AddField(Row<&Base::GetVariableId, &Base::SetVariableId>(
+        "VariableId", kUnstoredOmitAtDefault,
+        {new TwAttributes::TwFieldDisplayAttribute(101, 64, Preset::None, QString(), QString())}));
     meta.AddField(make_accessor_field_getter<&Base::GetSwitchType>("SwitchType"));
     // One member, two keys: the stored form without display, the shown form without storage.
-    meta.AddField(make_accessor_field<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
-        "DefaultSelectorLabel", true, true, {ReferenceEditor()}));
-    meta.AddField(make_accessor_field<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
-        "GlobalLabel", false,
+    meta.AddField(Row<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
+        "DefaultSelectorLabel", kStored, {ReferenceEditor()}));
+    meta.AddField(Row<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
+        "GlobalLabel", kUnstored,
         meta.Attrs()
-            .Category(kSelectorLabelCategory)
-            .Display(80, 120, static_cast<int32_t>(P::TwEmSelectorLabel), "Global Reference Label",
+            .Category(InspectorCategory::SelectorLabel)
+            .Display(80, 120, Preset::TwEmSelectorLabel, "Global Reference Label",
                      "Selector label to be applied by default when using selector.")
             .With(ReferenceEditor())));
     meta.AddBase(Base::StaticType());
@@ -63,7 +62,7 @@ void RegisterMetaTwEmSelector() {
                                                   {"TargetObject"}, 3, 0));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmCueSynthCue::StaticType(), false, {"StartMarkerSelector"}, 3, 0));
-    meta.AddClassAttribute(ClassAttr::Category(kSelectorLabelCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::SelectorLabel));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(1));

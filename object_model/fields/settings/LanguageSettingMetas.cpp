@@ -6,27 +6,27 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwCreateAttribute;
 using TwAttributes::TwFieldEditorAttribute;
 
 namespace {
 
-constexpr int32_t kBuildCategory = 19;
-constexpr int32_t kStringPreset = 2;  // String_C
-
 // One stored text field of a language setting, omitted while empty.
 template <auto Getter, auto Setter>
 void AddTextField(ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width, const char* name,
                   const char* toolTip, Attribute* editor = nullptr) {
     FieldAttributes attributes = meta.Attrs();
-    attributes.Category(kBuildCategory).Display(order, width, kStringPreset, name, toolTip);
+    attributes.Category(InspectorCategory::Build).Display(order, width, Preset::String_C, name, toolTip);
     if (editor != nullptr) {
         attributes.With(editor);
     }
-    meta.AddField(make_accessor_field<Getter, Setter>(key, true, true, attributes.Take()));
+    meta.AddField(Row<Getter, Setter>(key, kStored, attributes.Take()));
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ void RegisterMetaTwEmLanguageSetting() {
         meta, "OutputFolderName", 102, 120, "Output Folder Name",
         "Output Folder Name of Language Build. (example: en) \nQDP and QSK will be output to the build root "
         "If you blank.");
-    meta.AddField(make_accessor_field<&C::GetReplaceLanguage, &C::SetReplaceLanguage>(
-        "ReplaceLanguage", true, true,
+    meta.AddField(Row<&C::GetReplaceLanguage, &C::SetReplaceLanguage>(
+        "ReplaceLanguage", kStored,
         meta.Attrs()
-            .Category(kBuildCategory)
+            .Category(InspectorCategory::Build)
             .Display(
-                103, 120, 69, "Replace Language Name",
+                103, 120, Preset::LanguageSetting, "Replace Language Name",
                 "Replace the waveform of the language that you specify here if the language file is not "
                 "found.\n(For example, if you want to build and to compensate for the development middle "
                 "version in a different language.)")
@@ -76,10 +76,9 @@ void RegisterMetaTwEmLanguageSetting() {
         meta, "OutputSuffix", 111, 130, "Suffix of Output File Name",
         "Specifies the Suffix characters of Output File Name when Language Build(example: _en)\n/(Output "
         "Folder Name)/(CueSheet Name)_en");
-    meta.AddField(make_accessor_field("LocaleBCP47", &C::GetLocaleBCP47, &C::SetLocaleBCP47, true, true, {}));
+    meta.AddField(Row("LocaleBCP47", &C::GetLocaleBCP47, &C::SetLocaleBCP47, kStored));
     // Chosen per session; never stored.
-    meta.AddField(
-        make_accessor_field<&C::GetDefaultBuildFlag, &C::SetDefaultBuildFlag>("DefaultBuildFlag", false, {}));
+    meta.AddField(Row<&C::GetDefaultBuildFlag, &C::SetDefaultBuildFlag>("DefaultBuildFlag", kUnstored));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 35, 100, "LanguageSetting"));
     meta.AddClassAttribute(ClassAttr::DragDrop(68));
@@ -87,7 +86,7 @@ void RegisterMetaTwEmLanguageSetting() {
     meta.AddClassAttribute(
         ClassAttr::LinkedField(4, TwEmUserSettings::StaticType(), false, {"CurrentLanguageSetting"}, 4, 1));
     meta.AddClassAttribute(ClassAttr::LinkedField(16, C::StaticType(), false, {"ReplaceLanguage"}, 3, 0));
-    meta.AddClassAttribute(ClassAttr::Category(kBuildCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Build));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(3));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(3));

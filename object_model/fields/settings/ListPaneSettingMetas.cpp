@@ -2,20 +2,21 @@
 
 #include "object_model/classes/settings/ListPaneSettings.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmListPaneDisplayItemSettings() {
     using C = TwEmListPaneDisplayItemSettings;
     auto meta = BeginEmClassMeta<C>("TwEmListPaneDisplayItemSettings");
+    meta.AddField(Row<&C::GetListPaneType, &C::SetListPaneType>("ListPaneType", kStored));
     meta.AddField(
-        make_accessor_field<&C::GetListPaneType, &C::SetListPaneType>("ListPaneType", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetHierarchicalEnableFlag, &C::SetHierarchicalEnableFlag>(
-        "HierarchicalEnableFlag", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetFilterEnableFlag, &C::SetFilterEnableFlag>("FilterEnableFlag",
-                                                                                        true, true, {}));
+        Row<&C::GetHierarchicalEnableFlag, &C::SetHierarchicalEnableFlag>("HierarchicalEnableFlag", kStored));
+    meta.AddField(Row<&C::GetFilterEnableFlag, &C::SetFilterEnableFlag>("FilterEnableFlag", kStored));
     // A set of ObjectFilters bits, not a single member.
-    meta.AddField(make_accessor_field<&C::GetFilter, &C::SetFilter>("Filter", true, true, {}));
+    meta.AddField(Row<&C::GetFilter, &C::SetFilter>("Filter", kStored));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 198, 100, "ListPaneDisplayItemSettings"));
     meta.Register();
 }

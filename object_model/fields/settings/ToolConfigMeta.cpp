@@ -8,24 +8,19 @@
 #include "object_model/classes/settings/TwEmToolConfig.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
 using C = TwEmToolConfig;
 using I = ITwEmTimebaseParam;
 
-// The omit-if-default flag of a row: kKeep rows are written whatever their value.
-constexpr bool kOmit = true;
-constexpr bool kKeep = false;
-
-// One stored preference without attributes: the tool configuration is edited by its own dialog, never
-// in the property view.
-template <auto Getter, auto Setter>
-void Row(ClassMetaBuilder& meta, const char* key, bool omitIfDefault) {
-    meta.AddField(make_accessor_field<Getter, Setter>(key, true, omitIfDefault, {}));
-}
+// Every preference is stored without attributes: the tool configuration is edited by its own dialog,
+// never in the property view. kStoredAlways rows are written whatever their value.
 
 void RegisterToolConfigEnums(const ClassMetaBuilder& meta) {
     RegisterClassEnum<C::LanguageType>(meta, {{0, "Auto", "Auto"},
@@ -66,94 +61,110 @@ void RegisterMetaTwEmToolConfig() {
     auto meta = BeginEmClassMeta<C>("TwEmToolConfig");
     RegisterToolConfigEnums(meta);
 
-    Row<&C::GetFormatVersion, &C::SetFormatVersion>(meta, "FormatVersion", kOmit);
-    Row<&C::GetExecCount, &C::SetExecCount>(meta, "ExecCount", kKeep);
-    Row<&C::GetRecentProjectFiles, &C::SetRecentProjectFiles>(meta, "RecentProjectFiles", kKeep);
-    Row<&C::GetFormWindowState, &C::SetFormWindowState>(meta, "FormWindowState", kKeep);
-    Row<&C::GetTimelineTrackInfoHeaderWidth, &C::SetTimelineTrackInfoHeaderWidth>(
-        meta, "TimelineTrackInfoHeaderWidth", kOmit);
-    Row<&C::GetAutoScroll, &C::SetAutoScroll>(meta, "AutoScroll", kOmit);
-    Row<&C::GetDefaultDisplayUnit, &C::SetDefaultDisplayUnit>(meta, "DefaultDisplayUnit", kOmit);
-    Row<&C::GetLanguageType, &C::SetLanguageType>(meta, "LanguageType", kOmit);
-    Row<&C::GetTriskControlSelectorType, &C::SetTriskControlSelectorType>(meta, "TriskControlSelectorType",
-                                                                          kOmit);
-    Row<&C::GetSynchronizeCueLinkNameAtTheTimeOfCueNameChange,
-        &C::SetSynchronizeCueLinkNameAtTheTimeOfCueNameChange>(
-        meta, "SynchronizeCueLinkNameAtTheTimeOfCueNameChange", kOmit);
-    Row<&C::GetProjectBackupFileNum, &C::SetProjectBackupFileNum>(meta, "ProjectBackupFileNum", kOmit);
-    Row<&C::GetNameSuffixStartNumber, &C::SetNameSuffixStartNumber>(meta, "NameSuffixStartNumber", kOmit);
-    Row<&C::GetConvertLineFeedCodeText, &C::SetConvertLineFeedCodeText>(meta, "ConvertLineFeedCodeText",
-                                                                        kOmit);
-    Row<&C::GetHandlingLineFeedCode, &C::SetHandlingLineFeedCode>(meta, "HandlingLineFeedCode", kOmit);
-    Row<&C::GetMidiInDeviceId, &C::SetMidiInDeviceId>(meta, "MidiInDeviceId", kOmit);
-    Row<&C::GetMidiInDeviceName, &C::SetMidiInDeviceName>(meta, "MidiInDeviceName", kOmit);
-    Row<&C::GetMidiOutDeviceId, &C::SetMidiOutDeviceId>(meta, "MidiOutDeviceId", kOmit);
-    Row<&C::GetMidiOutDeviceName, &C::SetMidiOutDeviceName>(meta, "MidiOutDeviceName", kOmit);
-    Row<&C::GetPreviewSpecifiedTrack, &C::SetPreviewSpecifiedTrack>(meta, "PreviewSpecifiedTrack", kOmit);
-    Row<&C::GetTreeToolOpen, &C::SetTreeToolOpen>(meta, "TreeToolOpen", kOmit);
-    Row<&C::GetCueListToolOpen, &C::SetCueListToolOpen>(meta, "CueListToolOpen", kOmit);
-    Row<&C::GetEditable3dPositionParam, &C::SetEditable3dPositionParam>(meta, "Editable3dPositionParam",
-                                                                        kOmit);
-    Row<&C::GetAutoAssignSelectorLabel, &C::SetAutoAssignSelectorLabel>(meta, "AutoAssignSelectorLabel",
-                                                                        kOmit);
-    Row<&C::GetDisplayCueIDHexNotation, &C::SetDisplayCueIDHexNotation>(meta, "DisplayCueIDHexNotation",
-                                                                        kOmit);
-    Row<&C::GetWaveformDisplayLength, &C::SetWaveformDisplayLength>(meta, "WaveformDisplayLength", kOmit);
-    Row<&C::GetProjectTreeUnDisplayFilter, &C::SetProjectTreeUnDisplayFilter>(
-        meta, "ProjectTreeUnDisplayFilter", kOmit);
-    Row<&C::GetShowUniverse, &C::SetShowUniverse>(meta, "ShowUniverse", kOmit);
-    Row<&C::GetVolumeDecibelNotation, &C::SetVolumeDecibelNotation>(meta, "VolumeDecibelNotation", kOmit);
-    Row<&C::GetShowCueIdToWaveformReagion, &C::SetShowCueIdToWaveformReagion>(
-        meta, "ShowCueIdToWaveformReagion", kOmit);
-    Row<&C::GetDisplayTodaysZQV2Tips, &C::SetDisplayTodaysZQV2Tips>(meta, "DisplayTodaysZqv2Tips", kOmit);
-    Row<&C::GetPresetSearchFolder, &C::SetPresetSearchFolder>(meta, "PresetSearchFolder", kOmit);
-    Row<&C::GetPreferencesFolder, &C::SetPreferencesFolder>(meta, "PreferencesFolder", kOmit);
-    Row<&C::GetShowLanguageFiles, &C::SetShowLanguageFiles>(meta, "ShowLanguageFiles", kOmit);
-    Row<&C::GetWaveformEditorPath, &C::SetWaveformEditorPath>(meta, "WaveformEditorPath", kOmit);
-    Row<&C::GetShowWaveformPreview, &C::SetShowWaveformPreview>(meta, "ShowWaveformPreview", kOmit);
-    Row<&C::GetSaveWithCueSheetBuildFlag, &C::SetSaveWithCueSheetBuildFlag>(meta, "SaveWithCueSheetBuildFlag",
-                                                                            kKeep);
-    Row<&C::GetIgnoreVersionControlPlginFiles, &C::SetIgnoreVersionControlPlginFiles>(
-        meta, "IgnoreVersionControlPlginFiles", kOmit);
-    Row<&C::GetMultipleSelectionDetailViewMode, &C::SetMultipleSelectionDetailViewMode>(
-        meta, "MultipleSelectionDetailViewMode", kOmit);
-    Row<&C::GetColorTheme, &C::SetColorTheme>(meta, "ColorTheme", kKeep);
-    Row<&C::GetHighlightReferenceMaterial, &C::SetHighlightReferenceMaterial>(
-        meta, "HighlightReferenceMaterial", kOmit);
-    Row<&C::GetTimeLineScaleSettingType, &C::SetTimeLineScaleSettingType>(meta, "TimeLineScaleSettingType",
-                                                                          kOmit);
+    meta.AddField(Bare<&C::GetFormatVersion, &C::SetFormatVersion>("FormatVersion", kStored));
+    meta.AddField(Bare<&C::GetExecCount, &C::SetExecCount>("ExecCount", kStoredAlways));
+    meta.AddField(
+        Bare<&C::GetRecentProjectFiles, &C::SetRecentProjectFiles>("RecentProjectFiles", kStoredAlways));
+    meta.AddField(Bare<&C::GetFormWindowState, &C::SetFormWindowState>("FormWindowState", kStoredAlways));
+    meta.AddField(Bare<&C::GetTimelineTrackInfoHeaderWidth, &C::SetTimelineTrackInfoHeaderWidth>(
+        "TimelineTrackInfoHeaderWidth", kStored));
+    meta.AddField(Bare<&C::GetAutoScroll, &C::SetAutoScroll>("AutoScroll", kStored));
+    meta.AddField(Bare<&C::GetDefaultDisplayUnit, &C::SetDefaultDisplayUnit>("DefaultDisplayUnit", kStored));
+    meta.AddField(Bare<&C::GetLanguageType, &C::SetLanguageType>("LanguageType", kStored));
+    meta.AddField(Bare<&C::GetTriskControlSelectorType, &C::SetTriskControlSelectorType>(
+        "TriskControlSelectorType", kStored));
+    meta.AddField(Bare<&C::GetSynchronizeCueLinkNameAtTheTimeOfCueNameChange,
+                       &C::SetSynchronizeCueLinkNameAtTheTimeOfCueNameChange>(
+        "SynchronizeCueLinkNameAtTheTimeOfCueNameChange", kStored));
+    meta.AddField(
+        Bare<&C::GetProjectBackupFileNum, &C::SetProjectBackupFileNum>("ProjectBackupFileNum", kStored));
+    meta.AddField(
+        Bare<&C::GetNameSuffixStartNumber, &C::SetNameSuffixStartNumber>("NameSuffixStartNumber", kStored));
+    meta.AddField(Bare<&C::GetConvertLineFeedCodeText, &C::SetConvertLineFeedCodeText>(
+        "ConvertLineFeedCodeText", kStored));
+    meta.AddField(
+        Bare<&C::GetHandlingLineFeedCode, &C::SetHandlingLineFeedCode>("HandlingLineFeedCode", kStored));
+    meta.AddField(Bare<&C::GetMidiInDeviceId, &C::SetMidiInDeviceId>("MidiInDeviceId", kStored));
+    meta.AddField(Bare<&C::GetMidiInDeviceName, &C::SetMidiInDeviceName>("MidiInDeviceName", kStored));
+    meta.AddField(Bare<&C::GetMidiOutDeviceId, &C::SetMidiOutDeviceId>("MidiOutDeviceId", kStored));
+    meta.AddField(Bare<&C::GetMidiOutDeviceName, &C::SetMidiOutDeviceName>("MidiOutDeviceName", kStored));
+    meta.AddField(
+        Bare<&C::GetPreviewSpecifiedTrack, &C::SetPreviewSpecifiedTrack>("PreviewSpecifiedTrack", kStored));
+    meta.AddField(Bare<&C::GetTreeToolOpen, &C::SetTreeToolOpen>("TreeToolOpen", kStored));
+    meta.AddField(Bare<&C::GetCueListToolOpen, &C::SetCueListToolOpen>("CueListToolOpen", kStored));
+    meta.AddField(Bare<&C::GetEditable3dPositionParam, &C::SetEditable3dPositionParam>(
+        "Editable3dPositionParam", kStored));
+    meta.AddField(Bare<&C::GetAutoAssignSelectorLabel, &C::SetAutoAssignSelectorLabel>(
+        "AutoAssignSelectorLabel", kStored));
+    meta.AddField(Bare<&C::GetDisplayCueIDHexNotation, &C::SetDisplayCueIDHexNotation>(
+        "DisplayCueIDHexNotation", kStored));
+    meta.AddField(
+        Bare<&C::GetWaveformDisplayLength, &C::SetWaveformDisplayLength>("WaveformDisplayLength", kStored));
+    meta.AddField(Bare<&C::GetProjectTreeUnDisplayFilter, &C::SetProjectTreeUnDisplayFilter>(
+        "ProjectTreeUnDisplayFilter", kStored));
+    meta.AddField(Bare<&C::GetShowUniverse, &C::SetShowUniverse>("ShowUniverse", kStored));
+    meta.AddField(
+        Bare<&C::GetVolumeDecibelNotation, &C::SetVolumeDecibelNotation>("VolumeDecibelNotation", kStored));
+    meta.AddField(Bare<&C::GetShowCueIdToWaveformReagion, &C::SetShowCueIdToWaveformReagion>(
+        "ShowCueIdToWaveformReagion", kStored));
+    meta.AddField(
+        Bare<&C::GetDisplayTodaysZQV2Tips, &C::SetDisplayTodaysZQV2Tips>("DisplayTodaysZqv2Tips", kStored));
+    meta.AddField(Bare<&C::GetPresetSearchFolder, &C::SetPresetSearchFolder>("PresetSearchFolder", kStored));
+    meta.AddField(Bare<&C::GetPreferencesFolder, &C::SetPreferencesFolder>("PreferencesFolder", kStored));
+    meta.AddField(Bare<&C::GetShowLanguageFiles, &C::SetShowLanguageFiles>("ShowLanguageFiles", kStored));
+    meta.AddField(Bare<&C::GetWaveformEditorPath, &C::SetWaveformEditorPath>("WaveformEditorPath", kStored));
+    meta.AddField(
+        Bare<&C::GetShowWaveformPreview, &C::SetShowWaveformPreview>("ShowWaveformPreview", kStored));
+    meta.AddField(Bare<&C::GetSaveWithCueSheetBuildFlag, &C::SetSaveWithCueSheetBuildFlag>(
+        "SaveWithCueSheetBuildFlag", kStoredAlways));
+    meta.AddField(Bare<&C::GetIgnoreVersionControlPlginFiles, &C::SetIgnoreVersionControlPlginFiles>(
+        "IgnoreVersionControlPlginFiles", kStored));
+    meta.AddField(Bare<&C::GetMultipleSelectionDetailViewMode, &C::SetMultipleSelectionDetailViewMode>(
+        "MultipleSelectionDetailViewMode", kStored));
+    meta.AddField(Bare<&C::GetColorTheme, &C::SetColorTheme>("ColorTheme", kStoredAlways));
+    meta.AddField(Bare<&C::GetHighlightReferenceMaterial, &C::SetHighlightReferenceMaterial>(
+        "HighlightReferenceMaterial", kStored));
+    meta.AddField(Bare<&C::GetTimeLineScaleSettingType, &C::SetTimeLineScaleSettingType>(
+        "TimeLineScaleSettingType", kStored));
     // The time base lives in the interface part; its virtual accessors are what the fields reach.
-    Row<&I::GetTimebase, &I::SetTimebase>(meta, "Timebase", kOmit);
-    Row<&I::GetBpm, &I::SetBpm>(meta, "Bpm", kOmit);
-    Row<&I::GetBeatNumerator, &I::SetBeatNumerator>(meta, "BeatNumerator", kOmit);
-    Row<&I::GetBeatDenominator, &I::SetBeatDenominator>(meta, "BeatDenominator", kOmit);
-    Row<&C::GetInvisibleFileRegistrationFlag, &C::SetInvisibleFileRegistrationFlag>(
-        meta, "InvisibleFileRegistrationFlag", kOmit);
-    Row<&C::GetDeleteOriginalFileWithMaterialDeletion, &C::SetDeleteOriginalFileWithMaterialDeletion>(
-        meta, "DeleteOriginalFileWithMaterialDeletion", kKeep);
-    Row<&C::GetWorkUnitTreeSortType, &C::SetWorkUnitTreeSortType>(meta, "WorkUnitTreeSortType", kKeep);
-    Row<&C::GetWorkUnitTreeSortOrder, &C::SetWorkUnitTreeSortOrder>(meta, "WorkUnitTreeSortOrder", kKeep);
-    Row<&C::GetMaterialTreeSortType, &C::SetMaterialTreeSortType>(meta, "MaterialTreeSortType", kKeep);
-    Row<&C::GetMaterialTreeSortOrder, &C::SetMaterialTreeSortOrder>(meta, "MaterialTreeSortOrder", kKeep);
-    Row<&C::GetDragDropBehaviorForCueTowardCueType, &C::SetDragDropBehaviorForCueTowardCueType>(
-        meta, "DragDropBehaviorForCueTowardCueType", kKeep);
-    Row<&C::GetLipSyncNoiseThreshold, &C::SetLipSyncNoiseThreshold>(meta, "LipSyncNoiseThreshold", kKeep);
-    Row<&C::GetLipSyncPitchShiftCent, &C::SetLipSyncPitchShiftCent>(meta, "LipSyncPitchShiftCent", kKeep);
-    Row<&C::GetUseCopyNameSuffix, &C::SetUseCopyNameSuffix>(meta, "UseCopyNameSuffix", kOmit);
-    Row<&C::GetCopyNameSuffix, &C::SetCopyNameSuffix>(meta, "CopyNameSuffix", kOmit);
-    Row<&C::GetCopyNameSuffixDigits, &C::SetCopyNameSuffixDigits>(meta, "CopyNameSuffixDigits", kOmit);
-    Row<&C::GetNoUseFullwidthCharactersForOutputFilenameFlag,
-        &C::SetNoUseFullwidthCharactersForOutputFilenameFlag>(
-        meta, "NoUseFullwidthCharactersForOutputFilenameFlag", kKeep);
+    meta.AddField(Bare<&I::GetTimebase, &I::SetTimebase>("Timebase", kStored));
+    meta.AddField(Bare<&I::GetBpm, &I::SetBpm>("Bpm", kStored));
+    meta.AddField(Bare<&I::GetBeatNumerator, &I::SetBeatNumerator>("BeatNumerator", kStored));
+    meta.AddField(Bare<&I::GetBeatDenominator, &I::SetBeatDenominator>("BeatDenominator", kStored));
+    meta.AddField(Bare<&C::GetInvisibleFileRegistrationFlag, &C::SetInvisibleFileRegistrationFlag>(
+        "InvisibleFileRegistrationFlag", kStored));
+    meta.AddField(
+        Bare<&C::GetDeleteOriginalFileWithMaterialDeletion, &C::SetDeleteOriginalFileWithMaterialDeletion>(
+            "DeleteOriginalFileWithMaterialDeletion", kStoredAlways));
+    meta.AddField(Bare<&C::GetWorkUnitTreeSortType, &C::SetWorkUnitTreeSortType>("WorkUnitTreeSortType",
+                                                                                 kStoredAlways));
+    meta.AddField(Bare<&C::GetWorkUnitTreeSortOrder, &C::SetWorkUnitTreeSortOrder>("WorkUnitTreeSortOrder",
+                                                                                   kStoredAlways));
+    meta.AddField(Bare<&C::GetMaterialTreeSortType, &C::SetMaterialTreeSortType>("MaterialTreeSortType",
+                                                                                 kStoredAlways));
+    meta.AddField(Bare<&C::GetMaterialTreeSortOrder, &C::SetMaterialTreeSortOrder>("MaterialTreeSortOrder",
+                                                                                   kStoredAlways));
+    meta.AddField(
+        Bare<&C::GetDragDropBehaviorForCueTowardCueType, &C::SetDragDropBehaviorForCueTowardCueType>(
+            "DragDropBehaviorForCueTowardCueType", kStoredAlways));
+    meta.AddField(Bare<&C::GetLipSyncNoiseThreshold, &C::SetLipSyncNoiseThreshold>("LipSyncNoiseThreshold",
+                                                                                   kStoredAlways));
+    meta.AddField(Bare<&C::GetLipSyncPitchShiftCent, &C::SetLipSyncPitchShiftCent>("LipSyncPitchShiftCent",
+                                                                                   kStoredAlways));
+    meta.AddField(Bare<&C::GetUseCopyNameSuffix, &C::SetUseCopyNameSuffix>("UseCopyNameSuffix", kStored));
+    meta.AddField(Bare<&C::GetCopyNameSuffix, &C::SetCopyNameSuffix>("CopyNameSuffix", kStored));
+    meta.AddField(
+        Bare<&C::GetCopyNameSuffixDigits, &C::SetCopyNameSuffixDigits>("CopyNameSuffixDigits", kStored));
+    meta.AddField(Bare<&C::GetNoUseFullwidthCharactersForOutputFilenameFlag,
+                       &C::SetNoUseFullwidthCharactersForOutputFilenameFlag>(
+        "NoUseFullwidthCharactersForOutputFilenameFlag", kStoredAlways));
     // Bound to the 32-bit view of the 8-bit value: the files' number text has no 8-bit form, and an
     // 8-bit field would be saved empty and its value lost.
-    meta.AddField(make_accessor_field("MorvintAnalyzeLevelAccuracy", &C::GetMorvintAnalyzeLevelAccuracyNumber,
-                                      &C::SetMorvintAnalyzeLevelAccuracyNumber, true, true, {}));
-    meta.AddField(
-        make_accessor_field("DownloadPath", &C::GetDownloadPath, &C::SetDownloadPath, true, true, {}));
-    meta.AddField(make_accessor_field("ImportedAudioMaterialFolderName",
-                                      &C::GetImportedAudioMaterialFolderName,
-                                      &C::SetImportedAudioMaterialFolderName, true, true, {}));
+    meta.AddField(Row("MorvintAnalyzeLevelAccuracy", &C::GetMorvintAnalyzeLevelAccuracyNumber,
+                      &C::SetMorvintAnalyzeLevelAccuracyNumber, kStored));
+    meta.AddField(Row("DownloadPath", &C::GetDownloadPath, &C::SetDownloadPath, kStored));
+    meta.AddField(Row("ImportedAudioMaterialFolderName", &C::GetImportedAudioMaterialFolderName,
+                      &C::SetImportedAudioMaterialFolderName, kStored));
 
     // Only the interface stands in the base list: the class derives from the plain object base.
     meta.AddBase(I::StaticType());

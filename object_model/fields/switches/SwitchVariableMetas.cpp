@@ -6,21 +6,22 @@
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 void RegisterMetaTwEmSwitchVariable() {
     using C = TwEmSwitchVariable;
-    using P = TwAttributes::TwAttributeFieldType;
-    constexpr int32_t kIdCategory = 20;
     auto meta = BeginEmClassMeta<C>("TwEmSwitchVariable");
     meta.AddField(make_accessor_field_getter<&C::GetSwitchType>("SwitchType"));
     // The editor's 0 - 65535 is only what the view offers; the setter keeps any int.
-    meta.AddField(make_accessor_field<&C::GetVariableId, &C::SetVariableId>(
-        "VariableId", true, true,
+    meta.AddField(Row<&C::GetVariableId, &C::SetVariableId>(
+        "VariableId", kStored,
         meta.Attrs()
-            .Category(kIdCategory)
-            .Display(101, 64, static_cast<int32_t>(P::UInt_16bit), "Variable ID", "Variable ID (0 - 65535)")
+            .Category(InspectorCategory::ID)
+            .Display(101, 64, Preset::UInt_16bit, "Variable ID", "Variable ID (0 - 65535)")
             .With(new TwAttributes::TwFieldEditorAttribute("{0}", false, 65535, 0, 1, 0, false))));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(meta.DisplayText("Switch Variable"));
@@ -28,7 +29,7 @@ void RegisterMetaTwEmSwitchVariable() {
         ClassAttr::LinkedField(2, TwEmCueSynthCue::StaticType(), false, {"SwitchVariable"}, 3, 2));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmCueSynthSubSynth::StaticType(), false, {"SwitchVariable"}, 3, 2));
-    meta.AddClassAttribute(ClassAttr::Category(kIdCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::ID));
     meta.Register();
 }
 

@@ -3,17 +3,19 @@
 #include "object_model/classes/switches/TwEmTrackTransitionPattern.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmTrackTransitionPattern() {
     using C = TwEmTrackTransitionPattern;
     auto meta = BeginEmClassMeta<C>("TwEmTrackTransitionPattern");
-    meta.AddField(make_accessor_field<&C::GetSourceTrack, &C::SetSourceTrack>("SourceTrack", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetDestinationTrack, &C::SetDestinationTrack>("DestinationTrack",
-                                                                                        true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetTrackTransitionType, &C::SetTrackTransitionType>(
-        "TrackTransitionType", true, true, {}));
+    meta.AddField(Row<&C::GetSourceTrack, &C::SetSourceTrack>("SourceTrack", kStored));
+    meta.AddField(Row<&C::GetDestinationTrack, &C::SetDestinationTrack>("DestinationTrack", kStored));
+    meta.AddField(
+        Row<&C::GetTrackTransitionType, &C::SetTrackTransitionType>("TrackTransitionType", kStored));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::FixedText("TrackTransitionTypePattern"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 193, 100, "TrackTransitionTypePattern"));

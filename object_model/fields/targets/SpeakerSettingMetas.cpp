@@ -5,8 +5,11 @@
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -21,28 +24,22 @@ constexpr EnumRow kSpeakerMappingRows[] = {
     {4, "_7_1_4_4", "7.1.4.4 Channel", kHidden},
 };
 
-// Every field of a speaker setting is omitted while it equals the default and carries no attribute.
-template <auto Getter, auto Setter>
-Field Plain(const char* key, bool stored = true) {
-    return make_accessor_field<Getter, Setter>(key, stored, true, {});
-}
-
 }  // namespace
 
 void RegisterMetaTwEmSpeakerSetting() {
     auto meta = BeginEmClassMeta<C>("TwEmSpeakerSetting");
     RegisterClassEnum<C::SpeakerMapping>(kSpeakerMappingRows, meta.Context());
-    meta.AddField(Plain<&C::GetSpeakerMapping, &C::SetSpeakerMapping>("SpeakerMapping"));
+    meta.AddField(Bare<&C::GetSpeakerMapping, &C::SetSpeakerMapping>("SpeakerMapping", kStored));
     // The list itself is never stored: files hold its text form, which the setter parses back.
-    meta.AddField(Plain<&C::GetSpeakerAngles, &C::SetSpeakerAngles>("SpeakerAngles", false));
-    meta.AddField(Plain<&C::GetSpeakerAnglesStr, &C::SetSpeakerAnglesStr>("SpeakerAnglesStr"));
-    meta.AddField(Plain<&C::GetOutputChannels, &C::SetOutputChannels>("OutputChannels"));
-    meta.AddField(Plain<&C::GetIncludeCenterInSurroundPan, &C::SetIncludeCenterInSurroundPan>(
-        "IncludeCenterInSurroundPan"));
-    meta.AddField(Plain<&C::GetHeadphoneMode, &C::SetHeadphoneMode>("HeadphoneMode"));
-    meta.AddField(Plain<&C::GetEnableBinauralizer, &C::SetEnableBinauralizer>("EnableBinauralizer"));
-    meta.AddField(Plain<&C::GetEnableSpatialAudio, &C::SetEnableSpatialAudio>("EnableSpatialAudio"));
-    meta.AddField(Plain<&C::GetSpatializerType, &C::SetSpatializerType>("SpatializerType"));
+    meta.AddField(Bare<&C::GetSpeakerAngles, &C::SetSpeakerAngles>("SpeakerAngles", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetSpeakerAnglesStr, &C::SetSpeakerAnglesStr>("SpeakerAnglesStr", kStored));
+    meta.AddField(Bare<&C::GetOutputChannels, &C::SetOutputChannels>("OutputChannels", kStored));
+    meta.AddField(Bare<&C::GetIncludeCenterInSurroundPan, &C::SetIncludeCenterInSurroundPan>(
+        "IncludeCenterInSurroundPan", kStored));
+    meta.AddField(Bare<&C::GetHeadphoneMode, &C::SetHeadphoneMode>("HeadphoneMode", kStored));
+    meta.AddField(Bare<&C::GetEnableBinauralizer, &C::SetEnableBinauralizer>("EnableBinauralizer", kStored));
+    meta.AddField(Bare<&C::GetEnableSpatialAudio, &C::SetEnableSpatialAudio>("EnableSpatialAudio", kStored));
+    meta.AddField(Bare<&C::GetSpatializerType, &C::SetSpatializerType>("SpatializerType", kStored));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 33, 100, "SpeakerSetting"));
     meta.AddClassAttribute(

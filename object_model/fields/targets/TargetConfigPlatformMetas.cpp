@@ -12,10 +12,13 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -44,36 +47,34 @@ std::vector<Attribute*> FilterAttributes(const CodecFilter& filter) {
 // The platform classes' accessors are the base class's virtual ones: a field bound to them reads and
 // writes whatever the object's class overrides.
 void AddEncodeTypes(ClassMetaBuilder& meta, const CodecFilter& filter) {
-    meta.AddField(make_accessor_field<&B::GetEncodeType, &B::SetEncodeType>("EncodeType", true, true,
-                                                                            FilterAttributes(filter)));
-    meta.AddField(make_accessor_field<&B::GetEncodeTypeStm, &B::SetEncodeTypeStm>("EncodeTypeStm", true, true,
-                                                                                  FilterAttributes(filter)));
+    meta.AddField(Row<&B::GetEncodeType, &B::SetEncodeType>("EncodeType", kStored, FilterAttributes(filter)));
+    meta.AddField(
+        Row<&B::GetEncodeTypeStm, &B::SetEncodeTypeStm>("EncodeTypeStm", kStored, FilterAttributes(filter)));
 }
 
-// The eight platform-specific codec slots; omitAtDefault[i] is the omit-if-default flag of slot i.
-void AddUniqueEncodeTypes(ClassMetaBuilder& meta, const CodecFilter& filter, const bool (&omitAtDefault)[8]) {
+// The eight platform-specific codec slots, all stored; flags[i] says whether slot i is left out at its
+// default.
+void AddUniqueEncodeTypes(ClassMetaBuilder& meta, const CodecFilter& filter, const FieldFlags (&flags)[8]) {
     for (std::size_t i = 0; i < TargetConfigSlots::kEncodeTypes.size(); ++i) {
         const auto& slot = TargetConfigSlots::kEncodeTypes[i];
-        meta.AddField(make_accessor_field(TargetConfigSlots::EncodeTypeKey(i).c_str(), slot.getter,
-                                          slot.setter, true, omitAtDefault[i], FilterAttributes(filter)));
+        meta.AddField(Row(TargetConfigSlots::EncodeTypeKey(i).c_str(), slot.getter, slot.setter, flags[i],
+                          FilterAttributes(filter)));
     }
 }
 
 void AddForceResamplingRate(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&B::GetForceResamplingRate, &B::SetForceResamplingRate>(
-        "ForceResamplingRate", true, true, {}));
+    meta.AddField(
+        Row<&B::GetForceResamplingRate, &B::SetForceResamplingRate>("ForceResamplingRate", kStored));
 }
 
 // KlqmxPlaybackRate, ForceResamplingRate, ForceResamplingRateEnableFlag and DownMixMode, without
 // attributes, in this order (the mobile targets).
 void AddMobileFields(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&B::GetKlqmxPlaybackRate, &B::SetKlqmxPlaybackRate>("KlqmxPlaybackRate",
-                                                                                          true, true, {}));
+    meta.AddField(Row<&B::GetKlqmxPlaybackRate, &B::SetKlqmxPlaybackRate>("KlqmxPlaybackRate", kStored));
     AddForceResamplingRate(meta);
-    meta.AddField(
-        make_accessor_field<&B::GetForceResamplingRateEnableFlag, &B::SetForceResamplingRateEnableFlag>(
-            "ForceResamplingRateEnableFlag", true, true, {}));
-    meta.AddField(make_accessor_field<&B::GetDownMixMode, &B::SetDownMixMode>("DownMixMode", true, true, {}));
+    meta.AddField(Row<&B::GetForceResamplingRateEnableFlag, &B::SetForceResamplingRateEnableFlag>(
+        "ForceResamplingRateEnableFlag", kStored));
+    meta.AddField(Row<&B::GetDownMixMode, &B::SetDownMixMode>("DownMixMode", kStored));
 }
 
 // The bases every platform class lists, nearest first, and the class attributes they share: the
@@ -91,10 +92,13 @@ void AddTranslatedPlatformHeader(ClassMetaBuilder& meta, const char* name, int32
     AddPlatformHeader(meta, name, ClassAttr::ObjectDisplay(meta, order, 100, name));
 }
 
-constexpr bool kAllOmitted[8] = {true, true, true, true, true, true, true, true};
-constexpr bool kNoneOmitted[8] = {false, false, false, false, false, false, false, false};
+constexpr FieldFlags kAllOmitted[8] = {kStored, kStored, kStored, kStored,
+                                       kStored, kStored, kStored, kStored};
+constexpr FieldFlags kNoneOmitted[8] = {kStoredAlways, kStoredAlways, kStoredAlways, kStoredAlways,
+                                        kStoredAlways, kStoredAlways, kStoredAlways, kStoredAlways};
 // Only the first slot of a Web GL configuration is written at its default.
-constexpr bool kAllButFirstOmitted[8] = {false, true, true, true, true, true, true, true};
+constexpr FieldFlags kAllButFirstOmitted[8] = {kStoredAlways, kStored, kStored, kStored,
+                                               kStored,       kStored, kStored, kStored};
 
 }  // namespace
 
@@ -129,11 +133,12 @@ void RegisterMetaTwEmTargetConfigPc() {
 void RegisterMetaTwEmTargetConfigWebGl() {
     auto meta = BeginEmClassMeta<TwEmTargetConfigWebGl>("TwEmTargetConfigWebGl");
     // A browser offers no zero-latency streaming; its one codec is AAC.
-    meta.AddField(make_accessor_field<&B::GetStreamType, &B::SetStreamType>(
-        "StreamType", true, true,
+    meta.AddField(Row<&B::GetStreamType, &B::SetStreamType>(
+        "StreamType", kStored,
         meta.Attrs()
-            .Category(49)
-            .Display(101, 100, 18, "Streaming Type", "Type of Streaming, On Memory or Streaming from Media")
+            .Category(InspectorCategory::Encode)
+            .Display(101, 100, Preset::EnumStreamingType, "Streaming Type",
+                     "Type of Streaming, On Memory or Streaming from Media")
             .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, "", false))
             .With(new TwEnumDisplayAttribute(0, {3}))));
     const CodecFilter aacOnly{{1, 2, 3, 4, 5, 6}, {27}};
@@ -143,7 +148,7 @@ void RegisterMetaTwEmTargetConfigWebGl() {
     AddPlatformHeader(
         meta, "WebGL",
         new TwAttributes::TwObjectDisplayAttribute(16, 100, QStringLiteral("WebGL"), QString()));
-    meta.AddClassAttribute(ClassAttr::Category(49));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Encode));
     meta.Register();
 }
 
@@ -154,12 +159,13 @@ void RegisterMetaTwEmTargetConfigPs4() {
     AddEncodeTypes(meta, atrac9);
     AddUniqueEncodeTypes(meta, atrac9, kNoneOmitted);
     AddForceResamplingRate(meta);
-    meta.AddField(make_accessor_field(
-        "EnablePersonalOutput", &C::GetEnablePersonalOutput, &C::SetEnablePersonalOutput, true, true,
-        meta.Attrs().Category(112).Display(
-            1000, 100, 9, "Personal Output",
-            "When enabled, \"Personal Output\" and \"Personal Output Fallback\" "
-            "will appear on the output bus.")));
+    meta.AddField(Row("EnablePersonalOutput", &C::GetEnablePersonalOutput, &C::SetEnablePersonalOutput,
+                      kStored,
+                      meta.Attrs()
+                          .Category(InspectorCategory::ForPlatformSpecific)
+                          .Display(1000, 100, Preset::EnableDisable, "Personal Output",
+                                   "When enabled, \"Personal Output\" and \"Personal Output Fallback\" "
+                                   "will appear on the output bus.")));
     AddTranslatedPlatformHeader(meta, "PS4/PS5", 13);
     meta.Register();
 }
@@ -188,18 +194,15 @@ void RegisterMetaTwEmTargetConfigXboxOne() {
 void RegisterMetaTwEmTargetConfigPublic() {
     auto meta = BeginEmClassMeta<TwEmTargetConfigPublic>("TwEmTargetConfigPublic");
     AddEncodeTypes(meta, {});
-    meta.AddField(make_accessor_field<&B::GetKlqmxPlaybackRate, &B::SetKlqmxPlaybackRate>("KlqmxPlaybackRate",
-                                                                                          true, true, {}));
+    meta.AddField(Row<&B::GetKlqmxPlaybackRate, &B::SetKlqmxPlaybackRate>("KlqmxPlaybackRate", kStored));
     AddForceResamplingRate(meta);
-    meta.AddField(
-        make_accessor_field<&B::GetForceResamplingRateEnableFlag, &B::SetForceResamplingRateEnableFlag>(
-            "ForceResamplingRateEnableFlag", true, true, {}));
+    meta.AddField(Row<&B::GetForceResamplingRateEnableFlag, &B::SetForceResamplingRateEnableFlag>(
+        "ForceResamplingRateEnableFlag", kStored));
     // Stored, but a public build shows no encryption settings.
-    meta.AddField(make_accessor_field<&B::GetEncryptionKeyType, &B::SetEncryptionKeyType>(
-        "EncryptionKeyType", true, true, meta.Attrs().Display(10, 223, 0, "", "")));
-    meta.AddField(make_accessor_field<&B::GetKeyCode, &B::SetKeyCode>(
-        "KeyCode", true, true, meta.Attrs().Display(11, 224, 0, "", "")));
-    meta.AddField(make_accessor_field<&B::GetDownMixMode, &B::SetDownMixMode>("DownMixMode", true, true, {}));
+    meta.AddField(Stored<&B::GetEncryptionKeyType, &B::SetEncryptionKeyType>(
+        meta, "EncryptionKeyType", {10, 223, Preset::None, "", ""}));
+    meta.AddField(Stored<&B::GetKeyCode, &B::SetKeyCode>(meta, "KeyCode", {11, 224, Preset::None, "", ""}));
+    meta.AddField(Row<&B::GetDownMixMode, &B::SetDownMixMode>("DownMixMode", kStored));
     AddTranslatedPlatformHeader(meta, "Public", 14);
     meta.Register();
 }

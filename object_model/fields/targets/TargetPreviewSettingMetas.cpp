@@ -8,8 +8,11 @@
 #include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -35,10 +38,9 @@ void RegisterPlatformSetting(const char* className, const char* name, int32_t or
 template <class C>
 void RegisterInteriorSetting(const char* className, const char* name, int32_t order) {
     auto meta = BeginEmClassMeta<C>(className);
-    meta.AddField(
-        make_accessor_field<&Default::GetIpAddress, &Default::SetIpAddress>("IpAddress", true, true, {}));
-    meta.AddField(make_accessor_field("IsConnectInteriorLibrary", &C::GetIsConnectInteriorLibrary,
-                                      &C::SetIsConnectInteriorLibrary, true, true, {}));
+    meta.AddField(Row<&Default::GetIpAddress, &Default::SetIpAddress>("IpAddress", kStored));
+    meta.AddField(Row("IsConnectInteriorLibrary", &C::GetIsConnectInteriorLibrary,
+                      &C::SetIsConnectInteriorLibrary, kStored));
     AddBases(meta, {Default::StaticType(), Base::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(ClassAttr::FixedText(name));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, order, 100, name));
@@ -58,10 +60,9 @@ void RegisterListedOnly(const char* className, int32_t order, const char* name) 
 
 void RegisterMetaTwEmTargetPreviewSettingBase() {
     auto meta = BeginEmClassMeta<Base>("TwEmTargetPreviewSettingBase");
-    meta.AddField(make_accessor_field<&Base::GetTargetConfigType, &Base::SetTargetConfigType>(
-        "TargetConfigType", true, true, {}));
+    meta.AddField(Row<&Base::GetTargetConfigType, &Base::SetTargetConfigType>("TargetConfigType", kStored));
     // Stored, unlike the base object's entry of the same key: maps find their setting again by this id.
-    meta.AddField(make_accessor_field<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", true, {}));
+    meta.AddField(Row<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 19, 100, "TargetPreviewSettingBase"));
     meta.AddClassAttribute(ClassAttr::LinkedField(4, TwEmTargetPreviewSettingMap::StaticType(), false,
@@ -73,8 +74,7 @@ void RegisterMetaTwEmTargetPreviewSettingBase() {
 
 void RegisterMetaTwEmTargetPreviewSettingDefault() {
     auto meta = BeginEmClassMeta<Default>("TwEmTargetPreviewSettingDefault");
-    meta.AddField(
-        make_accessor_field<&Default::GetIpAddress, &Default::SetIpAddress>("IpAddress", true, true, {}));
+    meta.AddField(Row<&Default::GetIpAddress, &Default::SetIpAddress>("IpAddress", kStored));
     AddBases(meta, {Base::StaticType(), TwEmBase::StaticType()});
     meta.AddClassAttribute(ClassAttr::FixedText("Default"));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 20, 100, "Default"));
@@ -93,13 +93,12 @@ void RegisterMetaTwEmTargetPreviewSettingMap() {
     meta.AddField(make_accessor_field_getter<&C::GetTargetConfigType>("TargetConfigType"));
     // The references live in other files: only the ids beside them are stored, and the relink sets
     // the references again after loading.
-    meta.AddField(make_accessor_field<&C::GetTargetConfig, &C::SetTargetConfig>("TargetConfig", false, {}));
-    meta.AddField(make_accessor_field<&C::GetTargetConfigUniqId, &C::SetTargetConfigUniqId>(
-        "TargetConfigUniqId", true, {}));
+    meta.AddField(Row<&C::GetTargetConfig, &C::SetTargetConfig>("TargetConfig", kUnstored));
     meta.AddField(
-        make_accessor_field<&C::GetPreviewSettings, &C::SetPreviewSettings>("PreviewSettings", false, {}));
-    meta.AddField(make_accessor_field<&C::GetPreviewSettingsUniqId, &C::SetPreviewSettingsUniqId>(
-        "PreviewSettingsUniqId", true, {}));
+        Row<&C::GetTargetConfigUniqId, &C::SetTargetConfigUniqId>("TargetConfigUniqId", kStoredAlways));
+    meta.AddField(Row<&C::GetPreviewSettings, &C::SetPreviewSettings>("PreviewSettings", kUnstored));
+    meta.AddField(Row<&C::GetPreviewSettingsUniqId, &C::SetPreviewSettingsUniqId>("PreviewSettingsUniqId",
+                                                                                  kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 23, 100, "TargetPreviewSettingMap"));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(kRebuildAllAndWaveforms));

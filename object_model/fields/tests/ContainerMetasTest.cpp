@@ -25,8 +25,8 @@
 #include "object_model/fields/busmaps/BusMapContainerMetas.h"
 #include "object_model/fields/categories/CategoryMetas.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -35,10 +35,10 @@ namespace {
 using namespace TwAttributes;
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
-class ContainerMetasTest : public FieldsMetaFixture {
+class ContainerMetasTest : public FieldMetaFixture {
 protected:
     void SetUp() override {
-        FieldsMetaFixture::SetUp();
+        FieldMetaFixture::SetUp();
         RegisterBusMapAndCategoryContainerMetas();
     }
 };
@@ -304,7 +304,7 @@ TEST_F(ContainerMetasTest, ContainersSurviveTheXmlRoundTrip) {
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
-class TranslatedContainerMetasTest : public TranslatedFieldsMetaFixture {};
+class TranslatedContainerMetasTest : public TranslatedFieldMetaFixture {};
 
 TEST_F(TranslatedContainerMetasTest, TextsAreTranslatedInEachClassContext) {
     RegisterMetaTwEmBusMapOld();

@@ -24,16 +24,16 @@
 #include "object_model/fields/actions/tests/ActionTestSupport.h"
 #include "object_model/fields/busmaps/BusMapContainerMetas.h"
 #include "object_model/fields/categories/CategoryMetas.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
-class DescribedActionsAndContainersTest : public FieldsMetaFixture {
+class DescribedActionsAndContainersTest : public FieldMetaFixture {
 protected:
     void SetUp() override {
-        FieldsMetaFixture::SetUp();
+        FieldMetaFixture::SetUp();
         RegisterActionClasses();
         RegisterMetaTwEmBusMapOld();
         RegisterMetaTwEmBusMapRootFolder();

@@ -8,6 +8,7 @@
 #include "object_framework/objects/Pelago2ObjectFactory.h"
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
+#include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -15,23 +16,23 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 // Registers the class descriptions of this family (the frame fixture registers no class of the model).
 void RegisterDescribedFieldMetas();
 
-// MetaFixture with the described classes registered.
-class FieldMetaFixture : public MetaFixture {
-protected:
-    void SetUp() override {
-        MetaFixture::SetUp();
-        RegisterDescribedFieldMetas();
-    }
-};
+// A fresh registry (with or without the marking translator) holding the base object, the interfaces,
+// the bus maps and the other classes already described, which the classes under test list as bases.
+using FieldMetaFixture = RegistryFixture<&RegisterDescribedFieldMetas>;
+using TranslatedFieldMetaFixture =
+    RegistryFixture<&RegisterDescribedFieldMetas, &MakeContextMarkingTranslator>;
 
-// The same with the context-marking translator installed before registration.
-class TranslatedFieldMetaFixture : public TranslatedMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedMetaFixture::SetUp();
-        RegisterDescribedFieldMetas();
+// A record of class C without fields, for a class that the classes under test name (as the target of
+// a reference, which the writer stores only for registered classes) and whose own description belongs
+// to a later family. Nothing happens when C is already registered.
+template <class C>
+void RegisterBareRecordForTests(const char* className) {
+    if (IsClassRegistered(C::StaticType())) {
+        return;
     }
-};
+    ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::ForClass(className), false)
+        .Register();
+}
 
 // The Pelago XML text of object (alone, with its children).
 inline std::string WriteXml(Pelago2Object* object) {

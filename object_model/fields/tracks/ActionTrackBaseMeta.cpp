@@ -15,46 +15,18 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
 using C = TwEmCueSynthActionTrackBase;
 using TwAttributes::TwFieldEditorAttribute;
 
-constexpr int32_t kActionCategory = 37;
-constexpr int32_t kBusSendCategory = 33;
-constexpr int32_t kIdCategory = 20;
-constexpr int32_t kNoPreset = 0;
 constexpr auto kBusMapEditKind = static_cast<TwFieldEditorAttribute::EditType>(18);
-
-// An inherited parameter an action track neither saves nor shows: omitted at default, preset none,
-// empty name and tool tip (empty texts translate to themselves).
-template <auto Getter, auto Setter>
-Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width) {
-    return make_accessor_field<Getter, Setter>(key, false, true,
-                                               meta.Attrs().Display(order, width, kNoPreset, "", ""));
-}
-
-// The same without any attribute.
-template <auto Getter, auto Setter>
-Field Bare(const char* key) {
-    return make_accessor_field<Getter, Setter>(key, false, true, {});
-}
-
-// A read-only value with the empty display row.
-template <auto Getter>
-Field UnshownReadOnly(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width) {
-    return make_accessor_field_getter<Getter>(key, meta.Attrs().Display(order, width, kNoPreset, "", ""));
-}
-
-// The pan elevation pair: unsaved, not omitted at default either.
-template <auto Getter, auto Setter>
-Field UnshownKept(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width) {
-    return make_accessor_field<Getter, Setter>(key, false, false,
-                                               meta.Attrs().Display(order, width, kNoPreset, "", ""));
-}
 
 }  // namespace
 
@@ -65,17 +37,16 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthActionTrackBase");
     const ClassMetaBuilder& m = meta;
 
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
-        "BusMap", false, false,
-        m.Attrs()
-            .Category(kBusSendCategory)
-            .Display(37, 100, kNoPreset, "BusMap", "")
-            .With(new TwFieldEditorAttribute(kBusMapEditKind, true))));
     meta.AddField(
-        make_accessor_field<&K::GetObjectColor, &K::SetObjectColor>("ObjectColor", true, false, {}));
+        Row<&B::GetBusMap, &B::SetBusMap>("BusMap", kUnstored,
+                                          m.Attrs()
+                                              .Category(InspectorCategory::BusSend)
+                                              .Display(37, 100, Preset::None, "BusMap", "")
+                                              .With(new TwFieldEditorAttribute(kBusMapEditKind, true))));
+    meta.AddField(Row<&K::GetObjectColor, &K::SetObjectColor>("ObjectColor", kStoredAlways));
     meta.AddField(make_accessor_field_getter<&K::GetCanEditColor>("CanEditColor"));
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>(
-        "CueID", false, false, m.Attrs().Category(kIdCategory).Display(101, 120, kNoPreset, "Cue ID", "")));
+    meta.AddField(Stored<&C::GetCueID, &C::SetCueID>(
+        m, "CueID", {InspectorCategory::ID, 101, 120, Preset::None, "Cue ID", ""}, kUnstored));
     meta.AddField(Unshown<&C::GetVolume, &C::SetVolume>(m, "Volume", 1001, 64));
     meta.AddField(Unshown<&C::GetVolumeRnd, &C::SetVolumeRnd>(m, "VolumeRnd", 1002, 120));
     meta.AddField(Unshown<&C::GetPitch, &C::SetPitch>(m, "Pitch", 1301, 80));
@@ -89,7 +60,8 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
     meta.AddField(
         Unshown<&C::GetPlaybackTimingRnd, &C::SetPlaybackTimingRnd>(m, "PlaybackTimingRnd", 1131, 120));
     meta.AddField(Unshown<&C::GetUserData, &C::SetUserData>(m, "UserData", 111, 121));
-    meta.AddField(UnshownReadOnly<&C::GetRegisterdEncodedFileSize>(m, "RegisterdEncodedFileSize", 103, 124));
+    meta.AddField(ShownReadOnly<&C::GetRegisterdEncodedFileSize>(m, "RegisterdEncodedFileSize",
+                                                                 {103, 124, Preset::None, "", ""}));
     meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
     meta.AddField(Unshown<&C::GetMuteFlag, &C::SetMuteFlag>(m, "MuteFlag", 1000, 40));
     meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
@@ -101,23 +73,23 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
     meta.AddField(Unshown<&C::GetVoiceLimitGroup, &C::SetVoiceLimitGroup>(m, "VoiceLimitGroup", 28, 110));
     meta.AddField(Unshown<&C::GetPreDelayTime, &C::SetPreDelayTime>(m, "PreDelayTime", 1201, 100));
     meta.AddField(Unshown<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(m, "PreDelayTimeRnd", 1202, 150));
-    meta.AddField(
-        Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>("EnableTrackFilterSetting"));
-    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType"));
-    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof"));
+    meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
+        "EnableTrackFilterSetting", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", kUnstoredOmitAtDefault));
     meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq"));
-    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd"));
-    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ"));
-    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd"));
-    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain"));
-    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi"));
-    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow"));
+    meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", kUnstoredOmitAtDefault));
     meta.AddField(Unshown<&V::GetPanAngle, &V::SetPanAngle>(m, "PanAngle", 1211, 100));
     meta.AddField(Unshown<&V::GetPanAngleRnd, &V::SetPanAngleRnd>(m, "PanAngleRnd", 1212, 140));
-    meta.AddField(
-        UnshownKept<&V::GetPanElevationAngle, &V::SetPanElevationAngle>(m, "PanElevationAngle", 1213, 140));
-    meta.AddField(UnshownKept<&V::GetPanElevationAngleRnd, &V::SetPanElevationAngleRnd>(
-        m, "PanElevationAngleRnd", 1213, 140));
+    meta.AddField(Unshown<&V::GetPanElevationAngle, &V::SetPanElevationAngle>(m, "PanElevationAngle", 1213,
+                                                                              140, kUnstored));
+    meta.AddField(Unshown<&V::GetPanElevationAngleRnd, &V::SetPanElevationAngleRnd>(m, "PanElevationAngleRnd",
+                                                                                    1213, 140, kUnstored));
     meta.AddField(Unshown<&V::GetPanDistance, &V::SetPanDistance>(m, "PanDistance", 1214, 120));
     meta.AddField(Unshown<&V::GetPanDistanceRnd, &V::SetPanDistanceRnd>(m, "PanDistanceRnd", 1215, 160));
     meta.AddField(Unshown<&V::GetPanVolume, &V::SetPanVolume>(m, "PanVolume", 1216, 100));
@@ -132,21 +104,21 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
     meta.AddField(Unshown<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(m, "DefaultSelectorLabel",
                                                                                     1104, 70));
     meta.AddField(Unshown<&C::GetSelectorLabel, &C::SetSelectorLabel>(m, "SelectorLabel", 1105, 70));
-    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval"));
-    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack"));
+    meta.AddField(Bare<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", kUnstoredOmitAtDefault));
+    meta.AddField(Bare<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", kUnstoredOmitAtDefault));
     meta.AddField(Unshown<&C::GetPlaybackMode, &C::SetPlaybackMode>(m, "PlaybackMode", 109, 121));
     meta.AddField(
         Unshown<&C::GetIgnoreVeskExPlayer, &C::SetIgnoreVeskExPlayer>(m, "IgnoreVeskExPlayer", 110, 121));
     meta.AddField(Unshown<&C::GetMultiplePlaybackProhibitionTime, &C::SetMultiplePlaybackProhibitionTime>(
         m, "MultiplePlaybackProhibitionTime", 1051, 100));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName0>(m, "BusSendExName0", 39, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName1>(m, "BusSendExName1", 40, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName2>(m, "BusSendExName2", 42, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName3>(m, "BusSendExName3", 44, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName4>(m, "BusSendExName4", 46, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName5>(m, "BusSendExName5", 48, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName6>(m, "BusSendExName6", 50, 92));
-    meta.AddField(UnshownReadOnly<&C::GetBusSendExName7>(m, "BusSendExName7", 52, 92));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName0>(m, "BusSendExName0", {39, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName1>(m, "BusSendExName1", {40, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName2>(m, "BusSendExName2", {42, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName3>(m, "BusSendExName3", {44, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName4>(m, "BusSendExName4", {46, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName5>(m, "BusSendExName5", {48, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName6>(m, "BusSendExName6", {50, 92, Preset::None, "", ""}));
+    meta.AddField(ShownReadOnly<&C::GetBusSendExName7>(m, "BusSendExName7", {52, 92, Preset::None, "", ""}));
     meta.AddField(Unshown<&C::GetBusSendEx0, &C::SetBusSendEx0>(m, "BusSendEx0", 40, 74));
     meta.AddField(Unshown<&C::GetBusSendEx1, &C::SetBusSendEx1>(m, "BusSendEx1", 42, 74));
     meta.AddField(Unshown<&C::GetBusSendEx2, &C::SetBusSendEx2>(m, "BusSendEx2", 44, 74));
@@ -155,8 +127,7 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
     meta.AddField(Unshown<&C::GetBusSendEx5, &C::SetBusSendEx5>(m, "BusSendEx5", 50, 74));
     meta.AddField(Unshown<&C::GetBusSendEx6, &C::SetBusSendEx6>(m, "BusSendEx6", 52, 74));
     meta.AddField(Unshown<&C::GetBusSendEx7, &C::SetBusSendEx7>(m, "BusSendEx7", 54, 74));
-    meta.AddField(make_accessor_field<&TwEmCueSynth::GetScopeType, &TwEmCueSynth::SetScopeType>(
-        "ScopeType", false, false, {}));
+    meta.AddField(Row<&TwEmCueSynth::GetScopeType, &TwEmCueSynth::SetScopeType>("ScopeType", kUnstored));
 
     // The chain from the direct base up, then the interfaces; the category holder and the timeline
     // interface that the cue synth lists are left out.
@@ -164,7 +135,7 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
              {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
               ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
               ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()});
-    meta.AddClassAttribute(ClassAttr::Category(kActionCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Action));
     meta.Register();
 }
 

@@ -20,13 +20,15 @@
 #include "object_model/classes/tracks/TwEmCueSynthSelectorActionTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 namespace {
 
-namespace Categories = SequenceRows::Categories;
 using TwAttributes::TwCreateAttribute;
 
 // The kind's own sequence type, read through the cue synth's virtual getter; only the selector and
@@ -34,18 +36,18 @@ using TwAttributes::TwCreateAttribute;
 Field SynthTypeRow(const ClassMetaBuilder& meta, bool withCategory) {
     FieldAttributes attributes = meta.Attrs();
     if (withCategory) {
-        attributes.Category(Categories::Action);
+        attributes.Category(InspectorCategory::Action);
     }
-    attributes.Display(102, 60, 0, "Sequence Type", "Type of sequence.");
+    attributes.Display(102, 60, Preset::None, "Sequence Type", "Type of sequence.");
     return make_accessor_field_getter<&TwEmCueSynth::GetSynthType>("SynthType", attributes);
 }
 
 // The stored target of the selector and mixer kinds, with its editor preset and help text.
 template <auto Getter, auto Setter>
-Field TargetObjectRow(const ClassMetaBuilder& meta, int32_t preset, const char* toolTip) {
-    return make_accessor_field<Getter, Setter>(
-        "TargetObject", true,
-        meta.Attrs().Category(Categories::Action).Display(805, 60, preset, "Target Object", toolTip));
+Field TargetObjectRow(const ClassMetaBuilder& meta, Preset preset, const char* toolTip) {
+    return Stored<Getter, Setter>(meta, "TargetObject",
+                                  {InspectorCategory::Action, 805, 60, preset, "Target Object", toolTip},
+                                  kStoredAlways);
 }
 
 // The action-track base, then the eight keys it names itself.
@@ -97,13 +99,13 @@ void RegisterMetaTwEmCueSynthSelectorActionTrack() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthSelectorActionTrack");
     meta.AddField(SynthTypeRow(meta, true));
     meta.AddField(TargetObjectRow<&C::GetTargetObject, &C::SetTargetObject>(
-        meta, 142, "The object which affects it with a Selector Action Track."));
+        meta, Preset::TwEmSelector, "The object which affects it with a Selector Action Track."));
     AddActionTrackAncestors(meta);
     AddShownClassAttributes(meta, "Selector Action Track", 118, "Selector Action Track", 77);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
     meta.AddClassAttribute(ActionEntry(meta, TwEmActionSetGlobalReferenceLabel::StaticType(),
                                        "Create Set Global Reference Label Action"));
-    meta.AddClassAttribute(ClassAttr::Category(Categories::Action));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Action));
     meta.Register();
 }
 
@@ -112,13 +114,13 @@ void RegisterMetaTwEmCueSynthMixerActionTrack() {
     auto meta = BeginEmClassMeta<C>("TwEmCueSynthMixerActionTrack");
     meta.AddField(SynthTypeRow(meta, true));
     meta.AddField(TargetObjectRow<&C::GetTargetObject, &C::SetTargetObject>(
-        meta, 66, "The object which affects it with a Mixer Action Track."));
+        meta, Preset::DspSetting, "The object which affects it with a Mixer Action Track."));
     AddActionTrackAncestors(meta);
     AddShownClassAttributes(meta, "Mixer Action Track", 119, "Mixer Action Track", 79);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmActionBase::StaticType()}));
     meta.AddClassAttribute(
         ActionEntry(meta, TwEmActionApplyMixerSnapshot::StaticType(), "Create Apply Snapshot Action"));
-    meta.AddClassAttribute(ClassAttr::Category(Categories::Action));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Action));
     meta.Register();
 }
 

@@ -12,9 +12,12 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -56,48 +59,55 @@ void RegisterMetaTwEmCueSynthActionTrack() {
     RegisterClassEnum<C::TargetObjectType>(kTargetObjectTypeRows, meta.Context());
 
     // Mask 0: an action track's sequence type is fixed and shown nowhere.
-    meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
-        "SynthType", meta.Attrs().Category(37).Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
-    meta.AddField(make_accessor_field<&C::GetTargetObject, &C::SetTargetObject>(
-        "TargetObject", true,
+    meta.AddField(ShownReadOnly<&TwEmCueSynth::GetSynthType>(
+        meta, "SynthType",
+        {InspectorCategory::Action, 102, 60, Preset::None, "Sequence Type", "Type of sequence."}));
+    meta.AddField(Row<&C::GetTargetObject, &C::SetTargetObject>(
+        "TargetObject", kStoredAlways,
         meta.Attrs().With(
             new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::ObjectReference, "", true, false))));
-    meta.AddField(make_accessor_field<&TwEmCueSynth::GetScopeType, &TwEmCueSynth::SetScopeType>(
-        "ScopeType", true, true,
-        meta.Attrs().Category(37).Display(803, 80, 15, "Scope Type", kScopeToolTip)));
-    meta.AddField(make_accessor_field<&C::GetTargetObjectType, &C::SetTargetObjectType>(
-        "TargetObjectType", true, true,
-        meta.Attrs().Category(37).Display(805, 60, 3, "Target Object Type",
-                                          "The object type which affects it with a Action Track.")));
-    meta.AddField(make_accessor_field(
-        "TargetIdentificationCondition", &C::GetTargetIdentificationCondition,
-        &C::SetTargetIdentificationCondition, true, true,
-        meta.Attrs().Category(37).Display(806, 60, 15, "Target Name Search Condition", kConditionToolTip)));
-    meta.AddField(make_accessor_field("TargetIdentificationText", &C::GetTargetIdentificationText,
-                                      &C::SetTargetIdentificationText, true, true, {}));
+    meta.AddField(Stored<&TwEmCueSynth::GetScopeType, &TwEmCueSynth::SetScopeType>(
+        meta, "ScopeType", {InspectorCategory::Action, 803, 80, Preset::Enum, "Scope Type", kScopeToolTip}));
+    meta.AddField(Stored<&C::GetTargetObjectType, &C::SetTargetObjectType>(
+        meta, "TargetObjectType",
+        {InspectorCategory::Action, 805, 60, Preset::PopOnly, "Target Object Type",
+         "The object type which affects it with a Action Track."}));
+    meta.AddField(
+        Row("TargetIdentificationCondition", &C::GetTargetIdentificationCondition,
+            &C::SetTargetIdentificationCondition, kStored,
+            meta.Attrs()
+                .Category(InspectorCategory::Action)
+                .Display(806, 60, Preset::Enum, "Target Name Search Condition", kConditionToolTip)));
+    meta.AddField(Row("TargetIdentificationText", &C::GetTargetIdentificationText,
+                      &C::SetTargetIdentificationText, kStored));
     // Shown and edited in the views, never written: the reference above is what a file keeps.
-    meta.AddField(make_accessor_field<&C::GetTargetName, &C::SetTargetName>(
-        "TargetName", false,
-        meta.Attrs().Category(37).Display(810, 60, 2, "Target Object Name",
-                                          "The object which affects it with a Action Track.")));
-    meta.AddField(make_accessor_field<&C::GetTargetId, &C::SetTargetId>("TargetId", true, true, {}));
-    meta.AddField(make_accessor_field(
-        "IncludingCueSheetName", &C::GetIncludingCueSheetName, &C::SetIncludingCueSheetName, true, true,
-        meta.Attrs().Category(37).Display(819, 60, 11, "Including CueSheet Name",
-                                          kIncludingCueSheetToolTip)));
-    meta.AddField(make_accessor_field_getter<&C::GetCueSheetName>(
-        "CueSheetName",
-        meta.Attrs().Category(37).Display(820, 60, 3, "CueSheet Name",
-                                          "Name of the CueSheet the target object belongs to")));
-    meta.AddField(make_accessor_field<&C::GetCueSeetNameOfTargetObject, &C::SetCueSeetNameOfTargetObject>(
-        "CueSeetNameOfTargetObject", true, true, {}));
-    meta.AddField(make_accessor_field_getter<&C::GetCueIdOfTargetObject>(
-        "CueIdOfTargetObject", meta.Attrs().Category(37).Display(821, 60, 3, "Cue ID", "Target Cue ID")));
-    meta.AddField(make_accessor_field<&C::GetTargetTrackIndex, &C::SetTargetTrackIndex>("TargetTrackIndex",
-                                                                                        true, true, {}));
-    meta.AddField(make_accessor_field(
-        "TargetBeatSyncLabel", &C::GetTargetBeatSyncLabel, &C::SetTargetBeatSyncLabel, true, true,
-        meta.Attrs().Category(37).Display(822, 60, 145, "Target BeatSyncLabel", kBeatSyncLabelToolTip)));
+    meta.AddField(Stored<&C::GetTargetName, &C::SetTargetName>(
+        meta, "TargetName",
+        {InspectorCategory::Action, 810, 60, Preset::String_C, "Target Object Name",
+         "The object which affects it with a Action Track."},
+        kUnstored));
+    meta.AddField(Row<&C::GetTargetId, &C::SetTargetId>("TargetId", kStored));
+    meta.AddField(Row("IncludingCueSheetName", &C::GetIncludingCueSheetName, &C::SetIncludingCueSheetName,
+                      kStored,
+                      meta.Attrs()
+                          .Category(InspectorCategory::Action)
+                          .Display(819, 60, Preset::IncludeDoNotInclude, "Including CueSheet Name",
+                                   kIncludingCueSheetToolTip)));
+    meta.AddField(ShownReadOnly<&C::GetCueSheetName>(
+        meta, "CueSheetName",
+        {InspectorCategory::Action, 820, 60, Preset::PopOnly, "CueSheet Name",
+         "Name of the CueSheet the target object belongs to"}));
+    meta.AddField(Row<&C::GetCueSeetNameOfTargetObject, &C::SetCueSeetNameOfTargetObject>(
+        "CueSeetNameOfTargetObject", kStored));
+    meta.AddField(ShownReadOnly<&C::GetCueIdOfTargetObject>(
+        meta, "CueIdOfTargetObject",
+        {InspectorCategory::Action, 821, 60, Preset::PopOnly, "Cue ID", "Target Cue ID"}));
+    meta.AddField(Row<&C::GetTargetTrackIndex, &C::SetTargetTrackIndex>("TargetTrackIndex", kStored));
+    meta.AddField(
+        Row("TargetBeatSyncLabel", &C::GetTargetBeatSyncLabel, &C::SetTargetBeatSyncLabel, kStored,
+            meta.Attrs()
+                .Category(InspectorCategory::Action)
+                .Display(822, 60, Preset::TwEmBeatSyncLabel, "Target BeatSyncLabel", kBeatSyncLabelToolTip)));
 
     // The direct base first, then up the chain; the category holder and the timeline interface that the
     // cue synth lists are left out.
@@ -121,7 +131,7 @@ void RegisterMetaTwEmCueSynthActionTrack() {
                                              "Create Set Destination Block Action"));
     meta.AddClassAttribute(ClassAttr::LinkedField(32, TwEmTrackTransitionPattern::StaticType(), false,
                                                   {"SourceTrack", "DestinationTrack"}, 3, 0));
-    AddClassCategories(meta, {37});
+    AddClassCategories(meta, {InspectorCategory::Action});
     meta.Register();
 }
 

@@ -16,6 +16,7 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 using C = TwEmCueSynthTrack;
 using V = TwEmVoiceParam;
-using P = TwAttributes::TwAttributeFieldType;
 using namespace SequenceRows;
 
 constexpr const char* kOutputDeviceCategoryTip =
@@ -49,41 +49,39 @@ constexpr const char* kBiquadGainTip =
 
 void AddFields(ClassMetaBuilder& meta) {
     const ClassMetaBuilder& m = meta;
-    meta.AddField(make_accessor_field_getter<&C::GetSynthType>(
-        "SynthType", m.Attrs().Display(102, 60, 0, "Sequence Type", "Type of sequence.")));
+    meta.AddField(ShownReadOnly<&C::GetSynthType>(
+        m, "SynthType", {102, 60, Preset::None, "Sequence Type", "Type of sequence."}));
     meta.AddField(VolumeField<C>(m, "Track Volume (0.00 - 5.00)"));
     // The track's own, non-virtual pair, handed over at run time. The list of choices leaves out the
     // "Default" member (-1).
-    meta.AddField(make_accessor_field("OutputDeviceCategory", &C::GetOutputDeviceCategory,
-                                      &C::SetOutputDeviceCategory, true, true,
-                                      m.Attrs()
-                                          .Category(Categories::Build)
-                                          .Display(1002, 160, static_cast<int32_t>(P::Enum),
-                                                   "Output Device Category", kOutputDeviceCategoryTip)
-                                          .With(new TwAttributes::TwEnumDisplayAttribute(0, {-1}))));
+    meta.AddField(
+        Row("OutputDeviceCategory", &C::GetOutputDeviceCategory, &C::SetOutputDeviceCategory, kStored,
+            m.Attrs()
+                .Category(InspectorCategory::Build)
+                .Display(1002, 160, Preset::Enum, "Output Device Category", kOutputDeviceCategoryTip)
+                .With(new TwAttributes::TwEnumDisplayAttribute(0, {-1}))));
     meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityTip));
-    meta.AddField(Bare<&V::GetCenterVolume, &V::SetCenterVolume>("CenterVolume", true));
-    meta.AddField(Bare<&V::GetLFEVolume, &V::SetLFEVolume>("LFEVolume", true));
-    meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", true));
+    meta.AddField(Bare<&V::GetCenterVolume, &V::SetCenterVolume>("CenterVolume", kStored));
+    meta.AddField(Bare<&V::GetLFEVolume, &V::SetLFEVolume>("LFEVolume", kStored));
+    meta.AddField(Bare<&C::GetSwitchRange, &C::SetSwitchRange>("SwitchRange", kStored));
     meta.AddField(Stored<&C::GetTrackTransitionBpm, &C::SetTrackTransitionBpm>(
         m, "TrackTransitionBpm",
-        {Categories::TrackTransition, 117, 120, P::Float_0_1000, "Track BPM", kTrackBpmTip}));
+        {InspectorCategory::TrackTransition, 117, 120, Preset::Float_0_1000, "Track BPM", kTrackBpmTip}));
     // Written even at the default colour.
-    meta.AddField(make_accessor_field<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor",
-                                                                                                true, {}));
+    meta.AddField(
+        Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStoredAlways));
     meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
     // Settable, but a track's id is never written: the cue carries the id.
-    meta.AddField(make_accessor_field<&C::GetCueID, &C::SetCueID>("CueID", false,
-                                                                  m.Attrs().Display(101, 120, 0, "", "")));
-    meta.AddField(make_accessor_field<&C::GetUserData, &C::SetUserData>(
-        "UserData", true, true, m.Attrs().Display(111, 121, 0, "", "")));
+    meta.AddField(
+        Stored<&C::GetCueID, &C::SetCueID>(m, "CueID", {101, 120, Preset::None, "", ""}, kUnstored));
+    meta.AddField(Stored<&C::GetUserData, &C::SetUserData>(m, "UserData", {111, 121, Preset::None, "", ""}));
     meta.AddField(Unshown<&C::GetPlaybackRatio, &C::SetPlaybackRatio>(m, "PlaybackRatio", 127, 72));
     meta.AddField(Unshown<&C::GetCategoryObjects, &C::SetCategoryObjects>(m, "CategoryObjects", 102, 120));
     meta.AddField(Unshown<&C::GetDelayTimeMS, &C::SetDelayTimeMS>(m, "DelayTimeMS", 101, 120));
     meta.AddField(Unshown<&C::GetPreDelayTime, &C::SetPreDelayTime>(m, "PreDelayTime", 1201, 100));
     meta.AddField(Unshown<&C::GetPreDelayTimeRnd, &C::SetPreDelayTimeRnd>(m, "PreDelayTimeRnd", 1202, 150));
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
-        "EnableTrackFilterSetting", false));
+        "EnableTrackFilterSetting", kUnstoredOmitAtDefault));
     AddUnshownVoicePriorityFields<C>(meta);
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
@@ -100,13 +98,14 @@ void AddFields(ClassMetaBuilder& meta) {
     AddUnshownProhibitionTimeField<C>(meta);
     meta.AddField(Stored<&C::GetOutputPort, &C::SetOutputPort>(
         m, "OutputPort",
-        {Categories::Track, 101, 120, P::TwEmOutputPort, "Output Port",
+        {InspectorCategory::Track, 101, 120, Preset::TwEmOutputPort, "Output Port",
          "Output Port setting to be applied to track"}));
     meta.AddField(Stored<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>(
-        m, "TrackMonoFlag", {Categories::Track, 1050, 100, P::MonoPoly, "Track Mono Flag", kMonoTip}));
+        m, "TrackMonoFlag",
+        {InspectorCategory::Track, 1050, 100, Preset::MonoPoly, "Track Mono Flag", kMonoTip}));
     meta.AddField(Stored<&TwEmCueSynth::GetLanguageName, &TwEmCueSynth::SetLanguageName>(
         m, "LanguageName",
-        {Categories::Track, 104, 120, P::LanguageOfTrack, "Apply Language", kLanguageTip}));
+        {InspectorCategory::Track, 104, 120, Preset::LanguageOfTrack, "Apply Language", kLanguageTip}));
     AddShownFilterFields(meta, kBiquadGainTip);
 }
 
@@ -142,9 +141,10 @@ void RegisterMetaTwEmCueSynthTrack() {
                                                   {"SourceTrack", "DestinationTrack"}, 1, 1));
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 112, 100, "Track"));
     AddClassCategories(
-        meta, {Categories::Track, Categories::BusSend, Categories::TrackTransition, Categories::Filter,
-               Categories::Volume, Categories::SpecialPlayback, Categories::Build, Categories::SelectorLabel,
-               Categories::Block, Categories::Pitch, Categories::Pan, Categories::Mix});
+        meta, {InspectorCategory::Track, InspectorCategory::BusSend, InspectorCategory::TrackTransition,
+               InspectorCategory::Filter, InspectorCategory::Volume, InspectorCategory::SpecialPlayback,
+               InspectorCategory::Build, InspectorCategory::SelectorLabel, InspectorCategory::Block,
+               InspectorCategory::Pitch, InspectorCategory::Pan51, InspectorCategory::Mix});
     meta.Register();
 }
 

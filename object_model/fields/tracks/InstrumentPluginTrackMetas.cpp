@@ -19,9 +19,12 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -42,7 +45,7 @@ constexpr EnumRow kInstrumentPluginTypeRows[] = {
 class NumberedRows {
 public:
     explicit NumberedRows(const ClassMetaBuilder& meta) : meta_(meta) {}
-    std::vector<Attribute*> Next() { return meta_.Attrs().Display(next_++, 10, 0, "", ""); }
+    std::vector<Attribute*> Next() { return meta_.Attrs().Display(next_++, 10, Preset::None, "", ""); }
     // A row whose key an earlier row already holds: it would be dropped, but it takes its number.
     void Skip() { ++next_; }
 
@@ -51,12 +54,6 @@ private:
     int32_t next_ = 10000;
 };
 
-// A read-write row omitted at default.
-template <auto Getter, auto Setter>
-Field Row(const char* key, bool stored, std::vector<Attribute*> attributes) {
-    return make_accessor_field<Getter, Setter>(key, stored, true, std::move(attributes));
-}
-
 }  // namespace
 
 void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
@@ -64,84 +61,101 @@ void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
     RegisterClassEnum<C::InstrumentPluginType>(kInstrumentPluginTypeRows, meta.Context());
     NumberedRows n(meta);
 
-    meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", true, {}));
+    meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", kStored));
     meta.AddField(make_accessor_field_getter<&C::GetSynthType>("SynthType", n.Next()));
-    meta.AddField(Row<&C::GetVendorName, &C::SetVendorName>("VendorName", true, {}));
-    meta.AddField(Row<&C::GetConfigParameters, &C::SetConfigParameters>("ConfigParameters", true, {}));
-    meta.AddField(Row<&C::GetParameters, &C::SetParameters>("Parameters", true, {}));
-    meta.AddField(Row<&C::GetPresetName, &C::SetPresetName>("PresetName", true, {}));
-    meta.AddField(Row<&C::GetProgramIndex, &C::SetProgramIndex>("ProgramIndex", true, {}));
-    meta.AddField(Row<&C::GetPluginFileHash, &C::SetPluginFileHash>("PluginFileHash", true, {}));
-    meta.AddField(make_accessor_field<&T::GetCueID, &T::SetCueID>("CueID", false, n.Next()));
-    meta.AddField(Row<&T::GetUserData, &T::SetUserData>("UserData", true, {}));
+    meta.AddField(Row<&C::GetVendorName, &C::SetVendorName>("VendorName", kStored));
+    meta.AddField(Row<&C::GetConfigParameters, &C::SetConfigParameters>("ConfigParameters", kStored));
+    meta.AddField(Row<&C::GetParameters, &C::SetParameters>("Parameters", kStored));
+    meta.AddField(Row<&C::GetPresetName, &C::SetPresetName>("PresetName", kStored));
+    meta.AddField(Row<&C::GetProgramIndex, &C::SetProgramIndex>("ProgramIndex", kStored));
+    meta.AddField(Row<&C::GetPluginFileHash, &C::SetPluginFileHash>("PluginFileHash", kStored));
+    meta.AddField(Row<&T::GetCueID, &T::SetCueID>("CueID", kUnstored, n.Next()));
+    meta.AddField(Row<&T::GetUserData, &T::SetUserData>("UserData", kStored));
     meta.AddField(Row<&S::GetPlaybackLimitEnableFlag, &S::SetPlaybackLimitEnableFlag>(
-        "PlaybackLimitEnableFlag", false, n.Next()));
-    meta.AddField(Row<&S::GetPlaybackLimits, &S::SetPlaybackLimits>("PlaybackLimits", false, n.Next()));
-    meta.AddField(Row<&S::GetCuePriorityType, &S::SetCuePriorityType>("CuePriorityType", false, n.Next()));
-    meta.AddField(Row<&S::GetCuePriority, &S::SetCuePriority>("CuePriority", false, n.Next()));
-    meta.AddField(Row<&S::GetCategoryPriorityType, &S::SetCategoryPriorityType>("CategoryPriorityType", false,
-                                                                                n.Next()));
-    meta.AddField(Row<&S::GetSilentMode, &S::SetSilentMode>("SilentMode", false, n.Next()));
-    meta.AddField(Row<&T::GetPlaybackRatio, &T::SetPlaybackRatio>("PlaybackRatio", false, n.Next()));
-    meta.AddField(Row<&T::GetCategoryObjects, &T::SetCategoryObjects>("CategoryObjects", false, n.Next()));
-    meta.AddField(Row<&T::GetDelayTimeMS, &T::SetDelayTimeMS>("DelayTimeMS", false, n.Next()));
-    meta.AddField(Row<&T::GetPreDelayTime, &T::SetPreDelayTime>("PreDelayTime", false, n.Next()));
-    meta.AddField(Row<&T::GetPreDelayTimeRnd, &T::SetPreDelayTimeRnd>("PreDelayTimeRnd", false, n.Next()));
+        "PlaybackLimitEnableFlag", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&S::GetPlaybackLimits, &S::SetPlaybackLimits>("PlaybackLimits", kUnstoredOmitAtDefault,
+                                                                    n.Next()));
+    meta.AddField(Row<&S::GetCuePriorityType, &S::SetCuePriorityType>("CuePriorityType",
+                                                                      kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(
+        Row<&S::GetCuePriority, &S::SetCuePriority>("CuePriority", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&S::GetCategoryPriorityType, &S::SetCategoryPriorityType>(
+        "CategoryPriorityType", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&S::GetSilentMode, &S::SetSilentMode>("SilentMode", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(
+        Row<&T::GetPlaybackRatio, &T::SetPlaybackRatio>("PlaybackRatio", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetCategoryObjects, &T::SetCategoryObjects>("CategoryObjects",
+                                                                      kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(
+        Row<&T::GetDelayTimeMS, &T::SetDelayTimeMS>("DelayTimeMS", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(
+        Row<&T::GetPreDelayTime, &T::SetPreDelayTime>("PreDelayTime", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetPreDelayTimeRnd, &T::SetPreDelayTimeRnd>("PreDelayTimeRnd",
+                                                                      kUnstoredOmitAtDefault, n.Next()));
     meta.AddField(Row<&T::GetEnableTrackFilterSetting, &T::SetEnableTrackFilterSetting>(
-        "EnableTrackFilterSetting", false, {}));
-    meta.AddField(Row<&T::GetVoicePriority, &T::SetVoicePriority>("VoicePriority", false, n.Next()));
+        "EnableTrackFilterSetting", kUnstoredOmitAtDefault, {}));
     meta.AddField(
-        Row<&T::GetVoicePriorityType, &T::SetVoicePriorityType>("VoicePriorityType", false, n.Next()));
-    meta.AddField(Row<&T::GetVoiceLimitGroup, &T::SetVoiceLimitGroup>("VoiceLimitGroup", false, n.Next()));
+        Row<&T::GetVoicePriority, &T::SetVoicePriority>("VoicePriority", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetVoicePriorityType, &T::SetVoicePriorityType>("VoicePriorityType",
+                                                                          kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetVoiceLimitGroup, &T::SetVoiceLimitGroup>("VoiceLimitGroup",
+                                                                      kUnstoredOmitAtDefault, n.Next()));
     meta.AddField(Row<&T::GetFixedAngleZeroWithinMinDistance, &T::SetFixedAngleZeroWithinMinDistance>(
-        "FixedAngleZeroWithinMinDistance", false, n.Next()));
+        "FixedAngleZeroWithinMinDistance", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetAutoRepeatInterval, &T::SetAutoRepeatInterval>(
+        "AutoRepeatInterval", kUnstoredOmitAtDefault, n.Next()));
     meta.AddField(
-        Row<&T::GetAutoRepeatInterval, &T::SetAutoRepeatInterval>("AutoRepeatInterval", false, n.Next()));
-    meta.AddField(Row<&T::GetAutoRepeatNum, &T::SetAutoRepeatNum>("AutoRepeatNum", false, n.Next()));
+        Row<&T::GetAutoRepeatNum, &T::SetAutoRepeatNum>("AutoRepeatNum", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetPlaybackTimingRnd, &T::SetPlaybackTimingRnd>("PlaybackTimingRnd",
+                                                                          kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetSwitchVariable, &T::SetSwitchVariable>("SwitchVariable", kUnstoredOmitAtDefault,
+                                                                    n.Next()));
+    meta.AddField(Row<&T::GetDefaultSelectorLabel, &T::SetDefaultSelectorLabel>(
+        "DefaultSelectorLabel", kUnstoredOmitAtDefault, n.Next()));
     meta.AddField(
-        Row<&T::GetPlaybackTimingRnd, &T::SetPlaybackTimingRnd>("PlaybackTimingRnd", false, n.Next()));
-    meta.AddField(Row<&T::GetSwitchVariable, &T::SetSwitchVariable>("SwitchVariable", false, n.Next()));
-    meta.AddField(Row<&T::GetDefaultSelectorLabel, &T::SetDefaultSelectorLabel>("DefaultSelectorLabel", false,
-                                                                                n.Next()));
-    meta.AddField(Row<&T::GetComboInterval, &T::SetComboInterval>("ComboInterval", false, {}));
-    meta.AddField(Row<&T::GetComboLoopBack, &T::SetComboLoopBack>("ComboLoopBack", false, {}));
-    meta.AddField(Row<&T::GetPlaybackMode, &T::SetPlaybackMode>("PlaybackMode", false, n.Next()));
+        Row<&T::GetComboInterval, &T::SetComboInterval>("ComboInterval", kUnstoredOmitAtDefault, {}));
     meta.AddField(
-        Row<&T::GetIgnoreVeskExPlayer, &T::SetIgnoreVeskExPlayer>("IgnoreVeskExPlayer", false, n.Next()));
-    meta.AddField(Row<&T::GetScopeType, &T::SetScopeType>("ScopeType", false, {}));
+        Row<&T::GetComboLoopBack, &T::SetComboLoopBack>("ComboLoopBack", kUnstoredOmitAtDefault, {}));
+    meta.AddField(
+        Row<&T::GetPlaybackMode, &T::SetPlaybackMode>("PlaybackMode", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetIgnoreVeskExPlayer, &T::SetIgnoreVeskExPlayer>(
+        "IgnoreVeskExPlayer", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetScopeType, &T::SetScopeType>("ScopeType", kUnstoredOmitAtDefault, {}));
     meta.AddField(Row<&T::GetMultiplePlaybackProhibitionTime, &T::SetMultiplePlaybackProhibitionTime>(
-        "MultiplePlaybackProhibitionTime", false, n.Next()));
-    meta.AddField(Row<&T::GetSwitchRange, &T::SetSwitchRange>("SwitchRange", true, n.Next()));
+        "MultiplePlaybackProhibitionTime", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&T::GetSwitchRange, &T::SetSwitchRange>("SwitchRange", kStored, n.Next()));
     meta.AddField(
-        Row<&T::GetTrackTransitionBpm, &T::SetTrackTransitionBpm>("TrackTransitionBpm", true, n.Next()));
-    meta.AddField(Row<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>("TrackMonoFlag", true, n.Next()));
-    meta.AddField(Row<&V::GetRandomWeight, &V::SetRandomWeight>("RandomWeight", true, n.Next()));
-    meta.AddField(
-        Row<&V::GetPlaybackProbability, &V::SetPlaybackProbability>("PlaybackProbability", true, n.Next()));
+        Row<&T::GetTrackTransitionBpm, &T::SetTrackTransitionBpm>("TrackTransitionBpm", kStored, n.Next()));
+    meta.AddField(Row<&V::GetTrackMonoFlag, &V::SetTrackMonoFlag>("TrackMonoFlag", kStored, n.Next()));
+    meta.AddField(Row<&V::GetRandomWeight, &V::SetRandomWeight>("RandomWeight", kStored, n.Next()));
+    meta.AddField(Row<&V::GetPlaybackProbability, &V::SetPlaybackProbability>("PlaybackProbability", kStored,
+                                                                              n.Next()));
     // "SwitchVariable" and "DefaultSelectorLabel" come once more here as stored voice keys; the rows
     // above already hold both keys and the first row of a key is the one that counts, so these two are
     // not added, but they still take their numbers.
     n.Skip();
     n.Skip();
-    meta.AddField(
-        make_accessor_field<&V::GetSelectorLabel, &V::SetSelectorLabel>("SelectorLabel", true, n.Next()));
-    meta.AddField(Row<&S::GetLanguageName, &S::SetLanguageName>("LanguageName", true, n.Next()));
-    meta.AddField(Row<&S::GetTrackType, &S::SetTrackType>("TrackType", true, n.Next()));
-    meta.AddField(Row<&V::GetPos3dVolume, &V::SetPos3dVolume>("Pos3dVolume", true, n.Next()));
-    meta.AddField(Row<&V::GetPos3dInsideAngle, &V::SetPos3dInsideAngle>("Pos3dInsideAngle", false, n.Next()));
-    meta.AddField(
-        Row<&V::GetPos3dOutsideAngle, &V::SetPos3dOutsideAngle>("Pos3dOutsideAngle", false, n.Next()));
-    meta.AddField(Row<&V::GetPos3dDistanceMin, &V::SetPos3dDistanceMin>("Pos3dDistanceMin", false, n.Next()));
-    meta.AddField(Row<&V::GetPos3dDistanceMax, &V::SetPos3dDistanceMax>("Pos3dDistanceMax", false, n.Next()));
+    meta.AddField(Row<&V::GetSelectorLabel, &V::SetSelectorLabel>("SelectorLabel", kStoredAlways, n.Next()));
+    meta.AddField(Row<&S::GetLanguageName, &S::SetLanguageName>("LanguageName", kStored, n.Next()));
+    meta.AddField(Row<&S::GetTrackType, &S::SetTrackType>("TrackType", kStored, n.Next()));
+    meta.AddField(Row<&V::GetPos3dVolume, &V::SetPos3dVolume>("Pos3dVolume", kStored, n.Next()));
+    meta.AddField(Row<&V::GetPos3dInsideAngle, &V::SetPos3dInsideAngle>("Pos3dInsideAngle",
+                                                                        kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&V::GetPos3dOutsideAngle, &V::SetPos3dOutsideAngle>("Pos3dOutsideAngle",
+                                                                          kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&V::GetPos3dDistanceMin, &V::SetPos3dDistanceMin>("Pos3dDistanceMin",
+                                                                        kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&V::GetPos3dDistanceMax, &V::SetPos3dDistanceMax>("Pos3dDistanceMax",
+                                                                        kUnstoredOmitAtDefault, n.Next()));
     meta.AddField(Row<&V::GetPos3dDopplerCoefficient, &V::SetPos3dDopplerCoefficient>(
-        "Pos3dDopplerCoefficient", false, n.Next()));
-    meta.AddField(
-        Row<&V::GetPos3dTriskControl, &V::SetPos3dTriskControl>("Pos3dTriskControl", false, n.Next()));
-    meta.AddField(Row<&V::GetPos3dTriskControlAngle, &V::SetPos3dTriskControlAngle>("Pos3dTriskControlAngle",
-                                                                                    false, n.Next()));
+        "Pos3dDopplerCoefficient", kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&V::GetPos3dTriskControl, &V::SetPos3dTriskControl>("Pos3dTriskControl",
+                                                                          kUnstoredOmitAtDefault, n.Next()));
+    meta.AddField(Row<&V::GetPos3dTriskControlAngle, &V::SetPos3dTriskControlAngle>(
+        "Pos3dTriskControlAngle", kUnstoredOmitAtDefault, n.Next()));
     meta.AddField(
         Row<&V::GetPos3dSoundSourceBasedAngleTriskControl, &V::SetPos3dSoundSourceBasedAngleTriskControl>(
-            "Pos3dSoundSourceBasedAngleTriskControl", false, n.Next()));
+            "Pos3dSoundSourceBasedAngleTriskControl", kUnstoredOmitAtDefault, n.Next()));
 
     meta.AddBase(TwEmCueSynthTrack::StaticType());
     SequenceRows::AddSequenceBases(meta);

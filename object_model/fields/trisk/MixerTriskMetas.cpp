@@ -9,22 +9,23 @@
 #include "object_model/classes/effects/TwEmDspFxBase.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 using TwAttributes::TwTriskGraphTypeAttribute;
 
 namespace {
 
-constexpr int32_t kTriskCategory = 31;
-
 // The class attributes both classes share after their own object display and drag kind.
 void AddMixerTriskClassAttributes(ClassMetaBuilder& meta, int32_t sortOrder, const char* name,
                                   int32_t dragKind) {
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, sortOrder, 100, name));
     meta.AddClassAttribute(ClassAttr::DragDrop(dragKind));
-    meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::TRISK));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
 }
@@ -73,13 +74,14 @@ void RegisterMetaTwEmMixerTrisk() {
     using C = TwEmMixerTrisk;
     auto meta = BeginEmClassMeta<C>("TwEmMixerTrisk");
     // No attributes: written for every object but not listed by the property view.
-    meta.AddField(make_accessor_field<&C::GetTriskControl, &C::SetTriskControl>("TriskControl", true, {}));
+    meta.AddField(Row<&C::GetTriskControl, &C::SetTriskControl>("TriskControl", kStoredAlways));
     // The step is the single-precision 0.001 as the editor has always received it.
-    meta.AddField(make_accessor_field<&C::GetDefaultControlValue, &C::SetDefaultControlValue>(
-        "DefaultControlValue", true, true,
+    meta.AddField(Row<&C::GetDefaultControlValue, &C::SetDefaultControlValue>(
+        "DefaultControlValue", kStored,
         meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(80, 120, 35, "Default Control Value", "Default TRISK Control Value (0.00 - 1.00)")
+            .Category(InspectorCategory::TRISK)
+            .Display(80, 120, Preset::Float_0_1, "Default Control Value",
+                     "Default TRISK Control Value (0.00 - 1.00)")
             .With(new TwFieldEditorAttribute("{0:F3}", false, 1.0, 0.0, static_cast<double>(0.001f), 3, 1.0,
                                              0.0, 0.0, false))));
     meta.AddBase(TwEmBase::StaticType());
@@ -91,17 +93,17 @@ void RegisterMetaTwEmMixerTriskGraph() {
     using C = TwEmMixerTriskGraph;
     auto meta = BeginEmClassMeta<C>("TwEmMixerTriskGraph");
     RegisterGraphTypes(meta);
-    meta.AddField(make_accessor_field<&C::GetBus, &C::SetBus>("Bus", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetMixerTriskGraphType, &C::SetMixerTriskGraphType>(
-        "MixerTriskGraphType", true,
+    meta.AddField(Row<&C::GetBus, &C::SetBus>("Bus", kStored));
+    meta.AddField(Row<&C::GetMixerTriskGraphType, &C::SetMixerTriskGraphType>(
+        "MixerTriskGraphType", kStoredAlways,
         meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(100, 200, 15, "Graph Type", "Control Destination Graph Type")
+            .Category(InspectorCategory::TRISK)
+            .Display(100, 200, Preset::Enum, "Graph Type", "Control Destination Graph Type")
             .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, true))));
-    meta.AddField(make_accessor_field<&C::GetBusLink, &C::SetBusLink>("BusLink", true, true, {}));
+    meta.AddField(Row<&C::GetBusLink, &C::SetBusLink>("BusLink", kStored));
     // Restored from the link whenever "BusLink" is set, so never stored itself.
     meta.AddField(make_accessor_field_getter<&C::GetDstBus>("DstBus"));
-    meta.AddField(make_accessor_field<&C::GetEffect, &C::SetEffect>("Effect", true, true, {}));
+    meta.AddField(Row<&C::GetEffect, &C::SetEffect>("Effect", kStored));
     meta.AddBase(TwEmBase::StaticType());
     AddMixerTriskClassAttributes(meta, 161, "MixerTriskGraph", 42);
     meta.Register();

@@ -3,8 +3,11 @@
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -20,10 +23,8 @@ void RegisterMetaTwEmPluginAutomationGraph() {
     auto meta = BeginEmClassMeta<C>("TwEmPluginAutomationGraph");
     RegisterClassEnum<C::PluginGraphType>(kPluginGraphTypeRows, meta.Context());
     // Both always written: a reader must not mistake a missing target for the MIDI CC default.
-    meta.AddField(
-        make_accessor_field<&C::GetPluginGraphType, &C::SetPluginGraphType>("PluginGraphType", true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetParameterIndex, &C::SetParameterIndex>("ParameterIndex", true, {}));
+    meta.AddField(Row<&C::GetPluginGraphType, &C::SetPluginGraphType>("PluginGraphType", kStoredAlways));
+    meta.AddField(Row<&C::GetParameterIndex, &C::SetParameterIndex>("ParameterIndex", kStoredAlways));
     meta.AddBase(TwEmTriskGraph::StaticType());
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 144, 100, "TriskGraph"));

@@ -11,8 +11,11 @@
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 
@@ -32,9 +35,11 @@ void AddControlPreviewAttributes(ClassMetaBuilder& meta) {
 void RegisterMetaTwEmTriskControl() {
     using C = TwEmTriskControl;
     auto meta = BeginEmClassMeta<C>("TwEmTriskControl");
-    meta.AddField(make_accessor_field<&C::GetControlId, &C::SetControlId>(
-        "ControlId", true, meta.Attrs().Category(20).Display(20, 120, 22, "Control ID", "TRISK Control ID")));
-    meta.AddField(make_accessor_field<&C::GetControlValue, &C::SetControlValue>("ControlValue", false, {}));
+    meta.AddField(Stored<&C::GetControlId, &C::SetControlId>(
+        meta, "ControlId",
+        {InspectorCategory::ID, 20, 120, Preset::NumericPopOnly, "Control ID", "TRISK Control ID"},
+        kStoredAlways));
+    meta.AddField(Row<&C::GetControlValue, &C::SetControlValue>("ControlValue", kUnstored));
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "TRISK-Control", 80, "TRISK-Control", 30);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmTrisk::StaticType()}));
@@ -49,7 +54,7 @@ void RegisterMetaTwEmTriskControl() {
         1, 2));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(1, TwEmDucko::StaticType(), false, {"ChangeParameter"}, 1, 0));
-    meta.AddClassAttribute(ClassAttr::Category(20));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::ID));
     AddControlPreviewAttributes(meta);
     meta.Register();
 }
@@ -57,18 +62,18 @@ void RegisterMetaTwEmTriskControl() {
 void RegisterMetaTwEmTriskGraph() {
     using C = TwEmTriskGraph;
     auto meta = BeginEmClassMeta<C>("TwEmTriskGraph");
-    meta.AddField(make_accessor_field<&C::GetControlDestinationType, &C::SetControlDestinationType>(
-        "ControlDestinationType", true,
+    meta.AddField(Row<&C::GetControlDestinationType, &C::SetControlDestinationType>(
+        "ControlDestinationType", kStoredAlways,
         meta.Attrs()
-            .Category(31)
-            .Display(100, 200, 15, "Control Destination Type", "Control Destination Type")
+            .Category(InspectorCategory::TRISK)
+            .Display(100, 200, Preset::Enum, "Control Destination Type", "Control Destination Type")
             .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, "", true))));
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "TriskGraph", 161, "TriskGraph", 42);
     // Points are created by the graph editor, never offered in a menu.
     meta.AddClassAttribute(
         TwAttributes::TwCreateAttribute::Plain(TwEmTriskPoint::StaticType(), QString(), 0, true, false));
-    meta.AddClassAttribute(ClassAttr::Category(31));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::TRISK));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
     meta.Register();

@@ -13,14 +13,15 @@
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using TwAttributes::TwFieldEditorAttribute;
 
 namespace {
-
-constexpr int32_t kTriskCategory = 31;
 
 void RegisterTriskEnumerations(const ClassMetaBuilder& meta) {
     using C = TwEmTrisk;
@@ -49,72 +50,59 @@ void RegisterMetaTwEmTrisk() {
     using B = ITwEmBusMapReferenceObject;
     auto meta = BeginEmClassMeta<C>("TwEmTrisk");
     RegisterTriskEnumerations(meta);
-    meta.AddField(make_accessor_field<&C::GetTriskType, &C::SetTriskType>("TriskType", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetTriskActionType, &C::SetTriskActionType>(
-        "TriskActionType", true, true,
-        meta.Attrs().Category(kTriskCategory).Display(39, 100, 15, "Control Type", "Type of TRISK Control")));
-    meta.AddField(make_accessor_field<&C::GetTriskControl, &C::SetTriskControl>("TriskControl", true, {}));
-    meta.AddField(make_accessor_field_getter<&C::GetTriskControlName>(
-        "TriskControlName", meta.Attrs()
-                                .Category(kTriskCategory)
-                                .Display(100, 60, 0, "TRISK Control Name", "TRISK Control Name")));
+    meta.AddField(Row<&C::GetTriskType, &C::SetTriskType>("TriskType", kStored));
+    meta.AddField(Stored<&C::GetTriskActionType, &C::SetTriskActionType>(
+        meta, "TriskActionType",
+        {InspectorCategory::TRISK, 39, 100, Preset::Enum, "Control Type", "Type of TRISK Control"}));
+    meta.AddField(Row<&C::GetTriskControl, &C::SetTriskControl>("TriskControl", kStoredAlways));
+    meta.AddField(ShownReadOnly<&C::GetTriskControlName>(
+        meta, "TriskControlName",
+        {InspectorCategory::TRISK, 100, 60, Preset::None, "TRISK Control Name", "TRISK Control Name"}));
     meta.AddField(make_accessor_field_getter<&C::GetTriskControlId>("TriskControlId"));
-    meta.AddField(make_accessor_field<&C::GetRandomRange, &C::SetRandomRange>(
-        "RandomRange", true, true,
-        meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(
-                100, 100, 37, "Random Range",
-                "Random range of the TRISK control when the TRISK control type is set to the [Random] mode. "
-                "(0.0 - 2.0)")));
+    meta.AddField(Stored<&C::GetRandomRange, &C::SetRandomRange>(
+        meta, "RandomRange",
+        {InspectorCategory::TRISK, 100, 100, Preset::Float_0_2, "Random Range",
+         "Random range of the TRISK control when the TRISK control type is set to the [Random] mode. "
+         "(0.0 - 2.0)"}));
     meta.AddField(make_accessor_field_getter<&C::GetTriskReferenceType>("TriskReferenceType"));
-    meta.AddField(make_accessor_field<&C::GetModulationType, &C::SetModulationType>(
-        "ModulationType", true, true,
-        meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(
-                40, 80, 15, "Type",
-                "Type of TRISK Modulation\nDefines the TRISK behaviour when there is modulation. If set to "
-                "[Loop], it will keep repeating the variation between 0.0 and 1.0.\nIf set to [OneShot] it "
-                "will go "
-                "from 0.0 to 1.0 only once.")));
-    meta.AddField(make_accessor_field<&C::GetModulationStepTimeMS, &C::SetModulationStepTimeMS>(
-        "ModulationStepTimeMS", true, true,
-        meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(41, 80, 85, "Time [msec]", "Step Time for TRISK Modulation (0 - 600000 [msec])")));
-    meta.AddField(make_accessor_field<&C::GetModulationTriggerType, &C::SetModulationTriggerType>(
-        "ModulationTriggerType", true, true,
-        meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(50, 100, 15, "Trigger Type", "Trigger Type of TRISK Modulation ")));
-    meta.AddField(make_accessor_field<&C::GetModulationTriggerKey, &C::SetModulationTriggerKey>(
-        "ModulationTriggerKey", true, true,
-        meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(60, 100, 59, "Trigger Key", "Trigger Key of TRISK Modulation (0 - 65535)")));
-    meta.AddField(make_accessor_field<&C::GetDefaultControlValueFlag, &C::SetDefaultControlValueFlag>(
-        "DefaultControlValueFlag", true, true,
-        meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(70, 40, 9, "Default Control Value Enable",
-                     "This is a flag to enable or disable the default control values")));
+    meta.AddField(Stored<&C::GetModulationType, &C::SetModulationType>(
+        meta, "ModulationType",
+        {InspectorCategory::TRISK, 40, 80, Preset::Enum, "Type",
+         "Type of TRISK Modulation\nDefines the TRISK behaviour when there is modulation. If set to "
+         "[Loop], it will keep repeating the variation between 0.0 and 1.0.\nIf set to [OneShot] it "
+         "will go "
+         "from 0.0 to 1.0 only once."}));
+    meta.AddField(Stored<&C::GetModulationStepTimeMS, &C::SetModulationStepTimeMS>(
+        meta, "ModulationStepTimeMS",
+        {InspectorCategory::TRISK, 41, 80, Preset::TimeMs600000, "Time [msec]",
+         "Step Time for TRISK Modulation (0 - 600000 [msec])"}));
+    meta.AddField(Stored<&C::GetModulationTriggerType, &C::SetModulationTriggerType>(
+        meta, "ModulationTriggerType",
+        {InspectorCategory::TRISK, 50, 100, Preset::Enum, "Trigger Type",
+         "Trigger Type of TRISK Modulation "}));
+    meta.AddField(Stored<&C::GetModulationTriggerKey, &C::SetModulationTriggerKey>(
+        meta, "ModulationTriggerKey",
+        {InspectorCategory::TRISK, 60, 100, Preset::UInt_16bit, "Trigger Key",
+         "Trigger Key of TRISK Modulation (0 - 65535)"}));
+    meta.AddField(Stored<&C::GetDefaultControlValueFlag, &C::SetDefaultControlValueFlag>(
+        meta, "DefaultControlValueFlag",
+        {InspectorCategory::TRISK, 70, 40, Preset::EnableDisable, "Default Control Value Enable",
+         "This is a flag to enable or disable the default control values"}));
     // The step is the single-precision 0.001 as the editor has always received it.
-    meta.AddField(make_accessor_field<&C::GetDefaultControlValue, &C::SetDefaultControlValue>(
-        "DefaultControlValue", true, true,
+    meta.AddField(Row<&C::GetDefaultControlValue, &C::SetDefaultControlValue>(
+        "DefaultControlValue", kStored,
         meta.Attrs()
-            .Category(kTriskCategory)
+            .Category(InspectorCategory::TRISK)
             .Display(
-                80, 120, 35, "Default Control Value",
+                80, 120, Preset::Float_0_1, "Default Control Value",
                 "Automatically assigned TRSIK Control value when the [TRISK Control Type] is set of [Off] "
                 "(0.00 - 1.00)")
             .With(new TwFieldEditorAttribute("{0:F3}", false, 1.0, 0.0, static_cast<double>(0.001f), 3, 1.0,
                                              0.0, 0.0, false))));
-    meta.AddField(make_accessor_field("GlobalTriskControl", &C::GetGlobalTriskControl,
-                                      &C::SetGlobalTriskControl, true, true, {}));
+    meta.AddField(Row("GlobalTriskControl", &C::GetGlobalTriskControl, &C::SetGlobalTriskControl, kStored));
     // Registered over the interface's stored entry: a TRISK takes its bus map from its owner and never
     // writes one.
-    meta.AddField(make_accessor_field<&B::GetBusMap, &B::SetBusMap>("BusMap", false, {}));
+    meta.AddField(Row<&B::GetBusMap, &B::SetBusMap>("BusMap", kUnstored));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(B::StaticType());
     meta.AddClassAttribute(ClassAttr::FixedText("TRISK"));
@@ -125,7 +113,7 @@ void RegisterMetaTwEmTrisk() {
         TwAttributes::TwCreateAttribute::Plain(TwEmTriskGraph::StaticType(), QString(), 0, true, false));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmTriskLink::StaticType(), false, {"LinkTrisk"}, 2, 2));
-    meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::TRISK));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
     meta.Register();
 }
@@ -133,12 +121,12 @@ void RegisterMetaTwEmTrisk() {
 void RegisterMetaTwEmTriskLink() {
     using C = TwEmTriskLink;
     auto meta = BeginEmClassMeta<C>("TwEmTriskLink");
-    meta.AddField(make_accessor_field<&C::GetLinkTrisk, &C::SetLinkTrisk>(
-        "LinkTrisk", true,
-        meta.Attrs().Category(kTriskCategory).Display(100, 200, 118, "Link TRISK", "Link TRISK")));
+    meta.AddField(Stored<&C::GetLinkTrisk, &C::SetLinkTrisk>(
+        meta, "LinkTrisk",
+        {InspectorCategory::TRISK, 100, 200, Preset::LinkTRISK, "Link TRISK", "Link TRISK"}, kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     AddShownClassAttributes(meta, "Link TRISK", 162, "Link TRISK", 34);
-    meta.AddClassAttribute(ClassAttr::Category(kTriskCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::TRISK));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(128));
     meta.Register();
@@ -149,32 +137,31 @@ void RegisterMetaTwEmTriskPoint() {
     using O = ITwEmOwnerBlock;
     auto meta = BeginEmClassMeta<C>("TwEmTriskPoint");
     // The steps are the single-precision 0.01 and 0.001 as the editors have always received them.
-    meta.AddField(make_accessor_field<&C::GetControlValue, &C::SetControlValue>(
-        "ControlValue", true,
+    meta.AddField(Row<&C::GetControlValue, &C::SetControlValue>(
+        "ControlValue", kStoredAlways,
         meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(100, 200, 49, "TRISK Value", "TRISK Value")
+            .Category(InspectorCategory::TRISK)
+            .Display(100, 200, Preset::Float, "TRISK Value", "TRISK Value")
             .With(new TwFieldEditorAttribute("{0:F3}", true, 1.0, 0.0, static_cast<double>(0.01f), 3, 1.0,
                                              0.0, 0.0, false))));
-    meta.AddField(make_accessor_field<&C::GetDestinationValue, &C::SetDestinationValue>(
-        "DestinationValue", true,
+    meta.AddField(Row<&C::GetDestinationValue, &C::SetDestinationValue>(
+        "DestinationValue", kStoredAlways,
         meta.Attrs()
-            .Category(kTriskCategory)
-            .Display(101, 200, 49, "TRISK Destination Value", "TRISK Destination Value")
+            .Category(InspectorCategory::TRISK)
+            .Display(101, 200, Preset::Float, "TRISK Destination Value", "TRISK Destination Value")
             .With(new TwFieldEditorAttribute("{0:F3}", true, 1.0, 0.0, static_cast<double>(0.001f), 4, 1.0,
                                              0.0, 0.0, false))));
-    meta.AddField(make_accessor_field<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", false, {}));
+    meta.AddField(Row<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", kUnstored));
     meta.AddField(make_accessor_field_getter<&C::GetTriskType>("TriskType"));
-    meta.AddField(make_accessor_field<&C::GetCurveType, &C::SetCurveType>(
-        "CurveType", true, true,
-        meta.Attrs().Category(54).Display(104, 200, 15, "Curve Type", "Curve Type")));
-    meta.AddField(make_accessor_field<&C::GetCurveStrength, &C::SetCurveStrength>(
-        "CurveStrength", true, true,
-        meta.Attrs().Category(54).Display(105, 200, 37, "Curve Strength", "Curve Strength")));
+    meta.AddField(Stored<&C::GetCurveType, &C::SetCurveType>(
+        meta, "CurveType", {InspectorCategory::Fade, 104, 200, Preset::Enum, "Curve Type", "Curve Type"}));
+    meta.AddField(Stored<&C::GetCurveStrength, &C::SetCurveStrength>(
+        meta, "CurveStrength",
+        {InspectorCategory::Fade, 105, 200, Preset::Float_0_2, "Curve Strength", "Curve Strength"}));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(O::StaticType());
     AddShownClassAttributes(meta, "Point", 163, "Point", 43);
-    AddClassCategories(meta, {kTriskCategory, 54});
+    AddClassCategories(meta, {InspectorCategory::TRISK, InspectorCategory::Fade});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(128));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1024));
     meta.Register();

@@ -4,9 +4,12 @@
 
 #include "object_model/classes/categories/TwEmCategory.h"
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 namespace {
 
@@ -42,14 +45,13 @@ void RegisterMetaTwEmCategoryHolder() {
 
     for (int slot = 0; slot < H::kCategoryCount; ++slot) {
         const std::string key = "Category" + std::to_string(slot);
-        meta.AddField(make_accessor_field(key.c_str(), kSlots[slot].get, kSlots[slot].set, true, true, {}));
+        meta.AddField(Row(key.c_str(), kSlots[slot].get, kSlots[slot].set, kStored));
     }
-    meta.AddField(make_accessor_field("CategoryObjects", &H::GetCategoryObjects, &H::SetCategoryObjects,
-                                      false, true, {}));
-    meta.AddField(make_accessor_field("EnableDependedParent", &H::GetEnableDependedParent,
-                                      &H::SetEnableDependedParent, true, true, {}));
-    meta.AddField(make_accessor_field("DependingParent", &H::GetDependingParent, &H::SetDependingParent, true,
-                                      true, {}));
+    meta.AddField(
+        Row("CategoryObjects", &H::GetCategoryObjects, &H::SetCategoryObjects, kUnstoredOmitAtDefault));
+    meta.AddField(
+        Row("EnableDependedParent", &H::GetEnableDependedParent, &H::SetEnableDependedParent, kStored));
+    meta.AddField(Row("DependingParent", &H::GetDependingParent, &H::SetDependingParent, kStored));
     meta.AddBase(TwEmBase::StaticType());
     meta.Register();
 }

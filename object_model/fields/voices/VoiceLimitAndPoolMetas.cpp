@@ -10,8 +10,11 @@
 #include "object_model/classes/voices/TwEmVoicePool.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 using namespace TwAttributes;
 
@@ -32,7 +35,6 @@ Attribute* WholeNumberEditor(double maximum, double minimum) {
 }
 
 constexpr int32_t kNumberDisplay = 24;
-constexpr int32_t kVoicePoolCategory = 62;
 
 }  // namespace
 
@@ -40,16 +42,16 @@ void RegisterMetaTwEmVoiceLimitGroup() {
     using C = TwEmVoiceLimitGroup;
     auto meta = BeginEmClassMeta<C>("TwEmVoiceLimitGroup");
     // Always written: a group's limit is part of what it means even at its default of one voice.
-    meta.AddField(make_accessor_field<&C::GetVoiceLimitNum, &C::SetVoiceLimitNum>(
-        "VoiceLimitNum", true,
-        meta.Attrs().Category(32).Display(2, 90, static_cast<int32_t>(TwAttributeFieldType::Int_1_255),
-                                          "Voice Limits", "Voice Limits (1 - 255)")));
+    meta.AddField(Stored<&C::GetVoiceLimitNum, &C::SetVoiceLimitNum>(
+        meta, "VoiceLimitNum",
+        {InspectorCategory::Priority, 2, 90, Preset::Int_1_255, "Voice Limits", "Voice Limits (1 - 255)"},
+        kStoredAlways));
     AddBases(meta, {TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "VoiceLimitGroup", 78, "VoiceLimitGroup", 8);
     meta.AddClassAttribute(ClassAttr::ListDisplay({C::StaticType()}));
     meta.AddClassAttribute(
         ClassAttr::LinkedField(2, TwEmCueSynthWaveform::StaticType(), false, {"VoiceLimitGroup"}, 3, 0));
-    meta.AddClassAttribute(ClassAttr::Category(32));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Priority));
     AddPreviewModes(meta, 1, 1, 1, 1);
     meta.Register();
 }
@@ -83,42 +85,44 @@ void RegisterMetaTwEmVoicePool() {
         {{0, "Memory", "Memory"}, {1, "MemoryAndStream", "Memory And Stream"}, {2, "Stream", "Stream"}});
     const auto enumRow = [&meta](int32_t order, const char* name,
                                  const char* tip) -> std::vector<Attribute*> {
-        return meta.Attrs().Category(kVoicePoolCategory).Display(order, 120, 15, name, tip);
+        return meta.Attrs()
+            .Category(InspectorCategory::VoicePool)
+            .Display(order, 120, Preset::Enum, name, tip);
     };
     const auto numberRow = [&meta](int32_t order, const char* name, const char* tip, double maximum,
                                    double minimum) -> std::vector<Attribute*> {
         return meta.Attrs()
-            .Category(kVoicePoolCategory)
+            .Category(InspectorCategory::VoicePool)
             .Display(order, 120, kNumberDisplay, name, tip)
             .With(WholeNumberEditor(maximum, minimum));
     };
-    meta.AddField(make_accessor_field<&C::GetVoicePoolCodecType, &C::SetVoicePoolCodecType>(
-        "VoicePoolCodecType", true, true, enumRow(10, "Codec Type", "The codec handled by the Voice Pool.")));
-    meta.AddField(make_accessor_field<&C::GetVoicePoolStreamType, &C::SetVoicePoolStreamType>(
-        "VoicePoolStreamType", true, true,
+    meta.AddField(Row<&C::GetVoicePoolCodecType, &C::SetVoicePoolCodecType>(
+        "VoicePoolCodecType", kStored, enumRow(10, "Codec Type", "The codec handled by the Voice Pool.")));
+    meta.AddField(Row<&C::GetVoicePoolStreamType, &C::SetVoicePoolStreamType>(
+        "VoicePoolStreamType", kStored,
         enumRow(20, "Streaming Type", "The streaming type of the Voice Pool.")));
-    meta.AddField(make_accessor_field<&C::GetNumVoices, &C::SetNumVoices>(
-        "NumVoices", true, true,
+    meta.AddField(Row<&C::GetNumVoices, &C::SetNumVoices>(
+        "NumVoices", kStored,
         numberRow(30, "Voices",
                   "The number of playback voices handled by the Voice Pool.When the number of voices is "
                   "exceeded, voice limit processing is performed, and the voices with lower priority are "
                   "erased.",
                   10000.0, 1.0)));
-    meta.AddField(make_accessor_field<&C::GetMinChannels, &C::SetMinChannels>(
-        "MinChannels", true, true,
+    meta.AddField(Row<&C::GetMinChannels, &C::SetMinChannels>(
+        "MinChannels", kStored,
         numberRow(40, "Min Channels", "The minimum number of channels for voices handled by the Voice Pool.",
                   64.0, 1.0)));
-    meta.AddField(make_accessor_field<&C::GetMaxChannels, &C::SetMaxChannels>(
-        "MaxChannels", true, true,
+    meta.AddField(Row<&C::GetMaxChannels, &C::SetMaxChannels>(
+        "MaxChannels", kStored,
         numberRow(50, "Max Channels", "The maximum number of voice channels handled by the Voice Pool.", 64.0,
                   1.0)));
-    meta.AddField(make_accessor_field<&C::GetMaxSamplingRate, &C::SetMaxSamplingRate>(
-        "MaxSamplingRate", true, true,
+    meta.AddField(Row<&C::GetMaxSamplingRate, &C::SetMaxSamplingRate>(
+        "MaxSamplingRate", kStored,
         numberRow(60, "Max Sampling Rate", "The maximum sampling frequency the Voice Pool can handle.",
                   192000.0, 4000.0)));
     AddBases(meta, {TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "Voice Pool", 216, "Voice Pool", 92);
-    meta.AddClassAttribute(ClassAttr::Category(kVoicePoolCategory));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::VoicePool));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(3));
     meta.AddClassAttribute(ClassAttr::PreviewOnParameterChange(1));

@@ -2,41 +2,34 @@
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
+
+using namespace FieldRows;
 
 void RegisterMetaTwEmWaveMarkerTagSetting() {
     using C = TwEmWaveMarkerTagSetting;
     auto meta = BeginEmClassMeta<C>("TwEmWaveMarkerTagSetting");
     // Edited in the marker settings dialog only: no field is shown in the views.
+    meta.AddField(Row<&C::GetUseEventGenerationFromMarker, &C::SetUseEventGenerationFromMarker>(
+        "UseEventGenerationFromMarker", kStored));
     meta.AddField(
-        make_accessor_field<&C::GetUseEventGenerationFromMarker, &C::SetUseEventGenerationFromMarker>(
-            "UseEventGenerationFromMarker", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetLoopStartMarkerLabel, &C::SetLoopStartMarkerLabel>(
-        "LoopStartMarkerLabel", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetLoopEndMarkerLabel, &C::SetLoopEndMarkerLabel>(
-        "LoopEndMarkerLabel", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetSequenceStartLabel, &C::SetSequenceStartLabel>(
-        "SequenceStartLabel", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetSequenceEndLabel, &C::SetSequenceEndLabel>("SequenceEndLabel",
-                                                                                        true, true, {}));
+        Row<&C::GetLoopStartMarkerLabel, &C::SetLoopStartMarkerLabel>("LoopStartMarkerLabel", kStored));
+    meta.AddField(Row<&C::GetLoopEndMarkerLabel, &C::SetLoopEndMarkerLabel>("LoopEndMarkerLabel", kStored));
+    meta.AddField(Row<&C::GetSequenceStartLabel, &C::SetSequenceStartLabel>("SequenceStartLabel", kStored));
+    meta.AddField(Row<&C::GetSequenceEndLabel, &C::SetSequenceEndLabel>("SequenceEndLabel", kStored));
+    meta.AddField(Row<&C::GetCallbackLabel, &C::SetCallbackLabel>("CallbackLabel", kStored));
+    meta.AddField(Row<&C::GetEventNameLabel, &C::SetEventNameLabel>("EventNameLabel", kStored));
+    meta.AddField(Row<&C::GetEventloopsLabel, &C::SetEventloopsLabel>("EventloopsLabel", kStored));
+    meta.AddField(Row<&C::GetEventIdLabel, &C::SetEventIdLabel>("EventIdLabel", kStored));
+    meta.AddField(Row<&C::GetEventTagLabel, &C::SetEventTagLabel>("EventTagLabel", kStored));
     meta.AddField(
-        make_accessor_field<&C::GetCallbackLabel, &C::SetCallbackLabel>("CallbackLabel", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEventNameLabel, &C::SetEventNameLabel>("EventNameLabel", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetEventloopsLabel, &C::SetEventloopsLabel>("EventloopsLabel", true,
-                                                                                      true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEventIdLabel, &C::SetEventIdLabel>("EventIdLabel", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&C::GetEventTagLabel, &C::SetEventTagLabel>("EventTagLabel", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetUseEventLabelForName, &C::SetUseEventLabelForName>(
-        "UseEventLabelForName", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetUseEventLabelForEventTag, &C::SetUseEventLabelForEventTag>(
-        "UseEventLabelForEventTag", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetResyncLocalFiles, &C::SetResyncLocalFiles>("ResyncLocalFiles",
-                                                                                        true, true, {}));
+        Row<&C::GetUseEventLabelForName, &C::SetUseEventLabelForName>("UseEventLabelForName", kStored));
+    meta.AddField(Row<&C::GetUseEventLabelForEventTag, &C::SetUseEventLabelForEventTag>(
+        "UseEventLabelForEventTag", kStored));
+    meta.AddField(Row<&C::GetResyncLocalFiles, &C::SetResyncLocalFiles>("ResyncLocalFiles", kStored));
     AddBases(meta, {TwEmBase::StaticType()});
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 195, 100, "WaveFileMarkerTagSetting"));
     meta.AddClassAttribute(

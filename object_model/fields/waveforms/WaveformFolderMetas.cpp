@@ -7,17 +7,17 @@
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 #include "object_model/fields/common/ClassMetaRows.h"
 #include "object_model/fields/common/EmClassMeta.h"
+#include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
-#include "object_model/fields/waveforms/WaveformMetaRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
+using namespace FieldRows;
+
 using namespace TwAttributes;
 
 namespace {
-
-using P = TwAttributeFieldType;
 
 constexpr const char* kOutputDeviceCategoryTip =
     "Specifies the category of the output device. If this property is set to anything other than Universal, "
@@ -27,11 +27,11 @@ constexpr const char* kOutputDeviceCategoryTip =
 // The output device category of a folder level; `defaultMode` offers (1) or withdraws (0) the "follow the
 // parent" value -1, which only a sub-folder has a parent to follow for.
 Field OutputDeviceCategoryField(const ClassMetaBuilder& meta, int32_t defaultMode) {
-    return make_accessor_field(
-        "OutputDeviceCategory", &TwEmWaveformFolder::GetOutputDeviceCategory,
-        &TwEmWaveformFolder::SetOutputDeviceCategory, true, true,
-        ShownRow(meta, 19, 289, 160, P::Enum, "Output Device Category", kOutputDeviceCategoryTip)
-            .With(new TwEnumDisplayAttribute(defaultMode, {-1})));
+    return Row("OutputDeviceCategory", &TwEmWaveformFolder::GetOutputDeviceCategory,
+               &TwEmWaveformFolder::SetOutputDeviceCategory, kStored,
+               ShownAttributes(meta, {InspectorCategory::Build, 289, 160, Preset::Enum,
+                                      "Output Device Category", kOutputDeviceCategoryTip})
+                   .With(new TwEnumDisplayAttribute(defaultMode, {-1})));
 }
 
 Attribute* CreateMaterialFolder(const ClassMetaBuilder& meta) {
@@ -45,27 +45,27 @@ void RegisterMetaTwEmWaveformFolder() {
     using C = TwEmWaveformFolder;
     auto meta = BeginEmClassMeta<C>("TwEmWaveformFolder");
     // Worked out from the project's settings when it loads: editable through scripts, never written.
-    meta.AddField(
-        make_accessor_field<&C::GetLanguageUseFlag, &C::SetLanguageUseFlag>("LanguageUseFlag", false, {}));
-    meta.AddField(make_accessor_field<&C::GetLanguageInfoString, &C::SetLanguageInfoString>(
-        "LanguageInfoString", false, {}));
-    meta.AddField(make_accessor_field_getter<&C::GetMaterialAbsolutePath>(
-        "MaterialAbsolutePath", ShownRow(meta, 113, 10, 200, P::PopOnly, "Absolute Material Path",
-                                         "Absolute path on local directory")));
-    meta.AddField(make_accessor_field_getter<&C::GetMaterialRelationalPath>(
-        "MaterialRelationalPath", ShownRow(meta, 113, 11, 200, P::PopOnly, "Relative Material Path",
-                                           "Relative path on local directory")));
-    meta.AddField(make_accessor_field<&C::GetSortType, &C::SetSortType>("SortType", true, true, {}));
+    meta.AddField(Row<&C::GetLanguageUseFlag, &C::SetLanguageUseFlag>("LanguageUseFlag", kUnstored));
+    meta.AddField(Row<&C::GetLanguageInfoString, &C::SetLanguageInfoString>("LanguageInfoString", kUnstored));
+    meta.AddField(ShownReadOnly<&C::GetMaterialAbsolutePath>(
+        meta, "MaterialAbsolutePath",
+        {InspectorCategory::Information, 10, 200, Preset::PopOnly, "Absolute Material Path",
+         "Absolute path on local directory"}));
+    meta.AddField(ShownReadOnly<&C::GetMaterialRelationalPath>(
+        meta, "MaterialRelationalPath",
+        {InspectorCategory::Information, 11, 200, Preset::PopOnly, "Relative Material Path",
+         "Relative path on local directory"}));
+    meta.AddField(Row<&C::GetSortType, &C::SetSortType>("SortType", kStored));
     AddVersionControlPathField(meta);
-    meta.AddField(make_accessor_field<&C::GetSrcFileAbsolutePath, &C::SetSrcFileAbsolutePath>(
-        "SrcFileAbsolutePath", false, {}));
+    meta.AddField(
+        Row<&C::GetSrcFileAbsolutePath, &C::SetSrcFileAbsolutePath>("SrcFileAbsolutePath", kUnstored));
     meta.AddField(OutputDeviceCategoryField(meta, 0));
     AddBases(meta, {TwEmWaveformEncodeParamCommon::StaticType(), TwEmBase::StaticType(),
                     ITwEmFolder::StaticType(), ITwEmVersionControl::StaticType()});
     AddShownClassAttributes(meta, "MaterialRootFolder", 174, "MaterialRootFolder", 26);
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveform::StaticType()}));
     meta.AddClassAttribute(CreateMaterialFolder(meta));
-    meta.AddClassAttribute(ClassAttr::Category(113));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::Information));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(12));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(6));
     meta.AddClassAttribute(ClassAttr::PreviewOnMove(12));
@@ -77,20 +77,20 @@ void RegisterMetaTwEmWaveformSubFolder() {
     using C = TwEmWaveformSubFolder;
     using Common = TwEmWaveformEncodeParamCommon;
     auto meta = BeginEmClassMeta<C>("TwEmWaveformSubFolder");
-    meta.AddField(make_accessor_field<&C::GetStreamQdpRoot, &C::SetStreamQdpRoot>(
-        "StreamQdpRoot", true, true,
-        ShownRow(meta, 50, 200, 160, P::YesNo, "Stream QDP root",
-                 "Combine all stream-type materials under this folder to 1 QDP file.")));
-    meta.AddField(make_accessor_field<&C::GetStreamQdpDeleteFlag, &C::SetStreamQdpDeleteFlag>(
-        "StreamQdpDeleteFlag", true, true, {}));
-    meta.AddField(make_accessor_field<&C::GetLockEditMaterial, &C::SetLockEditMaterial>(
-        "LockEditMaterial", true, true,
-        ShownRow(meta, 50, 201, 90, P::YesNo, "Lock", "Lock updating information under this folder")));
-    meta.AddField(make_accessor_field<&C::GetStreamQdpFileHash, &C::SetStreamQdpFileHash>("StreamQdpFileHash",
-                                                                                          true, true, {}));
+    meta.AddField(Stored<&C::GetStreamQdpRoot, &C::SetStreamQdpRoot>(
+        meta, "StreamQdpRoot",
+        {InspectorCategory::AdditionalSettingOfContents, 200, 160, Preset::YesNo, "Stream QDP root",
+         "Combine all stream-type materials under this folder to 1 QDP file."}));
+    meta.AddField(
+        Row<&C::GetStreamQdpDeleteFlag, &C::SetStreamQdpDeleteFlag>("StreamQdpDeleteFlag", kStored));
+    meta.AddField(Stored<&C::GetLockEditMaterial, &C::SetLockEditMaterial>(
+        meta, "LockEditMaterial",
+        {InspectorCategory::AdditionalSettingOfContents, 201, 90, Preset::YesNo, "Lock",
+         "Lock updating information under this folder"}));
+    meta.AddField(Row<&C::GetStreamQdpFileHash, &C::SetStreamQdpFileHash>("StreamQdpFileHash", kStored));
     // A sub-folder can follow its parent, so "Default" is offered again here.
-    meta.AddField(make_accessor_field<&Common::GetOutputPort, &Common::SetOutputPort>(
-        "OutputPort", true, true, {new TwEnumDisplayAttribute(1, {0})}));
+    meta.AddField(Row<&Common::GetOutputPort, &Common::SetOutputPort>("OutputPort", kStored,
+                                                                      {new TwEnumDisplayAttribute(1, {0})}));
     meta.AddField(OutputDeviceCategoryField(meta, 1));
     AddBases(meta, {TwEmWaveformFolder::StaticType(), Common::StaticType(), TwEmBase::StaticType(),
                     ITwEmFolder::StaticType(), ITwEmVersionControl::StaticType()});
@@ -98,7 +98,7 @@ void RegisterMetaTwEmWaveformSubFolder() {
     meta.AddClassAttribute(ClassAttr::DragDrop(27));
     meta.AddClassAttribute(ClassAttr::ListDisplay({TwEmWaveform::StaticType()}));
     meta.AddClassAttribute(CreateMaterialFolder(meta));
-    meta.AddClassAttribute(ClassAttr::Category(50));
+    meta.AddClassAttribute(ClassAttr::Category(InspectorCategory::AdditionalSettingOfContents));
     meta.Register();
 }
 

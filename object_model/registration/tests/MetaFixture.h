@@ -8,6 +8,7 @@
 #include <string>
 
 #include "object_model/registration/MetaInitialization.h"
+#include "object_model/registration/RegisterAllObjectMetas.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
@@ -27,6 +28,10 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+inline std::unique_ptr<QTranslator> MakeContextMarkingTranslator() {
+    return std::make_unique<ContextMarkingTranslator>();
+}
+
 // The one application object of the test process (translators need one).
 inline QCoreApplication& TestApplication() {
     static int argc = 1;
@@ -38,48 +43,54 @@ inline QCoreApplication& TestApplication() {
     return *application;
 }
 
-// Each test starts from an empty registry, runs the registration frame (without the project model's
-// classes, which each test registers as it needs them) and empties the registry again afterwards.
-class MetaFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApplication();
-        ShutdownMeta();
-        InitializeMetaFrame();
-    }
-    void TearDown() override { ShutdownMeta(); }
-};
+using TranslatorMaker = std::unique_ptr<QTranslator> (*)();
 
-// The whole start-up registration, every class of the project model included.
-class FullMetaFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApplication();
-        ShutdownMeta();
-        InitializeMeta();
-    }
-    void TearDown() override { ShutdownMeta(); }
-};
+// The defaults of RegistryFixture: no class beyond the frame, no translator.
+inline void RegisterNoObjectMetas() {}
+inline std::unique_ptr<QTranslator> MakeNoTranslator() {
+    return nullptr;
+}
 
-// The same with the marking translator installed before the meta initialisation.
-class TranslatedMetaFixture : public ::testing::Test {
+// The one fixture that starts the registry. Each test starts from an empty registry holding the
+// registration frame (the framework's base object, the field-editor presets, the inspector categories
+// and the shared enumerations), then what `registerModel` registers (the classes the test needs), with
+// the translator that `makeTranslator` makes (if any) installed before anything registers; afterwards
+// the registry is emptied and the translator removed.
+template <void (*registerModel)() = &RegisterNoObjectMetas,
+          TranslatorMaker makeTranslator = &MakeNoTranslator>
+class RegistryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         TestApplication();
         ShutdownMeta();
-        translator_ = std::make_unique<ContextMarkingTranslator>();
-        ASSERT_TRUE(QCoreApplication::installTranslator(translator_.get()));
+        translator_ = makeTranslator();
+        if (translator_ != nullptr) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(translator_.get()));
+        }
         InitializeMetaFrame();
+        registerModel();
     }
     void TearDown() override {
         RemoveTranslator();
         ShutdownMeta();
     }
     // Switches the interface language back to the source texts.
-    void RemoveTranslator() { QCoreApplication::removeTranslator(translator_.get()); }
+    void RemoveTranslator() {
+        if (translator_ != nullptr) {
+            QCoreApplication::removeTranslator(translator_.get());
+        }
+    }
 
 private:
-    std::unique_ptr<ContextMarkingTranslator> translator_;
+    std::unique_ptr<QTranslator> translator_;
 };
+
+// The registration frame alone: tests register the classes they need themselves.
+using MetaFixture = RegistryFixture<>;
+// The whole start-up registration, every class of the project model included.
+using FullMetaFixture = RegistryFixture<&RegisterAllObjectMetas>;
+// The same two with the marking translator installed before the registration.
+using TranslatedMetaFixture = RegistryFixture<&RegisterNoObjectMetas, &MakeContextMarkingTranslator>;
+using TranslatedFullMetaFixture = RegistryFixture<&RegisterAllObjectMetas, &MakeContextMarkingTranslator>;
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

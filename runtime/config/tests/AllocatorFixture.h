@@ -18,3 +18,11 @@ inline void InstallTestAllocator() {
     vyrVesk_SetUserAllocFunction(TestAllocate, nullptr);
     vyrVesk_SetUserFreeFunction(TestFree, nullptr);
 }
+
+/// The library state registration needs: the default configuration, the plain initialisation method
+/// and the test allocator.
+inline void StartTestLibrary() {
+    vyrVeskEx_StoreConfig(nullptr);
+    vyrVeskEx_SetInitializationMethod(VYRVESKEX_INIT_PLAIN);
+    InstallTestAllocator();
+}

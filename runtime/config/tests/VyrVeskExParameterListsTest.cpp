@@ -214,3 +214,23 @@ TEST_F(ParameterListsTest, ScalarSettersMarkChangesOnlyForNewValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParameterListsTest, ASelectorLabelIsMatchedInTheRecordThenTheOtherThenTheConfiguration) {
+    VyrVeskExParameter* record = Make();
+    VyrVeskExParameter* other = Make();
+    vyrVeskExParameter_SetSelectorLabel(other, 3, 1);
+    vyrVeskExParameter_SetSelectorLabel(other, 4, 2);
+    vyrVeskExParameter_SetSelectorLabel(record, 3, 5);
+    EXPECT_TRUE(vyrVeskExParameter_MatchesSelectorLabel(record, other, (3 << 16) | 5)) << "the record's own label";
+    EXPECT_FALSE(vyrVeskExParameter_MatchesSelectorLabel(record, other, (3 << 16) | 1));
+    EXPECT_TRUE(vyrVeskExParameter_MatchesSelectorLabel(record, other, (4 << 16) | 2)) << "the other record's";
+    EXPECT_TRUE(vyrVeskExParameter_MatchesSelectorLabel(record, other, -1));
+    ErrorCapture::Clear();
+    // No configuration is registered: its global label matches nothing.
+    EXPECT_FALSE(vyrVeskExParameter_MatchesSelectorLabel(record, other, (9 << 16) | 0));
+    EXPECT_EQ(ErrorCapture::Take(), std::vector<std::string>{"W2023051001:QGN file is not registered."});
+}
+
+}  // namespace

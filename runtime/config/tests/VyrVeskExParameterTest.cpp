@@ -273,3 +273,36 @@ TEST_F(ParameterTest, PitchBandPassAndBiquadReaders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParameterTest, PanValuesTakeThe3dResultOnlyForPanTypeOne) {
+    VyrVeskExParameter* r = Make();
+    vyrVeskExParameter_SetFloat(r, 5, 45.0f);
+    vyrVeskExParameter_SetFloat(r, 13, 0.5f);
+    vyrVeskExParameter_SetFloat(r, 15, 0.25f);
+    const VyrVeskEx3dPanResult pan_3d = {true, 90.0f, 10.0f, 0.3f, 0.7f, 0.5f, 0.5f};
+    VyrVeskExPanValues values = {};
+    vyrVeskExParameter_GetPan(r, &pan_3d, &values, nullptr);
+    EXPECT_FLOAT_EQ(values.angle, 45.0f) << "pan type 0 keeps the record's values";
+    EXPECT_FLOAT_EQ(values.interior_distance, 1.0f);
+    EXPECT_FLOAT_EQ(values.spread, 1.0f);
+    vyrVeskExParameter_SetInt(r, 293, 1);
+    vyrVeskExParameter_GetPan(r, &pan_3d, &values, nullptr);
+    EXPECT_FLOAT_EQ(values.angle, 90.0f);
+    EXPECT_FLOAT_EQ(values.volume, 0.7f);
+    EXPECT_FLOAT_EQ(values.levels[3], 0.25f);
+    EXPECT_FLOAT_EQ(values.lfe_offset, 0.75f);
+    // Pan type 2 asks the 3D layer, which without a source answers 0.
+    vyrVeskExParameter_SetInt(r, 293, 2);
+    EXPECT_EQ(vyrVeskExParameter_GetPanType(r, nullptr), 0);
+    EXPECT_FALSE(vyrVeskExParameter_Is3dActive(r));
+    EXPECT_FALSE(vyrVeskExParameter_Has3dSettings(r));
+    vyrVeskExParameter_SetInt(r, 383, 0);
+    EXPECT_TRUE(vyrVeskExParameter_Has3dSettings(r));
+    vyrVeskExParameter_SetInt(r, 315, 0x0001);
+    vyrVeskExParameter_SetInt(r, 316, 0x0002);
+    EXPECT_EQ(vyrVeskExParameter_GetPlaybackIdValue(r, nullptr), 0x0000000200000001ull);
+}
+
+}  // namespace

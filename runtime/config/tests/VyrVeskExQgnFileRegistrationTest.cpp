@@ -20,9 +20,7 @@ class FileRegistrationTest : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVeskEx_StoreConfig(nullptr);
-        vyrVeskEx_SetInitializationMethod(VYRVESKEX_INIT_PLAIN);
-        InstallTestAllocator();
+        StartTestLibrary();
         vyrVeskQgn_ResetBusCount();
         VyrFsConfig config;
         vyrFs_SetDefaultConfig(&config);

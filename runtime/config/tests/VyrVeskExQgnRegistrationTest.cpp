@@ -13,6 +13,7 @@
 #include "runtime/core/VyrVeskChannelConfig.h"
 #include "runtime/core/VyrVeskExLibrary.h"
 #include "runtime/cue/tests/QgnFixture.h"
+#include "runtime/effects/VyrVeskIrReverbImpulses.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ class RegistrationTest : public CapturingTest {
 protected:
     void SetUp() override {
         CapturingTest::SetUp();
-        vyrVeskEx_StoreConfig(nullptr);
-        vyrVeskEx_SetInitializationMethod(VYRVESKEX_INIT_PLAIN);
-        InstallTestAllocator();
+        StartTestLibrary();
         vyrVeskQgn_ResetBusCount();
     }
     void TearDown() override {
@@ -303,6 +302,36 @@ TEST_F(BehaviourTest, KlqPoolConfigurationsFromTheirRecords) {
         EXPECT_EQ(config.sound_renderer_type, 2u);
         EXPECT_EQ(config.byte_setting, 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegistrationTest, ImpulseResponsesAreHandedOverOnlyWhenTheirWorkHoldsThem) {
+    auto with_impulses = [](size_t work_bytes) {
+        return Binary(0x01370000, [work_bytes](QgnBuilder& q) {
+            TableBuilder impulses("Impulses", {{"Name", kStr}, {"Channels", kU8}, {"Samples", kU32},
+                                               {"NumBlocks", kU16}, {"FreqData", kData}});
+            impulses.Str(0, 0, "Hall").Set(0, 1, uint8_t{2}).Set(0, 2, uint32_t{48000}).Data(0, 4, {1, 2, 3, 4});
+            impulses.Str(1, 0, "Room").Set(1, 1, uint8_t{1}).Set(1, 2, uint32_t{9600}).Data(1, 4, {5, 6});
+            q.Table(VYRVESKQGN_IMPULSES, impulses.Bytes());
+            q.Table(VYRVESKQGN_IMPULSES_WORK, WorkTable("ImpulsesWork", std::vector<uint8_t>(work_bytes)));
+        });
+    };
+    ASSERT_EQ(RegisterInCallerWork(with_impulses(2 * 16)), 1);
+    int32_t count = 0;
+    const VyrVeskIrReverbImpulse* list = vyrVeskIrReverb_GetImpulses(&count);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(list[0].value0, 2u);
+    EXPECT_EQ(list[1].value1, 9600u);
+    ASSERT_NE(list[1].data, nullptr);
+    EXPECT_EQ(static_cast<const uint8_t*>(list[1].data)[1], 6);
+    vyrVeskEx_UnregisterQgn();
+    vyrVeskIrReverb_GetImpulses(&count);
+    EXPECT_EQ(count, 0) << "unregistering takes the list back";
+    EXPECT_EQ(RegisterInCallerWork(with_impulses(2 * 16 - 1)), 0);
+    EXPECT_EQ(vyrVeskEx_IsQgnRegistered(0), 0);
 }
 
 }  // namespace

@@ -227,3 +227,25 @@ TEST(TriskGraphTypes, TypesAndIdsMirrorEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriskAutoModulation, ControlIdsFromTriskIndexes) {
+    EXPECT_EQ(vyrVeskExTrisk_AutoModulationControlId(5), 0x30005);
+    EXPECT_EQ(vyrVeskExTrisk_AutoModulationControlId(0x8005), 0x40005);
+    EXPECT_EQ(vyrVeskExTrisk_AutoModulationControlId(0x4005), 0x50005);
+    EXPECT_EQ(vyrVeskExTrisk_AutoModulationControlId(0xC001), 0x44001) << "bit 0x8000 decides first";
+}
+
+TEST_F(TriskChainTest, AnAutoModulationStartsItsControlAtZeroAndStoppingRemovesIt) {
+    VyrVeskExParameter* r = Make();
+    const VyrVeskExAutoModulation entry = {1, 7, 500.0f, 2, 0x4002};
+    vyrVeskExParameter_StartAutoModulation(r, entry.trisk_index, &entry);
+    float v = -1.0f;
+    ASSERT_TRUE(vyrVeskExParameter_FindTriskControl(r, 0x50002, &v));
+    EXPECT_FLOAT_EQ(v, 0.0f);
+    vyrVeskExParameter_StopAutoModulation(r, entry.trisk_index);
+    EXPECT_FALSE(vyrVeskExParameter_FindTriskControl(r, 0x50002, &v));
+}
+
+}  // namespace

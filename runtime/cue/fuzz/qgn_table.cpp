@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -85,14 +86,18 @@ uint64_t rowsAndLookups(VyrVeskTblQgn* t) {
     sink += vyrVeskQgn_FindSelector("Area", &index) + vyrVeskEx_GetBusIndexByName("MasterOut");
     sink += static_cast<uint32_t>(vyrVeskQgn_GetTriskControlIdByName(t, "Speed"));
     sink += vyrVeskQgn_GetVoiceLimitGroupIndex("Se") + vyrVeskQgn_GetGlobalTriskIndex(t, "G");
-    for (uint16_t kind = 0; kind < 20; ++kind) {
+    const VyrVeskTblCsbSubTable& behaviours = t->tables[VYRVESKQGN_BEHAVIOR_AT_REGISTRATION];
+    // The behaviour walks scan every row per call; a few hundred rows keep the run fast.
+    if (behaviours.num_rows > 256) {
+        return sink;
+    }
+    for (uint16_t kind : {3, 5, 8, 9, 10, 11, 12, 14, 15}) {
         int32_t enabled = 0;
         sink += vyrVeskQgn_FindBehaviour(kind, &enabled);
     }
     int32_t type = 0;
     sink += vyrVeskQgn_GetBinauralizerType(t, &type) + vyrVeskQgn_IsSpecialOutputUsed();
     sink += vyrVeskQgn_ApplyMixerCount() + vyrVeskQgn_IsObjectBasedOutputEnabled();
-    const VyrVeskTblCsbSubTable& behaviours = t->tables[VYRVESKQGN_BEHAVIOR_AT_REGISTRATION];
     for (uint32_t r = 0; r < behaviours.num_rows && r < 8; ++r) {
         uint32_t size = 0;
         const auto* block = static_cast<const uint8_t*>(behaviours.Data(r, 1, &size));

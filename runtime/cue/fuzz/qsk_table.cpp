@@ -56,6 +56,24 @@ uint64_t rows(const VyrVeskTblCsb& csb) {
         }
     }
     sink += vyrVeskCsbString_Find(&csb.Table(VYRVESKCSB_STRING_VALUE), "a");
+    const uint8_t key[16] = {};
+    const VyrVeskCsbTable guid_tables[] = {VYRVESKCSB_SYNTH, VYRVESKCSB_SEQUENCE, VYRVESKCSB_BLOCK_SEQUENCE,
+                                           VYRVESKCSB_BLOCK, VYRVESKCSB_TRACK};
+    for (int32_t k = 0; k < 5; ++k) {
+        int32_t first = 0;
+        int32_t second = 0;
+        sink += vyrVeskCsb_FindByGuid(&csb.Table(guid_tables[k]), static_cast<VyrVeskCsbGuidTable>(k), key,
+                                      sizeof(key), &first, &second);
+    }
+    for (uint32_t r = 0; r < 4; ++r) {
+        VyrVeskCsbBlockTransition transition = {};
+        if (vyrVeskCsbBlock_GetTransition(&csb.Table(VYRVESKCSB_BLOCK), r, &transition) != 0) {
+            vyrVeskCsbBlock_SetTransition(&csb.Table(VYRVESKCSB_BLOCK), r, &transition);
+        }
+        VyrVeskCsbWaveformInfo info = {};
+        sink += vyrVeskCsbWaveform_GetInfo(&csb.Table(VYRVESKCSB_WAVEFORM), &csb.Table(VYRVESKCSB_WAVEFORM_EXTENSION),
+                                           r, version, &info);
+    }
     return sink;
 }
 

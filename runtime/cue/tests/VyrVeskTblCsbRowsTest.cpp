@@ -320,3 +320,74 @@ TEST(CsbSubTable, RowsWithoutBytesAreCappedAtSixteenBitIndexes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CsbRows, PreviewRowsAreFoundByTheirGuid) {
+    std::vector<TableBuilder::Column> columns;
+    for (uint32_t i = 0; i < 15; ++i) {
+        columns.push_back({"t" + std::to_string(i), (i == 2 || i == 14) ? kData : (i == 7 || i == 9 ? kStr : kU16)});
+    }
+    columns[6].type = kU8;
+    columns[8].type = kU32;
+    columns[10].type = kU8;
+    TableBuilder tracks("TrackTable", columns);
+    const std::vector<uint8_t> a(16, 0xA1);
+    const std::vector<uint8_t> b(16, 0xB2);
+    tracks.Set(0, 0, uint16_t{4}).Set(0, 1, uint16_t{7}).Data(0, 14, a);
+    tracks.Set(1, 0, uint16_t{5}).Set(1, 1, uint16_t{8}).Data(1, 14, b);
+    Sub t(tracks.Bytes());
+    int32_t event = 0;
+    int32_t command = 0;
+    EXPECT_EQ(vyrVeskCsb_FindByGuid(t.get(), VYRVESKCSB_GUID_TRACK, b.data(), 16, &event, &command), 1u);
+    EXPECT_EQ(event, 5);
+    EXPECT_EQ(command, 8);
+    const std::vector<uint8_t> other(16, 0xC3);
+    EXPECT_EQ(vyrVeskCsb_FindByGuid(t.get(), VYRVESKCSB_GUID_TRACK, other.data(), 16, &event, &command), 0xFFFFu);
+    EXPECT_EQ(vyrVeskCsb_FindByGuid(t.get(), VYRVESKCSB_GUID_TRACK, b.data(), 8, &event, &command), 0xFFFFu)
+        << "a key shorter than the Guid is never read past";
+    EXPECT_EQ(vyrVeskCsb_FindByGuid(t.get(), VYRVESKCSB_GUID_BLOCK, b.data(), 16, &event, &command), 0xFFFFu)
+        << "a block table of 15 columns has no Guid";
+}
+
+TEST(CsbRows, BlockTransitionsAreReadAndWrittenInPlace) {
+    std::vector<TableBuilder::Column> columns;
+    const uint32_t types[12] = {kU16, kData, kU16, kU8, kU16, kU8, kU16, kU8, kU8, kU16, kU32, kU32};
+    for (uint32_t i = 0; i < 12; ++i) {
+        columns.push_back({"b" + std::to_string(i), types[i]});
+    }
+    TableBuilder blocks("BlockTable", columns);
+    blocks.Set(0, 3, uint8_t{1}).Set(0, 4, uint16_t{2});
+    Sub s(blocks.Bytes());
+    VyrVeskCsbBlockTransition tr = {};
+    ASSERT_EQ(vyrVeskCsbBlock_GetTransition(s.get(), 0, &tr), 1);
+    EXPECT_EQ(tr.playback_type, 1);
+    EXPECT_EQ(tr.num_loops, 2);
+    tr = {3, 400, 2, 1000, 1, 5};
+    vyrVeskCsbBlock_SetTransition(s.get(), 0, &tr);
+    VyrVeskCsbBlockTransition back = {};
+    ASSERT_EQ(vyrVeskCsbBlock_GetTransition(s.get(), 0, &back), 1);
+    EXPECT_EQ(back.num_loops, 400);
+    EXPECT_EQ(back.transition_timing_value, 1000);
+    EXPECT_EQ(back.jump_destination, 5);
+    EXPECT_EQ(vyrVeskCsbBlock_GetTransition(s.get(), 1, &back), 0);
+}
+
+TEST(CsbRows, WaveformLoopPointsComeFromTheirExtensionRow) {
+    TableBuilder waves("WaveformTable", WaveColumns(8));
+    waves.Set(0, 7, uint16_t{1}).Set(1, 7, uint16_t{0xFFFF});
+    Sub w(waves.Bytes());
+    TableBuilder ext("WaveformExtensionDataTable", {{"LoopStart", kU32}, {"LoopEnd", kU32}});
+    ext.Set(1, 0, uint32_t{100}).Set(1, 1, uint32_t{900});
+    Sub e(ext.Bytes());
+    VyrVeskCsbWaveformInfo info = {};
+    ASSERT_EQ(vyrVeskCsbWaveform_GetInfo(w.get(), e.get(), 0, 0x01240000, &info), 1);
+    EXPECT_TRUE(info.has_loop_points);
+    EXPECT_EQ(info.loop_end, 900u);
+    ASSERT_EQ(vyrVeskCsbWaveform_GetInfo(w.get(), e.get(), 0, 0x01230000, &info), 1);
+    EXPECT_FALSE(info.has_loop_points) << "before 1.24.00";
+    ASSERT_EQ(vyrVeskCsbWaveform_GetInfo(w.get(), e.get(), 1, 0x01240000, &info), 1);
+    EXPECT_FALSE(info.has_loop_points);
+}
+
+}  // namespace

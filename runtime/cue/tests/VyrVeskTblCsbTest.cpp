@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "build/pack/Qzn2HeaderInfo.h"
+#include "runtime/player/VyrVeskExPlayerServices.h"
 #include "runtime/base/tests/ErrorCapture.h"
 #include "runtime/cue/tests/QskFixture.h"
 
@@ -97,6 +98,17 @@ TEST_F(QskTest, CueLimitWorkIsLaidOutInsideItsBlockAndTheSheetLimitTakesItsNodes
     EXPECT_EQ(refused.Load(small.Bytes()), 0);
     EXPECT_EQ(ErrorCapture::Take(), (std::vector<std::string>{
                                         "E2026121832:[cuesheet:Sheet] Cue limit work area too small.", kSetFailed}));
+}
+
+TEST_F(QskTest, ASheetLimitWithoutListHeadsReservesNoNodes) {
+    QskBuilder q(0x01440100);
+    q.Set(0, VYRVESKQSK_NUM_CUE_LIMIT_LIST_WORKS, uint16_t{0}).Set(0, VYRVESKQSK_NUM_CUE_LIMIT_NODE_WORKS, uint16_t{2});
+    q.Set(0, VYRVESKQSK_CUE_PRIORITY_TYPE, uint8_t{0}).Set(0, VYRVESKQSK_NUM_CUE_LIMIT, uint16_t{2});
+    q.Table(VYRVESKQSK_CUE_LIMIT_WORK_TABLE, std::vector<uint8_t>(2 * 16 + 8));
+    LoadedQsk qsk;
+    ASSERT_EQ(qsk.Load(q.Bytes()), 1);
+    EXPECT_EQ(qsk.csb->GetNumCueLimitLists(), 0);
+    EXPECT_EQ(qsk.csb->GetNumFreeCueLimitNodes(), 2) << "there is no second list head to take them";
 }
 
 TEST_F(QskTest, StreamWaveBankWorkMustHoldEveryBank) {
@@ -304,6 +316,64 @@ TEST_F(CueLookupTest, ResettingTheTypeStateWritesOnlySynthAndSequenceWork) {
     EXPECT_EQ(qsk_.image, before) << "a waveform cue has no type state";
     qsk_.csb->ResetCueTypeState(1);
     EXPECT_EQ(s.U16(0, 7), 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QskTest, HeaderBlocksFollowTheirVersionAndColumnGates) {
+    struct Case {
+        uint32_t kind;
+        uint32_t version;
+        uint32_t columns;
+        int32_t present;
+    };
+    const Case cases[] = {
+        {VYRVESKQSK_BLOCK_SEQUENCE_TABLE, 0x00810100, 96, 0}, {VYRVESKQSK_BLOCK_SEQUENCE_TABLE, 0x00810200, 96, 1},
+        {VYRVESKQSK_SOUND_GENERATOR_TABLE, 0x012F0000, 96, 0}, {VYRVESKQSK_SOUND_GENERATOR_TABLE, 0x01300000, 96, 1},
+        {VYRVESKQSK_STOP_ACTION, 0x01400300, 96, 0},          {VYRVESKQSK_STOP_ACTION, 0x01400400, 96, 1},
+        {VYRVESKQSK_TRACK_COMMAND_TABLE, 0x00100000, 96, 1},   {VYRVESKQSK_STREAM_QDP_QZN2_HEADER, 0x01440100, 96, 1},
+        {VYRVESKQSK_STREAM_QDP_QZN2_HEADER, 0x01000000, 64, 1}, {VYRVESKQSK_STRING_VALUE_TABLE, 0x01000000, 64, 1},
+        {VYRVESKQSK_CUE_LIMIT_WORK_TABLE, 0x01000000, 24, 1},  {1, 0x01440100, 96, 0},
+        {VYRVESKQSK_QGN_MD5_HASH, 0x01440100, 96, 0},
+    };
+    for (const Case& c : cases) {
+        QskBuilder q(c.version, 0, 0, c.columns);
+        const uint32_t column = c.kind == VYRVESKQSK_STREAM_QDP_QZN2_HEADER && c.columns == 64
+                                    ? VYRVESKQSK_STREAM_QDP_QZN2_HEADER_64
+                                    : c.kind;
+        if (column < c.columns) {
+            q.Table(column, std::vector<uint8_t>(16, 1));
+        }
+        // Sub-table blocks that are not tables would be refused when opened: probe the header only.
+        std::vector<uint8_t> image = q.Bytes();
+        alignas(8) static uint8_t work[sizeof(VyrVeskTblCsb) + 256];
+        VyrVeskTblCsb* csb = VyrVeskTblCsb::Create(work, sizeof(work));
+        ASSERT_NE(csb, nullptr);
+        csb->Initialize(image.data(), static_cast<int32_t>(image.size()));
+        const void* data = nullptr;
+        uint32_t size = 0;
+        EXPECT_EQ(csb->GetHeaderData(c.kind, &data, &size), c.present)
+            << "kind " << c.kind << " version " << std::hex << c.version << " columns " << std::dec << c.columns;
+        ErrorCapture::Clear();
+    }
+}
+
+TEST_F(QskTest, InGamePreviewDataIsAnnouncedWithTheSheetName) {
+    static std::string seen;
+    seen.clear();
+    vyrVeskExQsk_SetDetectionInGamePreviewDataCallback(
+        [](void* user, const char* name) { seen = std::string(static_cast<const char*>(user)) + name; },
+        const_cast<char*>("preview:"));
+    LoadedQsk preview;
+    ASSERT_EQ(preview.Load(QskBuilder(0x01440100, 2).Bytes()), 1);
+    EXPECT_EQ(seen, "preview:Sheet");
+    seen.clear();
+    LoadedQsk ordinary;
+    ASSERT_EQ(ordinary.Load(QskBuilder(0x01440100, 0).Bytes()), 1);
+    EXPECT_TRUE(seen.empty());
+    vyrVeskExQsk_SetDetectionInGamePreviewDataCallback(nullptr, nullptr);
 }
 
 }  // namespace

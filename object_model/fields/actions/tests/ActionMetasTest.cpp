@@ -15,8 +15,8 @@
 #include "object_model/fields/actions/ActionMetas.h"
 #include "object_model/fields/actions/tests/ActionFieldRows.h"
 #include "object_model/fields/actions/tests/ActionTestSupport.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -194,7 +194,7 @@ TEST_F(ActionMetasTest, RegisteredActionsSurviveTheXmlRoundTrip) {
               8);  // the base object's comment, DelayTimeMS and the six stored fields of its own
 }
 
-class TranslatedActionMetasTest : public TranslatedFieldsMetaFixture {};
+class TranslatedActionMetasTest : public TranslatedFieldMetaFixture {};
 
 TEST_F(TranslatedActionMetasTest, TextsAreTranslatedInTheClassContext) {
     RegisterActionClasses();

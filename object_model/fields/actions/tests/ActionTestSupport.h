@@ -3,44 +3,45 @@
 #include <memory>
 
 #include "object_framework/objects/Pelago2ObjectFactory.h"
-#include "object_model/fields/actions/ActionMetas.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/registration/ObjectMetaOrder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 // Every action registration built so far, in the start-up order's relative order.
 inline void RegisterActionClasses() {
-    RegisterMetaTwEmActionBase();
-    RegisterMetaTwEmPlayerActionBase();
-    RegisterMetaTwEmActionMixerBase();
-    RegisterMetaTwEmActionSelectorBase();
-    RegisterMetaTwEmActionAutomationStart();
-    RegisterMetaTwEmActionNextDestinationBlock();
-    RegisterMetaTwEmActionHapticTsEffect();
-    RegisterMetaTwEmActionQuarnBase();
-    RegisterMetaTwEmActionQuarnEffect();
-    RegisterMetaTwEmActionQuarnStop();
-    RegisterMetaTwEmActionMute();
-    RegisterMetaTwEmActionPause();
-    RegisterMetaTwEmActionPlaybackParam();
-    RegisterMetaTwEmActionPlayerFader();
-    RegisterMetaTwEmActionResume();
-    RegisterMetaTwEmActionSetSelectorLabel();
-    RegisterMetaTwEmActionStop();
-    RegisterMetaTwEmActionStart();
-    RegisterMetaTwEmActionSetGlobalReferenceLabel();
-    RegisterMetaTwEmActionApplyMixerSnapshot();
-    RegisterMetaTwEmActionQuarnEffectBase();
+    RegisterObjectMetas({"TwEmActionBase",
+                         "TwEmPlayerActionBase",
+                         "TwEmActionMixerBase",
+                         "TwEmActionSelectorBase",
+                         "TwEmActionAutomationStart",
+                         "TwEmActionNextDestinationBlock",
+                         "TwEmActionHapticTsEffect",
+                         "TwEmActionQuarnBase",
+                         "TwEmActionQuarnEffect",
+                         "TwEmActionQuarnStop",
+                         "TwEmActionMute",
+                         "TwEmActionPause",
+                         "TwEmActionPlaybackParam",
+                         "TwEmActionPlayerFader",
+                         "TwEmActionResume",
+                         "TwEmActionSetSelectorLabel",
+                         "TwEmActionStop",
+                         "TwEmActionStart",
+                         "TwEmActionSetGlobalReferenceLabel",
+                         "TwEmActionApplyMixerSnapshot",
+                         "TwEmActionQuarnEffectBase"});
+}
+
+inline void RegisterDescribedAndActionMetas() {
+    RegisterDescribedFieldMetas();
+    RegisterActionClasses();
 }
 
 // The described classes and every action registration, with a way to make actions by stored name.
-class ActionMetasFixture : public FieldsMetaFixture {
+class ActionMetasFixture : public RegistryFixture<&RegisterDescribedAndActionMetas> {
 protected:
-    void SetUp() override {
-        FieldsMetaFixture::SetUp();
-        RegisterActionClasses();
-    }
     // A new action made by the factory registered under C's stored type name; null (and a failure)
     // when that name makes no C.
     template <class C>

@@ -25,8 +25,8 @@
 #include "object_model/classes/switches/TwEmSelectorLabel.h"
 #include "object_model/fields/actions/tests/ActionFieldRows.h"
 #include "object_model/fields/actions/tests/ActionTestSupport.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
@@ -333,7 +333,7 @@ TEST_F(PlayerActionMetasTest, EveryRegisteredActionSurvivesTheXmlRoundTrip) {
     EXPECT_GE(checked, 14);
 }
 
-class TranslatedPlayerActionMetasTest : public TranslatedFieldsMetaFixture {};
+class TranslatedPlayerActionMetasTest : public TranslatedFieldMetaFixture {};
 
 TEST_F(TranslatedPlayerActionMetasTest, NextDestinationBlockTextsUseThePlainContext) {
     RegisterActionClasses();

@@ -9,15 +9,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
-#include "object_model/fields/busmaps/BusMapContainerMetas.h"
-#include "object_model/fields/categories/CategoryMetas.h"
-#include "object_model/fields/cues/CueFolderMetas.h"
-#include "object_model/fields/cues/CueSheetMetas.h"
-#include "object_model/fields/cues/CueSynthMeta.h"
-#include "object_model/fields/interfaces/InterfaceMetas2.h"
-#include "object_model/fields/tracks/ActionTrackBaseMeta.h"
-#include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/ClassMetaBuilder.h"
+#include "object_model/registration/ObjectMetaOrder.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
@@ -51,30 +44,18 @@ void RegisterEmptyRecordsOfMissingBases() {
 }  // namespace
 
 void RegisterActionTrackBaseMetas() {
-    RegisterMetaITwEmTom();
-    RegisterMetaITwEmOmitable();
-    RegisterMetaITwEmLinkObjectState();
-    RegisterMetaITwEmTimelineParam();
-    RegisterMetaITwEmFolder();
-    RegisterMetaTwEmCueSynthActionTrackBase();
+    RegisterObjectMetas({"ITwEmTom", "ITwEmOmitable", "ITwEmLinkObjectState", "ITwEmTimelineParam",
+                         "ITwEmFolder", "TwEmCueSynthActionTrackBase"});
 }
 
 void RegisterBusMapAndCategoryContainerMetas() {
-    RegisterMetaTwEmBusMapOld();
-    RegisterMetaTwEmBusMapRootFolder();
-    RegisterMetaTwEmCategory();
-    RegisterMetaTwEmCategoryFolder();
-    RegisterMetaTwEmCategoryGroup();
+    RegisterObjectMetas(
+        {"TwEmBusMapOld", "TwEmBusMapRootFolder", "TwEmCategory", "TwEmCategoryFolder", "TwEmCategoryGroup"});
 }
 
 void RegisterCueFieldMetas() {
-    RegisterMetaTwEmCueSynth();
-    RegisterMetaTwEmCueFolder();
-    RegisterMetaTwEmCueFolderPrivate();
-    RegisterMetaTwEmCueSynthActionTrack();
-    RegisterMetaTwEmCueSheet();
-    RegisterMetaTwEmCueSheetFolder();
-    RegisterMetaTwEmCueSheetSubFolder();
+    RegisterObjectMetas({"TwEmCueSynth", "TwEmCueFolder", "TwEmCueFolderPrivate", "TwEmCueSynthActionTrack",
+                         "TwEmCueSheet", "TwEmCueSheetFolder", "TwEmCueSheetSubFolder"});
     RegisterEmptyRecordsOfMissingBases();
 }
 

@@ -24,35 +24,26 @@ std::unique_ptr<T> CreateAs(const char* typeName) {
     return std::unique_ptr<T>(static_cast<T*>(CreateByName(typeName).release()));
 }
 
-// FieldMetaFixture (the base object and its folders, bus maps, interfaces) plus the cue-side classes.
-class CueFieldMetaFixture : public FieldMetaFixture {
-protected:
-    void SetUp() override {
-        FieldMetaFixture::SetUp();
-        RegisterCueFieldMetas();
-    }
-};
+// The described classes (the base object and its folders, bus maps, interfaces), then the cue-side
+// classes.
+inline void RegisterDescribedAndCueFieldMetas() {
+    RegisterDescribedFieldMetas();
+    RegisterCueFieldMetas();
+}
 
-// CueFieldMetaFixture with the described action-track base in place of its empty record.
-class ActionTrackBaseMetaFixture : public FieldMetaFixture {
-protected:
-    void SetUp() override {
-        FieldMetaFixture::SetUp();
-        RegisterActionTrackBaseMetas();
-        RegisterCueFieldMetas();
-    }
-};
+// The same with the described action-track base in place of its empty record.
+inline void RegisterDescribedActionTrackBaseAndCueFieldMetas() {
+    RegisterDescribedFieldMetas();
+    RegisterActionTrackBaseMetas();
+    RegisterCueFieldMetas();
+}
 
+using CueFieldMetaFixture = RegistryFixture<&RegisterDescribedAndCueFieldMetas>;
+using ActionTrackBaseMetaFixture = RegistryFixture<&RegisterDescribedActionTrackBaseAndCueFieldMetas>;
 // The whole start-up registration of the model, as the tool runs it.
-class CueSideStartUpTest : public FullMetaFixture {};
-
-// The same with the context-marking translator installed before registration.
-class TranslatedCueFieldMetaFixture : public TranslatedFieldMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedFieldMetaFixture::SetUp();
-        RegisterCueFieldMetas();
-    }
-};
+using CueSideStartUpTest = FullMetaFixture;
+// CueFieldMetaFixture with the context-marking translator installed before registration.
+using TranslatedCueFieldMetaFixture =
+    RegistryFixture<&RegisterDescribedAndCueFieldMetas, &MakeContextMarkingTranslator>;
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

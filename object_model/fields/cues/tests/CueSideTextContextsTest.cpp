@@ -25,15 +25,14 @@ namespace {
 using namespace TwAttributes;
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
 
-class CueSideTextContextsTest : public TranslatedFieldMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedFieldMetaFixture::SetUp();
-        RegisterActionTrackBaseMetas();
-        RegisterCueFieldMetas();
-        RegisterBusMapAndCategoryContainerMetas();
-    }
-};
+void RegisterCueSideMetas() {
+    RegisterDescribedFieldMetas();
+    RegisterActionTrackBaseMetas();
+    RegisterCueFieldMetas();
+    RegisterBusMapAndCategoryContainerMetas();
+}
+
+using CueSideTextContextsTest = RegistryFixture<&RegisterCueSideMetas, &MakeContextMarkingTranslator>;
 
 bool InContext(const std::string& text, const std::string& className) {
     return text.rfind("Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta" + className + "|", 0) == 0;

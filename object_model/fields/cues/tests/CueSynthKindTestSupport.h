@@ -20,7 +20,7 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {

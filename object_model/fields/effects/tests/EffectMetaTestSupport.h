@@ -25,13 +25,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 using EffectMetaFixture = FullMetaFixture;
 
 // The registration with the context-marking translator installed first.
-class TranslatedEffectMetaFixture : public TranslatedMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedMetaFixture::SetUp();
-        RegisterAllObjectMetas();
-    }
-};
+using TranslatedEffectMetaFixture = TranslatedFullMetaFixture;
 
 // A new object of the class stored as "Vyrco.VyrTonweave.TwCore." + className, cast to C; owned by
 // the caller. Fails the test (null) when the factory does not know the name.

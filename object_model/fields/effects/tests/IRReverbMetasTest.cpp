@@ -9,8 +9,8 @@
 #include "object_model/fields/effects/CustomPluginMetas.h"
 #include "object_model/fields/effects/IRReverbMetas.h"
 #include "object_model/fields/settings/tests/FullModelFixtures.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {

@@ -7,7 +7,7 @@
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/fields/folders/ReferenceFolderMetas.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {

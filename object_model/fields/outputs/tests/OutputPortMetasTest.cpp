@@ -10,7 +10,7 @@
 #include "object_model/classes/outputs/TwEmOutputPort.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {

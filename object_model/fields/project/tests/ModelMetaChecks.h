@@ -29,13 +29,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing::ModelChecks {
 
 // The whole start-up registration with the context-marking translator installed first, so every
 // translated text reads "<context>|<source>" and every untranslated one its plain source.
-class TranslatedFullMetaFixture : public TranslatedMetaFixture {
-protected:
-    void SetUp() override {
-        TranslatedMetaFixture::SetUp();
-        RegisterAllObjectMetas();
-    }
-};
+using Testing::TranslatedFullMetaFixture;
 
 // A new object made by the factory under the stored type name of class C.
 template <class C>

@@ -15,26 +15,6 @@
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// The whole start-up registration with the context-marking translator installed first, so a test can
-// see in which context each registered text was translated ("<context>|text") and which stayed as given.
-class TranslatedFullMetaFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApplication();
-        ShutdownMeta();
-        translator_ = std::make_unique<ContextMarkingTranslator>();
-        ASSERT_TRUE(QCoreApplication::installTranslator(translator_.get()));
-        InitializeMeta();
-    }
-    void TearDown() override {
-        QCoreApplication::removeTranslator(translator_.get());
-        ShutdownMeta();
-    }
-
-private:
-    std::unique_ptr<ContextMarkingTranslator> translator_;
-};
-
 inline const char* const kPlainContext = "QObject";
 inline std::string ClassContext(const char* className) {
     return std::string("Vyrco::Zqv2::VyrTonweave::TwObjects::Metas::Meta") + className;

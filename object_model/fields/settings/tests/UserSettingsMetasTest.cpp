@@ -13,7 +13,7 @@
 #include "object_model/classes/settings/TwEmUserSettings.h"
 #include "object_model/fields/settings/tests/FullModelFixtures.h"
 #include "object_model/fields/targets/tests/EnumMemberExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {

@@ -15,7 +15,7 @@
 #include "object_model/classes/soundprograms/TwEmSoundProgramKeyGroup.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/fields/settings/tests/FullModelFixtures.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {

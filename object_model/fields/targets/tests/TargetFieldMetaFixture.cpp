@@ -36,8 +36,7 @@ void RegisterEncodeParamStandIns() {
     }
 }
 
-void TranslatedTargetFieldMetaFixture::SetUp() {
-    TranslatedMetaFixture::SetUp();
+void RegisterAllObjectMetasWithEncodeParamStandIns() {
     RegisterAllObjectMetas();
     RegisterEncodeParamStandIns();
 }

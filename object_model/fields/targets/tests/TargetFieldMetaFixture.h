@@ -16,19 +16,12 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 void RegisterEncodeParamStandIns();
 
 // The whole start-up registration, then the stand-ins above.
-class TargetFieldMetaFixture : public FullMetaFixture {
-protected:
-    void SetUp() override {
-        FullMetaFixture::SetUp();
-        RegisterEncodeParamStandIns();
-    }
-};
+void RegisterAllObjectMetasWithEncodeParamStandIns();
 
+using TargetFieldMetaFixture = RegistryFixture<&RegisterAllObjectMetasWithEncodeParamStandIns>;
 // The same with the context-marking translator installed before the registration.
-class TranslatedTargetFieldMetaFixture : public TranslatedMetaFixture {
-protected:
-    void SetUp() override;
-};
+using TranslatedTargetFieldMetaFixture =
+    RegistryFixture<&RegisterAllObjectMetasWithEncodeParamStandIns, &MakeContextMarkingTranslator>;
 
 // What reading one object's XML text gave: the object (null when none was read) and the number of
 // errors the reader reported. Owns the tree read.

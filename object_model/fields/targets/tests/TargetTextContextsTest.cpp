@@ -31,23 +31,12 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-class TargetTextContextsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApplication();
-        ShutdownMeta();
-        ASSERT_TRUE(QCoreApplication::installTranslator(&catalog_));
-        InitializeMeta();
-        RegisterEncodeParamStandIns();
-    }
-    void TearDown() override {
-        QCoreApplication::removeTranslator(&catalog_);
-        ShutdownMeta();
-    }
+std::unique_ptr<QTranslator> MakeOneEntryCatalog() {
+    return std::make_unique<OneEntryCatalog>();
+}
 
-private:
-    OneEntryCatalog catalog_;
-};
+using TargetTextContextsTest =
+    RegistryFixture<&RegisterAllObjectMetasWithEncodeParamStandIns, &MakeOneEntryCatalog>;
 
 std::string ObjectName(const TypeKey& key) {
     return static_cast<const TwAttributes::TwObjectDisplayAttribute*>(

@@ -29,26 +29,6 @@
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
-// The whole start-up registration with the context-marking translator installed first, so every
-// translated text reads "<context>|<text>".
-class TranslatedFullMetaFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TestApplication();
-        ShutdownMeta();
-        translator_ = std::make_unique<ContextMarkingTranslator>();
-        ASSERT_TRUE(QCoreApplication::installTranslator(translator_.get()));
-        InitializeMeta();
-    }
-    void TearDown() override {
-        QCoreApplication::removeTranslator(translator_.get());
-        ShutdownMeta();
-    }
-
-private:
-    std::unique_ptr<ContextMarkingTranslator> translator_;
-};
-
 // The class name of a class key (the project model's classes live in the global namespace).
 inline std::string ClassNameOf(const TypeKey& key) {
     int status = 0;

@@ -13,8 +13,8 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {

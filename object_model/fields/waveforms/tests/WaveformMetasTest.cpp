@@ -12,7 +12,7 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
-#include "object_model/fields/tests/FieldsMetaFixture.h"
+#include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
@@ -169,7 +169,7 @@ TEST_F(WaveformMetasTest, ReloopDurationIsComputedAndNeverStored) {
 }
 
 // The reserved port names of the sound runtime are shown as they are in every interface language.
-class TranslatedEncodeParamMetasTest : public TranslatedFieldsMetaFixture {};
+class TranslatedEncodeParamMetasTest : public TranslatedFieldMetaFixture {};
 
 TEST_F(TranslatedEncodeParamMetasTest, ReservedPortNamesStayUntranslated) {
     RegisterMetaTwEmWaveformEncodeParamCommon();
