@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vyrco::Pelago {
+
 // Texts thrown by the number readers of the value types. They repeat, byte for byte, the texts that the
 // standard string-to-number functions of the original tool raised; error reports of the CSV reader show
 // them to users, so they must not change.
@@ -24,3 +26,5 @@ inline constexpr const char* kStodOutOfRange = "stod argument out of range";
 inline constexpr const char* kBadUtf8Conversion = "bad conversion";
 
 }  // namespace ValueMessages
+
+}  // namespace Vyrco::Pelago

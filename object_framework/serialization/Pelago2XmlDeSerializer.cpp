@@ -15,6 +15,10 @@
 #include "object_framework/serialization/XmlDocument.h"
 #include "object_framework/values/Pelago2Converter.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
@@ -358,3 +362,5 @@ void Pelago2XmlDeSerializer::ReportProgress(const int& current, const int& total
     if (progress_)
         progress_(current, total, abort);
 }
+
+}  // namespace Vyrco::Pelago

@@ -14,12 +14,15 @@
 #include "object_framework/serialization/Pelago2ErrorType.h"
 #include "object_framework/serialization/XmlDocument.h"
 
+namespace Vyrco::Pelago {
+
 class Pelago2Manager;
 class Pelago2Object;
 
 class Pelago2XmlDeSerializer {
 public:
-    using FieldRenames = std::unordered_map<TypeKey, std::unordered_map<std::string, std::string>>;
+    using FieldRenames =
+        std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
     using IgnoredAttributes = std::unordered_map<std::string, std::vector<std::string>>;
 
     /// Keeps the manager (not owned; may be null), whose undo recording Load
@@ -93,3 +96,5 @@ private:
     // handed to the caller with the tree otherwise.
     std::vector<Pelago2Object*> placeholders_;
 };
+
+}  // namespace Vyrco::Pelago

@@ -12,10 +12,15 @@
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 
-class Pelago2Manager;
-class Pelago2Object;
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
 class Field;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Manager;
+class Pelago2Object;
 class XmlDocument;
 class XmlNode;
 
@@ -59,14 +64,15 @@ private:
     bool BuildDocument(XmlDocument& document, Pelago2Object* object);
     void WriteChildren(XmlNode* parent, Pelago2Object* first);
     void WriteFields(XmlNode* element, Pelago2Object* object);
-    void WriteField(XmlNode* element, Pelago2Object* object, const ClassTypeInfo& info, const Field& field);
+    void WriteField(XmlNode* element, Pelago2Object* object, const Reflection::ClassTypeInfo& info,
+                    const Reflection::Field& field);
     void SetAttribute(XmlNode* element, const Pelago2Object* object, const std::string& name,
                       const std::string& value);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
-    const ClassTypeInfo& ClassOf(const Pelago2Object* object);
+    const Reflection::ClassTypeInfo& ClassOf(const Pelago2Object* object);
 
     Pelago2Manager* manager_ = nullptr;
-    std::unordered_map<TypeKey, const ClassTypeInfo*> classes_;
+    std::unordered_map<Reflection::TypeKey, const Reflection::ClassTypeInfo*> classes_;
     Pelago2ErrorHandler errorHandler_;
     Pelago2ProgressCallback progress_;
     int current_ = 0;
@@ -74,3 +80,5 @@ private:
     bool abort_ = false;
     bool invalidText_ = false;
 };
+
+}  // namespace Vyrco::Pelago

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 // Record order (little-endian numbers) <-> text order (big-endian numbers). The swap is its own inverse.
@@ -55,3 +57,5 @@ int PlatformUuidFromString(const char* text, uint8_t (&record)[16]) {
     SwapRecordOrder(bytes, record);
     return kPlatformUuidOk;
 }
+
+}  // namespace Vyrco::Pelago

@@ -4,6 +4,11 @@
 #include "object_framework/values/ColorNames.h"
 #include "object_framework/values/NumberText.h"
 
+namespace Vyrco::Graphics {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 bool InByteRange(int32_t component) {
@@ -81,3 +86,5 @@ bool VyrColor::TryParse(std::string_view text, VyrColor& color) {
     }
     return false;
 }
+
+}  // namespace Vyrco::Graphics

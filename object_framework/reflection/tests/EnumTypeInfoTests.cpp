@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Each test registers its own enumeration types: the registry is process-wide.

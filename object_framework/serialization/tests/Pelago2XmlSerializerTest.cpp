@@ -10,6 +10,8 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {

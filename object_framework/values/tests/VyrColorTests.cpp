@@ -7,6 +7,8 @@
 
 #include "object_framework/values/ColorNames.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 
 struct ParseCase {

@@ -14,12 +14,13 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // The read-only, unstored colour that most actions register over the action base's settable one, so
 // that an action's colour can be read but not set through the registry.
 inline void AddReadOnlyColour(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
 }
 
 // The base list of an action: the intermediate bases given (nearest first), then the action base,
 // TwEmBase and the colour interface.
-inline void AddActionBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey> intermediateBases = {}) {
+inline void AddActionBases(ClassMetaBuilder& meta,
+                           std::initializer_list<Reflection::TypeKey> intermediateBases = {}) {
     AddBases(meta, intermediateBases);
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
 }
@@ -27,7 +28,7 @@ inline void AddActionBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey
 // The shown fade time of class C, stored and left out at its default (0 to 60000 milliseconds).
 template <class C>
 void AddShownFadeTime(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
+    meta.AddField(Reflection::make_accessor_field<&C::GetFadeTime, &C::SetFadeTime>(
         "FadeTime", true, true,
         meta.Attrs().Category(54).Display(140, 120, 84, "Fade Time", "Fade Time (0 - 60000 [msec])")));
 }
@@ -56,10 +57,11 @@ struct LabelActionRow {
 // A label action of class C: the read-only colour, then the reference to the selector label through
 // Getter and Setter, written whenever a label is set, whatever the default object holds.
 template <class C, auto Getter, auto Setter>
-void RegisterLabelAction(const LabelActionRow& row, std::initializer_list<TypeKey> intermediateBases) {
+void RegisterLabelAction(const LabelActionRow& row,
+                         std::initializer_list<Reflection::TypeKey> intermediateBases) {
     auto meta = BeginEmClassMeta<C>(row.className);
     AddReadOnlyColour(meta);
-    meta.AddField(make_accessor_field<Getter, Setter>(
+    meta.AddField(Reflection::make_accessor_field<Getter, Setter>(
         row.key, true,
         meta.Attrs().Category(row.category).Display(100, 70, 125, row.labelName, row.toolTip)));
     AddActionBases(meta, intermediateBases);

@@ -6,6 +6,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterMetaTwEmBookMark() {

@@ -16,20 +16,21 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // written.
 inline void AddFileVersionFields(ClassMetaBuilder& meta) {
     using I = ITwEmFileInfo;
-    meta.AddField(make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", false, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", true, true, {}));
-    meta.AddField(
-        make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>("FormatVersion", true, true, {}));
+    meta.AddField(Reflection::make_accessor_field<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", true,
+                                                                                          true, {}));
+    meta.AddField(Reflection::make_accessor_field<&I::GetOldVersionInfo, &I::SetOldVersionInfo>(
+        "OldVersionInfo", false, {}));
+    meta.AddField(Reflection::make_accessor_field<&I::GetVersionInfoV3, &I::SetVersionInfoV3>(
+        "VersionInfoV3", true, true, {}));
+    meta.AddField(Reflection::make_accessor_field<&I::GetFormatVersion, &I::SetFormatVersion>(
+        "FormatVersion", true, true, {}));
 }
 
 // "IsEdited": run-time state, never written. `omitAtDefault` is the one flag the classes set differently.
 inline void AddEditedFlagField(ClassMetaBuilder& meta, bool omitAtDefault = false) {
     using I = ITwEmFileInfo;
-    meta.AddField(
-        make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false, omitAtDefault, {}));
+    meta.AddField(Reflection::make_accessor_field<&I::GetIsEdited, &I::SetIsEdited>("IsEdited", false,
+                                                                                    omitAtDefault, {}));
 }
 
 // The four version texts, then "IsEdited".
@@ -40,8 +41,9 @@ inline void AddFileInfoFields(ClassMetaBuilder& meta, bool omitEditMarkAtDefault
 
 // "FileManagedByVersionControl": read only (each class answers the file it is saved in), never written.
 inline void AddVersionControlPathField(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    meta.AddField(
+        Reflection::make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
+            "FileManagedByVersionControl"));
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

@@ -6,6 +6,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows {
 
 Field BusMap(const ClassMetaBuilder& meta) {

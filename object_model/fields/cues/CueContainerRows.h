@@ -13,8 +13,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows {
 // "StartCueId": written whatever its value, so that a holder keeps its start number even where it
 // equals the default; category ID, shown at the given order.
 template <class C>
-Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
-    return make_accessor_field<&C::GetStartCueId, &C::SetStartCueId>(
+Reflection::Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
+    return Reflection::make_accessor_field<&C::GetStartCueId, &C::SetStartCueId>(
         "StartCueId", true,
         meta.Attrs().Category(20).Display(
             order, 100, 63, "Start Cue Id",
@@ -23,18 +23,18 @@ Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
 
 // "BusMap": the bus map reference of the holder's ITwEmBusMapReferenceObject part, stored as the bus
 // map's path while it differs from the default; category BusSend.
-Field BusMap(const ClassMetaBuilder& meta);
+Reflection::Field BusMap(const ClassMetaBuilder& meta);
 
 // "EncryptionKeyType" and "KeyCode", stored while they differ from the default, category Encryption;
 // a key code of 0 defers to the folder above or the project.
 template <class C>
 void AddEncryptionFields(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
+    meta.AddField(Reflection::make_accessor_field<&C::GetEncryptionKeyType, &C::SetEncryptionKeyType>(
         "EncryptionKeyType", true, true,
         meta.Attrs().Category(48).Display(
             10, 200, 15, "Combine data hash values",
             "Set to \"On\", encryption is performed using both encryption key and data hash value.")));
-    meta.AddField(make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
+    meta.AddField(Reflection::make_accessor_field<&C::GetKeyCode, &C::SetKeyCode>(
         "KeyCode", true, true,
         meta.Attrs().Category(48).Display(11, 200, 65, "Encryption Key",
                                           "Key Code. Range (1 - 18446744073709551615, 0 : Key of the higher "

@@ -20,6 +20,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

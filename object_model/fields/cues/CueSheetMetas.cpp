@@ -8,6 +8,8 @@
 #include "object_model/fields/cues/CueContainerRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

@@ -29,6 +29,9 @@
 #include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

@@ -21,6 +21,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterMetaTwEmDspFxBase() {

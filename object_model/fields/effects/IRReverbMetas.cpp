@@ -9,6 +9,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

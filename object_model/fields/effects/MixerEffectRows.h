@@ -39,25 +39,26 @@ inline constexpr int32_t Type(FieldType type) {
 // A stored field (persistent; omitted at its default unless told otherwise) shown with its display
 // attribute and nothing else.
 template <auto Getter, auto Setter>
-Field Shown(const ClassMetaBuilder& meta, const char* key, const Display& row, bool omitIfDefault = true) {
-    return make_accessor_field<Getter, Setter>(
+Reflection::Field Shown(const ClassMetaBuilder& meta, const char* key, const Display& row,
+                        bool omitIfDefault = true) {
+    return Reflection::make_accessor_field<Getter, Setter>(
         key, true, omitIfDefault,
         meta.Attrs().Display(row.order, row.width, row.fieldType, row.name, row.toolTip));
 }
 
 // A stored field in a category, shown with its display attribute.
 template <auto Getter, auto Setter>
-Field ShownIn(const ClassMetaBuilder& meta, int32_t category, const char* key, const Display& row,
-              bool omitIfDefault = true) {
-    return make_accessor_field<Getter, Setter>(
+Reflection::Field ShownIn(const ClassMetaBuilder& meta, int32_t category, const char* key, const Display& row,
+                          bool omitIfDefault = true) {
+    return Reflection::make_accessor_field<Getter, Setter>(
         key, true, omitIfDefault,
         meta.Attrs().Category(category).Display(row.order, row.width, row.fieldType, row.name, row.toolTip));
 }
 
 // A stored field without any attribute (written and read, never shown).
 template <auto Getter, auto Setter>
-Field Unshown(const char* key) {
-    return make_accessor_field<Getter, Setter>(key, true, true, {});
+Reflection::Field Unshown(const char* key) {
+    return Reflection::make_accessor_field<Getter, Setter>(key, true, true, {});
 }
 
 // A numeric editor with value bar whose second range equals its range: not read only. The doubles are
@@ -76,14 +77,14 @@ inline TwFieldEditorAttribute* OfKind(TwFieldEditorAttribute::EditType kind, boo
 // "VendorName" registered again by a class over the effect base's key: the virtual getter only, so
 // the field is read only, never written, without attributes.
 template <class C>
-Field ReadOnlyVendorName() {
-    return make_accessor_field_getter<&C::GetVendorName>("VendorName");
+Reflection::Field ReadOnlyVendorName() {
+    return Reflection::make_accessor_field_getter<&C::GetVendorName>("VendorName");
 }
 
 // "SideChainInputBus" registered again by a renderer effect: stored like the side-chain base's field
 // but hidden from the views (field type None, order 1000, no tool tip).
-inline Field HiddenSideChainInputBus(const ClassMetaBuilder& meta) {
-    return make_accessor_field(
+inline Reflection::Field HiddenSideChainInputBus(const ClassMetaBuilder& meta) {
+    return Reflection::make_accessor_field(
         "SideChainInputBus", &TwEmDspFxSideChainInput::GetSideChainInputBus,
         &TwEmDspFxSideChainInput::SetSideChainInputBus, true, true,
         meta.Attrs().Display(1000, 200, Type(FieldType::None), "Side Chain Input", ""));

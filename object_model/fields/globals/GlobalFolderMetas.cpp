@@ -12,6 +12,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using TwAttributes::TwCreateAttribute;

@@ -11,6 +11,8 @@
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using TwAttributes::TwFieldEditorAttribute;

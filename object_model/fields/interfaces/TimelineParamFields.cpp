@@ -2,6 +2,8 @@
 
 #include "object_model/classes/base/ITwEmTimelineParam.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void AddITwEmTimelineParamFields(ClassMetaBuilder& meta) {

@@ -9,6 +9,9 @@
 #include "object_model/classes/settings/ListPaneSettings.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using TwAttributes::TwMidiEventAssignAttribute;

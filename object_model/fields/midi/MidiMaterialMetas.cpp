@@ -5,6 +5,8 @@
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

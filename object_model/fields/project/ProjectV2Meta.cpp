@@ -11,6 +11,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/project/ProjectV2Metas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

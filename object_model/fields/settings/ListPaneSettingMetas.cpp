@@ -3,6 +3,8 @@
 #include "object_model/classes/settings/ListPaneSettings.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterMetaTwEmListPaneDisplayItemSettings() {

@@ -13,6 +13,8 @@
 #include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterMetaTwEmTrackTransitionPattern() {

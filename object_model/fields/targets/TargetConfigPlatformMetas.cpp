@@ -15,6 +15,9 @@
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

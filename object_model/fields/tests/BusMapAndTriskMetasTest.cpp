@@ -18,6 +18,9 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

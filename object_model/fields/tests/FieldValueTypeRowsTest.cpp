@@ -23,6 +23,11 @@
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

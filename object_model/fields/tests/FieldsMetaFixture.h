@@ -11,7 +11,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 // to a later family. Nothing happens when C is already registered.
 template <class C>
 void RegisterBareRecordForTests(const char* className) {
-    if (IsClassRegistered(C::StaticType())) {
+    if (Reflection::IsClassRegistered(C::StaticType())) {
         return;
     }
     ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::ForClass(className), false)

@@ -23,6 +23,10 @@
 #include "widgets/attributes/EnumDisplayText.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

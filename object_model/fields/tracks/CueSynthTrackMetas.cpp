@@ -19,6 +19,8 @@
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

@@ -21,6 +21,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

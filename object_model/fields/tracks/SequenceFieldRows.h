@@ -72,34 +72,34 @@ inline std::vector<Attribute*> ShownAttributes(const ClassMetaBuilder& meta, con
 
 // A shown field that files keep while it differs from the default object.
 template <auto Getter, auto Setter>
-Field Stored(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
-    return make_accessor_field<Getter, Setter>(key, true, true, ShownAttributes(meta, row));
+Reflection::Field Stored(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
+    return Reflection::make_accessor_field<Getter, Setter>(key, true, true, ShownAttributes(meta, row));
 }
 
 // A read-only field shown with its category.
 template <auto Getter>
-Field ShownReadOnly(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
-    return make_accessor_field_getter<Getter>(key, ShownAttributes(meta, row));
+Reflection::Field ShownReadOnly(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
+    return Reflection::make_accessor_field_getter<Getter>(key, ShownAttributes(meta, row));
 }
 
 // An inherited value the class registers again so that its objects neither write nor show it: the
 // display row keeps its order and width, but with preset 0 and empty texts no grouped list takes it.
 template <auto Getter, auto Setter>
-Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width) {
-    return make_accessor_field<Getter, Setter>(key, false, true,
-                                               meta.Attrs().Display(order, width, 0, "", ""));
+Reflection::Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width) {
+    return Reflection::make_accessor_field<Getter, Setter>(key, false, true,
+                                                           meta.Attrs().Display(order, width, 0, "", ""));
 }
 
 // A field without any attribute, omitted at default; `stored` says whether files keep it.
 template <auto Getter, auto Setter>
-Field Bare(const char* key, bool stored) {
-    return make_accessor_field<Getter, Setter>(key, stored, true, {});
+Reflection::Field Bare(const char* key, bool stored) {
+    return Reflection::make_accessor_field<Getter, Setter>(key, stored, true, {});
 }
 
 // The volume of a cue-synth item, stored and shown under Volume (0.00 to 5.00); the tool tip names the
 // kind.
 template <class C>
-Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
+Reflection::Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
     using P = TwAttributes::TwAttributeFieldType;
     return Stored<&C::GetVolume, &C::SetVolume>(meta, "Volume",
                                                 {Categories::Volume, 1001, 64, P::Volume_0_5, "Volume", tip});
@@ -107,7 +107,7 @@ Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
 
 // The chance in per cent that the item plays, stored and shown under Special Playback.
 template <class C>
-Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
+Reflection::Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
     using P = TwAttributes::TwAttributeFieldType;
     return Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
         meta, "PlaybackProbability",
@@ -116,10 +116,10 @@ Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
 
 // The bus map of the item, shown under Bus Send. A reference: where `stored`, files keep it even when
 // empty (no omit-default test).
-inline Field BusMapField(const ClassMetaBuilder& meta, bool stored, const char* tip) {
+inline Reflection::Field BusMapField(const ClassMetaBuilder& meta, bool stored, const char* tip) {
     using B = ITwEmBusMapReferenceObject;
     using P = TwAttributes::TwAttributeFieldType;
-    return make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
+    return Reflection::make_accessor_field<&B::GetBusMap, &B::SetBusMap>(
         "BusMap", stored, ShownAttributes(meta, {Categories::BusSend, 37, 100, P::PopOnly, "BusMap", tip}));
 }
 
@@ -142,7 +142,7 @@ template <class C>
 void AddUnkeptFilterFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", false));
     meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", false));
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
     meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", false));
     meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", false));
     meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", false));
@@ -213,7 +213,7 @@ void AddUnkeptRegionFields(ClassMetaBuilder& meta) {
 inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainTip) {
     using V = TwEmVoiceParam;
     using P = TwAttributes::TwAttributeFieldType;
-    meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
     meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
         meta, "BiquadType",
         {Categories::Filter, 1601, 130, P::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
@@ -237,7 +237,8 @@ inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainT
          "Biquad Q(Random Range) (0.00 - 10.00)"}));
     meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
         meta, "BiquadGain", {Categories::Filter, 1607, 105, P::Gain_0_5, "Biquad Gain", biquadGainTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
+    meta.AddField(
+        Reflection::make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
     meta.AddField(Stored<&V::GetBandPassHi, &V::SetBandPassHi>(
         meta, "BandPassHi",
         {Categories::Filter, 1701, 100, P::Float_0_1, "Higher Cutoff",
@@ -256,7 +257,7 @@ void AddEnvelopeFields(ClassMetaBuilder& meta) {
     auto row = [](int32_t order, P preset, const char* name, const char* tip) {
         return Shown{Categories::Volume, order, 100, preset, name, tip};
     };
-    meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
     meta.AddField(Stored<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
         meta, "EgAttackTimeMs", row(2102, P::TimeMs60000, "EG Attack", "EG Attack (0 - 60000 [msec])")));
     meta.AddField(Stored<&C::GetEgHoldTimeMs, &C::SetEgHoldTimeMs>(
@@ -303,14 +304,15 @@ inline void AddShownComboFields(ClassMetaBuilder& meta, const char* intervalTip,
 // handed over at run time, with the 16-bit count editor narrowed by two to 65533.
 inline void AddNoRepeatCountField(ClassMetaBuilder& meta, const char* tip) {
     using P = TwAttributes::TwAttributeFieldType;
-    meta.AddField(make_accessor_field("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
-                                      &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
-                                      meta.Attrs()
-                                          .Category(Categories::SpecialPlayback)
-                                          .Display(1312, 120, static_cast<int32_t>(P::Int_1_16bit),
-                                                   "Exclude recent tracks from random play count.", tip)
-                                          .With(new TwAttributes::TwFieldEditorAttribute(
-                                              "", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0, 0.0, false))));
+    meta.AddField(
+        Reflection::make_accessor_field("RandomNoRepeatingCount", &TwEmCueSynth::GetRandomNoRepeatingCount,
+                                        &TwEmCueSynth::SetRandomNoRepeatingCount, true, true,
+                                        meta.Attrs()
+                                            .Category(Categories::SpecialPlayback)
+                                            .Display(1312, 120, static_cast<int32_t>(P::Int_1_16bit),
+                                                     "Exclude recent tracks from random play count.", tip)
+                                            .With(new TwAttributes::TwFieldEditorAttribute(
+                                                "", true, 65533.0, 1.0, 1.0, 0, 65533.0, 1.0, 0.0, false))));
 }
 
 // The time base of a sequence that has its own (a cue or a sub-sequence): time base, tempo and beat,
@@ -327,7 +329,7 @@ inline void AddStoredTimebaseFields(ClassMetaBuilder& meta) {
 // not the cue synth): from the cue synth up, then the interfaces. The category holder and the timeline
 // interface they derive from stay out of the list, so searches through the bases never reach them.
 inline void AddSequenceBases(ClassMetaBuilder& meta) {
-    for (const TypeKey& base :
+    for (const Reflection::TypeKey& base :
          {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
           ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
           ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()}) {

@@ -10,6 +10,10 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/common/EmClassMeta.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using TwAttributes::TwFieldEditorAttribute;

@@ -6,6 +6,9 @@
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "object_model/fields/waveforms/WaveformMetaRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace TwAttributes;

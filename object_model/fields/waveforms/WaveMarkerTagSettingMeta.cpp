@@ -4,6 +4,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void RegisterMetaTwEmWaveMarkerTagSetting() {

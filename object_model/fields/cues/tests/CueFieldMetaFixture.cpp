@@ -19,6 +19,8 @@
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 namespace {

@@ -15,6 +15,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

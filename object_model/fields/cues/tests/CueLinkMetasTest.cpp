@@ -14,6 +14,9 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/fields/cues/SelectorLabelReferenceType.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -12,6 +12,10 @@
 #include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

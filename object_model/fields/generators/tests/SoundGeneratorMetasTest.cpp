@@ -14,6 +14,8 @@
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

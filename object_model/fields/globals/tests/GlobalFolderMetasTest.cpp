@@ -11,6 +11,9 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

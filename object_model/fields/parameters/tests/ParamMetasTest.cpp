@@ -7,6 +7,9 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

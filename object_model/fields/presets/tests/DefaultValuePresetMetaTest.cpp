@@ -8,6 +8,8 @@
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

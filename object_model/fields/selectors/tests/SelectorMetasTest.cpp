@@ -21,6 +21,10 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

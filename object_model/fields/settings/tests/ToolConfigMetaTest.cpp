@@ -18,6 +18,10 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

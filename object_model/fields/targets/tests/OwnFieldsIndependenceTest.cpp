@@ -15,6 +15,9 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

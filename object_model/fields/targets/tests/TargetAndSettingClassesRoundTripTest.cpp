@@ -7,6 +7,9 @@
 #include "object_model/fields/targets/tests/TargetFieldMetaFixture.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

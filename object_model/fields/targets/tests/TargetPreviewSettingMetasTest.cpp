@@ -17,6 +17,8 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

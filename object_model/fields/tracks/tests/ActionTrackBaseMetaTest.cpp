@@ -14,6 +14,10 @@
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -15,6 +15,10 @@
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -18,6 +18,9 @@
 #include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "object_model/fields/voices/CategoryHolderMeta.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -17,6 +17,9 @@
 #include "object_model/fields/tests/FieldsMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -16,6 +16,9 @@
 #include "object_model/fields/waveforms/WaveformMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
