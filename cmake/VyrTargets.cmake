@@ -8,11 +8,17 @@
 #
 #   vyr_add_tests(<library> [LIBS <targets>...])
 #     One GoogleTest executable, <library>_tests, of every .cpp in a tests/ folder
-#     below the calling folder; each test is registered with CTest.
+#     below the calling folder; each test is registered with CTest. VYR_TESTDATA_DIR is the calling
+#     folder's source path: a test loads its real files from a testdata/ folder below it
+#     (VYR_TESTDATA_DIR "/testdata/..." or VYR_TESTDATA_DIR "/<sub>/tests/testdata/...").
 #
 #   vyr_add_benchmarks(<library> [LIBS <targets>...])
 #     One Google Benchmark executable, <library>_benchmarks, of every .cpp in a
 #     benchmarks/ folder below the calling folder; built, never run by CTest.
+#
+#   vyr_add_fuzzers(<library>)
+#     With VYR_FUZZ (clang), one libFuzzer program fuzz_<file name> of every .cpp in a
+#     fuzz/ folder below the calling folder, linked with <library>.
 
 set(VYR_WARNINGS -Wall -Wextra)
 
@@ -78,4 +84,54 @@ function(vyr_add_benchmarks lib)
   add_executable(${lib}_benchmarks ${all})
   target_compile_options(${lib}_benchmarks PRIVATE ${VYR_WARNINGS})
   target_link_libraries(${lib}_benchmarks PRIVATE ${lib} ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Writes <build>/vyr-targets.txt, one line per target of the suite, for scripts/check-includes.py:
+#   name <TAB> type <TAB> source folder <TAB> sources (;-separated) <TAB> direct dependencies (;-separated)
+# The dependencies are the target's own link list (public and private), as the CMake files state them.
+# Called once, at the end of the top-level CMakeLists.txt.
+function(vyr_write_target_list)
+  set(lines "")
+  set(folders "${PROJECT_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(children DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      get_target_property(sources ${target} SOURCES)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(deps ${target} INTERFACE_LINK_LIBRARIES)
+      else()
+        get_target_property(deps ${target} LINK_LIBRARIES)
+      endif()
+      if(NOT sources)
+        set(sources "")
+      endif()
+      if(NOT deps)
+        set(deps "")
+      endif()
+      string(APPEND lines "${target}\t${type}\t${source_dir}\t${sources}\t${deps}\n")
+    endforeach()
+  endwhile()
+  file(WRITE "${CMAKE_BINARY_DIR}/vyr-targets.txt" "${lines}")
+endfunction()
+
+function(vyr_add_fuzzers lib)
+  if(NOT VYR_FUZZ)
+    return()
+  endif()
+  file(GLOB_RECURSE fuzz_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/fuzz/*.cpp")
+  foreach(src IN LISTS fuzz_sources)
+    get_filename_component(harness "${src}" NAME_WE)
+    add_executable(fuzz_${harness} "${src}")
+    target_compile_options(fuzz_${harness} PRIVATE ${VYR_WARNINGS})
+    target_link_libraries(fuzz_${harness} PRIVATE ${lib})
+    target_link_options(fuzz_${harness} PRIVATE -fsanitize=fuzzer,address,undefined)
+  endforeach()
 endfunction()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer harness of the runtime with clang in its own build folder and runs it.
 #   runtime/fuzz.sh <harness> <seconds> [extra libFuzzer options...]
-# <harness> is the file name of a harness below runtime/*/fuzz/ without ".cpp" (for example "plazo").
-# The corpus grows in fuzz-corpus/<harness>/ (not tracked), seeded from runtime/*/fuzz/seeds/<harness>/
+# <harness> is the file name of a harness below runtime/*/fuzz/, object_framework/*/fuzz/ or
+# audio_support/*/fuzz/ without ".cpp" (for example "plazo", or "pelago_xml" for the project file reader).
+# The corpus grows in fuzz-corpus/<harness>/ (not tracked), seeded from <those>/fuzz/seeds/<harness>/
 # when such a folder exists; crashes land in fuzz-corpus/<harness>-crashes/. Exits non-zero on a finding.
 set -euo pipefail
 if [ $# -lt 2 ]; then
@@ -25,7 +26,8 @@ corpus="$repo_root/fuzz-corpus/$harness"
 crashes="$repo_root/fuzz-corpus/$harness-crashes"
 mkdir -p "$corpus" "$crashes"
 seeds=()
-for d in "$repo_root"/runtime/*/fuzz/seeds/"$harness"; do
+for d in "$repo_root"/runtime/*/fuzz/seeds/"$harness" "$repo_root"/object_framework/*/fuzz/seeds/"$harness" \
+         "$repo_root"/audio_support/*/fuzz/seeds/"$harness"; do
   [ -d "$d" ] && seeds+=("$d")
 done
 exe=$(find "$build" -type f -name "fuzz_$harness" -perm -u+x | head -n 1)

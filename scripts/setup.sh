@@ -12,12 +12,16 @@ packages=(
   libxml2-dev uuid-dev
   # wave-file interoperability tests (sox) and the FFT benchmark reference (fftw)
   sox libfftw3-dev
+  # the binary writers' byte checks (Python struct readers run by CTest)
+  python3
   # the wave-file reading benchmark's reference (libsndfile; benchmarks only)
   libsndfile1-dev
   # Qt 5 Core: translated display texts of the object model
   qtbase5-dev
   # codec benchmarks only: the Opus and Vorbis command-line encoders and libvorbisfile as references
   opus-tools vorbis-tools libvorbis-dev
+  # sampling-rate converter tests and benchmarks only: libsamplerate as the reference
+  libsamplerate0-dev
 )
 
 missing=()

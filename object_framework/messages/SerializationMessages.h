@@ -43,6 +43,8 @@ inline constexpr const char* kXmlWriteException = "EXCEPTION:VyrNodeXmlDeseriali
 inline constexpr const char* kInvalidText =
     "Pelago2XmlSerializer::WriteDocument: text is not valid UTF-8 or holds a character XML cannot store. "
     "key:";
+inline constexpr const char* kWriteTooDeep = "Pelago2XmlSerializer::WriteDocument: The XML tree is nested too deeply.";
+inline constexpr const char* kReadOnlyTarget = "Pelago2XmlSerializer::WriteDocument: The file is read-only. path: ";
 inline constexpr const char* kSaveFailed =
     "Pelago2XmlSerializer::WriteDocument: Failed to save the XML file. path: ";
 
@@ -52,6 +54,8 @@ inline constexpr const char* kAnalyzing = "Analyzing XML file ...";
 inline constexpr const char* kCounting = "Checking the number of XML nodes ...";
 inline constexpr const char* kGenerating = "Generating Pelago information from XML ...";
 inline constexpr const char* kLoadFailed = "Failed to load the XML file. path: ";
+inline constexpr const char* kDoctypeRefused =
+    "The file holds a document type declaration, which project files never carry; it is refused. path: ";
 inline constexpr const char* kNoRootNode = "Not found XML root node.";
 inline constexpr const char* kXmlCreateFailed = "Deserialize::ReadXmlNode : Failed to generate the object.";
 inline constexpr const char* kXmlNoType =

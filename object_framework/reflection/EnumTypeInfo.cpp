@@ -100,6 +100,16 @@ bool EnumTypeInfo::HasName(const TypeKey& key, std::string_view name) noexcept {
     return info != nullptr && info->FindMemberByName(name) != nullptr;
 }
 
+std::vector<TypeKey> EnumTypeInfo::GetRegisteredKeys() {
+    const auto& table = EnumTable();
+    std::vector<TypeKey> keys;
+    keys.reserve(table.size());
+    for (const auto& [key, info] : table) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 const std::string& EnumTypeInfo::GetName(int32_t value) const {
     const EnumMember* member = FindMember(value);
     if (member == nullptr) {

@@ -65,6 +65,8 @@ public:
     static bool TryGetValue(const TypeKey& key, std::string_view name, int32_t& value) noexcept;
     /// Whether some member has exactly that name; false for an unregistered key.
     static bool HasName(const TypeKey& key, std::string_view name) noexcept;
+    /// The keys of every registered enumeration, in no particular order.
+    static std::vector<TypeKey> GetRegisteredKeys();
 
     // ---- Operations on one enumeration ----
 

@@ -105,10 +105,11 @@ public:
     static const TypeKey& IntList() noexcept;     // std::vector<int>
     static const TypeKey& FloatList() noexcept;   // std::vector<float>
     static const TypeKey& StringList() noexcept;  // std::vector<std::string>
-    // The two keys below are defined beside their value types (object_framework/values/), which
+    // The three keys below are defined beside their value types (object_framework/values/), which
     // this header does not include.
-    static const TypeKey& Time() noexcept;  // vyr_time
-    static const TypeKey& Uuid() noexcept;  // vyr_uuid
+    static const TypeKey& Time() noexcept;   // vyr_time
+    static const TypeKey& Uuid() noexcept;   // vyr_uuid
+    static const TypeKey& Color() noexcept;  // VyrColor
 
 private:
     const std::type_info* type_;

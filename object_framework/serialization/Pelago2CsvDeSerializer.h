@@ -27,8 +27,7 @@ class Pelago2Object;
 
 class Pelago2CsvDeSerializer {
 public:
-    using FieldRenames =
-        std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
+    using FieldRenames = std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
 
     /// Keeps the manager (may be null), whose undo recording DeSerialize
     /// suspends. Create on the heap and end with Release; one import per
@@ -67,6 +66,11 @@ public:
     /// The header's column names, filled by the caller.
     std::vector<std::string> Columns;
 
+    /// Removes every ":" with the characters after it up to the next "/":
+    /// /Root/Folder:12/Voice:1 gives /Root/Folder/Voice.
+    static std::string RemoveSiblingIndexSuffixes(std::string text);
+
+private:
     /// Reads one node below `root`. False when the run must fail.
     bool ReadCsvNode(Pelago2CsvNode node, Pelago2Object* root);
     /// Replaces reference placeholders by the objects registered at their
@@ -74,16 +78,10 @@ public:
     void BindReferences();
     /// The field of the column on `key`'s class: by name, else through the
     /// rename table of the exact class. `found` tells whether there is one.
-    const Reflection::Field& FindField(const Reflection::ClassTypeInfo& info, const Reflection::TypeKey& key,
-                                       const std::string& column, bool& found);
-    /// Removes every ":" with the characters after it up to the next "/":
-    /// /Root/Folder:12/Voice:1 gives /Root/Folder/Voice.
-    static std::string RemoveSiblingIndexSuffixes(std::string text);
-
+    const Reflection::Field& FindField(const Reflection::ClassTypeInfo& info, const Reflection::TypeKey& key, const std::string& column,
+                           bool& found);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& stop);
     void ReportProgress(const int& current, const int& total, bool& stop);
-
-private:
     void DiscardPlaceholders();
 
     Pelago2Manager* manager_ = nullptr;

@@ -1,6 +1,14 @@
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <limits>
 #include <iostream>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +21,8 @@
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_framework/reflection/Field.h"
 #include "object_framework/serialization/XmlDocument.h"
+#include "object_framework/serialization/XmlLimits.h"
+#include "object_framework/serialization/XmlStreamReader.h"
 #include "object_framework/values/Pelago2Converter.h"
 
 namespace Vyrco::Pelago {
@@ -23,10 +33,6 @@ namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
 namespace {
-
-// Deep enough for any project (libxml2's own default limit is 256 levels),
-// shallow enough that the recursive reading cannot exhaust the stack.
-constexpr int kMaxDepth = 4096;
 
 std::string_view FindValue(const std::vector<std::pair<std::string_view, std::string_view>>& attributes,
                            std::string_view name) {
@@ -93,66 +99,216 @@ void Pelago2XmlDeSerializer::SetFieldRenames(FieldRenames renames) {
     fieldRenames_ = std::move(renames);
 }
 
+// Builds the objects of a document as its elements stream past: each object
+// is made, given its fields and linked below its parent's object as soon as
+// its start tag is read, so that no document tree is ever built.
+class Pelago2XmlDeSerializer::StreamBuilder final : public XmlStreamHandler {
+public:
+    StreamBuilder(Pelago2XmlDeSerializer& reader, Pelago2Object* root) : reader_(reader), root_(root) {}
+
+    bool StartElement(std::string_view name, const XmlAttributeList& attributes) override {
+        // Nothing may be thrown through libxml2: kept, and thrown again once
+        // the parse has returned.
+        try {
+            return Start(name, attributes);
+        } catch (...) {
+            error_ = std::current_exception();
+            return false;
+        }
+    }
+    bool EndElement() override {
+        open_.pop_back();
+        return true;
+    }
+
+    bool SawTree() const { return sawTree_; }
+    const std::exception_ptr& Error() const { return error_; }
+
+private:
+    bool Start(std::string_view name, const XmlAttributeList& attributes) {
+        const size_t depth = open_.size();  // below the root element
+        if (depth == 0) {
+            open_.push_back(root_);
+            return true;
+        }
+        Pelago2Object* parent = open_.back();
+        if (parent == nullptr) {
+            // Below an element whose object could not be made: dropped.
+            open_.push_back(nullptr);
+            return true;
+        }
+        if (!sawTree_) {
+            sawTree_ = true;
+            reader_.ReportMessage(M::kGenerating);
+        }
+        bool abort = false;
+        if (depth > static_cast<size_t>(kMaxXmlDepth)) {
+            reader_.ReportError(Pelago2ErrorType::Error, M::kXmlTooDeep, abort);
+            return false;
+        }
+        attributes_.assign(attributes.begin(), attributes.end());
+        Pelago2Object* object = reader_.ReadElement(name, attributes_, abort);
+        if (object != nullptr)
+            Pelago2Object::AppendChildLink(parent, object);
+        if (abort)
+            return false;
+        ++reader_.current_;
+        reader_.ReportProgress(reader_.current_, reader_.total_, abort);
+        if (abort)
+            return false;
+        open_.push_back(object);
+        return true;
+    }
+
+    Pelago2XmlDeSerializer& reader_;
+    Pelago2Object* root_;
+    // The object of each open element; null where the subtree is dropped.
+    std::vector<Pelago2Object*> open_;
+    XmlAttributeList attributes_;
+    bool sawTree_ = false;
+    std::exception_ptr error_;
+};
+
+namespace {
+
+// Counts elements for documents whose encoding hides "<" from a byte scan.
+class ElementCounter final : public XmlStreamHandler {
+public:
+    bool StartElement(std::string_view, const XmlAttributeList&) override {
+        ++count;
+        return true;
+    }
+    bool EndElement() override { return true; }
+    long long count = 0;
+};
+
+// The bytes of a file: mapped, or read where the file cannot be mapped.
+class FileBytes {
+public:
+    explicit FileBytes(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                ::madvise(map, static_cast<size_t>(st.st_size), MADV_SEQUENTIAL);
+                map_ = map;
+                size_ = static_cast<size_t>(st.st_size);
+                ok_ = true;
+                ::close(fd);
+                return;
+            }
+        }
+        char buffer[1 << 16];
+        ok_ = true;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                ok_ = false;
+            if (n <= 0)
+                break;
+            read_.append(buffer, static_cast<size_t>(n));
+        }
+        size_ = read_.size();
+        ::close(fd);
+    }
+    ~FileBytes() {
+        if (map_ != nullptr)
+            ::munmap(map_, size_);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    bool Ok() const { return ok_; }
+    const char* Data() const { return map_ != nullptr ? static_cast<const char*>(map_) : read_.data(); }
+    size_t Size() const { return size_; }
+
+private:
+    void* map_ = nullptr;
+    size_t size_ = 0;
+    std::string read_;
+    bool ok_ = false;
+};
+
+}  // namespace
+
 Pelago2Object* Pelago2XmlDeSerializer::Load(const char* path) {
     errorCount_ = 0;
     const std::string source = path == nullptr ? std::string() : std::string(path);
     ReportMessage(M::kStartLoading + source);
-    XmlDocument document;
-    if (path == nullptr || document.LoadFile(source) != 0) {
+    if (path == nullptr) {
         bool ignored = false;
         ReportError(Pelago2ErrorType::Error, M::kLoadFailed + source, ignored);
         return nullptr;
     }
-    return LoadDocument(document);
+    FileBytes bytes(source);
+    if (!bytes.Ok() || bytes.Size() == 0) {
+        bool ignored = false;
+        ReportError(Pelago2ErrorType::Error, M::kLoadFailed + source, ignored);
+        return nullptr;
+    }
+    return LoadStream(bytes.Data(), bytes.Size(), source, source);
 }
 
 Pelago2Object* Pelago2XmlDeSerializer::LoadFromMemory(const std::string& text) {
     errorCount_ = 0;
-    XmlDocument document;
-    if (text.empty() || document.LoadMemory(text.data(), static_cast<int>(text.size())) != 0) {
+    if (text.empty()) {
         bool ignored = false;
         ReportError(Pelago2ErrorType::Error, std::string(M::kLoadFailed), ignored);
         return nullptr;
     }
-    return LoadDocument(document);
+    return LoadStream(text.data(), text.size(), std::string(), std::string());
 }
 
-Pelago2Object* Pelago2XmlDeSerializer::LoadDocument(XmlDocument& document) {
+Pelago2Object* Pelago2XmlDeSerializer::LoadStream(const char* bytes, size_t length, const std::string& name,
+                                                  const std::string& source) {
     ReportMessage(M::kAnalyzing);
-    XmlNode* top = document.GetRootElement();
-    XmlNodeView first = top == nullptr ? XmlNodeView() : top->View().FirstChild();
-    // Comments, processing instructions and CDATA before the first element
-    // are not trees.
-    while (first && first.GetType() != kXmlNodeElement)
-        first = first.NextSibling();
-    if (!first) {
-        bool ignored = false;
-        ReportError(Pelago2ErrorType::Error, M::kNoRootNode, ignored);
-        return nullptr;
-    }
     ReportMessage(M::kCounting);
-    total_ = first.CountElements(true) + 1;
+    long long count = XmlStreamReader::CountElements(bytes, length);
+    if (count < 0) {
+        ElementCounter counter;
+        XmlStreamReader::Parse(bytes, length, name.empty() ? nullptr : name.c_str(), counter);
+        count = counter.count;
+    }
+    total_ = static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
     current_ = 1;
     placeholders_.clear();
+    fieldCache_.clear();
 
     UndoSuspension suspension(manager_);
     Pelago2Object* root = Pelago2ObjectFactory::Create(std::string(N::kBaseTypeName));
     if (root == nullptr)
         return nullptr;
     root->SetName(N::kRootName);
-    ReportMessage(M::kGenerating);
-    bool complete = false;
-    try {
-        complete = ReadXmlNode(root, first, 1);
-    } catch (...) {
-        root->DeleteWithChildren();
-        DiscardPlaceholders();
-        throw;
-    }
-    if (!complete) {
+    StreamBuilder builder(*this, root);
+    const int status = XmlStreamReader::Parse(bytes, length, name.empty() ? nullptr : name.c_str(), builder);
+    auto discard = [&] {
         root->DeleteWithChildren();
         DiscardPlaceholders();
         return nullptr;
+    };
+    if (builder.Error()) {
+        discard();
+        std::rethrow_exception(builder.Error());
+    }
+    bool ignored = false;
+    if (status == kXmlLoadRefusedDoctype) {
+        ReportError(Pelago2ErrorType::Error, M::kDoctypeRefused + source, ignored);
+        return discard();
+    }
+    if (status == 1) {
+        ReportError(Pelago2ErrorType::Error, M::kLoadFailed + source, ignored);
+        return discard();
+    }
+    if (status != 0)
+        return discard();  // aborted; reported where it happened
+    if (!builder.SawTree()) {
+        ReportError(Pelago2ErrorType::Error, M::kNoRootNode, ignored);
+        return discard();
     }
     placeholders_.clear();
     return root;
@@ -182,7 +338,7 @@ bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNode* node, i
 
 bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth) {
     bool abort = false;
-    if (depth > kMaxDepth) {
+    if (depth > kMaxXmlDepth) {
         ReportError(Pelago2ErrorType::Error, M::kXmlTooDeep, abort);
         return false;
     }
@@ -196,40 +352,9 @@ bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNodeView node
             continue;
         storage.clear();
         element.GetAttributes(attributes, storage);
-        // Ascending by name; of repeated names the first occurrence counts.
-        std::stable_sort(attributes.begin(), attributes.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        attributes.erase(std::unique(attributes.begin(), attributes.end(),
-                                     [](const auto& a, const auto& b) { return a.first == b.first; }),
-                         attributes.end());
-        const std::string type(FindValue(attributes, N::kPelagoType));
-        const std::string name(FindValue(attributes, N::kPelagoName));
-
-        Pelago2Object* object = nullptr;
-        if (!type.empty()) {
-            object = Pelago2ObjectFactory::Create(type);
-            if (object != nullptr) {
-                object->SetName(CheckedName(name, abort));
-            } else if (std::find(skippedTypes_.begin(), skippedTypes_.end(), type) == skippedTypes_.end()) {
-                ReportError(Pelago2ErrorType::Error, M::kXmlCreateFailed + type, abort);
-            }
-        } else {
-            const std::string elementName(element.GetName());
-            if (elementName != N::kTreeElement) {
-                ReportError(Pelago2ErrorType::Error, M::kXmlNoType + type, abort);
-            }
-            if (!abort) {
-                object = Pelago2ObjectFactory::Create(std::string(N::kBaseTypeName));
-                if (object == nullptr)
-                    object = Pelago2Object::CreateInstance();
-                object->SetName(name.empty() ? CheckedName(elementName, abort) : CheckedName(name, abort));
-            }
-        }
-        if (object != nullptr) {
+        Pelago2Object* object = ReadElement(element.GetName(), attributes, abort);
+        if (object != nullptr)
             created.emplace_back(element, object);
-            if (!abort)
-                ApplyAttributes(object, type, attributes, abort);
-        }
         if (abort)
             break;
         ++current_;
@@ -255,6 +380,49 @@ bool Pelago2XmlDeSerializer::ReadXmlNode(Pelago2Object* parent, XmlNodeView node
             return false;
     }
     return true;
+}
+
+Pelago2Object* Pelago2XmlDeSerializer::ReadElement(std::string_view elementName, XmlAttributeList& attributes,
+                                                   bool& abort) {
+    // Ascending by name; of repeated names the first occurrence counts.
+    std::stable_sort(attributes.begin(), attributes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    attributes.erase(std::unique(attributes.begin(), attributes.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }),
+                     attributes.end());
+    const std::string type(FindValue(attributes, N::kPelagoType));
+    const std::string name(FindValue(attributes, N::kPelagoName));
+
+    Pelago2Object* object = nullptr;
+    try {
+        if (!type.empty()) {
+            object = Pelago2ObjectFactory::Create(type);
+            if (object != nullptr) {
+                object->SetName(CheckedName(name, abort));
+            } else if (std::find(skippedTypes_.begin(), skippedTypes_.end(), type) == skippedTypes_.end()) {
+                ReportError(Pelago2ErrorType::Error, M::kXmlCreateFailed + type, abort);
+            }
+        } else {
+            const std::string element(elementName);
+            if (element != N::kTreeElement) {
+                ReportError(Pelago2ErrorType::Error, M::kXmlNoType + type, abort);
+            }
+            if (!abort) {
+                object = Pelago2ObjectFactory::Create(std::string(N::kBaseTypeName));
+                if (object == nullptr)
+                    object = Pelago2Object::CreateInstance();
+                object->SetName(name.empty() ? CheckedName(element, abort) : CheckedName(name, abort));
+            }
+        }
+        if (object != nullptr && !abort)
+            ApplyAttributes(object, type, attributes, abort);
+    } catch (...) {
+        // A callback threw: the object is nobody's yet.
+        if (object != nullptr)
+            object->DeleteWithChildren();
+        throw;
+    }
+    return object;
 }
 
 void Pelago2XmlDeSerializer::ApplyAttributes(
@@ -284,6 +452,10 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
             renames = &it->second;
     }
 
+    // libxml2 keeps one copy of each name per document, so within a load the
+    // name's address identifies it; the field found for it is looked up once.
+    std::unordered_map<const char*, CachedField>* cache =
+        info == nullptr ? nullptr : &fieldCache_[info];
     Pelago2Object::UnknownAttributes unknown;
     std::unordered_map<const Field*, Pelago2Object*> madeHere;
     std::string failure;
@@ -294,11 +466,27 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
             continue;
         if (std::find(ignored->begin(), ignored->end(), name) != ignored->end())
             continue;
-        const Field* field = info == nullptr ? nullptr : info->FindFieldPtr(name);
+        const Field* field = nullptr;
+        Pelago2Converter::ValueKind kind = Pelago2Converter::ValueKind::None;
+        if (cache != nullptr) {
+            auto [entry, isNew] = cache->try_emplace(name.data());
+            if (isNew || entry->second.name.size() != name.size()) {
+                entry->second.name = name;
+                entry->second.field = info->FindFieldPtr(name);
+                entry->second.kind = entry->second.field == nullptr
+                                         ? Pelago2Converter::ValueKind::None
+                                         : Pelago2Converter::Classify(entry->second.field->GetType());
+            }
+            field = entry->second.field;
+            kind = entry->second.kind;
+        }
         if (field == nullptr && renames != nullptr && info != nullptr) {
             auto it = renames->find(std::string(name));
-            if (it != renames->end())
+            if (it != renames->end()) {
                 field = info->FindFieldPtr(it->second);
+                if (field != nullptr)
+                    kind = Pelago2Converter::Classify(field->GetType());
+            }
         }
         if (field == nullptr) {
             unknown.emplace_back(std::string(name), std::string(value));
@@ -308,7 +496,7 @@ void Pelago2XmlDeSerializer::ApplyAttributes(
         try {
             const bool reference = field->GetType().IsPointer() && field->HasGetter();
             Pelago2Object* before = reference ? ReferenceOf(object, *field) : nullptr;
-            const bool stored = Pelago2Converter::Convert(object, *field, text, &failure);
+            const bool stored = Pelago2Converter::Convert(object, *field, kind, text, &failure);
             if (reference) {
                 Pelago2Object* placeholder = ReferenceOf(object, *field);
                 if (placeholder != before && placeholder != nullptr && !placeholder->HasParent()) {

@@ -5,6 +5,7 @@
 // text. References come back as placeholders named by their paths; unknown
 // attributes come back as unknown attributes of their object.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,13 @@
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 #include "object_framework/serialization/XmlDocument.h"
+#include "object_framework/serialization/XmlStreamReader.h"
+#include "object_framework/values/Pelago2Converter.h"
+
+namespace Vyrco::Reflection {
+class ClassTypeInfo;
+class Field;
+}  // namespace Vyrco::Reflection
 
 namespace Vyrco::Pelago {
 
@@ -21,8 +29,7 @@ class Pelago2Object;
 
 class Pelago2XmlDeSerializer {
 public:
-    using FieldRenames =
-        std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
+    using FieldRenames = std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
     using IgnoredAttributes = std::unordered_map<std::string, std::vector<std::string>>;
 
     /// Keeps the manager (not owned; may be null), whose undo recording Load
@@ -64,9 +71,10 @@ public:
     /// everything as stored.
     int GetErrorCount() const { return errorCount_; }
 
+private:
     /// Reads the sibling chain starting at `node` below `parent`, `depth`
     /// levels below the document's root element. False when the reading was
-    /// aborted. Internal to Load.
+    /// aborted.
     bool ReadXmlNode(Pelago2Object* parent, XmlNode* node, int depth);
     bool ReadXmlNode(Pelago2Object* parent, XmlNodeView node, int depth);
 
@@ -74,15 +82,29 @@ public:
     void ReportMessage(const std::string& text);
     void ReportProgress(const int& current, const int& total, bool& abort);
 
-private:
-    Pelago2Object* LoadDocument(XmlDocument& document);
+    class StreamBuilder;
+    // Reads the document in `length` bytes at `bytes` as it streams past;
+    // `name` names it in libxml2's messages, `source` in ours.
+    Pelago2Object* LoadStream(const char* bytes, size_t length, const std::string& name,
+                              const std::string& source);
+    // Makes the object of one element and applies its attributes (sorted and
+    // made unique here). Null when no object can be made; with `abort` set
+    // the caller discards the object.
+    Pelago2Object* ReadElement(std::string_view elementName, XmlAttributeList& attributes, bool& abort);
     void DiscardPlaceholders();
     void ApplyAttributes(Pelago2Object* object, const std::string& type,
                          const std::vector<std::pair<std::string_view, std::string_view>>& attributes,
                          bool& abort);
     std::string CheckedName(const std::string& name, bool& abort);
 
+    // A field found for an attribute name of the current document.
+    struct CachedField {
+        std::string_view name;
+        const Reflection::Field* field = nullptr;
+        Pelago2Converter::ValueKind kind = Pelago2Converter::ValueKind::None;
+    };
     Pelago2Manager* manager_ = nullptr;
+    std::unordered_map<const Reflection::ClassTypeInfo*, std::unordered_map<const char*, CachedField>> fieldCache_;
     std::vector<std::string> skippedTypes_;
     IgnoredAttributes ignoredAttributes_;
     FieldRenames fieldRenames_;

@@ -6,6 +6,8 @@
 // byte order of their names, then "PelagoType"; two comments follow the root
 // element. Field texts come from Pelago2Converter.
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -21,7 +23,6 @@ namespace Vyrco::Pelago {
 
 class Pelago2Manager;
 class Pelago2Object;
-class XmlDocument;
 class XmlNode;
 
 class Pelago2XmlSerializer {
@@ -48,12 +49,16 @@ public:
     /// the old one, so a failed or aborted save leaves an existing file as it
     /// was. Returns false after an abort by a callback, when a name, field
     /// text or unknown attribute is not valid UTF-8 or holds a character XML
-    /// cannot store (reported through the error callback), or when the file
-    /// cannot be written.
+    /// cannot store, when the tree nests deeper than the reader accepts
+    /// (reported through the error callback), or when the file cannot be
+    /// written: an existing file the process may not write (read-only) is
+    /// refused, not replaced, and reported like every failed write. The
+    /// temporary file is named "<name>_tmp<process id>-XXXXXX"; a save removes
+    /// those beside the target that killed saves of the same target left.
     bool WriteDocument(const std::string& path, Pelago2Object* object);
 
-    /// Builds the same document as WriteDocument and gives its exact bytes in
-    /// `out` instead of writing a file. Same results and reports.
+    /// Gives the exact bytes that WriteDocument writes in `out` instead of
+    /// writing a file (empty after a failure). Same results and reports.
     bool WriteToString(std::string& out, Pelago2Object* object);
 
     /// Appends one object element with its subtree under `parent`, an element
@@ -61,18 +66,25 @@ public:
     void WriteObject(XmlNode* parent, Pelago2Object* object);
 
 private:
-    bool BuildDocument(XmlDocument& document, Pelago2Object* object);
+    class Sink;
+    class NodeSink;
+    class TextSink;
+    struct ClassPlan;
+    bool WriteText(TextSink& out, Pelago2Object* object);
+    // Writes `first` and, unless `only`, its following siblings, with their
+    // subtrees, `depth` levels below the root element.
+    void WriteElements(TextSink& out, Pelago2Object* first, int depth, bool only);
     void WriteChildren(XmlNode* parent, Pelago2Object* first);
-    void WriteFields(XmlNode* element, Pelago2Object* object);
-    void WriteField(XmlNode* element, Pelago2Object* object, const Reflection::ClassTypeInfo& info,
-                    const Reflection::Field& field);
-    void SetAttribute(XmlNode* element, const Pelago2Object* object, const std::string& name,
+    void WriteFields(Sink& element, Pelago2Object* object);
+    void WriteField(Sink& element, Pelago2Object* object, const ClassPlan& plan, size_t index);
+    void SetAttribute(Sink& element, const Pelago2Object* object, const std::string& name,
                       const std::string& value);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
-    const Reflection::ClassTypeInfo& ClassOf(const Pelago2Object* object);
+    const ClassPlan& ClassOf(const Pelago2Object* object);
 
     Pelago2Manager* manager_ = nullptr;
-    std::unordered_map<Reflection::TypeKey, const Reflection::ClassTypeInfo*> classes_;
+    std::unordered_map<Reflection::TypeKey, std::unique_ptr<ClassPlan>> classes_;
+    std::unique_ptr<ClassPlan> unknownPlan_;
     Pelago2ErrorHandler errorHandler_;
     Pelago2ProgressCallback progress_;
     int current_ = 0;

@@ -1,5 +1,6 @@
 #include "object_framework/serialization/XmlDocument.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -57,6 +58,44 @@ int Count(const xmlNode* node, bool withDescendants, bool elementsOnly) {
 // project trees nest deeper than the parser's default limit of 256.
 constexpr int kParseOptions = XML_PARSE_HUGE | XML_PARSE_NONET;
 
+// What the parse learns of a document type declaration.
+struct DoctypeState {
+    bool refuse = false;   // stop at one
+    bool refused = false;  // stopped at one
+};
+
+// Huge mode also switches off libxml2's guard against entity amplification.
+// At a document type declaration the parse either stops, before any entity
+// can be declared, let alone expanded, or goes on in libxml2's guarded mode.
+void OnDoctype(void* context, const xmlChar* name, const xmlChar* publicId, const xmlChar* systemId) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    auto* state = static_cast<DoctypeState*>(parser->_private);
+    if (state->refuse) {
+        state->refused = true;
+        xmlStopParser(parser);
+        return;
+    }
+    parser->options &= ~XML_PARSE_HUGE;
+    xmlSAX2InternalSubset(context, name, publicId, systemId);
+}
+
+// Parses a file (buffer null) or `length` bytes at `buffer`.
+xmlDoc* Parse(const char* path, const char* buffer, int length, DoctypeState& state) {
+    xmlParserCtxtPtr parser = xmlNewParserCtxt();
+    if (parser == nullptr)
+        return nullptr;
+    parser->_private = &state;
+    parser->sax->internalSubset = OnDoctype;
+    xmlDoc* doc = buffer == nullptr ? xmlCtxtReadFile(parser, path, nullptr, kParseOptions)
+                                    : xmlCtxtReadMemory(parser, buffer, length, nullptr, nullptr, kParseOptions);
+    if (state.refused && doc != nullptr) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    xmlFreeParserCtxt(parser);
+    return doc;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- XmlDocument
@@ -82,7 +121,10 @@ void XmlDocument::TakeDocument(_xmlDoc* doc) {
 }
 
 int XmlDocument::LoadFile(const std::string& path) {
-    xmlDoc* doc = xmlReadFile(path.c_str(), nullptr, kParseOptions);
+    DoctypeState state{refuseDoctype_};
+    xmlDoc* doc = Parse(path.c_str(), nullptr, 0, state);
+    if (state.refused)
+        return kXmlLoadRefusedDoctype;
     if (doc == nullptr)
         return 1;
     TakeDocument(doc);
@@ -92,7 +134,10 @@ int XmlDocument::LoadFile(const std::string& path) {
 int XmlDocument::LoadMemory(const char* buffer, int length) {
     if (buffer == nullptr || length <= 0)
         return 1;
-    xmlDoc* doc = xmlReadMemory(buffer, length, nullptr, nullptr, kParseOptions);
+    DoctypeState state{refuseDoctype_};
+    xmlDoc* doc = Parse(nullptr, buffer, length, state);
+    if (state.refused)
+        return kXmlLoadRefusedDoctype;
     if (doc == nullptr)
         return 1;
     TakeDocument(doc);

@@ -22,6 +22,10 @@ namespace Vyrco::Pelago {
 class XmlNode;
 class XmlAttribute;
 
+/// What LoadFile and LoadMemory return for a document that carries a document
+/// type declaration (see there).
+inline constexpr int kXmlLoadRefusedDoctype = 2;
+
 /// Node kinds as libxml2 numbers them.
 enum XmlNodeKind : int {
     kXmlNodeNone = 0,
@@ -70,14 +74,25 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
+    /// With `refuse`, LoadFile and LoadMemory refuse any document with a
+    /// document type declaration (see there). Off by default.
+    void RefuseDocumentType(bool refuse) { refuseDoctype_ = refuse; }
+
     /// Parses the file at `path`. Whitespace text between elements is kept (it
     /// is skipped by navigation); trees deeper than libxml2's default depth
-    /// limit are accepted, and no network access is made. Any previous tree is
-    /// freed first. Returns 0 on success, 1 when libxml2 yields no document
-    /// (libxml2 prints its own parse messages to its error output).
+    /// limit and longer texts than its default limits are accepted, and no
+    /// network access is made. A document with a document type declaration
+    /// (an internal or external subset, hence any entity declaration) is
+    /// parsed under libxml2's default limits instead, which guard against
+    /// entity amplification, or, when RefuseDocumentType is set, refused
+    /// before any entity is declared or expanded. Any previous tree is freed
+    /// first. Returns 0 on success, 1 when libxml2 yields no document
+    /// (libxml2 prints its own parse messages to its error output), and
+    /// kXmlLoadRefusedDoctype for a refused document.
     int LoadFile(const std::string& path);
 
-    /// Like LoadFile, from `length` bytes at `buffer`. Returns 0 or 1.
+    /// Like LoadFile, from `length` bytes at `buffer`. Returns 0, 1 or
+    /// kXmlLoadRefusedDoctype.
     int LoadMemory(const char* buffer, int length);
 
     /// Saves the document formatted (2-blank indentation) as UTF-8 to `path`,
@@ -121,6 +136,7 @@ private:
     void TakeDocument(_xmlDoc* doc);
 
     bool freed_ = false;
+    bool refuseDoctype_ = false;
     _xmlDoc* doc_ = nullptr;
     std::vector<std::unique_ptr<XmlNode>> topLevel_;
 };

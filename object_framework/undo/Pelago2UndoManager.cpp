@@ -25,6 +25,16 @@ private:
     int& state_;
 };
 
+// Whether any command below `command` has the done flag `done`.
+bool AnyChildIn(const IPelago2UndoCommand* command, bool done) {
+    for (const IPelago2UndoCommand* child = command->GetFirstChild(); child != nullptr;
+         child = child->GetNext()) {
+        if (child->IsDone() == done || AnyChildIn(child, done))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Pelago2UndoManager::Pelago2UndoManager(Pelago2Manager* owner)
@@ -188,16 +198,44 @@ IPelago2UndoCommand* Pelago2UndoManager::GetOpenGroup() const {
     return openGroup_;
 }
 
+IPelago2UndoCommand* Pelago2UndoManager::HalfUndoneGroup() const {
+    IPelago2UndoCommand* group = redoCommand_;
+    if (group != nullptr && group->GetType() == IPelago2UndoCommand::kGroup && !group->IsDone() &&
+        AnyChildIn(group, true))
+        return group;
+    return nullptr;
+}
+
+IPelago2UndoCommand* Pelago2UndoManager::HalfRedoneGroup() const {
+    IPelago2UndoCommand* group = currentCommand_;
+    if (group != nullptr && group->GetType() == IPelago2UndoCommand::kGroup && group->IsDone() &&
+        AnyChildIn(group, false))
+        return group;
+    return nullptr;
+}
+
 bool Pelago2UndoManager::CanUndo() const {
-    return runningState_ == kIdle && currentCommand_ != nullptr && currentCommand_->IsDone();
+    return runningState_ == kIdle &&
+           ((currentCommand_ != nullptr && currentCommand_->IsDone()) || HalfUndoneGroup() != nullptr);
 }
 
 bool Pelago2UndoManager::CanRedo() const {
-    return runningState_ == kIdle && redoCommand_ != nullptr && !redoCommand_->IsDone();
+    return runningState_ == kIdle &&
+           ((redoCommand_ != nullptr && !redoCommand_->IsDone()) || HalfRedoneGroup() != nullptr);
 }
 
 void Pelago2UndoManager::Undo() {
     if (!CanUndo()) {
+        return;
+    }
+    if (IPelago2UndoCommand* group = HalfUndoneGroup()) {
+        // The cursor already stands behind it; the group skips the children
+        // that are undone and undoes the rest.
+        {
+            RunningStateGuard guard(runningState_, kUndoing);
+            group->Undo();
+        }
+        SendChangeHistory();
         return;
     }
     IPelago2UndoCommand* command = currentCommand_;
@@ -222,6 +260,14 @@ void Pelago2UndoManager::Undo() {
 
 void Pelago2UndoManager::Redo() {
     if (!CanRedo()) {
+        return;
+    }
+    if (IPelago2UndoCommand* group = HalfRedoneGroup()) {
+        {
+            RunningStateGuard guard(runningState_, kRedoing);
+            group->Redo();
+        }
+        SendChangeHistory();
         return;
     }
     IPelago2UndoCommand* command = redoCommand_;

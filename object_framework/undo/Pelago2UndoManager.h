@@ -62,6 +62,8 @@ public:
     // listener it notifies) throws, the running state is reset and the
     // exception reaches the caller; the cursor moves only when the command had
     // already flipped its done flag, so the flags always match the cursor.
+    // A group left half way by such a failure is finished by the next step in
+    // the same direction before any other command is touched.
     void Undo();
     void Redo();
     bool CanUndo() const;
@@ -125,6 +127,11 @@ public:
     static void FillUndoChangeList(Pelago2UndoRedoGroupNotifyArgs* list, IPelago2UndoCommand* command);
 
 private:
+    // The group just behind (Undo) or before (Redo) the cursor whose step
+    // failed half way, or null.
+    IPelago2UndoCommand* HalfUndoneGroup() const;
+    IPelago2UndoCommand* HalfRedoneGroup() const;
+
     enum RunningState : int { kIdle = 0, kUndoing = 1, kRedoing = 2 };
 
     void DiscardCommands(IPelago2UndoCommand* first, IPelago2UndoCommand* last);

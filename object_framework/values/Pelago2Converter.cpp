@@ -19,6 +19,7 @@
 #include "object_framework/values/NumberText.h"
 #include "object_framework/values/Pelago2FieldValue.h"
 #include "object_framework/values/Pelago2Variant.h"
+#include "object_framework/values/PlatformUuid.h"
 #include "object_framework/values/VyrColor.h"
 #include "object_framework/values/VyrTime.h"
 #include "object_framework/values/VyrUuid.h"
@@ -315,11 +316,16 @@ bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const 
 
 bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const std::string& text,
                                std::string* failure) {
+    return Convert(object, field, Classify(field.GetType()), text, failure);
+}
+
+bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, ValueKind kind, const std::string& text,
+                               std::string* failure) {
     if (failure != nullptr)
         failure->clear();
     if (!field.HasSetter())
         return true;
-    switch (Classify(field.GetType())) {
+    switch (kind) {
         case Kind::String:
             Write(object, field, text);
             return true;
@@ -410,9 +416,11 @@ bool Pelago2Converter::Convert(Pelago2Object* object, const Field& field, const 
                 return false;
             }
             vyr_uuid id;
-            id.CreateNil();
-            // A 36-character text the platform rejects leaves the nil id.
-            id.FromString(text);
+            if (id.FromString(text) != kPlatformUuidOk) {
+                // The object's identity must not turn into the nil id unnoticed.
+                Fail(failure, ConverterMessages::kFailedUuid, text);
+                return false;
+            }
             Write(object, field, id);
             return true;
         }
@@ -533,8 +541,10 @@ Pelago2Variant Pelago2Converter::Convert(const Field& field, const std::string& 
                 return Pelago2Variant();
             }
             vyr_uuid id;
-            id.CreateNil();
-            id.FromString(text);
+            if (id.FromString(text) != kPlatformUuidOk) {
+                Fail(nullptr, ConverterMessages::kFailedUuid, text);
+                return Pelago2Variant();
+            }
             return Pelago2Variant(id);
         }
         case Kind::Time: {
@@ -561,7 +571,11 @@ Pelago2Variant Pelago2Converter::Convert(const Field& field, const std::string& 
 }
 
 std::string Pelago2Converter::ToString(const Pelago2Object* object, const Field& field) {
-    switch (Classify(field.GetType())) {
+    return ToString(object, field, Classify(field.GetType()));
+}
+
+std::string Pelago2Converter::ToString(const Pelago2Object* object, const Field& field, ValueKind kind) {
+    switch (kind) {
         case Kind::String:
             return Read<std::string>(object, field);
         case Kind::Bool:
@@ -650,10 +664,14 @@ std::string Pelago2Converter::DefaultValueToString(const ClassTypeInfo& info, co
 
 bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info,
                                       const Field& field) {
-    const Pelago2Object* defaults = DefaultObject(info);
+    return IsDefaultValue(object, *DefaultObject(info), field, Classify(field.GetType()));
+}
+
+bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Field& field,
+                                      ValueKind kind) {
     const Pelago2Object* o = object;
-    const Pelago2Object* d = defaults;
-    switch (Classify(field.GetType())) {
+    const Pelago2Object* d = &defaults;
+    switch (kind) {
         case Kind::String:
             return Read<std::string>(o, field) == Read<std::string>(d, field);
         case Kind::StringList:

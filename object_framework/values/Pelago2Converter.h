@@ -56,9 +56,9 @@ public:
 
     /// Stores the value that `text` gives into the object's field. True when
     /// stored (or when the field has no setter: nothing happens); false for a
-    /// uuid text that is not 36 characters, a rejected time text, a name that
-    /// is no member of the enumeration, and types without a text form. The
-    /// three named failures write their message and the input text to
+    /// uuid text that is not 36 characters or not an id, a rejected time
+    /// text, a name that is no member of the enumeration, and types without a
+    /// text form. The named failures write their message and the input text to
     /// standard error. A malformed number stores 0 quietly. Number failures
     /// inside lists and time texts throw std::invalid_argument or
     /// std::out_of_range; getters, setters and the registries throw their
@@ -72,15 +72,19 @@ public:
     /// callbacks. `failure` is emptied first.
     static bool Convert(Pelago2Object* object, const Reflection::Field& field, const std::string& text,
                         std::string* failure);
+    /// As above with the field's kind, Classify(field.GetType()), already
+    /// known: readers classify each field once, not once per object.
+    static bool Convert(Pelago2Object* object, const Reflection::Field& field, ValueKind kind, const std::string& text,
+                        std::string* failure);
 
     /// The same after ClassTypeInfo::GetField(fieldName) (which throws
     /// "ClassTypeInfo::GetField: unknown Field!!!" for a missing name).
-    static bool Convert(Pelago2Object* object, const Reflection::ClassTypeInfo& info,
-                        const std::string& fieldName, const std::string& text);
+    static bool Convert(Pelago2Object* object, const Reflection::ClassTypeInfo& info, const std::string& fieldName,
+                        const std::string& text);
 
     /// A variant holding the value `text` gives for the field's type, without
     /// touching any object. Enumerations give their value as int; references,
-    /// types without a text form and the three named failures give an empty
+    /// types without a text form and the named failures give an empty
     /// variant (the failures also write their message to standard error).
     static Pelago2Variant Convert(const Reflection::Field& field, const std::string& text);
 
@@ -88,22 +92,25 @@ public:
     /// without a text form). Throws the getter's and the enumeration
     /// registry's texts.
     static std::string ToString(const Pelago2Object* object, const Reflection::Field& field);
+    /// As above with the field's kind already known.
+    static std::string ToString(const Pelago2Object* object, const Reflection::Field& field, ValueKind kind);
     static std::string ToString(const Pelago2Object* object, const Reflection::ClassTypeInfo& info,
                                 const std::string& fieldName);
 
     /// The text of the field on the class's default-value object; colours,
     /// times and references give "", uuids the nil uuid text. Throws
     /// "unknown Default Value Objet " when the class has no default object.
-    static std::string DefaultValueToString(const Reflection::ClassTypeInfo& info,
-                                            const Reflection::Field& field);
-    static std::string DefaultValueToString(const Reflection::ClassTypeInfo& info,
-                                            const std::string& fieldName);
+    static std::string DefaultValueToString(const Reflection::ClassTypeInfo& info, const Reflection::Field& field);
+    static std::string DefaultValueToString(const Reflection::ClassTypeInfo& info, const std::string& fieldName);
 
     /// Whether the object's value equals the value on the class's
     /// default-value object (uuids never; times when zero). Throws as
     /// DefaultValueToString.
-    static bool IsDefaultValue(const Pelago2Object* object, const Reflection::ClassTypeInfo& info,
-                               const Reflection::Field& field);
+    static bool IsDefaultValue(const Pelago2Object* object, const Reflection::ClassTypeInfo& info, const Reflection::Field& field);
+    /// As above against the class's default-value object `defaults`, with the
+    /// field's kind already known: writers look both up once per class.
+    static bool IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Reflection::Field& field,
+                               ValueKind kind);
     static bool IsDefaultValue(const Pelago2Object* object, const Reflection::ClassTypeInfo& info,
                                const std::string& fieldName);
 };

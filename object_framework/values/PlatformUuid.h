@@ -21,7 +21,9 @@ namespace Vyrco::Pelago {
 inline constexpr int kPlatformUuidOk = 0;                // RPC_S_OK
 inline constexpr int kPlatformUuidInvalidString = 1705;  // RPC_S_INVALID_STRING_UUID
 
-/// Fills `record` with a new random (version 4) id. Always succeeds.
+/// Fills `record` with a new random (version 4) id: 122 bits from a generator per thread, seeded from
+/// the system's randomness once (and again in a forked child) and drawn in user space; UuidCreate drew
+/// from the system on every call. Always succeeds.
 void PlatformUuidCreate(uint8_t (&record)[16]);
 /// Fills `record` with the nil id (all 16 bytes 0).
 void PlatformUuidCreateNil(uint8_t (&record)[16]);

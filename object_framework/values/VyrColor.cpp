@@ -21,6 +21,19 @@ const TypeKey& VyrColor::StaticTypeKey() noexcept {
     return TypeKeyOf<VyrColor>();
 }
 
+}  // namespace Vyrco::Graphics
+
+namespace Vyrco::Reflection {
+
+// Declared with the other predefined keys; defined here, where the type is complete.
+const TypeKey& TypeKey::Color() noexcept {
+    return TypeKeyOf<Graphics::VyrColor>();
+}
+
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Graphics {
+
 VyrColor::VyrColor(std::string_view text) {
     TryParse(text, *this);
 }

@@ -299,6 +299,22 @@ float vyrStreamBudget_GetSafetyFactor() {
     return state().safety_factor;
 }
 
+float vyrStreamBudget_GetAccessTimeSingle(const VyrStreamDeviceParam* param) {
+    if (param == nullptr) {
+        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_SBUDGET_BAD_ARGUMENT, VYRERR_INVALID_PARAMETER);
+        return 0.0f;
+    }
+    return singleTime(*param);
+}
+
+float vyrStreamBudget_GetAccessTimeMulti(const VyrStreamDeviceParam* param) {
+    if (param == nullptr) {
+        vyrErr_NotifyGeneric(VYRERR_LEVEL_ERROR, VYRMSG_SBUDGET_BAD_ARGUMENT, VYRERR_INVALID_PARAMETER);
+        return 0.0f;
+    }
+    return multiTime(*param);
+}
+
 float vyrStreamBudget_CalculateLimit(float bps, float time_per_read, int32_t unit_size, int32_t num_streams) {
     return static_cast<float>(limit(bps, time_per_read, unit_size, num_streams));
 }

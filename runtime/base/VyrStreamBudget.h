@@ -100,6 +100,13 @@ void vyrStreamBudget_ClearMultiStreamOverride();
 void vyrStreamBudget_SetSafetyFactor(float factor);
 float vyrStreamBudget_GetSafetyFactor();
 
+/// Time of one read of a lone stream on the device: single-stream access time + access time + extra time +
+/// the time to read 4 KiB (32768 / bps). A null record is reported and gives 0. Any thread.
+float vyrStreamBudget_GetAccessTimeSingle(const VyrStreamDeviceParam* param);
+/// Time of one read while several streams share the device: access time + multi-stream access time (or the
+/// override when one is set) + extra time + 32768 / bps. A null record is reported and gives 0. Any thread.
+float vyrStreamBudget_GetAccessTimeMulti(const VyrStreamDeviceParam* param);
+
 /// Highest total rate for n streams: B * 2^31 / ((8u / B + t) * n * B + 2^31).
 float vyrStreamBudget_CalculateLimit(float bps, float time_per_read, int32_t unit_size, int32_t num_streams);
 /// Prefetch time for the total rate R: ((n + 1) * t * B / (B - R) + 8u / B + 0.001) * safety factor, or -1

@@ -283,6 +283,10 @@ int32_t LURNEX_Finalize(void*) {
     return 0;
 }
 
+int32_t LURNEX_GetUseCount() {
+    return g_use_count;
+}
+
 const char* LURNEX_GetVersionString() {
     return g_banner;
 }
@@ -441,6 +445,13 @@ int32_t LURNEX_GetFormatFlags(LurnexHandle h) {
         return -1;
     }
     return static_cast<int32_t>(h->format_flags);
+}
+int64_t LURNEX_GetDataOffset(LurnexHandle h) {
+    if (h == nullptr) {
+        nullReport("E2026121801");
+        return -1;
+    }
+    return h->data_offset;
 }
 int32_t LURNEX_GetChunkAlignment(LurnexHandle h) {
     if (h == nullptr) {

@@ -41,6 +41,8 @@ constexpr int32_t LURNEX_FORMAT_CAF = 3;
 int32_t LURNEX_Initialize(const LurnexConfig* config);
 // Uncounts a user; the last one finalises the stream layer. 0.
 int32_t LURNEX_Finalize(void* unused);
+// Number of initialisations not yet finalised.
+int32_t LURNEX_GetUseCount();
 // Installs the report callback (null: reports are dropped).
 void LURNEX_SetErrorCallback(LurnexErrorCallback callback, void* user);
 // Hands a text of the caller's to the installed callback, as the library's own reports go (nothing
@@ -83,6 +85,8 @@ int32_t LURNEX_GetFileFormat(LurnexHandle handle);
 // 1 little-endian, 2 big-endian samples.
 int32_t LURNEX_GetEndianType(LurnexHandle handle);
 int32_t LURNEX_GetFormatFlags(LurnexHandle handle);
+// Byte offset of the first sample frame in the file or image; -1 for a null handle.
+int64_t LURNEX_GetDataOffset(LurnexHandle handle);
 // 2, or 1 when the file was read without 2-byte chunk alignment.
 int32_t LURNEX_GetChunkAlignment(LurnexHandle handle);
 

@@ -464,11 +464,11 @@ int32_t applyRule(Decoder& d, const ChunkRule* rule, const uint8_t* name, int64_
     return 0;
 }
 
-// Walks the chunks from start while a chunk header fits before limit. -1 when the decode fails.
+// Walks the chunks from start while a chunk header fits before limit (an empty chunk may end the file). -1 when the decode fails.
 int32_t chunkLoop(Decoder& d, int64_t start, int64_t limit, bool in_list) {
     _lurnex_obj* h = d.h;
     int64_t at = start;
-    while (at + 8 < limit) {
+    while (at + 8 <= limit) {
         if ((at & 1) != 0 && h->unaligned == 0)
             ++at;
         uint8_t name[4];

@@ -1,9 +1,14 @@
 // The Klq codec's speed on a 300-second stereo 48 kHz file: decoding through the runtime's plug-in as a
 // player does, against libvorbisfile decoding the same music to float; and encoding with one and with
-// many threads. Inputs come from make_bench_files.sh in KLQ_BENCH_DIR (default /tmp/klq_bench); a
-// missing input skips its benchmark.
+// many threads. Inputs come from make_bench_files.sh: made once, at the first benchmark, in the program's
+// own temporary folder (removed when it ends), or kept in KLQ_BENCH_DIR when that is set (made there when
+// missing, reused by later runs). A missing input skips its benchmark.
 #include "encoders/klq/KlqEncodeDriver.h"
+#include "runtime/benchmarks/BenchSupport.h"
 #include "runtime/codecs/VyrVeskCodecKlq.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <benchmark/benchmark.h>
 #include <vorbis/vorbisfile.h>
@@ -15,9 +20,28 @@
 
 namespace {
 
-std::string benchDir() {
-    const char* dir = std::getenv("KLQ_BENCH_DIR");
-    return dir != nullptr ? dir : "/tmp/klq_bench";
+// Runs make_bench_files.sh into dir; false when it cannot run or fails.
+bool makeInputs(const std::string& dir) {
+    std::string bash = "bash", script = KLQ_BENCH_SCRIPT, program = KLQ_PROGRAM, folder = dir;
+    char* argv[] = {bash.data(), script.data(), program.data(), folder.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "bash", nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const std::string& benchDir() {
+    static const std::string dir = [] {
+        const char* env = std::getenv("KLQ_BENCH_DIR");
+        std::string d = (env != nullptr && *env != '\0') ? env : vyr_bench::benchFile("klq");
+        if (!makeInputs(d))
+            std::fprintf(stderr, "klq benchmark: make_bench_files.sh failed in %s\n", d.c_str());
+        return d;
+    }();
+    return dir;
 }
 
 std::vector<uint8_t> readFile(const std::string& path) {
@@ -72,7 +96,7 @@ int64_t decodeKlq(const std::vector<uint8_t>& stream, std::vector<std::vector<fl
 void BM_KlqDecodePlugin(benchmark::State& state) {
     const auto stream = readFile(benchDir() + "/bench.klq");
     if (stream.empty()) {
-        state.SkipWithError("bench.klq missing: run make_bench_files.sh");
+        state.SkipWithError("bench.klq missing: make_bench_files.sh failed");
         return;
     }
     std::vector<std::vector<float>> buffers(2, std::vector<float>(1024));
@@ -93,7 +117,7 @@ void BM_VorbisFileDecodeFloat(benchmark::State& state) {
     for (auto _ : state) {
         OggVorbis_File vf;
         if (ov_fopen(path.c_str(), &vf) != 0) {
-            state.SkipWithError("bench.ogg missing: run make_bench_files.sh");
+            state.SkipWithError("bench.ogg missing: make_bench_files.sh failed");
             return;
         }
         samples = 0;
@@ -118,7 +142,7 @@ void BM_KlqEncodeFile(benchmark::State& state) {
     const std::string wav = benchDir() + "/bench.wav";
     const std::string out = benchDir() + "/bench_encode.klq";
     if (readFile(wav).empty()) {
-        state.SkipWithError("bench.wav missing: run make_bench_files.sh");
+        state.SkipWithError("bench.wav missing: make_bench_files.sh failed");
         return;
     }
     vyrKlqEnc_SetThreadCount(static_cast<int32_t>(state.range(0)));

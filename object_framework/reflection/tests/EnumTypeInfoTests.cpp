@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Vyrco;
@@ -164,6 +165,23 @@ TEST(EnumTypeInfo, ClearDeletesAttributesAndForgetsEveryEnumeration) {
     again.emplace(2, EnumMember(2, "B"));
     RegisterEnumTypeInfo(TypeKeyOf<Cleared>(), std::move(again));
     EXPECT_EQ(EnumTypeInfo::GetString(TypeKeyOf<Cleared>(), 2), "B");
+}
+
+TEST(EnumTypeInfo, ListsEachRegisteredKeyOnceAndNoneAfterClearing) {
+    enum class Listed : int32_t {};
+    enum class AlsoListed : int32_t {};
+    ClearEnumTypeInfos();
+    RegisterEnumTypeInfo(TypeKeyOf<Listed>(), {});
+    RegisterEnumTypeInfo(TypeKeyOf<AlsoListed>(), {});
+    RegisterEnumTypeInfo(TypeKeyOf<Listed>(), {});  // discarded: first registration wins
+
+    std::vector<TypeKey> keys = EnumTypeInfo::GetRegisteredKeys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), TypeKeyOf<Listed>()), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), TypeKeyOf<AlsoListed>()), 1);
+
+    ClearEnumTypeInfos();
+    EXPECT_TRUE(EnumTypeInfo::GetRegisteredKeys().empty());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <stdexcept>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -287,6 +290,113 @@ TEST_F(Pelago2XmlDeSerializerTest, TreesTooDeepForTheStackAreRefused) {
     EXPECT_FALSE(root);
     EXPECT_EQ(errors_,
               std::vector<std::string>{"Deserialize::ReadXmlNode : The XML tree is nested too deeply."});
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+// Project files never carry a document type declaration; one with any subset
+// or entity declaration is refused before a single object is built, so that
+// entity expansion can neither exhaust the machine nor smuggle text into a
+// field.
+TEST_F(Pelago2XmlDeSerializerTest, DocumentTypeDeclarationsAreRefused) {
+    std::vector<std::string> messages;
+    reader_->SetMessageCallback([&messages](const std::string& m) { messages.push_back(m); });
+    for (const char* name : {"billion_laughs.xml", "quadratic_blowup.xml", "external_entity.xml",
+                             "parameter_entity.xml", "external_subset.xml", "empty_internal_subset.xml"}) {
+        errors_.clear();
+        messages.clear();
+        const std::string path = std::string(VYR_TESTDATA_DIR) + "/serialization/testdata/" + name;
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        const auto start = std::chrono::steady_clock::now();
+        Tree root(reader_->Load(path.c_str()));
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(root) << name;
+        EXPECT_EQ(errors_, std::vector<std::string>{"The file holds a document type declaration, which project "
+                                                    "files never carry; it is refused. path: " +
+                                                    path})
+            << name;
+        EXPECT_EQ(std::find(messages.begin(), messages.end(), "Generating Pelago information from XML ..."),
+                  messages.end())
+            << name;
+        EXPECT_LT(took, std::chrono::seconds(2)) << name;
+
+        // The same text from memory is refused the same way.
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        errors_.clear();
+        EXPECT_FALSE(Load(text)) << name;
+        ASSERT_EQ(errors_.size(), 1u) << name;
+        EXPECT_EQ(errors_[0].rfind("The file holds a document type declaration", 0), 0u) << errors_[0];
+    }
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+// What the permissive parser mode is kept for: attribute values beyond
+// libxml2's default limit of 10,000,000 bytes.
+TEST_F(Pelago2XmlDeSerializerTest, VeryLongAttributesLoad) {
+    const std::string text(11'000'000, 'v');
+    Tree root = Load(Document(Element(kSample, "Long", "Text=\"" + text + "\"")));
+    ASSERT_TRUE(root);
+    auto* object = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetText(), text);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Pelago2XmlDeSerializerTest, MalformedIdIsReportedAndTheObjectKeepsItsId) {
+    Tree root = Load(Document(Element(kSample, "Cue", "Count=\"3\" Id=\"zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz\"")));
+    ASSERT_TRUE(root);
+    auto* cue = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->GetCount(), 3);
+    EXPECT_TRUE(cue->GetId() == SampleObject().GetId());
+    EXPECT_EQ(errors_, std::vector<std::string>{
+                           "Deserialize::ReadXmlNode : Failed to set the field. key:Id Pelago2Converter::Convert: "
+                           "Failed uuid conversion. zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz"});
+}
+
+// A file in UTF-16 cannot be counted byte-wise; it still loads, with the
+// progress sized exactly.
+TEST_F(Pelago2XmlDeSerializerTest, Utf16FilesLoadWithExactProgress) {
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" +
+                             Document(Element(kSample, "A", "Text=\"x\"", Element(kSample, "B"))).substr(38);
+    std::string wide = "\xFF\xFE";
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    std::vector<std::pair<int, int>> progress;
+    reader_->SetProgressCallback([&progress](const int& c, const int& t, bool&) { progress.emplace_back(c, t); });
+    Tree root = Load(wide);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+    auto* a = dynamic_cast<SampleObject*>(Top(root));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetText(), "x");
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{2, 4}, {3, 4}, {4, 4}}));
+}
+
+// Objects built before the parse finds the text broken are discarded: the
+// load reports the failure alone and gives null.
+TEST_F(Pelago2XmlDeSerializerTest, ABrokenEndDiscardsWhatWasBuilt) {
+    std::string text = Document(Element(kSample, "A", "Count=\"1\"", Element(kSample, "B")));
+    text.erase(text.rfind("</PelagoTrees>"));
+    testing::internal::CaptureStderr();
+    Tree root = Load(text + "</PelagoTree>");
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(errors_, std::vector<std::string>{"Failed to load the XML file. path: "});
+    EXPECT_TRUE(manager_->IsUndoActive());
+}
+
+// An exception from the error callback leaves the load through the caller,
+// with everything built so far freed (the sanitizer checks the freeing).
+TEST_F(Pelago2XmlDeSerializerTest, AnExceptionFromTheCallbackReachesTheCaller) {
+    reader_->SetErrorHandler([](const Pelago2ErrorType&, const std::string&, bool&) {
+        throw std::runtime_error("handler failed");
+    });
+    const std::string text = Document(Element(kSample, "A", "Count=\"1\"",
+                                              Element(kSample, "B", "Mode=\"Warp\"") + Element(kSample, "C")));
+    EXPECT_THROW(Load(text), std::runtime_error);
     EXPECT_TRUE(manager_->IsUndoActive());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +159,56 @@ TEST(XmlDocumentTest, LoadFailuresReportOne) {
     const std::string bad = "<R><unclosed></R>";
     EXPECT_EQ(doc.LoadMemory(bad.data(), static_cast<int>(bad.size())), 1);
     EXPECT_EQ(doc.LoadMemory("", 0), 1);
+}
+
+TEST(XmlDocumentTest, DocumentTypeDeclarationsAreRefusedWithTheirOwnResult) {
+    const std::string cases[] = {
+        "<!DOCTYPE R [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><R v=\"&b;\"/>",
+        "<!DOCTYPE R SYSTEM \"r.dtd\"><R/>",
+        "<!DOCTYPE R PUBLIC \"-//X//Y//EN\" \"r.dtd\"><R/>",
+        "<!DOCTYPE R []><R/>",
+        "<?xml version=\"1.0\"?>\n<!-- before -->\n<!DOCTYPE R><R/>",
+    };
+    for (const std::string& text : cases) {
+        XmlDocument doc;
+        doc.RefuseDocumentType(true);
+        EXPECT_EQ(doc.LoadMemory(text.data(), static_cast<int>(text.size())), kXmlLoadRefusedDoctype) << text;
+        EXPECT_EQ(doc.GetRootElement(), nullptr) << text;
+        const auto path = TempPath("xmldoc_dtd");
+        std::ofstream(path) << text;
+        EXPECT_EQ(doc.LoadFile(path.string()), kXmlLoadRefusedDoctype) << text;
+        std::filesystem::remove(path);
+    }
+    // The word alone, in a comment or an attribute, is no declaration.
+    const std::string plain = "<!-- <!DOCTYPE R> --><R v=\"&lt;!DOCTYPE R&gt;\"/>";
+    XmlDocument doc;
+    doc.RefuseDocumentType(true);
+    EXPECT_EQ(doc.LoadMemory(plain.data(), static_cast<int>(plain.size())), 0);
+}
+
+// Without the refusal a declaration takes libxml2's guarded mode: entity
+// amplification fails the parse instead of exhausting the machine.
+TEST(XmlDocumentTest, DocumentTypeDeclarationsParseUnderTheGuardedLimits) {
+    {
+        const std::string path = std::string(VYR_TESTDATA_DIR) + "/serialization/testdata/billion_laughs.xml";
+        XmlDocument doc;
+        const auto start = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        const int result = doc.LoadFile(path);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+    // Deep nesting past libxml2's default limit still needs no declaration.
+    std::string deep = "<!DOCTYPE N []>";
+    for (int i = 0; i < 300; ++i)
+        deep += "<N>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</N>";
+    XmlDocument doc;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(doc.LoadMemory(deep.data(), static_cast<int>(deep.size())), 1);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(XmlDocumentTest, FreeTwiceAndDestroyAfterFreeAreHarmless) {

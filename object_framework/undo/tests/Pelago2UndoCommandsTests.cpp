@@ -361,3 +361,50 @@ TEST_F(UndoCommandsTest, GroupHalfUndoneByAThrowingListenerCanBeCompleted) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a group's step fails half way, the next step in the same direction
+// must finish that group, never act on a command beyond it: otherwise the
+// history says one thing and the tree another.
+TEST_F(UndoCommandsTest, HalfDoneGroupIsFinishedByTheNextStepInTheSameDirection) {
+    RecordedDelete(c);
+    undo.BeginGroup("pair");
+    RecordedDelete(a);
+    RecordedDelete(b);
+    undo.EndGroup();
+    ASSERT_EQ(ChildNames(root), "P");
+
+    bool fail = true;
+    undo.SetListener([&](Pelago2UndoRedoNotifyArgs* args) {
+        const int kind = args->GetKind();
+        if (fail && (kind == Pelago2UndoRedoNotifyArgs::kCreate || kind == Pelago2UndoRedoNotifyArgs::kDelete)) {
+            fail = false;
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(undo.Undo(), std::runtime_error);
+    EXPECT_EQ(ChildNames(root), "B,P");  // B is back, A is not
+    ASSERT_TRUE(undo.CanUndo());
+    undo.Undo();  // finishes the group: A comes back, C stays deleted
+    EXPECT_EQ(ChildNames(root), "A,B,P");
+    EXPECT_TRUE(ChainIsConsistent(root));
+    undo.Undo();
+    EXPECT_EQ(ChildNames(root), "A,B,C,P");
+    EXPECT_FALSE(undo.CanUndo());
+
+    undo.Redo();
+    EXPECT_EQ(ChildNames(root), "A,B,P");
+    fail = true;
+    EXPECT_THROW(undo.Redo(), std::runtime_error);
+    EXPECT_EQ(ChildNames(root), "B,P");  // A deleted again, B not yet
+    ASSERT_TRUE(undo.CanRedo());
+    undo.Redo();  // finishes the group
+    EXPECT_EQ(ChildNames(root), "P");
+    EXPECT_TRUE(ChainIsConsistent(root));
+    EXPECT_FALSE(undo.CanRedo());
+    undo.Undo();
+    EXPECT_EQ(ChildNames(root), "A,B,P");
+}
+
+}  // namespace

@@ -123,6 +123,37 @@ TEST_F(Pelago2ConverterTest, NamedFailuresKeepTheOldValueAndReturnFalse) {
     EXPECT_EQ(object.GetStamp().GetSeconds(), 1000000);
 }
 
+// A 36-character text that is no id must not turn the field into the nil id
+// silently: the failure is reported like any other and the field keeps its id.
+TEST_F(Pelago2ConverterTest, MalformedIdIsReportedAndKeepsTheId) {
+    const char* const texts[] = {
+        "zzzzzzzz-zzzz-zzzz-zzzz-zzzzzzzzzzzz",
+        "0123abcd00000-4000-8000-00000000cafe",
+        "0123abcd-0000-4000-8000-00000000caf ",
+        "0123abcd-0000-4000-8000-00000000caf\xc3",
+    };
+    for (const char* text : texts) {
+        SampleObject object;
+        vyr_uuid id;
+        id.Create();
+        object.SetId(id);
+        std::string failure;
+        EXPECT_FALSE(Pelago2Converter::Convert(&object, F("Id"), text, &failure)) << text;
+        EXPECT_EQ(failure, std::string("Pelago2Converter::Convert: Failed uuid conversion. ") + text);
+        EXPECT_TRUE(object.GetId() == id) << text;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Pelago2Converter::Convert(F("Id"), text).index(), 0u) << text;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("Pelago2Converter::Convert: Failed uuid conversion. ") + text + "\n");
+    }
+    // A well-formed text in either case still reads.
+    SampleObject object;
+    std::string failure;
+    EXPECT_TRUE(Pelago2Converter::Convert(&object, F("Id"), "0123ABCD-0000-4000-8000-00000000CAFE", &failure));
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(object.GetId().ToString(), "0123abcd-0000-4000-8000-00000000cafe");
+}
+
 TEST_F(Pelago2ConverterTest, FailuresGoToTheCallerWhenAsked) {
     SampleObject object;
     object.SetCount(9);

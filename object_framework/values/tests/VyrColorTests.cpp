@@ -5,9 +5,11 @@
 #include <random>
 #include <set>
 
+#include "object_framework/reflection/TypeKey.h"
 #include "object_framework/values/ColorNames.h"
 
 using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
 
 namespace {
 
@@ -155,6 +157,12 @@ TEST(VyrColor, ArbitraryTextsReadSafelyAndRoundTrip) {
         EXPECT_EQ(back, color) << text;
     }
     EXPECT_GT(accepted, 0);
+}
+
+TEST(VyrColor, PredefinedKeyIsTheOneKeyOfTheType) {
+    EXPECT_EQ(&TypeKey::Color(), &TypeKeyOf<VyrColor>());
+    EXPECT_EQ(&TypeKey::Color(), &VyrColor::StaticTypeKey());
+    EXPECT_TRUE(TypeKey::Color().IsClass());
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "object_framework/values/PlatformUuid.h"
 
@@ -56,11 +61,51 @@ TEST(VyrUuid, CreatedIdsAreDistinctVersion4AndRoundTrip) {
             }
         }
         EXPECT_EQ(text[14], '4') << "random ids carry version 4 in the third group";
+        EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos) << "and the RFC 4122 variant";
         EXPECT_TRUE(seen.insert(text).second);
         vyr_uuid back;
         ASSERT_EQ(back.FromString(text), kPlatformUuidOk);
         EXPECT_EQ(std::memcmp(&back, &id, 16), 0);
     }
+}
+
+std::string Drawn() {
+    vyr_uuid id;
+    id.Create();
+    return id.ToString();
+}
+
+// Ids drawn in threads and in a forked child never repeat the ones drawn
+// elsewhere: each thread's generator is seeded on its own, and a child reseeds.
+TEST(VyrUuid, ThreadsAndForkedChildrenDrawDifferentIds) {
+    Drawn();  // this thread's generator is seeded before the fork
+    std::vector<std::string> perThread(8);
+    std::vector<std::thread> threads;
+    for (auto& text : perThread)
+        threads.emplace_back([&text] { text = Drawn(); });
+    for (auto& t : threads)
+        t.join();
+    std::set<std::string> seen(perThread.begin(), perThread.end());
+    EXPECT_EQ(seen.size(), perThread.size());
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string text = Drawn();
+        const ssize_t written = ::write(pipeFds[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    char buffer[36] = {};
+    ASSERT_EQ(::read(pipeFds[0], buffer, sizeof buffer), 36);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::string child(buffer, 36);
+    EXPECT_EQ(child[14], '4');
+    EXPECT_TRUE(child[19] == '8' || child[19] == '9' || child[19] == 'a' || child[19] == 'b') << child;
+    EXPECT_NE(child, Drawn()) << "the child repeated the parent's next id";
 }
 
 TEST(VyrUuid, NilAndCopy) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "object_framework/reflection/ClassRegistry.h"
+#include "object_model/registration/MetaInitialization.h"
 #include "object_model/registration/ObjectMetaOrder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
@@ -62,6 +64,61 @@ TEST_F(MetaFixture, UnregisteredObjectMetasNameEveryMissingClassOnce) {
     EXPECT_EQ(std::find(missing.begin(), missing.end(), "TwEmBase"), missing.end());
     EXPECT_NE(std::find(missing.begin(), missing.end(), "ITwEmColor"), missing.end());
     EXPECT_EQ(missing.front(), "TwEmActionApplyMixerSnapshot");
+}
+
+// After each entry's own registration, in the order, its class is registered under its stored type
+// name: no entry calls another class's registration.
+TEST_F(MetaFixture, EachEntryRegistersItsOwnClass) {
+    for (const ObjectMetaEntry& entry : GetObjectMetaOrder()) {
+        ASSERT_NE(entry.registerMeta, nullptr) << entry.className;
+        const std::string storedName = GetStoredTypeName(entry);
+        const bool before = IsClassRegistered(FindTypeKeyByName(storedName));
+        entry.registerMeta();
+        const TypeKey& key = FindTypeKeyByName(storedName);
+        EXPECT_TRUE(IsClassRegistered(key)) << entry.className;
+        EXPECT_EQ(IsInterfaceType(key), entry.isInterface) << entry.className;
+        // Only the repeated TwEmCueSynthCue finds its class registered already.
+        EXPECT_EQ(before, std::string(entry.className) == "TwEmCueSynthCue" && &entry > &GetObjectMetaOrder()[57])
+            << entry.className;
+    }
+    EXPECT_TRUE(FindUnregisteredObjectMetas().empty());
+}
+
+TEST_F(MetaFixture, PartsOfTheOrderRegisterExactlyTheNamedClasses) {
+    struct Case {
+        const char* description;
+        void (*registerPart)();
+        std::set<std::string> expected;
+    };
+    const Case cases[] = {
+        {"named classes", [] { RegisterObjectMetas({"TwEmBookMark", "ITwEmColor"}); },
+         {"TwEmBookMark", "ITwEmColor"}},
+        {"a range of the order", [] { RegisterObjectMetaRange("TwEmTrisk", "TwEmTriskPoint"); },
+         {"TwEmTrisk", "TwEmTriskControl", "TwEmTriskControlFolder", "TwEmTriskGraph", "TwEmTriskLink",
+          "TwEmTriskPoint"}},
+        {"a range of one class", [] { RegisterObjectMetaRange("TwEmBase", "TwEmBase"); }, {"TwEmBase"}},
+    };
+    for (const Case& c : cases) {
+        ShutdownMeta();
+        InitializeMetaFrame();
+        c.registerPart();
+        std::set<std::string> registered;
+        for (const ObjectMetaEntry& entry : GetObjectMetaOrder()) {
+            if (IsClassRegistered(FindTypeKeyByName(GetStoredTypeName(entry)))) {
+                registered.insert(entry.className);
+            }
+        }
+        EXPECT_EQ(registered, c.expected) << c.description;
+    }
+}
+
+TEST_F(MetaFixture, UnknownNamesAndBackwardRangesAreRefusedBeforeRegistering) {
+    EXPECT_THROW(FindObjectMetaEntry("TwEmNoSuchClass"), std::invalid_argument);
+    EXPECT_THROW(RegisterObjectMetas({"TwEmNoSuchClass"}), std::invalid_argument);
+    EXPECT_THROW(RegisterObjectMetaRange("TwEmTriskPoint", "TwEmTrisk"), std::invalid_argument);
+    EXPECT_THROW(RegisterObjectMetaRange("TwEmTrisk", "TwEmNoSuchClass"), std::invalid_argument);
+    EXPECT_EQ(FindUnregisteredObjectMetas().size(), 247u);
+    EXPECT_STREQ(FindObjectMetaEntry("TwEmBeatSync").storedTypeName, "Vyrco.VyrTonweave.TwCore.TwEmBeatSyncTrack");
 }
 
 }  // namespace

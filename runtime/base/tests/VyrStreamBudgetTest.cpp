@@ -130,6 +130,20 @@ TEST_F(StreamBudget, LimitAndPrefetchFormulas) {
     EXPECT_TRUE(ErrorCapture::Take().empty());
 }
 
+TEST_F(StreamBudget, AccessTimesOfOneAndOfSeveralStreams) {
+    const VyrStreamDeviceParam p{1048576, 0.5f, 0.25f, 0.125f, 32768.0f, 1.0f};  // 4 KiB take one second
+    EXPECT_FLOAT_EQ(vyrStreamBudget_GetAccessTimeSingle(&p), 0.125f + 0.5f + 1.0f + 1.0f);
+    EXPECT_FLOAT_EQ(vyrStreamBudget_GetAccessTimeMulti(&p), 0.5f + 0.25f + 1.0f + 1.0f);
+    vyrStreamBudget_SetMultiStreamOverride(2.0f);
+    EXPECT_FLOAT_EQ(vyrStreamBudget_GetAccessTimeMulti(&p), 0.5f + 2.0f + 1.0f + 1.0f);
+    EXPECT_FLOAT_EQ(vyrStreamBudget_GetAccessTimeSingle(&p), 0.125f + 0.5f + 1.0f + 1.0f) << "no override";
+    vyrStreamBudget_ClearMultiStreamOverride();
+    EXPECT_TRUE(ErrorCapture::Take().empty());
+    EXPECT_EQ(vyrStreamBudget_GetAccessTimeSingle(nullptr), 0.0f);
+    EXPECT_EQ(vyrStreamBudget_GetAccessTimeMulti(nullptr), 0.0f);
+    EXPECT_EQ(ErrorCapture::Take().size(), 2u);
+}
+
 TEST_F(StreamBudget, TooHighRateIsReportedAtTheRequestedLevel) {
     const float l = vyrStreamBudget_CalculateLimit(1e6f, 0.1f, 4096, 2);
     const std::string limit = std::to_string(static_cast<uint32_t>(l));

@@ -436,3 +436,33 @@ TEST_F(LurnexTest, CreatingMoreChannelsThanTheLimitReportsTheLimit) {
     EXPECT_EQ(LURNEX_GetNumChannels(h), 1024);
     EXPECT_EQ(LURNEX_Close(h), 0);
 }
+
+TEST_F(LurnexTest, DataOffsetPointsAtTheFirstFrameAndUsesAreCounted) {
+    const int32_t uses = LURNEX_GetUseCount();
+    EXPECT_GT(uses, 0);  // the fixture keeps the library initialised
+    LURNEX_Initialize(nullptr);
+    EXPECT_EQ(LURNEX_GetUseCount(), uses + 1);
+    LURNEX_Finalize(nullptr);
+    EXPECT_EQ(LURNEX_GetUseCount(), uses);
+
+    LurnexHandle w = LURNEX_Create(path("offset.wav").c_str(), 48000, 1, 16, 2);
+    ASSERT_NE(w, nullptr);
+    const int16_t first = 0x1234;
+    const int32_t frames[2] = {first << 16, 0};
+    LURNEX_PutSampleFrame(w, &frames[0], 1);
+    LURNEX_PutSampleFrame(w, &frames[1], 1);
+    const int64_t written = LURNEX_GetDataOffset(w);
+    ASSERT_EQ(LURNEX_Close(w), 0);
+    LurnexHandle r = LURNEX_Open(path("offset.wav").c_str());
+    ASSERT_NE(r, nullptr);
+    const int64_t offset = LURNEX_GetDataOffset(r);
+    EXPECT_EQ(offset, written);
+    const std::vector<uint8_t> bytes = readFile(path("offset.wav"));
+    ASSERT_GT(bytes.size(), static_cast<size_t>(offset + 1));
+    EXPECT_EQ(bytes[offset], 0x34);
+    EXPECT_EQ(bytes[offset + 1], 0x12);
+    EXPECT_EQ(tagAt(bytes, static_cast<size_t>(offset - 8)), "data");
+    LURNEX_Close(r);
+    EXPECT_EQ(LURNEX_GetDataOffset(nullptr), -1);
+    EXPECT_TRUE(reported("E2026121801 : NULL pointer is passed."));
+}

@@ -510,3 +510,23 @@ TEST_F(LurnexTest, Rf64SizesNearTheTopOfSixtyFourBitsAreBoundedByTheFile) {
     init(1);
     EXPECT_EQ(openBytes(g.b), nullptr);
 }
+
+// A recording stopped before its first frame: the empty data chunk is the file's last bytes.
+TEST_F(LurnexTest, WavWhoseEmptyDataChunkEndsTheFileOpensWithNoFrames) {
+    for (int strict : {0, 1}) {
+        init(strict);
+        reports.clear();
+        Bytes f = wavFile(2, 16, 48000, {});
+        writeFile(path("empty.wav"), f.b);
+        for (bool from_file : {false, true}) {
+            LurnexHandle h = from_file ? LURNEX_Open(path("empty.wav").c_str()) : openBytes(f.b);
+            ASSERT_NE(h, nullptr) << "strict " << strict << " file " << from_file;
+            EXPECT_EQ(LURNEX_GetNumSamples(h), 0);
+            EXPECT_EQ(LURNEX_GetNumChannels(h), 2);
+            int32_t frame[2];
+            EXPECT_NE(LURNEX_GetSampleFrame(h, frame, 2), 0);
+            LURNEX_Close(h);
+        }
+        EXPECT_TRUE(reports.empty()) << reports.front();
+    }
+}
