@@ -5,6 +5,8 @@
 
 #include "localization/LanguageKeys.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 
 ::TwLocalize::Catalog BuildCatalog(std::span<const CatalogRow> rows) {

@@ -24,12 +24,12 @@ struct CatalogRow {
 
 // Builds the catalog of `rows` and hands it to the registry under `key` (a catalog registered earlier
 // under the same key stays). Main thread, at start-up.
-void RegisterCatalogRows(const TypeKey& key, std::span<const CatalogRow> rows);
+void RegisterCatalogRows(const Reflection::TypeKey& key, std::span<const CatalogRow> rows);
 
 // RegisterCatalogRows under the key of the key enumeration E.
 template <class E>
 void RegisterCatalogOf(std::span<const CatalogRow> rows) {
-    RegisterCatalogRows(TypeKeyOf<E>(), rows);
+    RegisterCatalogRows(Reflection::TypeKeyOf<E>(), rows);
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwLocalize

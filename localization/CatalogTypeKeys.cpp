@@ -1,5 +1,7 @@
 #include "localization/CatalogTypeKeys.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 
 namespace {

@@ -19,7 +19,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 // One catalog enumeration: its name within namespace TwLocalize and its key function.
 struct CatalogTypeKey {
     const char* name;
-    const TypeKey& (*key)() noexcept;
+    const Reflection::TypeKey& (*key)() noexcept;
 };
 
 // Every catalog enumeration, one entry each. The table lives as long as the program. Any thread.

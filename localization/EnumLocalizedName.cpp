@@ -2,6 +2,8 @@
 
 #include "widgets/attributes/EnumDisplayText.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 
 // The widget library's display-text rule is exactly this one; it only answers as a toolkit string.

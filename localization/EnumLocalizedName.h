@@ -12,10 +12,10 @@ namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 // member's first attribute of exactly the class LocalizeTextAttribute (the selected interface language
 // is not consulted), else the member's name. Throws EnumTypeInfo::GetName's
 // "unknown type~!!!!  EnumTypeInfo::GetName" when the value is not a member. Any thread after start-up.
-std::string GetLocalizedName(const EnumTypeInfo& info, int32_t value);
+std::string GetLocalizedName(const Reflection::EnumTypeInfo& info, int32_t value);
 
 // The same for the enumeration registered under `enumKey`. Throws
 // "unknown type~!!!! EnumTypeInfo::GetEnumTypeInfo" when no enumeration is registered under it.
-std::string GetLocalizedName(const TypeKey& enumKey, int32_t value);
+std::string GetLocalizedName(const Reflection::TypeKey& enumKey, int32_t value);
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwLocalize

@@ -5,6 +5,9 @@
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
 using TwAttributes::TwFieldDisplayAttribute;

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
+}
 
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 class TwFieldDisplayAttribute;
@@ -15,11 +17,11 @@ namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 // bases), else, when display is given, the editor of the TwAttributeFieldType member whose value is
 // display's preset, else null. Returned attributes belong to the registry. Any thread after start-up.
 const TwAttributes::TwFieldEditorAttribute* GetFieldEditorAttribute(
-    const ClassTypeInfo& info, std::string_view fieldKey,
+    const Reflection::ClassTypeInfo& info, std::string_view fieldKey,
     const TwAttributes::TwFieldDisplayAttribute* display);
 
 // The same, taking the display attribute from the field itself.
-const TwAttributes::TwFieldEditorAttribute* GetFieldEditorAttribute(const ClassTypeInfo& info,
+const TwAttributes::TwFieldEditorAttribute* GetFieldEditorAttribute(const Reflection::ClassTypeInfo& info,
                                                                     std::string_view fieldKey);
 
 // The editor of the preset that display names; null for a null display attribute, a preset value

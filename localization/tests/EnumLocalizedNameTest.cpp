@@ -7,6 +7,8 @@
 #include "widgets/attributes/LocalizeTextAttribute.h"
 #include "widgets/attributes/TwLocalize.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "widgets/attributes/LocalizeTextAttribute.h"
 #include "widgets/attributes/TwLocalize.h"
 
+using namespace Vyrco::Reflection;
+
 // The system locale is fixed for the life of a process, so the behaviour on a Japanese system is checked
 // in a child process of this test program whose environment names a Japanese locale.
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {

@@ -8,6 +8,8 @@
 #include "localization/CatalogTypeKeys.h"
 #include "localization/tests/CatalogTestSupport.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwLocalize {
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include "object_framework/objects/Pelago2Object.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // 10 folders x 100 groups x 99 leaves, plus the folders and groups: 100,110 objects.

@@ -9,6 +9,9 @@
 #include "object_framework/benchmarks/AllocationCounter.h"
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 template <int N>

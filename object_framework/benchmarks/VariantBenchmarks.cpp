@@ -9,6 +9,10 @@
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 class BenchObject : public Pelago2Object {

@@ -16,6 +16,9 @@
 #include "object_framework/serialization/Pelago2XmlDeSerializer.h"
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 class BenchObject : public Pelago2Object {

@@ -4,6 +4,10 @@
 
 #include "object_framework/components/ComponentManager.h"
 
+namespace Vyrco::Core {
+
+using namespace Vyrco::Pelago;
+
 ComponentBase::ComponentBase() = default;
 
 ComponentBase::~ComponentBase() {
@@ -117,3 +121,5 @@ void ComponentBase::OnDeleteObjects(ComponentBase*, DeleteObjectsEventArgs*) {}
 void ComponentBase::OnMoveObjects(ComponentBase*, MoveObjectsEventArgs*) {}
 void ComponentBase::OnUpdateObjects(ComponentBase*, UpdateObjectsEventArgs*) {}
 void ComponentBase::OnUndoHistoryPositionChanged() {}
+
+}  // namespace Vyrco::Core

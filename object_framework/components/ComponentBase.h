@@ -7,9 +7,17 @@
 #include "object_framework/components/NotifyEventArgs.h"
 #include "object_framework/components/NotifyMask.h"
 
-class ComponentManager;
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Reflection {
 class TypeKey;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Core {
+
+class ComponentManager;
 
 // Base of every component that registers with a ComponentManager to edit
 // objects or hear of changes. A component hears a core notification when its
@@ -33,7 +41,7 @@ public:
     virtual std::string GetObjectName() const = 0;
     virtual void SetObjectName(std::string name) = 0;
     // The static key of the component's own class.
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Reflection::TypeKey& GetTypeKey() const = 0;
     // Attaches to manager (null: detaches). Leaves the previous manager first.
     // Does not add the component to the new manager's list (RegisterComponent
     // does). An override calls this first and may then register
@@ -56,7 +64,7 @@ public:
 
     // Delivery operations used by the manager: apply the delivery test, then
     // call the handler.
-    void ReceiveReflesh(ComponentBase* sender, Pelago2Object* object);
+    void ReceiveReflesh(ComponentBase* sender, Pelago::Pelago2Object* object);
     void ReceiveSelectedObjects(ComponentBase* sender, SelectedObjectsEventArgs* args);
     void ReceiveMouseDoubleClick(ComponentBase* sender, MouseDoubleClickEventArgs* args);
     void ReceiveCreateObjects(ComponentBase* sender, CreateObjectsEventArgs* args);
@@ -73,7 +81,7 @@ protected:
         return IsNotifySender(sender) || notifyMask_.Has(bit);
     }
 
-    virtual void OnReflesh(ComponentBase* sender, Pelago2Object* object);
+    virtual void OnReflesh(ComponentBase* sender, Pelago::Pelago2Object* object);
     virtual void OnSelectedObjects(ComponentBase* sender, SelectedObjectsEventArgs* args);
     virtual void OnMouseDoubleClick(ComponentBase* sender, MouseDoubleClickEventArgs* args);
     virtual void OnCreateObjects(ComponentBase* sender, CreateObjectsEventArgs* args);
@@ -93,3 +101,5 @@ private:
     std::vector<ComponentBase*> notifySenders_;
     mutable std::mutex notifySendersMutex_;
 };
+
+}  // namespace Vyrco::Core

@@ -11,6 +11,11 @@
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/undo/Pelago2UndoRedoNotifyArgs.h"
 
+namespace Vyrco::Core {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+
 namespace {
 
 // True when candidate is object or lies below it (parent links of removed
@@ -563,3 +568,5 @@ void ComponentManager::OnUndoRedoNotify(Pelago2UndoRedoNotifyArgs* args) {
             break;
     }
 }
+
+}  // namespace Vyrco::Core

@@ -9,10 +9,18 @@
 #include "object_framework/components/NotifyEventArgs.h"
 #include "object_framework/components/UpdateObjectData.h"
 
-class ComponentBase;
+namespace Vyrco::Pelago {
 class Pelago2Manager;
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Pelago::Undo {
 class Pelago2UndoRedoNotifyArgs;
+}  // namespace Vyrco::Pelago::Undo
+
+namespace Vyrco::Core {
+
+class ComponentBase;
 
 // Hub of the component framework: owns the object manager (with its undo
 // history), keeps the registered components, the selection and the object
@@ -94,39 +102,39 @@ public:
 
     // --- notification senders (queued while deferred) ---
     void NotifyReflesh(ComponentBase* sender);
-    void NotifyReflesh(ComponentBase* sender, Pelago2Object* object);
-    void NotifySelectedObjects(ComponentBase* sender, std::vector<Pelago2Object*> objects);
-    void NotifyCreateObjects(ComponentBase* sender, std::vector<Pelago2Object*> objects);
-    void NotifyDeletingObjects(ComponentBase* sender, std::vector<Pelago2Object*> objects);
+    void NotifyReflesh(ComponentBase* sender, Pelago::Pelago2Object* object);
+    void NotifySelectedObjects(ComponentBase* sender, std::vector<Pelago::Pelago2Object*> objects);
+    void NotifyCreateObjects(ComponentBase* sender, std::vector<Pelago::Pelago2Object*> objects);
+    void NotifyDeletingObjects(ComponentBase* sender, std::vector<Pelago::Pelago2Object*> objects);
     void NotifyDeleteObjects(ComponentBase* sender, std::vector<DeleteObjectEntry> entries);
     void NotifyMoveObjects(ComponentBase* sender, std::vector<MoveObjectEntry> entries);
     void NotifyUpdateObjects(ComponentBase* sender, std::vector<UpdateObjectData> changes);
-    void NotifyMouseDoubleClick(ComponentBase* sender, std::vector<Pelago2Object*> objects);
+    void NotifyMouseDoubleClick(ComponentBase* sender, std::vector<Pelago::Pelago2Object*> objects);
     // OnUndoHistoryPositionChanged of every component whose mask has 0x100
     // (nothing while suspended).
     void NotifyUndoStatusChanged();
 
     // --- selection and clipboard ---
-    void SetSelectedObjects(std::vector<Pelago2Object*> objects, ComponentBase* sender);
-    std::vector<Pelago2Object*>& GetSelectedObjects() { return selectedObjects_; }
+    void SetSelectedObjects(std::vector<Pelago::Pelago2Object*> objects, ComponentBase* sender);
+    std::vector<Pelago::Pelago2Object*>& GetSelectedObjects() { return selectedObjects_; }
     // Mode 1 copy, 2 cut; an empty list stores mode 0. Null objects are skipped.
-    void SetClipboardObjects(std::vector<Pelago2Object*> objects, int mode);
+    void SetClipboardObjects(std::vector<Pelago::Pelago2Object*> objects, int mode);
     std::vector<ObjectEntry>& GetClipboardObjects() { return clipboardObjects_; }
     int GetClipboardMode() const { return clipboardMode_; }
     void ClearClipboardObjects() { clipboardObjects_.clear(); }
 
     // --- object manager and undo ---
-    Pelago2Manager* GetPelagoManager() const { return pelagoManager_; }
-    Pelago2Object* GetRootObject() const;
+    Pelago::Pelago2Manager* GetPelagoManager() const { return pelagoManager_; }
+    Pelago::Pelago2Object* GetRootObject() const;
     // Makes root the object manager's root; empties selection and clipboard.
-    void SetRootObject(Pelago2Object* root);
+    void SetRootObject(Pelago::Pelago2Object* root);
     // Clears the undo history and deletes the whole tree; the selection and
     // the clipboard are emptied too (they would point into the deleted tree).
     void ClearObjects();
     void BeginUndoGroup(const char* name);
     void EndUndoGroup();
-    void BeginUpdateField(Pelago2Object* object, const char* fieldName);
-    void EndUpdateField(Pelago2Object* object);
+    void BeginUpdateField(Pelago::Pelago2Object* object, const char* fieldName);
+    void EndUpdateField(Pelago::Pelago2Object* object);
     void SuspendUndo();
     void ResumeUndo();
     void Undo();
@@ -136,33 +144,37 @@ public:
     bool IsUndoGroupOpen() const;
     // The undo listener: turns one undo-manager notification into component
     // notifications without sender.
-    void OnUndoRedoNotify(Pelago2UndoRedoNotifyArgs* args);
+    void OnUndoRedoNotify(Pelago::Undo::Pelago2UndoRedoNotifyArgs* args);
 
     // --- editing (each changes the tree through the object manager, records
     // undo commands, then notifies with sender) ---
-    bool AddObject(Pelago2Object* parent, Pelago2Object* child, ComponentBase* sender);
-    bool AddObjects(Pelago2Object* parent, const std::vector<Pelago2Object*>& children,
+    bool AddObject(Pelago::Pelago2Object* parent, Pelago::Pelago2Object* child, ComponentBase* sender);
+    bool AddObjects(Pelago::Pelago2Object* parent, const std::vector<Pelago::Pelago2Object*>& children,
                     ComponentBase* sender);
-    Pelago2Object* CreateObject(Pelago2Object* parent, const char* typeName, const char* name,
-                                ComponentBase* sender);
-    Pelago2Object* CreateObject(Pelago2Object* parent, const char* typeName, const std::string& name,
-                                ComponentBase* sender);
-    bool InsertObject(Pelago2Object* before, Pelago2Object* object, ComponentBase* sender);
-    bool InsertObject(Pelago2Object* parent, int index, Pelago2Object* object, ComponentBase* sender);
-    bool InsertObjects(Pelago2Object* before, const std::vector<Pelago2Object*>& objects,
+    Pelago::Pelago2Object* CreateObject(Pelago::Pelago2Object* parent, const char* typeName, const char* name,
+                                        ComponentBase* sender);
+    Pelago::Pelago2Object* CreateObject(Pelago::Pelago2Object* parent, const char* typeName,
+                                        const std::string& name, ComponentBase* sender);
+    bool InsertObject(Pelago::Pelago2Object* before, Pelago::Pelago2Object* object, ComponentBase* sender);
+    bool InsertObject(Pelago::Pelago2Object* parent, int index, Pelago::Pelago2Object* object,
+                      ComponentBase* sender);
+    bool InsertObjects(Pelago::Pelago2Object* before, const std::vector<Pelago::Pelago2Object*>& objects,
                        ComponentBase* sender);
-    Pelago2Object* DuplicateObject(Pelago2Object* dstParent, Pelago2Object* source, ComponentBase* sender);
-    std::vector<Pelago2Object*> DuplicateObjects(Pelago2Object* dstParent,
-                                                 const std::vector<Pelago2Object*>& sources,
-                                                 ComponentBase* sender);
-    bool DeleteObject(Pelago2Object* object, ComponentBase* sender);
-    bool DeleteObjects(const std::vector<Pelago2Object*>& objects, ComponentBase* sender);
-    bool MoveObject(Pelago2Object* dstParent, Pelago2Object* object, ComponentBase* sender);
-    bool MoveObjects(Pelago2Object* dstParent, const std::vector<Pelago2Object*>& objects,
+    Pelago::Pelago2Object* DuplicateObject(Pelago::Pelago2Object* dstParent, Pelago::Pelago2Object* source,
+                                           ComponentBase* sender);
+    std::vector<Pelago::Pelago2Object*> DuplicateObjects(Pelago::Pelago2Object* dstParent,
+                                                         const std::vector<Pelago::Pelago2Object*>& sources,
+                                                         ComponentBase* sender);
+    bool DeleteObject(Pelago::Pelago2Object* object, ComponentBase* sender);
+    bool DeleteObjects(const std::vector<Pelago::Pelago2Object*>& objects, ComponentBase* sender);
+    bool MoveObject(Pelago::Pelago2Object* dstParent, Pelago::Pelago2Object* object, ComponentBase* sender);
+    bool MoveObjects(Pelago::Pelago2Object* dstParent, const std::vector<Pelago::Pelago2Object*>& objects,
                      ComponentBase* sender);
-    bool InsertMoveObject(Pelago2Object* before, Pelago2Object* object, ComponentBase* sender);
-    bool InsertMoveObject(Pelago2Object* parent, int index, Pelago2Object* object, ComponentBase* sender);
-    bool InsertMoveObjects(Pelago2Object* before, const std::vector<Pelago2Object*>& objects,
+    bool InsertMoveObject(Pelago::Pelago2Object* before, Pelago::Pelago2Object* object,
+                          ComponentBase* sender);
+    bool InsertMoveObject(Pelago::Pelago2Object* parent, int index, Pelago::Pelago2Object* object,
+                          ComponentBase* sender);
+    bool InsertMoveObjects(Pelago::Pelago2Object* before, const std::vector<Pelago::Pelago2Object*>& objects,
                            ComponentBase* sender);
     // Applies one change record and notifies it. False for an empty new value
     // and for a new "PelagoName" that breaks the name rule (reported like the
@@ -194,14 +206,14 @@ private:
     template <class Args, class Payload>
     void Send(ComponentBase* sender, Payload&& payload);
     // Drops object and everything below it from the selection and clipboard.
-    void ForgetDeletedObject(Pelago2Object* object);
+    void ForgetDeletedObject(Pelago::Pelago2Object* object);
     void ApplyFieldChange(const UpdateObjectData& change);
 
     std::recursive_mutex mutex_;
     std::vector<ComponentBase*> components_;
     std::function<void(INotifyEventArgs*)> notifyEventHook_;
-    Pelago2Manager* pelagoManager_ = nullptr;
-    std::vector<Pelago2Object*> selectedObjects_;
+    Pelago::Pelago2Manager* pelagoManager_ = nullptr;
+    std::vector<Pelago::Pelago2Object*> selectedObjects_;
     std::int32_t clipboardMode_ = 0;
     std::vector<ObjectEntry> clipboardObjects_;
     std::vector<DeferredNotifyEvent> deferredEvents_;
@@ -212,3 +224,5 @@ private:
     // can skip components that left (and may be destroyed) during it.
     std::uint64_t removalGeneration_ = 0;
 };
+
+}  // namespace Vyrco::Core

@@ -14,6 +14,12 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+namespace Vyrco::Core {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Sets the object manager's updating flag for a scope and puts back the value
@@ -500,3 +506,5 @@ bool ComponentManager::UpdateFields(std::vector<UpdateObjectData> changes, Compo
     }
     return true;
 }
+
+}  // namespace Vyrco::Core

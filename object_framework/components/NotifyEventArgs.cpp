@@ -2,6 +2,10 @@
 
 #include "object_framework/objects/Pelago2Object.h"
 
+namespace Vyrco::Core {
+
+using namespace Vyrco::Pelago;
+
 DeleteObjectEntry::DeleteObjectEntry(Pelago2Object* object)
     : object(object), parent(object != nullptr ? object->GetParent() : nullptr) {}
 
@@ -14,3 +18,5 @@ DeletingObjectsEventArgs::DeletingObjectsEventArgs(const std::vector<Pelago2Obje
         entries_.emplace_back(object);
     }
 }
+
+}  // namespace Vyrco::Core

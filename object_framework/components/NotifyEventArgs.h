@@ -5,7 +5,11 @@
 
 #include "object_framework/components/UpdateObjectData.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Core {
 
 // The records and argument objects of the core component notifications. The
 // object pointers they carry are never owned. Plain values: no thread rules of
@@ -14,34 +18,36 @@ class Pelago2Object;
 // An object that leaves (or has left) the tree, with the parent it had.
 struct DeleteObjectEntry {
     // Takes the object's current parent (null for a null object).
-    explicit DeleteObjectEntry(Pelago2Object* object);
-    DeleteObjectEntry(Pelago2Object* object, Pelago2Object* parent) : object(object), parent(parent) {}
+    explicit DeleteObjectEntry(Pelago::Pelago2Object* object);
+    DeleteObjectEntry(Pelago::Pelago2Object* object, Pelago::Pelago2Object* parent)
+        : object(object), parent(parent) {}
 
-    Pelago2Object* object = nullptr;
-    Pelago2Object* parent = nullptr;
+    Pelago::Pelago2Object* object = nullptr;
+    Pelago::Pelago2Object* parent = nullptr;
 };
 
 // An object that moved: the parent it has after the move and the one before.
 struct MoveObjectEntry {
-    MoveObjectEntry(Pelago2Object* object, Pelago2Object* newParent, Pelago2Object* oldParent)
+    MoveObjectEntry(Pelago::Pelago2Object* object, Pelago::Pelago2Object* newParent,
+                    Pelago::Pelago2Object* oldParent)
         : object(object), newParent(newParent), oldParent(oldParent) {}
 
-    Pelago2Object* object = nullptr;
-    Pelago2Object* newParent = nullptr;
-    Pelago2Object* oldParent = nullptr;
+    Pelago::Pelago2Object* object = nullptr;
+    Pelago::Pelago2Object* newParent = nullptr;
+    Pelago::Pelago2Object* oldParent = nullptr;
 };
 
 // A clipboard record: the object and its path when the record was made.
 class ObjectEntry {
 public:
     // Reads the object's path now; a null object gives an empty path.
-    explicit ObjectEntry(Pelago2Object* object);
+    explicit ObjectEntry(Pelago::Pelago2Object* object);
     const std::string& GetPath() const { return path_; }
-    Pelago2Object* GetObject() const { return object_; }
+    Pelago::Pelago2Object* GetObject() const { return object_; }
 
 private:
     std::string path_;
-    Pelago2Object* object_ = nullptr;
+    Pelago::Pelago2Object* object_ = nullptr;
 };
 
 // Base of every notification argument object.
@@ -56,38 +62,40 @@ public:
 // A view should show object (the root, a subtree, or null for an empty tree) afresh.
 class RefleshEventArgs : public INotifyEventArgs {
 public:
-    explicit RefleshEventArgs(Pelago2Object* object) : object_(object) {}
+    explicit RefleshEventArgs(Pelago::Pelago2Object* object) : object_(object) {}
     ~RefleshEventArgs() override { object_ = nullptr; }
-    Pelago2Object*& GetObject() { return object_; }
+    Pelago::Pelago2Object*& GetObject() { return object_; }
 
 private:
-    Pelago2Object* object_ = nullptr;
+    Pelago::Pelago2Object* object_ = nullptr;
 };
 
 // The new selection.
 class SelectedObjectsEventArgs : public INotifyEventArgs {
 public:
-    explicit SelectedObjectsEventArgs(std::vector<Pelago2Object*> objects) : objects_(std::move(objects)) {}
-    std::vector<Pelago2Object*>& GetObjects() { return objects_; }
+    explicit SelectedObjectsEventArgs(std::vector<Pelago::Pelago2Object*> objects)
+        : objects_(std::move(objects)) {}
+    std::vector<Pelago::Pelago2Object*>& GetObjects() { return objects_; }
 
 private:
-    std::vector<Pelago2Object*> objects_;
+    std::vector<Pelago::Pelago2Object*> objects_;
 };
 
 // Objects now in the tree.
 class CreateObjectsEventArgs : public INotifyEventArgs {
 public:
-    explicit CreateObjectsEventArgs(std::vector<Pelago2Object*> objects) : objects_(std::move(objects)) {}
-    std::vector<Pelago2Object*>& GetObjects() { return objects_; }
+    explicit CreateObjectsEventArgs(std::vector<Pelago::Pelago2Object*> objects)
+        : objects_(std::move(objects)) {}
+    std::vector<Pelago::Pelago2Object*>& GetObjects() { return objects_; }
 
 private:
-    std::vector<Pelago2Object*> objects_;
+    std::vector<Pelago::Pelago2Object*> objects_;
 };
 
 // Objects about to leave the tree, each paired with its parent at construction.
 class DeletingObjectsEventArgs : public INotifyEventArgs {
 public:
-    explicit DeletingObjectsEventArgs(const std::vector<Pelago2Object*>& objects);
+    explicit DeletingObjectsEventArgs(const std::vector<Pelago::Pelago2Object*>& objects);
     std::vector<DeleteObjectEntry>& GetEntries() { return entries_; }
 
 private:
@@ -128,9 +136,12 @@ private:
 // the hook only.
 class MouseDoubleClickEventArgs : public INotifyEventArgs {
 public:
-    explicit MouseDoubleClickEventArgs(std::vector<Pelago2Object*> objects) : objects_(std::move(objects)) {}
-    std::vector<Pelago2Object*>& GetObjects() { return objects_; }
+    explicit MouseDoubleClickEventArgs(std::vector<Pelago::Pelago2Object*> objects)
+        : objects_(std::move(objects)) {}
+    std::vector<Pelago::Pelago2Object*>& GetObjects() { return objects_; }
 
 private:
-    std::vector<Pelago2Object*> objects_;
+    std::vector<Pelago::Pelago2Object*> objects_;
 };
+
+}  // namespace Vyrco::Core

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Vyrco::Core {
+
 // The kinds of core notification a component hears from every sender, one bit
 // per handler. A plain value: no lock (see ComponentBase).
 class NotifyMask {
@@ -30,3 +32,5 @@ public:
 private:
     std::int32_t bits_ = kAll;
 };
+
+}  // namespace Vyrco::Core

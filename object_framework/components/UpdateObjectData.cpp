@@ -3,6 +3,11 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/reflection/ClassRegistry.h"
 
+namespace Vyrco::Core {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 Pelago2Object* UpdateObjectData::GetParent() const {
     return object != nullptr ? object->GetParent() : nullptr;
 }
@@ -19,3 +24,5 @@ UpdateObjectData MakeUpdateObjectData(Pelago2Object* object, const std::string& 
         snapshot != nullptr ? Pelago2Variant(key, field.GetValue(snapshot, key)) : Pelago2Variant();
     return UpdateObjectData(object, fieldName, key, std::move(newValue), std::move(oldValue));
 }
+
+}  // namespace Vyrco::Core

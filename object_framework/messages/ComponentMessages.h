@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vyrco::Core {
+
 // Texts written by the component manager to the standard error stream.
 
 namespace ComponentMessages {
@@ -12,3 +14,5 @@ inline constexpr const char* kNotifyException = "EXCEPTION: NotifyEvent ";
 inline constexpr const char* kTypeError = "type error";
 
 }  // namespace ComponentMessages
+
+}  // namespace Vyrco::Core

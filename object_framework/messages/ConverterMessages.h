@@ -1,4 +1,7 @@
 #pragma once
+
+namespace Vyrco::Pelago {
+
 // Texts written by the value text converter. Kept byte-exact: tools and logs
 // match on them.
 
@@ -16,3 +19,5 @@ inline constexpr const char* kFailedEnum = "Pelago2Converter::Convert: Failed en
 inline constexpr const char* kFailedNumber = "Pelago2Converter::Convert: Failed number conversion. ";
 
 }  // namespace ConverterMessages
+
+}  // namespace Vyrco::Pelago

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vyrco::Reflection {
+
 // Texts that the enumeration registry throws (as const char*). Callers compare and log them; keep them
 // byte-exact, the two blanks of the last three included.
 namespace EnumMessages {
@@ -10,3 +12,5 @@ inline constexpr const char* kUnknownTypeGetValue = "unknown type~!!!!  EnumType
 inline constexpr const char* kUnknownTypeGetName = "unknown type~!!!!  EnumTypeInfo::GetName";
 
 }  // namespace EnumMessages
+
+}  // namespace Vyrco::Reflection

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vyrco::Pelago {
+
 // Texts written by the object manager (the objects area). Diagnostic lines use
 // UndoMessages::kErrorLineFormat: source, operation, line, message, value.
 
@@ -50,3 +52,5 @@ inline constexpr const char* kInvalidNameColon = ":";
 inline constexpr const char* kInvalidNameSlash = "/";
 
 }  // namespace ObjectMessages
+
+}  // namespace Vyrco::Pelago

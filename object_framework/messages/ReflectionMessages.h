@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vyrco::Reflection {
+
 // Texts that the reflection registry and fields throw (as const char*). Callers compare and log them;
 // keep them byte-exact.
 namespace ReflectionMessages {
@@ -17,3 +19,5 @@ inline constexpr const char* kTypeError = "type error";
 inline constexpr const char* kFieldObjectOfOtherClass = "Field accessor: object is not of the field's class";
 
 }  // namespace ReflectionMessages
+
+}  // namespace Vyrco::Reflection

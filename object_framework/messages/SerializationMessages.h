@@ -1,4 +1,7 @@
 #pragma once
+
+namespace Vyrco::Pelago {
+
 // Names and texts of the Pelago XML and CSV formats and the messages of their
 // readers and writers, in one place. Kept byte-exact: files and callers rely
 // on them.
@@ -83,3 +86,5 @@ inline constexpr const char* kCsvVal = " val:";
 inline constexpr const char* kCompareException = "EXCEPTION:Pelago2Compare::SetProperty ";
 
 }  // namespace SerializationMessages
+
+}  // namespace Vyrco::Pelago

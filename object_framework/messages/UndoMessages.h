@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Vyrco::Pelago::Undo {
+
 // Texts written or thrown by the undo history. They are matched by tools that
 // scan the console output, so they stay byte-exact (misspellings included).
 
@@ -48,3 +50,5 @@ inline constexpr const char* kTypeGroup = "Group";
 inline constexpr const char* kTypeNone = "None";
 
 }  // namespace UndoMessages
+
+}  // namespace Vyrco::Pelago::Undo

@@ -3,6 +3,8 @@
 // Texts thrown by the number readers of the value types: the texts of the standard library's
 // string-to-number functions (std::stoi and its siblings), byte for byte, which project files and users
 // have always seen; error reports of the CSV reader show them to users, so they must not change.
+namespace Vyrco::Pelago {
+
 namespace ValueMessages {
 
 inline constexpr const char* kInvalidStoi = "invalid stoi argument";
@@ -24,3 +26,5 @@ inline constexpr const char* kStodOutOfRange = "stod argument out of range";
 inline constexpr const char* kBadUtf8Conversion = "bad conversion";
 
 }  // namespace ValueMessages
+
+}  // namespace Vyrco::Pelago

@@ -11,6 +11,11 @@
 #include "object_framework/undo/Pelago2UndoCommands.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Pelago::Undo;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Sets the updating flag around Undo/Redo and puts back the value it had,
@@ -462,3 +467,5 @@ bool Pelago2Manager::InsertMoveObject(Pelago2Object* parent, int index, Pelago2O
     }
     return MoveObject(parent, object);
 }
+
+}  // namespace Vyrco::Pelago

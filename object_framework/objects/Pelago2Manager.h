@@ -3,11 +3,19 @@
 #include <string>
 #include <vector>
 
+namespace Vyrco::Pelago::Undo {
 class IPelago2UndoCommand;
-class Pelago2Object;
 class Pelago2UndoManager;
-class Pelago2Variant;
+}  // namespace Vyrco::Pelago::Undo
+
+namespace Vyrco::Reflection {
 class TypeKey;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Object;
+class Pelago2Variant;
 
 // Owner of one object tree's root and of its undo history; the one place where
 // objects are added, created, inserted, deleted, duplicated and moved and where
@@ -46,7 +54,7 @@ public:
     bool IsRoot(const Pelago2Object* object) const { return object != nullptr && object == root_; }
     // True when walking up the parents from object (included) reaches the root.
     bool IsInTree(const Pelago2Object* object) const;
-    Pelago2UndoManager* GetUndoManager() const { return undoManager_; }
+    Pelago::Undo::Pelago2UndoManager* GetUndoManager() const { return undoManager_; }
     void SetUpdating(bool updating) { updating_ = updating; }
     const bool& IsUpdating() const { return updating_; }
 
@@ -84,7 +92,7 @@ public:
     Pelago2Object* CreateObject(Pelago2Object* parent, const std::string& name, const char* typeName);
     Pelago2Object* CreateObject(Pelago2Object* parent, const char* name, const char* typeName);
     Pelago2Object* CreateObject(Pelago2Object* parent, const char* typeName);
-    Pelago2Object* CreateObject(Pelago2Object* parent, const char* name, const TypeKey& key);
+    Pelago2Object* CreateObject(Pelago2Object* parent, const char* name, const Reflection::TypeKey& key);
     // Links object (detached, valid name) in front of before (linked, not the root).
     bool InsertObject(Pelago2Object* before, Pelago2Object* object);
     // In front of the child at index (negative: in front of the first child),
@@ -142,11 +150,13 @@ private:
     bool Owns(const Pelago2Object* placeObject) const;
     // Hands command to the undo manager; releases it (without touching its
     // target) and rethrows when the undo manager refuses it.
-    void Record(IPelago2UndoCommand* command, const char* name);
+    void Record(Pelago::Undo::IPelago2UndoCommand* command, const char* name);
     void RecordFieldName(Pelago2Object* object, const std::string& fieldName);
     static void Report(const char* operation, int line, const char* message, const std::string& value);
 
-    Pelago2UndoManager* undoManager_ = nullptr;
+    Pelago::Undo::Pelago2UndoManager* undoManager_ = nullptr;
     Pelago2Object* root_ = nullptr;
     bool updating_ = false;
 };
+
+}  // namespace Vyrco::Pelago

@@ -7,6 +7,11 @@
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Pelago::Undo;
+using namespace Vyrco::Reflection;
+
 // Field updates of Pelago2Manager: they need the variant and the reflection
 // write path, which the tree changes do not.
 
@@ -100,3 +105,5 @@ Pelago2Object* Pelago2Manager::FindPlainObjectByName(Pelago2Object* start, const
                                                      bool recursive) {
     return FindPlainObjectByName(start, name, recursive, true);
 }
+
+}  // namespace Vyrco::Pelago

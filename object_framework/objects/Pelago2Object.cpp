@@ -3,6 +3,10 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/reflection/Field.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Bumped by every change that can change an object's indexed name: a change of a sibling chain or
@@ -558,3 +562,5 @@ void RegisterMetaPelago2Object() {
     RegisterClassTypeInfo(TypeKeyOf<Pelago2Object>(), Pelago2Object::StaticTypeName(), std::move(fields), {},
                           {}, false);
 }
+
+}  // namespace Vyrco::Pelago

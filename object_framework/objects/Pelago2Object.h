@@ -9,6 +9,8 @@
 
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Pelago {
+
 class Pelago2Manager;
 
 // Base of every object of the project model: a name and a place in one parent-child tree.
@@ -56,10 +58,10 @@ public:
     // key differs from their own.
     virtual bool CopyValuesFrom(const Pelago2Object* other);
     // Slot 6. The key of the object's class.
-    virtual const TypeKey& GetTypeKey() const;
+    virtual const Reflection::TypeKey& GetTypeKey() const;
 
     // TypeKeyOf<Pelago2Object>(): class flag set.
-    static const TypeKey& StaticTypeKey() noexcept;
+    static const Reflection::TypeKey& StaticTypeKey() noexcept;
     // "Pelago2Object".
     static const char* StaticTypeName() noexcept;
     // new Pelago2Object; the factory function registered for "Pelago2Object". Caller owns the result.
@@ -130,7 +132,7 @@ public:
     // First direct child whose name equals name byte for byte; null when none.
     Pelago2Object* FindChildByName(const std::string& name) const;
     // First direct child of exactly the class of key (type identity); null when none.
-    Pelago2Object* FindChildByType(const TypeKey& key) const;
+    Pelago2Object* FindChildByType(const Reflection::TypeKey& key) const;
 
     // The parent's path, "/" (unless the name is empty or begins with "/"), then the name. Cached.
     std::string GetPath() const;
@@ -197,3 +199,5 @@ private:
 // Describes Pelago2Object to the reflection registry: stored type name "Pelago2Object", no bases,
 // one persistent field "PelagoName" (std::string, GetName/SetName). Main thread, start-up only.
 void RegisterMetaPelago2Object();
+
+}  // namespace Vyrco::Pelago

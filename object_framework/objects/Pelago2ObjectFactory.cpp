@@ -6,6 +6,8 @@
 
 #include "object_framework/objects/Pelago2Object.h"
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 using Table = std::map<std::string, Pelago2ObjectFactory::CreateFunction, std::less<>>;
@@ -98,3 +100,5 @@ void Pelago2ObjectFactory::EnsureBaseTypeRegistered() {
     Register(Pelago2Object::StaticTypeName(), &Pelago2Object::CreateInstance);
     RegisterMetaPelago2Object();
 }
+
+}  // namespace Vyrco::Pelago

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Vyrco::Pelago {
+
 class Pelago2Object;
 
 // Process-wide table from stored type name to factory function, by which readers, the converter and
@@ -29,3 +31,5 @@ public:
     // Registers "Pelago2Object" and describes it to the class registry, unless the name is known.
     static void EnsureBaseTypeRegistered();
 };
+
+}  // namespace Vyrco::Pelago

@@ -5,6 +5,10 @@
 #include "object_framework/objects/Pelago2ObjectFactory.h"
 #include "object_framework/reflection/ClassRegistry.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace {
 
 bool Matches(const Pelago2Object* object, const TypeKey& key, bool includeDerived) {
@@ -284,7 +288,7 @@ Pelago2Object* Pelago2Utility::FindAncestor(Pelago2Object* object, Predicate acc
 }
 
 bool Pelago2Utility::IsDerivedFrom(const TypeKey& key, const TypeKey& baseKey) {
-    return ::IsDerivedFrom(key, baseKey);
+    return Reflection::IsDerivedFrom(key, baseKey);
 }
 
 void Pelago2Utility::SafeDelete(Pelago2Object* object) {
@@ -310,3 +314,5 @@ void Pelago2Utility::CollectReferenceFields(const TypeKey& key, std::map<std::st
         }
     }
 }
+
+}  // namespace Vyrco::Pelago

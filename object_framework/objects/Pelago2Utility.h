@@ -9,6 +9,8 @@
 #include "object_framework/reflection/Field.h"
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Pelago {
+
 class Pelago2Manager;
 class Pelago2Object;
 class Pelago2Variant;
@@ -40,16 +42,18 @@ public:
     // --- searches below an object (the object itself is never a candidate) ---
 
     // First child matching key (exactly, or with derived types), depth-first when recursive.
-    static Pelago2Object* FindChildOfType(Pelago2Object* object, const TypeKey& key, bool recursive,
-                                          bool includeDerived);
+    static Pelago2Object* FindChildOfType(Pelago2Object* object, const Reflection::TypeKey& key,
+                                          bool recursive, bool includeDerived);
     // The same with TypeKey::Decay(key), exact matching: a reference key finds objects of its class.
-    static Pelago2Object* FindChildOfType(Pelago2Object* object, const TypeKey& key, bool recursive);
-    static Pelago2Object* FindChildOfExactType(Pelago2Object* object, const TypeKey& key, bool recursive);
+    static Pelago2Object* FindChildOfType(Pelago2Object* object, const Reflection::TypeKey& key,
+                                          bool recursive);
+    static Pelago2Object* FindChildOfExactType(Pelago2Object* object, const Reflection::TypeKey& key,
+                                               bool recursive);
     // The n-th (from 0) direct child matching key; null when there are fewer.
-    static Pelago2Object* FindChildOfTypeAt(Pelago2Object* object, const TypeKey& key, int n,
+    static Pelago2Object* FindChildOfTypeAt(Pelago2Object* object, const Reflection::TypeKey& key, int n,
                                             bool includeDerived);
     // First direct child matching key exactly whose name equals name byte for byte.
-    static Pelago2Object* FindChildOfTypeNamed(Pelago2Object* object, const TypeKey& key,
+    static Pelago2Object* FindChildOfTypeNamed(Pelago2Object* object, const Reflection::TypeKey& key,
                                                const std::string& name);
     static Pelago2Object* FindChild(Pelago2Object* object, Predicate accept, bool recursive);
     static Pelago2Object* FindChild(Pelago2Object* object, DescendPredicate accept, bool recursive);
@@ -60,10 +64,10 @@ public:
                                 const ConstDescendPredicate& accept, bool recursive);
     // Appends every child matching one of keys exactly.
     static void CollectChildrenOfTypes(Pelago2Object* object, std::vector<Pelago2Object*>& out,
-                                       const std::vector<TypeKey>& keys, bool recursive);
+                                       const std::vector<Reflection::TypeKey>& keys, bool recursive);
     // Appends every child matching TypeKey::Decay(key), exactly or with derived types.
     static void CollectChildrenOfType(Pelago2Object* object, std::vector<Pelago2Object*>& out,
-                                      const TypeKey& key, bool recursive, bool includeDerived);
+                                      const Reflection::TypeKey& key, bool recursive, bool includeDerived);
     static std::uint32_t CountDescendants(const Pelago2Object* object);
     // Whether a direct child bears name (byte for byte, or upper-cased when not caseSensitive).
     static bool HasChildNamed(const Pelago2Object* object, const std::string& name, bool caseSensitive);
@@ -73,13 +77,14 @@ public:
     // --- searches above an object ---
 
     // The object itself when includeSelf and it matches, else the nearest matching ancestor.
-    static Pelago2Object* FindAncestorOfType(Pelago2Object* object, const TypeKey& key, bool includeDerived,
-                                             bool includeSelf);
+    static Pelago2Object* FindAncestorOfType(Pelago2Object* object, const Reflection::TypeKey& key,
+                                             bool includeDerived, bool includeSelf);
     // The nearest matching proper ancestor.
-    static Pelago2Object* FindParentOfType(Pelago2Object* object, const TypeKey& key, bool includeDerived);
+    static Pelago2Object* FindParentOfType(Pelago2Object* object, const Reflection::TypeKey& key,
+                                           bool includeDerived);
     static Pelago2Object* FindAncestor(Pelago2Object* object, Predicate accept, bool includeSelf);
     // The registry's IsDerivedFrom.
-    static bool IsDerivedFrom(const TypeKey& key, const TypeKey& baseKey);
+    static bool IsDerivedFrom(const Reflection::TypeKey& key, const Reflection::TypeKey& baseKey);
 
     // --- objects ---
 
@@ -89,7 +94,8 @@ public:
     static Pelago2Object* CreateNamedObject(const std::string& typeName, std::string name);
     // Inserts into out (unless present) a copy of every reference field of the class, its ancestors'
     // included. Throws as GetClassTypeInfo does for an unregistered key.
-    static void CollectReferenceFields(const TypeKey& key, std::map<std::string, Field>& out);
+    static void CollectReferenceFields(const Reflection::TypeKey& key,
+                                       std::map<std::string, Reflection::Field>& out);
 
     // --- paths ---
 
@@ -125,9 +131,10 @@ public:
     // number and std::out_of_range("stoi argument out of range") beyond 32 bits.
     static int GetNumberAfterColon(const std::string& text);
     // A direct child of exactly key's class or, when *includeDerived, of a class derived from it.
-    static bool HasChildOfType(const Pelago2Object* object, const TypeKey& key, const bool* includeDerived);
+    static bool HasChildOfType(const Pelago2Object* object, const Reflection::TypeKey& key,
+                               const bool* includeDerived);
     // The same test on the proper ancestors.
-    static bool HasAncestorOfType(const Pelago2Object* object, const TypeKey& key,
+    static bool HasAncestorOfType(const Pelago2Object* object, const Reflection::TypeKey& key,
                                   const bool* includeDerived);
     // Whether candidate is a proper ancestor of object; false when either is null.
     static bool IsDescendantOf(const Pelago2Object* object, const Pelago2Object* candidate);
@@ -145,7 +152,8 @@ public:
     // setter would read the value as another type). No undo, no notification.
     static bool SetFieldValue(Pelago2Object* object, const std::string& fieldName,
                               const Pelago2Variant& value);
-    static bool SetFieldValue(Pelago2Object* object, const Field& field, const Pelago2Variant& value);
+    static bool SetFieldValue(Pelago2Object* object, const Reflection::Field& field,
+                              const Pelago2Variant& value);
 
     // --- text operations (null or empty input changes nothing) ---
 
@@ -195,3 +203,5 @@ public:
         Pelago2Manager* manager, Pelago2Object* parent,
         const std::function<int(Pelago2Object*, Pelago2Object*)>& compare, bool recursive);
 };
+
+}  // namespace Vyrco::Pelago

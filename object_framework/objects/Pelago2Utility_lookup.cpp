@@ -7,6 +7,10 @@
 #include "object_framework/values/NumberText.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace {
 
 constexpr const char* kParentStep = "..";
@@ -202,3 +206,5 @@ bool Pelago2Utility::SetFieldValue(Pelago2Object* object, const Field& field, co
     field.SetValue(object, value.Data(), field.GetType());
     return true;
 }
+
+}  // namespace Vyrco::Pelago

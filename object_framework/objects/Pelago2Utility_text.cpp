@@ -5,6 +5,8 @@
 #include "object_framework/objects/SplitString.h"
 #include "object_framework/values/NumberText.h"
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 // The "C" locale's mapping, whatever locale the process has set: names and paths compare the same on
@@ -354,3 +356,5 @@ std::string Pelago2Utility::ToString(float value) {
 std::string Pelago2Utility::ToString(double value) {
     return ToString(value, DoublePrecision);
 }
+
+}  // namespace Vyrco::Pelago

@@ -1,5 +1,7 @@
 #include "object_framework/objects/SplitString.h"
 
+namespace Vyrco::Pelago {
+
 void SplitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& out,
                  bool all) {
     out.clear();
@@ -26,3 +28,5 @@ void SplitString(const std::string& text, const std::string& delimiter, std::vec
         }
     }
 }
+
+}  // namespace Vyrco::Pelago

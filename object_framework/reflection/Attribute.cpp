@@ -1,5 +1,9 @@
 #include "object_framework/reflection/Attribute.h"
 
+namespace Vyrco {
+
+using namespace Vyrco::Reflection;
+
 Attribute::~Attribute() = default;
 
 const TypeKey& Attribute::GetTypeKey() const {
@@ -9,3 +13,5 @@ const TypeKey& Attribute::GetTypeKey() const {
 const TypeKey& Attribute::StaticTypeKey() noexcept {
     return TypeKeyOf<Attribute>();
 }
+
+}  // namespace Vyrco

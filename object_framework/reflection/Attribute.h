@@ -2,6 +2,8 @@
 
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco {
+
 // Base of every attribute that describes a field, a class or an enumeration member to the views.
 //
 // Attribute objects are created with `new` by registration code, attached to exactly one field, class
@@ -16,8 +18,10 @@ public:
 
     // The key of the attribute's own class; every attribute class overrides it with its own key.
     // Look-ups compare this key by type identity, so they match the exact class only.
-    virtual const TypeKey& GetTypeKey() const;
+    virtual const Reflection::TypeKey& GetTypeKey() const;
 
     // TypeKeyOf<Attribute>() (a class key).
-    static const TypeKey& StaticTypeKey() noexcept;
+    static const Reflection::TypeKey& StaticTypeKey() noexcept;
 };
+
+}  // namespace Vyrco

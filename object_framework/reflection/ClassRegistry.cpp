@@ -9,6 +9,10 @@
 
 #include "object_framework/messages/ReflectionMessages.h"
 
+namespace Vyrco::Reflection {
+
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // One registered class with its lazily built view. The view pointer is published with release order
@@ -219,3 +223,5 @@ void BuildAllClassTypeInfos() {
 void ClearClassTypeInfos() {
     TheRegistry().Clear();
 }
+
+}  // namespace Vyrco::Reflection

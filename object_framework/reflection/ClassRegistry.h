@@ -8,7 +8,11 @@
 #include "object_framework/reflection/MetaInfo.h"
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Reflection {
 
 // The process-wide class registry.
 //
@@ -28,7 +32,7 @@ void RegisterClassTypeInfo(const TypeKey& key, const char* typeName, FieldMap fi
 
 // Records the default-value object of a class (not owned; the registration code keeps it alive).
 // The first registration of a key wins. Main thread.
-void RegisterDefaultValueObject(const TypeKey& key, const Pelago2Object* object);
+void RegisterDefaultValueObject(const TypeKey& key, const Pelago::Pelago2Object* object);
 
 // The view of the class; throws "unknown type~!!!! GetClassTypeInfo" for an unregistered key and
 // "unknown type~!!!! ClassTypeInfo::constracor" when an ancestor is unregistered.
@@ -53,7 +57,7 @@ std::vector<TypeKey> GetDerivedTypeKeys(const TypeKey& key);
 // The keys of all registered classes, in no particular order.
 std::vector<TypeKey> GetRegisteredTypeKeys();
 // The recorded default-value object of key, or null. Never throws.
-const Pelago2Object* FindDefaultValueObject(const TypeKey& key) noexcept;
+const Pelago::Pelago2Object* FindDefaultValueObject(const TypeKey& key) noexcept;
 // Builds the view of every registered class now, so that later look-ups only read. Throws as
 // GetClassTypeInfo does when an ancestor is unregistered. Main thread, after registration.
 void BuildAllClassTypeInfos();
@@ -61,3 +65,5 @@ void BuildAllClassTypeInfos();
 // (the objects themselves are not deleted), the view cache and the name index. Main thread, when no
 // other thread uses the registry.
 void ClearClassTypeInfos();
+
+}  // namespace Vyrco::Reflection

@@ -5,6 +5,10 @@
 #include "object_framework/messages/ReflectionMessages.h"
 #include "object_framework/reflection/ClassRegistry.h"
 
+namespace Vyrco::Reflection {
+
+using namespace Vyrco::Pelago;
+
 namespace {
 
 const MetaInfo& EmptyMetaInfo() {
@@ -183,3 +187,5 @@ const Pelago2Object* ClassTypeInfo::GetDefaultValueObject(const TypeKey& key) co
     }
     return object;
 }
+
+}  // namespace Vyrco::Reflection

@@ -6,7 +6,11 @@
 
 #include "object_framework/reflection/MetaInfo.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Reflection {
 
 // The view of one registered class that look-ups use: its own MetaInfo and the MetaInfo of each listed
 // ancestor, resolved once. Field and attribute look-ups search the class first, then the ancestors in
@@ -65,7 +69,7 @@ public:
     bool IsDerivedFrom(const TypeKey& baseKey) const;
     // The default-value object recorded for key (the argument decides, not this class). Throws
     // "unknown Default Value Objet " when none was recorded.
-    const Pelago2Object* GetDefaultValueObject(const TypeKey& key) const;
+    const Pelago::Pelago2Object* GetDefaultValueObject(const TypeKey& key) const;
 
 private:
     const MetaInfo* own_;
@@ -74,3 +78,5 @@ private:
     std::vector<std::string> allFieldNames_;
     std::vector<const Field*> orderedFields_;
 };
+
+}  // namespace Vyrco::Reflection

@@ -4,6 +4,8 @@
 
 #include "object_framework/messages/EnumMessages.h"
 
+namespace Vyrco::Reflection {
+
 namespace {
 
 void DeleteAttributes(std::vector<Attribute*>& attributes);
@@ -189,3 +191,5 @@ void ClearEnumTypeInfos() {
     }
     table.clear();
 }
+
+}  // namespace Vyrco::Reflection

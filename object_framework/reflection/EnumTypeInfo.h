@@ -9,6 +9,8 @@
 #include "object_framework/reflection/Attribute.h"
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Reflection {
+
 // The enumeration registry: for every enumeration type that a reflected field can hold, keyed by its
 // TypeKey, the members with their 32-bit value, key name (the text that files hold) and attributes
 // (display texts for the views).
@@ -103,3 +105,5 @@ void RegisterEnumTypeInfo(const TypeKey& key, EnumMemberMap members);
 /// afterwards every look-up behaves as for an unregistered key, and registration may start again.
 /// References handed out before become invalid. Main thread, when no other thread uses the registry.
 void ClearEnumTypeInfos();
+
+}  // namespace Vyrco::Reflection

@@ -2,6 +2,10 @@
 
 #include "object_framework/messages/ReflectionMessages.h"
 
+namespace Vyrco::Reflection {
+
+using namespace Vyrco::Pelago;
+
 namespace field_detail {
 
 void ThrowObjectOfOtherClass() {
@@ -105,3 +109,5 @@ void Field::DeleteAttributes() {
         delete attribute;
     }
 }
+
+}  // namespace Vyrco::Reflection

@@ -11,6 +11,8 @@
 #include "object_framework/reflection/Attribute.h"
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Reflection {
+
 class Field;
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -61,7 +63,7 @@ struct MemberStorage {
 // Pelago2Objects reach the interface through a dynamic_cast (one thunk per interface and value type).
 class FieldGetter {
 public:
-    using RawFunction = const void* (*)(const Pelago2Object* object);
+    using RawFunction = const void* (*)(const Pelago::Pelago2Object* object);
 
     // An empty getter (the field cannot be read).
     FieldGetter() = default;
@@ -75,7 +77,7 @@ public:
     }
     // A getter calling a member function seen as one of Pelago2Object (one instance per value type).
     template <class T>
-    static FieldGetter FromObjectMember(const T& (Pelago2Object::*getter)() const) noexcept {
+    static FieldGetter FromObjectMember(const T& (Pelago::Pelago2Object::*getter)() const) noexcept {
         return FieldGetter(&CallOnObject<T>, field_detail::MemberStorage::From(getter));
     }
     // A getter calling a plain function (also a captureless lambda).
@@ -83,10 +85,10 @@ public:
 
     explicit operator bool() const noexcept { return thunk_ != nullptr; }
     // The address of the value inside object. The object must be of the class the getter was made for.
-    const void* operator()(const Pelago2Object* object) const { return thunk_(object, target_); }
+    const void* operator()(const Pelago::Pelago2Object* object) const { return thunk_(object, target_); }
 
 private:
-    using Thunk = const void* (*)(const Pelago2Object*, const field_detail::MemberStorage&);
+    using Thunk = const void* (*)(const Pelago::Pelago2Object*, const field_detail::MemberStorage&);
     FieldGetter(Thunk thunk, field_detail::MemberStorage target) noexcept : thunk_(thunk), target_(target) {}
 
     // The member pointer was converted from the declaring class's to Pelago2Object's, which keeps the
@@ -94,13 +96,13 @@ private:
     // sanitizer's vptr check does not follow the adjustment when Pelago2Object is not the declaring
     // class's first base, and would report this call; it is switched off here for that reason alone.
     template <class T>
-    VYR_FIELD_NO_VPTR_CHECK static const void* CallOnObject(const Pelago2Object* object,
+    VYR_FIELD_NO_VPTR_CHECK static const void* CallOnObject(const Pelago::Pelago2Object* object,
                                                             const field_detail::MemberStorage& target) {
-        const auto member = target.As<const T& (Pelago2Object::*)() const>();
+        const auto member = target.As<const T& (Pelago::Pelago2Object::*)() const>();
         return &(object->*member)();
     }
     template <class C, class T>
-    static const void* CallOnInterface(const Pelago2Object* object,
+    static const void* CallOnInterface(const Pelago::Pelago2Object* object,
                                        const field_detail::MemberStorage& target) {
         const C* self = dynamic_cast<const C*>(object);
         if (self == nullptr) {
@@ -109,7 +111,8 @@ private:
         const auto member = target.As<const T& (C::*)() const>();
         return &(self->*member)();
     }
-    static const void* CallFunction(const Pelago2Object* object, const field_detail::MemberStorage& target);
+    static const void* CallFunction(const Pelago::Pelago2Object* object,
+                                    const field_detail::MemberStorage& target);
 
     Thunk thunk_ = nullptr;
     field_detail::MemberStorage target_;
@@ -119,7 +122,7 @@ private:
 // of exactly the field's type, calls the setter. Stored the same way as FieldGetter.
 class FieldSetter {
 public:
-    using RawFunction = void (*)(Pelago2Object* object, const void* value);
+    using RawFunction = void (*)(Pelago::Pelago2Object* object, const void* value);
 
     // An empty setter (a read-only field).
     FieldSetter() = default;
@@ -135,28 +138,30 @@ public:
     // A setter calling a member function seen as one of Pelago2Object (one instance per value type
     // and parameter form).
     template <class T, class R, class P>
-    static FieldSetter FromObjectMember(R (Pelago2Object::*setter)(P)) noexcept {
+    static FieldSetter FromObjectMember(R (Pelago::Pelago2Object::*setter)(P)) noexcept {
         return FieldSetter(&CallOnObject<T, R, P>, field_detail::MemberStorage::From(setter));
     }
     // A setter calling a plain function (also a captureless lambda).
     static FieldSetter FromFunction(RawFunction function) noexcept;
 
     explicit operator bool() const noexcept { return thunk_ != nullptr; }
-    void operator()(Pelago2Object* object, const void* value) const { thunk_(object, value, target_); }
+    void operator()(Pelago::Pelago2Object* object, const void* value) const {
+        thunk_(object, value, target_);
+    }
 
 private:
-    using Thunk = void (*)(Pelago2Object*, const void*, const field_detail::MemberStorage&);
+    using Thunk = void (*)(Pelago::Pelago2Object*, const void*, const field_detail::MemberStorage&);
     FieldSetter(Thunk thunk, field_detail::MemberStorage target) noexcept : thunk_(thunk), target_(target) {}
 
     // See FieldGetter::CallOnObject for the disabled check.
     template <class T, class R, class P>
-    VYR_FIELD_NO_VPTR_CHECK static void CallOnObject(Pelago2Object* object, const void* value,
+    VYR_FIELD_NO_VPTR_CHECK static void CallOnObject(Pelago::Pelago2Object* object, const void* value,
                                                      const field_detail::MemberStorage& target) {
-        const auto member = target.As<R (Pelago2Object::*)(P)>();
+        const auto member = target.As<R (Pelago::Pelago2Object::*)(P)>();
         (object->*member)(*static_cast<const T*>(value));
     }
     template <class C, class T, class R, class P>
-    static void CallOnInterface(Pelago2Object* object, const void* value,
+    static void CallOnInterface(Pelago::Pelago2Object* object, const void* value,
                                 const field_detail::MemberStorage& target) {
         C* self = dynamic_cast<C*>(object);
         if (self == nullptr) {
@@ -165,7 +170,7 @@ private:
         const auto member = target.As<R (C::*)(P)>();
         (self->*member)(*static_cast<const T*>(value));
     }
-    static void CallFunction(Pelago2Object* object, const void* value,
+    static void CallFunction(Pelago::Pelago2Object* object, const void* value,
                              const field_detail::MemberStorage& target);
 
     Thunk thunk_ = nullptr;
@@ -191,19 +196,19 @@ public:
     // The address of the value inside object (valid as long as the object). Throws
     // "ERROR! Filed getter is undefined" without getter, then "type error" when expected is not the
     // field's type. The object must be of the class that registered the field.
-    const void* GetValue(const Pelago2Object* object, const TypeKey& expected) const;
+    const void* GetValue(const Pelago::Pelago2Object* object, const TypeKey& expected) const;
     // Calls the setter with the value read at `value` (of exactly the field's type). Throws
     // "ERROR! Filed setter is undefined" without setter, then "type error" when expected is not the
     // field's type. Nothing else happens: no undo, no notification, no validation.
-    void SetValue(Pelago2Object* object, const void* value, const TypeKey& expected) const;
+    void SetValue(Pelago::Pelago2Object* object, const void* value, const TypeKey& expected) const;
 
     // Typed forms of the two above; T must be the field's value type or "type error" is thrown.
     template <class T>
-    const T& GetValueAs(const Pelago2Object* object) const {
+    const T& GetValueAs(const Pelago::Pelago2Object* object) const {
         return *static_cast<const T*>(GetValue(object, TypeKeyOf<T>()));
     }
     template <class T>
-    void SetValueAs(Pelago2Object* object, const T& value) const {
+    void SetValueAs(Pelago::Pelago2Object* object, const T& value) const {
         SetValue(object, &value, TypeKeyOf<T>());
     }
 
@@ -312,8 +317,8 @@ constexpr bool CheckAccessorPair() {
 
 template <class C, class T>
 VYR_FIELD_INLINE FieldGetter FieldGetter::FromMember(const T& (C::*getter)() const) noexcept {
-    if constexpr (std::is_base_of_v<Pelago2Object, C>) {
-        return FromObjectMember<T>(static_cast<const T& (Pelago2Object::*)() const>(getter));
+    if constexpr (std::is_base_of_v<Pelago::Pelago2Object, C>) {
+        return FromObjectMember<T>(static_cast<const T& (Pelago::Pelago2Object::*)() const>(getter));
     } else {
         static_assert(std::is_polymorphic_v<C>,
                       "a field of a class that is not a Pelago2Object needs a polymorphic (interface) class");
@@ -325,8 +330,8 @@ template <class T, class C, class R, class P>
 VYR_FIELD_INLINE FieldSetter FieldSetter::FromMember(R (C::*setter)(P)) noexcept {
     static_assert(std::is_same_v<P, T> || std::is_same_v<P, const T&>,
                   "field setter must take the value type, by value or by const reference");
-    if constexpr (std::is_base_of_v<Pelago2Object, C>) {
-        return FromObjectMember<T, R, P>(static_cast<R (Pelago2Object::*)(P)>(setter));
+    if constexpr (std::is_base_of_v<Pelago::Pelago2Object, C>) {
+        return FromObjectMember<T, R, P>(static_cast<R (Pelago::Pelago2Object::*)(P)>(setter));
     } else {
         static_assert(std::is_polymorphic_v<C>,
                       "a field of a class that is not a Pelago2Object needs a polymorphic (interface) class");
@@ -343,16 +348,17 @@ Field MakeField(const TypeKey& type, const FieldGetter& getter, const FieldSette
 // The whole field of a Pelago2Object class, built once per value type and setter form: a registration
 // only converts its two member pointers and calls this.
 template <class T, class R, class P>
-VYR_FIELD_NOINLINE Field MakeObjectField(const char* name, const T& (Pelago2Object::*getter)() const,
-                                         R (Pelago2Object::*setter)(P), bool persistent, bool omitIfDefault,
-                                         std::vector<Attribute*>&& attributes) {
+VYR_FIELD_NOINLINE Field MakeObjectField(const char* name, const T& (Pelago::Pelago2Object::*getter)() const,
+                                         R (Pelago::Pelago2Object::*setter)(P), bool persistent,
+                                         bool omitIfDefault, std::vector<Attribute*>&& attributes) {
     return MakeField(TypeKeyOf<T>(), FieldGetter::FromObjectMember<T>(getter),
                      FieldSetter::FromObjectMember<T, R, P>(setter), name, persistent, omitIfDefault,
                      std::move(attributes));
 }
 
 template <class T>
-VYR_FIELD_NOINLINE Field MakeObjectGetterField(const char* name, const T& (Pelago2Object::*getter)() const,
+VYR_FIELD_NOINLINE Field MakeObjectGetterField(const char* name,
+                                               const T& (Pelago::Pelago2Object::*getter)() const,
                                                std::vector<Attribute*>&& attributes) {
     return MakeField(TypeKeyOf<T>(), FieldGetter::FromObjectMember<T>(getter), FieldSetter(), name, false,
                      false, std::move(attributes));
@@ -365,7 +371,8 @@ struct MemberClass<M C::*> {
     using Type = C;
 };
 template <class M>
-inline constexpr bool kIsObjectMember = std::is_base_of_v<Pelago2Object, typename MemberClass<M>::Type>;
+inline constexpr bool kIsObjectMember =
+    std::is_base_of_v<Pelago::Pelago2Object, typename MemberClass<M>::Type>;
 
 }  // namespace field_detail
 
@@ -382,8 +389,8 @@ VYR_FIELD_INLINE Field make_accessor_field(const char* name, G getter, S setter,
         const typename field_detail::GetterTraits<G>::Plain plainGetter = getter;
         const typename field_detail::SetterTraits<S>::Plain plainSetter = setter;
         return field_detail::MakeObjectField<T, R, P>(
-            name, static_cast<const T& (Pelago2Object::*)() const>(plainGetter),
-            static_cast<R (Pelago2Object::*)(P)>(plainSetter), persistent, omitIfDefault,
+            name, static_cast<const T& (Pelago::Pelago2Object::*)() const>(plainGetter),
+            static_cast<R (Pelago::Pelago2Object::*)(P)>(plainSetter), persistent, omitIfDefault,
             std::move(attributes));
     } else {
         return field_detail::MakeField(TypeKeyOf<T>(), FieldGetter::FromMember(getter),
@@ -416,7 +423,8 @@ VYR_FIELD_INLINE Field make_accessor_field_getter(const char* name, G getter,
     if constexpr (field_detail::kIsObjectMember<G>) {
         const typename field_detail::GetterTraits<G>::Plain plainGetter = getter;
         return field_detail::MakeObjectGetterField<T>(
-            name, static_cast<const T& (Pelago2Object::*)() const>(plainGetter), std::move(attributes));
+            name, static_cast<const T& (Pelago::Pelago2Object::*)() const>(plainGetter),
+            std::move(attributes));
     } else {
         return field_detail::MakeField(TypeKeyOf<T>(), FieldGetter::FromMember(getter), FieldSetter(), name,
                                        false, false, std::move(attributes));
@@ -432,3 +440,5 @@ template <auto Getter>
 VYR_FIELD_INLINE Field make_accessor_field_getter(const char* name, std::vector<Attribute*> attributes) {
     return make_accessor_field_getter(name, Getter, std::move(attributes));
 }
+
+}  // namespace Vyrco::Reflection

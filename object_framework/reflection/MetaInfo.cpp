@@ -2,6 +2,8 @@
 
 #include "object_framework/messages/ReflectionMessages.h"
 
+namespace Vyrco::Reflection {
+
 MetaInfo::MetaInfo(TypeKey type, std::vector<TypeKey> bases, std::string typeName, bool isInterface,
                    FieldMap fields, std::vector<Attribute*> attributes)
     : type_(type),
@@ -62,3 +64,5 @@ const Field& EmptyField() noexcept {
     static const Field empty;
     return empty;
 }
+
+}  // namespace Vyrco::Reflection

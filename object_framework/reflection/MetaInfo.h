@@ -8,6 +8,8 @@
 #include "object_framework/reflection/Field.h"
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Reflection {
+
 // One registered class as its registration gave it: key, flat ancestor list, stored type name,
 // interface flag, own fields and class attributes.
 //
@@ -59,3 +61,5 @@ private:
 
 // The shared empty Field that the find forms return when nothing is found.
 const Field& EmptyField() noexcept;
+
+}  // namespace Vyrco::Reflection

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace Vyrco::Reflection {
+
 TypeKey TypeKey::Decay(const TypeKey& key) noexcept {
     if (!key.IsPointer()) {
         return key;
@@ -63,3 +65,5 @@ const TypeKey& TypeKey::FloatList() noexcept {
 const TypeKey& TypeKey::StringList() noexcept {
     return TypeKeyOf<std::vector<std::string>>();
 }
+
+}  // namespace Vyrco::Reflection

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+namespace Vyrco {
+
 // 32-bit `long` and `unsigned long`.
 //
 // The project model and its files know a 32-bit `long` that is a type of its own, distinct from
@@ -26,6 +28,10 @@
 // the variant holds such a value as a double.
 enum class vyr_long : std::int32_t {};
 enum class vyr_ulong : std::uint32_t {};
+
+}  // namespace Vyrco
+
+namespace Vyrco::Reflection {
 
 // Identity of a reflected type: its run-time type identity plus flags telling classes, references to
 // object classes and enumerations apart. Equality and hashing look at the type identity only; the
@@ -115,10 +121,14 @@ private:
     std::size_t hash_;
 };
 
+}  // namespace Vyrco::Reflection
+
 template <>
-struct std::hash<TypeKey> {
-    std::size_t operator()(const TypeKey& key) const noexcept { return key.Hash(); }
+struct std::hash<Vyrco::Reflection::TypeKey> {
+    std::size_t operator()(const Vyrco::Reflection::TypeKey& key) const noexcept { return key.Hash(); }
 };
+
+namespace Vyrco::Reflection {
 
 namespace type_key_detail {
 
@@ -152,3 +162,5 @@ const TypeKey& TypeKeyOf() noexcept {
     static const TypeKey key = type_key_detail::MakeTypeKey<T>();
     return key;
 }
+
+}  // namespace Vyrco::Reflection

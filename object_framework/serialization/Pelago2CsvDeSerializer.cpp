@@ -17,6 +17,11 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_framework/values/VyrColor.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
@@ -351,3 +356,5 @@ void Pelago2CsvDeSerializer::ReportProgress(const int& current, const int& total
     if (progress_)
         progress_(current, total, stop);
 }
+
+}  // namespace Vyrco::Pelago

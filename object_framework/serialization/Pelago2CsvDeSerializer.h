@@ -15,14 +15,19 @@
 #include "object_framework/serialization/Pelago2CsvNode.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 
-class Pelago2Manager;
-class Pelago2Object;
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
 class Field;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Manager;
+class Pelago2Object;
 
 class Pelago2CsvDeSerializer {
 public:
-    using FieldRenames = std::unordered_map<TypeKey, std::unordered_map<std::string, std::string>>;
+    using FieldRenames = std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
 
     /// Keeps the manager (may be null), whose undo recording DeSerialize
     /// suspends. Create on the heap and end with Release; one import per
@@ -73,7 +78,7 @@ private:
     void BindReferences();
     /// The field of the column on `key`'s class: by name, else through the
     /// rename table of the exact class. `found` tells whether there is one.
-    const Field& FindField(const ClassTypeInfo& info, const TypeKey& key, const std::string& column,
+    const Reflection::Field& FindField(const Reflection::ClassTypeInfo& info, const Reflection::TypeKey& key, const std::string& column,
                            bool& found);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& stop);
     void ReportProgress(const int& current, const int& total, bool& stop);
@@ -82,10 +87,10 @@ private:
     Pelago2Manager* manager_ = nullptr;
     int lineOffset_ = 0;
     std::unordered_map<std::string, Pelago2Object*> pathTable_;
-    std::unordered_map<const Field*, std::vector<Pelago2Object*>> pendingReferences_;
+    std::unordered_map<const Reflection::Field*, std::vector<Pelago2Object*>> pendingReferences_;
     // Fields with pending references in the order they were first met, so
     // that binding runs in a fixed order.
-    std::vector<const Field*> pendingOrder_;
+    std::vector<const Reflection::Field*> pendingOrder_;
     FieldRenames fieldRenames_;
     Pelago2ErrorHandler errorHandler_;
     Pelago2ProgressCallback progress_;
@@ -94,3 +99,5 @@ private:
     // The object of the node being read while it is not linked yet.
     Pelago2Object* unlinked_ = nullptr;
 };
+
+}  // namespace Vyrco::Pelago

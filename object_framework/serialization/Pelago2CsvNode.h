@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+namespace Vyrco::Pelago {
+
 struct Pelago2CsvNode {
     /// Built by the writer: the object's indexed path. Built for the reader:
     /// the row's Path cell, the parent's indexed path.
@@ -20,3 +22,5 @@ struct Pelago2CsvNode {
     /// Cell texts by column name, exactly as written or read.
     std::map<std::string, std::string> Fields;
 };
+
+}  // namespace Vyrco::Pelago

@@ -13,6 +13,11 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_framework/values/VyrColor.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
@@ -227,3 +232,5 @@ void Pelago2CsvSerializer::ReportProgress(const int& current, const int& total, 
             abort_ = true;
     }
 }
+
+}  // namespace Vyrco::Pelago

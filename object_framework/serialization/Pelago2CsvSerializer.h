@@ -17,10 +17,15 @@
 #include "object_framework/serialization/Pelago2CsvNode.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 
-class Pelago2Manager;
-class Pelago2Object;
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
 class Field;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Manager;
+class Pelago2Object;
 
 class Pelago2CsvSerializer {
 public:
@@ -54,15 +59,15 @@ public:
 
 private:
     struct ClassFields {
-        const ClassTypeInfo* info = nullptr;
-        std::vector<const Field*> fields;
+        const Reflection::ClassTypeInfo* info = nullptr;
+        std::vector<const Reflection::Field*> fields;
     };
 
     void AddObject(Pelago2Object* object);
     void AddChildren(Pelago2Object* first);
     const ClassFields& GetSerializableFields(const Pelago2Object* object);
-    void SetProperty(Pelago2Object* object, const std::string& path, const ClassTypeInfo& info,
-                     const Field& field);
+    void SetProperty(Pelago2Object* object, const std::string& path, const Reflection::ClassTypeInfo& info,
+                     const Reflection::Field& field);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
     void ReportProgress(const int& current, const int& total, bool& stop);
 
@@ -76,5 +81,7 @@ private:
     std::vector<Pelago2CsvNode> nodes_;
     // Node index by path: the first node of a path receives its cells.
     std::unordered_map<std::string, size_t> nodeByPath_;
-    std::unordered_map<TypeKey, ClassFields> fieldCache_;
+    std::unordered_map<Reflection::TypeKey, ClassFields> fieldCache_;
 };
+
+}  // namespace Vyrco::Pelago

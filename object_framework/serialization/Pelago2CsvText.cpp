@@ -1,5 +1,7 @@
 #include "object_framework/serialization/Pelago2CsvText.h"
 
+namespace Vyrco::Pelago {
+
 std::string Pelago2CsvText::Quote(const std::string& text) {
     std::string cell;
     cell.reserve(text.size() + 2);
@@ -81,3 +83,5 @@ std::vector<std::vector<std::string>> Pelago2CsvText::SplitRows(const std::strin
     }
     return rows;
 }
+
+}  // namespace Vyrco::Pelago

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Vyrco::Pelago {
+
 struct Pelago2CsvText {
     /// `text` between double quotes, inner double quotes doubled.
     static std::string Quote(const std::string& text);
@@ -27,3 +29,5 @@ struct Pelago2CsvText {
     /// further row.
     static std::vector<std::vector<std::string>> SplitRows(const std::string& text);
 };
+
+}  // namespace Vyrco::Pelago

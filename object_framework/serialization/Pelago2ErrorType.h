@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+namespace Vyrco::Pelago {
+
 enum class Pelago2ErrorType : int {
     None = 0,
     /// Every report of the readers, writers and the comparison.
@@ -17,3 +19,5 @@ using Pelago2ErrorHandler = std::function<void(const Pelago2ErrorType&, const st
 using Pelago2ProgressCallback = std::function<void(const int&, const int&, bool&)>;
 /// Status message callback of the XML reader.
 using Pelago2MessageCallback = std::function<void(const std::string&)>;
+
+}  // namespace Vyrco::Pelago

@@ -24,6 +24,10 @@
 #include "object_framework/serialization/XmlStreamReader.h"
 #include "object_framework/values/Pelago2Converter.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
@@ -531,3 +535,5 @@ void Pelago2XmlDeSerializer::ReportProgress(const int& current, const int& total
     if (progress_)
         progress_(current, total, abort);
 }
+
+}  // namespace Vyrco::Pelago

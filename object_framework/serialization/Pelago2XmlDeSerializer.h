@@ -17,14 +17,19 @@
 #include "object_framework/serialization/XmlStreamReader.h"
 #include "object_framework/values/Pelago2Converter.h"
 
-class Pelago2Manager;
-class Pelago2Object;
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
 class Field;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Manager;
+class Pelago2Object;
 
 class Pelago2XmlDeSerializer {
 public:
-    using FieldRenames = std::unordered_map<TypeKey, std::unordered_map<std::string, std::string>>;
+    using FieldRenames = std::unordered_map<Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
     using IgnoredAttributes = std::unordered_map<std::string, std::vector<std::string>>;
 
     /// Keeps the manager (not owned; may be null), whose undo recording Load
@@ -95,11 +100,11 @@ private:
     // A field found for an attribute name of the current document.
     struct CachedField {
         std::string_view name;
-        const Field* field = nullptr;
+        const Reflection::Field* field = nullptr;
         Pelago2Converter::ValueKind kind = Pelago2Converter::ValueKind::None;
     };
     Pelago2Manager* manager_ = nullptr;
-    std::unordered_map<const ClassTypeInfo*, std::unordered_map<const char*, CachedField>> fieldCache_;
+    std::unordered_map<const Reflection::ClassTypeInfo*, std::unordered_map<const char*, CachedField>> fieldCache_;
     std::vector<std::string> skippedTypes_;
     IgnoredAttributes ignoredAttributes_;
     FieldRenames fieldRenames_;
@@ -113,3 +118,5 @@ private:
     // handed to the caller with the tree otherwise.
     std::vector<Pelago2Object*> placeholders_;
 };
+
+}  // namespace Vyrco::Pelago

@@ -27,6 +27,10 @@
 #include "object_framework/serialization/XmlText.h"
 #include "object_framework/values/Pelago2Converter.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace N = SerializationNames;
 namespace M = SerializationMessages;
 
@@ -580,3 +584,5 @@ void Pelago2XmlSerializer::ReportError(const Pelago2ErrorType& kind, const std::
         std::cerr << message << std::endl;
     }
 }
+
+}  // namespace Vyrco::Pelago

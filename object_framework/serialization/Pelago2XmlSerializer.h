@@ -14,10 +14,15 @@
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 
-class Pelago2Manager;
-class Pelago2Object;
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
 class Field;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Manager;
+class Pelago2Object;
 class XmlNode;
 
 class Pelago2XmlSerializer {
@@ -78,7 +83,7 @@ private:
     const ClassPlan& ClassOf(const Pelago2Object* object);
 
     Pelago2Manager* manager_ = nullptr;
-    std::unordered_map<TypeKey, std::unique_ptr<ClassPlan>> classes_;
+    std::unordered_map<Reflection::TypeKey, std::unique_ptr<ClassPlan>> classes_;
     std::unique_ptr<ClassPlan> unknownPlan_;
     Pelago2ErrorHandler errorHandler_;
     Pelago2ProgressCallback progress_;
@@ -87,3 +92,5 @@ private:
     bool abort_ = false;
     bool invalidText_ = false;
 };
+
+}  // namespace Vyrco::Pelago

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 const xmlChar* X(const std::string& s) {
@@ -538,3 +540,5 @@ void XmlNodeView::GetAttributes(std::vector<std::pair<std::string_view, std::str
 int XmlNodeView::CountElements(bool withDescendants) const {
     return node_ == nullptr ? 0 : Count(node_, withDescendants, true);
 }
+
+}  // namespace Vyrco::Pelago

@@ -17,6 +17,8 @@ struct _xmlDoc;
 struct _xmlNode;
 struct _xmlAttr;
 
+namespace Vyrco::Pelago {
+
 class XmlNode;
 class XmlAttribute;
 
@@ -263,3 +265,5 @@ private:
     XmlNode* owner_ = nullptr;
     std::vector<std::unique_ptr<XmlAttribute>> owned_;
 };
+
+}  // namespace Vyrco::Pelago

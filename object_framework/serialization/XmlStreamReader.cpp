@@ -8,6 +8,8 @@
 
 #include "object_framework/serialization/XmlDocument.h"
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 // Entities are replaced so that "&amp;" reaches the handler as "&" (without
@@ -164,3 +166,5 @@ long long XmlStreamReader::CountElements(const char* bytes, size_t length) {
     }
     return count;
 }
+
+}  // namespace Vyrco::Pelago

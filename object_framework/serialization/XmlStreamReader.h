@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace Vyrco::Pelago {
+
 using XmlAttributeList = std::vector<std::pair<std::string_view, std::string_view>>;
 
 /// Receives the elements of a document. The views are valid during the call
@@ -44,3 +46,5 @@ public:
     /// UTF-32). Exact for well-formed documents.
     static long long CountElements(const char* bytes, size_t length);
 };
+
+}  // namespace Vyrco::Pelago

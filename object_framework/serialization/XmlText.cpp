@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Vyrco::Pelago {
+
 bool XmlText::IsStorable(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
@@ -44,3 +46,5 @@ bool XmlText::IsStorable(std::string_view text) {
     }
     return true;
 }
+
+}  // namespace Vyrco::Pelago

@@ -13,6 +13,10 @@
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "object_framework/values/Pelago2Converter.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using Kind = Pelago2Converter::ValueKind;
@@ -253,3 +257,5 @@ Pelago2RoundTripReport Pelago2RoundTripAllClasses(const Pelago2RoundTripOptions&
     }
     return all;
 }
+
+}  // namespace Vyrco::Pelago

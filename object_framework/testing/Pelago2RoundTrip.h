@@ -16,6 +16,8 @@
 
 #include "object_framework/reflection/TypeKey.h"
 
+namespace Vyrco::Pelago {
+
 struct Pelago2RoundTripOptions {
     /// Stored type names of classes to leave out.
     std::vector<std::string> skippedTypeNames;
@@ -41,9 +43,12 @@ struct Pelago2RoundTripReport {
 };
 
 /// Round-trips one class. A class the factory cannot create is a failure.
-Pelago2RoundTripReport Pelago2RoundTripClass(const TypeKey& key, const Pelago2RoundTripOptions& options = {});
+Pelago2RoundTripReport Pelago2RoundTripClass(const Reflection::TypeKey& key,
+                                             const Pelago2RoundTripOptions& options = {});
 
 /// Round-trips every registered class that is not an interface, has a
 /// stored type name and can be created by the type factory, in the order of
 /// their stored type names.
 Pelago2RoundTripReport Pelago2RoundTripAllClasses(const Pelago2RoundTripOptions& options = {});
+
+}  // namespace Vyrco::Pelago

@@ -4,6 +4,8 @@
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "object_framework/serialization/XmlDocument.h"
 
+namespace Vyrco::Pelago {
+
 namespace N = SerializationNames;
 
 std::string Pelago2XmlTextThroughDocument(Pelago2Object* object) {
@@ -28,3 +30,5 @@ std::string Pelago2XmlTextThroughDocument(Pelago2Object* object) {
         return std::string();
     return text;
 }
+
+}  // namespace Vyrco::Pelago

@@ -7,8 +7,12 @@
 
 #include <string>
 
+namespace Vyrco::Pelago {
+
 class Pelago2Object;
 
 /// The formatted document of `object` with its subtree, or "" when the
 /// writer reports any error.
 std::string Pelago2XmlTextThroughDocument(Pelago2Object* object);
+
+}  // namespace Vyrco::Pelago

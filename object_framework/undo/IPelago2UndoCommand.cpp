@@ -3,6 +3,8 @@
 #include "object_framework/messages/UndoMessages.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 
+namespace Vyrco::Pelago::Undo {
+
 IPelago2UndoCommand::IPelago2UndoCommand(Pelago2Object* target) : target_(target) {}
 
 IPelago2UndoCommand::~IPelago2UndoCommand() = default;
@@ -101,3 +103,5 @@ const char* IPelago2UndoCommand::TypeName(int type) {
             return UndoMessages::kTypeNone;
     }
 }
+
+}  // namespace Vyrco::Pelago::Undo

@@ -2,7 +2,12 @@
 
 #include <string>
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Pelago::Undo {
+
 class Pelago2UndoManager;
 
 // Base of every command of the undo history: one recorded change of the object
@@ -92,3 +97,5 @@ private:
     IPelago2UndoCommand* next_ = nullptr;
     Pelago2UndoManager* undoManager_ = nullptr;
 };
+
+}  // namespace Vyrco::Pelago::Undo

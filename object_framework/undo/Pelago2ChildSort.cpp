@@ -5,6 +5,8 @@
 #include "object_framework/objects/Pelago2Manager.h"
 #include "object_framework/objects/Pelago2Object.h"
 
+namespace Vyrco::Pelago::Undo {
+
 std::vector<Pelago2Object*> Pelago2ChildSort::SortChildren(
     Pelago2Manager* manager, Pelago2Object* parent,
     const std::function<int(Pelago2Object*, Pelago2Object*)>& compare, bool recursive) {
@@ -47,8 +49,14 @@ std::vector<Pelago2Object*> Pelago2ChildSort::SortChildren(
     return moved;
 }
 
+}  // namespace Vyrco::Pelago::Undo
+
+namespace Vyrco::Pelago {
+
 std::vector<Pelago2Object*> Pelago2Utility::SortChildren(
     Pelago2Manager* manager, Pelago2Object* parent,
     const std::function<int(Pelago2Object*, Pelago2Object*)>& compare, bool recursive) {
-    return Pelago2ChildSort::SortChildren(manager, parent, compare, recursive);
+    return Undo::Pelago2ChildSort::SortChildren(manager, parent, compare, recursive);
 }
+
+}  // namespace Vyrco::Pelago

@@ -6,8 +6,12 @@
 #include <functional>
 #include <vector>
 
+namespace Vyrco::Pelago {
 class Pelago2Manager;
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Pelago::Undo {
 
 struct Pelago2ChildSort {
     /// Puts the children of `parent` into the order of `compare` (greater
@@ -21,3 +25,5 @@ struct Pelago2ChildSort {
         Pelago2Manager* manager, Pelago2Object* parent,
         const std::function<int(Pelago2Object*, Pelago2Object*)>& compare, bool recursive);
 };
+
+}  // namespace Vyrco::Pelago::Undo

@@ -11,6 +11,11 @@
 #include "object_framework/values/Pelago2Converter.h"
 #include "object_framework/values/VyrColor.h"
 
+namespace Vyrco::Pelago::Undo {
+
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace M = SerializationMessages;
 
 Pelago2Compare::Pelago2Compare(Pelago2Manager* manager) : manager_(manager) {}
@@ -168,3 +173,5 @@ void Pelago2Compare::ReportError(const Pelago2ErrorType& kind, const std::string
         std::cerr << message << std::endl;
     }
 }
+
+}  // namespace Vyrco::Pelago::Undo

@@ -12,9 +12,16 @@
 #include "object_framework/serialization/Pelago2CsvNode.h"
 #include "object_framework/serialization/Pelago2ErrorType.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Manager;
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago::Undo {
 
 class Pelago2Compare {
 public:
@@ -41,7 +48,8 @@ private:
     void CollectTree(Pelago2Object* root, int side);
     void CollectChildren(Pelago2Object* first, int side);
     void CollectFields(Pelago2Object* object, int side);
-    void SetProperty(Pelago2Object* object, const ClassTypeInfo& info, const std::string& name, int side);
+    void SetProperty(Pelago2Object* object, const Reflection::ClassTypeInfo& info, const std::string& name,
+                     int side);
     void ReportError(const Pelago2ErrorType& kind, const std::string& message, bool& abort);
     void CompareNodes(std::ostream& out, const Pelago2CsvNode& a, const Pelago2CsvNode& b);
 
@@ -55,3 +63,5 @@ private:
     std::unordered_map<std::string, size_t> byPath_[2];
     std::string prefix_[2];
 };
+
+}  // namespace Vyrco::Pelago::Undo

@@ -6,6 +6,8 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 
+namespace Vyrco::Pelago::Undo {
+
 namespace {
 
 // True when object currently sits among parent's children. O(1): a removed
@@ -357,3 +359,5 @@ void Pelago2UndoCommandGroup::Commit() {
         child->Commit();
     }
 }
+
+}  // namespace Vyrco::Pelago::Undo

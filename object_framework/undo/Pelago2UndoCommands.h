@@ -5,6 +5,8 @@
 
 #include "object_framework/undo/IPelago2UndoCommand.h"
 
+namespace Vyrco::Pelago::Undo {
+
 // The concrete undo commands. Each change command changes the tree only through
 // the low-level link operations of Pelago2Object (no undo, no notification)
 // and reports every step to its undo manager through MarkDone/MarkUndone.
@@ -153,3 +155,5 @@ public:
     // Commits every child (Update children take their after snapshots).
     void Commit() override;
 };
+
+}  // namespace Vyrco::Pelago::Undo

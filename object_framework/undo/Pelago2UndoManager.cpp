@@ -8,6 +8,8 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/undo/Pelago2UndoCommands.h"
 
+namespace Vyrco::Pelago::Undo {
+
 namespace {
 
 // Resets the running state when a command's Undo or Redo throws, so that the
@@ -557,3 +559,5 @@ void Pelago2UndoManager::FillUndoChangeList(Pelago2UndoRedoGroupNotifyArgs* list
             break;
     }
 }
+
+}  // namespace Vyrco::Pelago::Undo

@@ -8,8 +8,13 @@
 #include "object_framework/undo/IPelago2UndoCommand.h"
 #include "object_framework/undo/Pelago2UndoRedoNotifyArgs.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Manager;
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Pelago::Undo {
+
 class Pelago2UndoCommandRoot;
 class Pelago2UndoCommandGroup;
 class Pelago2UndoCommandCreate;
@@ -150,3 +155,5 @@ private:
     // Objects the history holds outside the tree; see OwnsObject.
     std::unordered_set<const Pelago2Object*> ownedObjects_;
 };
+
+}  // namespace Vyrco::Pelago::Undo

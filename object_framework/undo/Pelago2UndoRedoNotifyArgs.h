@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}  // namespace Vyrco::Pelago
+
+namespace Vyrco::Pelago::Undo {
 
 // Notifications that the undo manager hands its one listener, and the
 // per-object change records of the list form of a group notification.
@@ -199,3 +203,5 @@ public:
 private:
     static constexpr int kKindValue = kChangeHistory;
 };
+
+}  // namespace Vyrco::Pelago::Undo

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace Vyrco::Graphics {
+
 namespace {
 
 struct NamedColor {
@@ -223,3 +225,5 @@ const std::map<uint32_t, std::string>& ArgbToColorName() {
 namespace {
 const bool kTablesBuilt = (ColorNameToArgb(), ArgbToColorName(), true);
 }  // namespace
+
+}  // namespace Vyrco::Graphics

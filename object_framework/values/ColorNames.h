@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+namespace Vyrco::Graphics {
+
 // The named colours of the colour text form.
 //
 // Both tables are built once, on first use (thread-safe), and never change afterwards; any thread may
@@ -16,3 +18,5 @@ const std::map<std::string, uint32_t, std::less<>>& ColorNameToArgb();
 /// Packed ARGB value to name: one name per distinct value of the 174 named colours, the first name in
 /// table order winning (0xFF00FFFF is "Aqua", not "Cyan"); "Color [Empty]" is not in it.
 const std::map<uint32_t, std::string>& ArgbToColorName();
+
+}  // namespace Vyrco::Graphics

@@ -10,6 +10,8 @@
 
 #include "object_framework/messages/ValueMessages.h"
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 // isspace() of the "C" locale, spelled out so that the process locale cannot widen it.
@@ -256,3 +258,5 @@ std::string NumberText::Fixed6(double value) {
     AppendFixed6(out, value);
     return out;
 }
+
+}  // namespace Vyrco::Pelago

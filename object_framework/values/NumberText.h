@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace Vyrco::Pelago {
+
 // Locale-independent reading and writing of numbers as the framework's files and texts hold them.
 //
 // The authoring tool sets the process locale from the environment, so nothing here may go through the C
@@ -66,3 +68,5 @@ struct NumberText {
     static void AppendFixed6(std::string& out, double value);
     static std::string Fixed6(double value);
 };
+
+}  // namespace Vyrco::Pelago

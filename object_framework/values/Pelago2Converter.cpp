@@ -24,6 +24,11 @@
 #include "object_framework/values/VyrTime.h"
 #include "object_framework/values/VyrUuid.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using Kind = Pelago2Converter::ValueKind;
@@ -739,3 +744,5 @@ bool Pelago2Converter::IsDefaultValue(const Pelago2Object* object, const ClassTy
                                       const std::string& fieldName) {
     return IsDefaultValue(object, info, info.GetField(fieldName));
 }
+
+}  // namespace Vyrco::Pelago

@@ -11,9 +11,14 @@
 
 #include "object_framework/reflection/TypeKey.h"
 
-class Pelago2Object;
+namespace Vyrco::Reflection {
 class Field;
 class ClassTypeInfo;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Pelago {
+
+class Pelago2Object;
 class Pelago2Variant;
 
 class Pelago2Converter {
@@ -47,7 +52,7 @@ public:
     };
 
     /// The kind of a field's value key. Never throws.
-    static ValueKind Classify(const TypeKey& key) noexcept;
+    static ValueKind Classify(const Reflection::TypeKey& key) noexcept;
 
     /// Stores the value that `text` gives into the object's field. True when
     /// stored (or when the field has no setter: nothing happens); false for a
@@ -58,58 +63,60 @@ public:
     /// inside lists and time texts throw std::invalid_argument or
     /// std::out_of_range; getters, setters and the registries throw their
     /// const char* texts. On every failure the field keeps its value.
-    static bool Convert(Pelago2Object* object, const Field& field, const std::string& text);
+    static bool Convert(Pelago2Object* object, const Reflection::Field& field, const std::string& text);
 
     /// As above; when `failure` is not null, the text of any failure, a
     /// malformed or out-of-range scalar number included (the field then
     /// holds 0 and the result is true), is stored there instead of being
     /// written to standard error. Readers report it through their error
     /// callbacks. `failure` is emptied first.
-    static bool Convert(Pelago2Object* object, const Field& field, const std::string& text,
+    static bool Convert(Pelago2Object* object, const Reflection::Field& field, const std::string& text,
                         std::string* failure);
     /// As above with the field's kind, Classify(field.GetType()), already
     /// known: readers classify each field once, not once per object.
-    static bool Convert(Pelago2Object* object, const Field& field, ValueKind kind, const std::string& text,
+    static bool Convert(Pelago2Object* object, const Reflection::Field& field, ValueKind kind, const std::string& text,
                         std::string* failure);
 
     /// The same after ClassTypeInfo::GetField(fieldName) (which throws
     /// "ClassTypeInfo::GetField: unknown Field!!!" for a missing name).
-    static bool Convert(Pelago2Object* object, const ClassTypeInfo& info, const std::string& fieldName,
+    static bool Convert(Pelago2Object* object, const Reflection::ClassTypeInfo& info, const std::string& fieldName,
                         const std::string& text);
 
     /// A variant holding the value `text` gives for the field's type, without
     /// touching any object. Enumerations give their value as int; references,
     /// types without a text form and the named failures give an empty
     /// variant (the failures also write their message to standard error).
-    static Pelago2Variant Convert(const Field& field, const std::string& text);
+    static Pelago2Variant Convert(const Reflection::Field& field, const std::string& text);
 
     /// The text of the object's current value of the field ("" for types
     /// without a text form). Throws the getter's and the enumeration
     /// registry's texts.
-    static std::string ToString(const Pelago2Object* object, const Field& field);
+    static std::string ToString(const Pelago2Object* object, const Reflection::Field& field);
     /// As above with the field's kind already known.
-    static std::string ToString(const Pelago2Object* object, const Field& field, ValueKind kind);
-    static std::string ToString(const Pelago2Object* object, const ClassTypeInfo& info,
+    static std::string ToString(const Pelago2Object* object, const Reflection::Field& field, ValueKind kind);
+    static std::string ToString(const Pelago2Object* object, const Reflection::ClassTypeInfo& info,
                                 const std::string& fieldName);
 
     /// The text of the field on the class's default-value object; colours,
     /// times and references give "", uuids the nil uuid text. Throws
     /// "unknown Default Value Objet " when the class has no default object.
-    static std::string DefaultValueToString(const ClassTypeInfo& info, const Field& field);
-    static std::string DefaultValueToString(const ClassTypeInfo& info, const std::string& fieldName);
+    static std::string DefaultValueToString(const Reflection::ClassTypeInfo& info, const Reflection::Field& field);
+    static std::string DefaultValueToString(const Reflection::ClassTypeInfo& info, const std::string& fieldName);
 
     /// Whether the object's value equals the value on the class's
     /// default-value object (uuids never; times when zero). Throws as
     /// DefaultValueToString.
-    static bool IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info, const Field& field);
+    static bool IsDefaultValue(const Pelago2Object* object, const Reflection::ClassTypeInfo& info, const Reflection::Field& field);
     /// As above against the class's default-value object `defaults`, with the
     /// field's kind already known: writers look both up once per class.
-    static bool IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Field& field,
+    static bool IsDefaultValue(const Pelago2Object* object, const Pelago2Object& defaults, const Reflection::Field& field,
                                ValueKind kind);
     /// As above on the values themselves: `value` and `defaultValue` point at
     /// values of the kind's type (what Field::GetValue gives); `defaultValue`
     /// is not read for uuids and times.
     static bool IsDefaultValue(const void* value, const void* defaultValue, ValueKind kind);
-    static bool IsDefaultValue(const Pelago2Object* object, const ClassTypeInfo& info,
+    static bool IsDefaultValue(const Pelago2Object* object, const Reflection::ClassTypeInfo& info,
                                const std::string& fieldName);
 };
+
+}  // namespace Vyrco::Pelago

@@ -4,6 +4,8 @@
 
 #include "object_framework/values/NumberText.h"
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 // The single-precision machine epsilon, 2^-23, used as an absolute bound.
@@ -72,3 +74,5 @@ std::string Pelago2FieldValuesToString(const std::vector<Pelago2FieldValue<unsig
 std::string Pelago2FieldValuesToString(const std::vector<Pelago2FieldValue<float>>& values) {
     return JoinEntries(values);
 }
+
+}  // namespace Vyrco::Pelago

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace Vyrco::Pelago {
+
 /// One named entry of a list-valued field (plug-in parameters, equaliser bands, sort orders): a key
 /// and a value. The object model uses T = bool, unsigned short, float and double; the variant and the
 /// value text carry lists of the first three.
@@ -57,3 +59,5 @@ std::string Pelago2FieldValue<float>::ToString() const;
 std::string Pelago2FieldValuesToString(const std::vector<Pelago2FieldValue<bool>>& values);
 std::string Pelago2FieldValuesToString(const std::vector<Pelago2FieldValue<unsigned short>>& values);
 std::string Pelago2FieldValuesToString(const std::vector<Pelago2FieldValue<float>>& values);
+
+}  // namespace Vyrco::Pelago

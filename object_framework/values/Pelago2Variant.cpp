@@ -12,6 +12,11 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/values/NumberText.h"
 
+namespace Vyrco::Pelago {
+
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Alternative 0 occupies no storage; this tag lets the dispatch below treat it like the others.
@@ -822,3 +827,5 @@ VYR_INSTANTIATE_CAST(VyrColor)
 VYR_INSTANTIATE_CAST(vyr_uuid)
 VYR_INSTANTIATE_CAST(Pelago2Object*)
 #undef VYR_INSTANTIATE_CAST
+
+}  // namespace Vyrco::Pelago

@@ -12,6 +12,8 @@
 #include "object_framework/values/VyrTime.h"
 #include "object_framework/values/VyrUuid.h"
 
+namespace Vyrco::Pelago {
+
 class Pelago2Object;
 
 /// One field value of any reflected field type, carried through the framework without templates: the
@@ -111,7 +113,7 @@ public:
     Pelago2Variant(std::vector<unsigned char> value) noexcept;
     Pelago2Variant(std::vector<Pelago2FieldValue<bool>> value) noexcept;
     Pelago2Variant(vyr_time value) noexcept;
-    Pelago2Variant(const VyrColor& value) noexcept;
+    Pelago2Variant(const Graphics::VyrColor& value) noexcept;
     Pelago2Variant(const vyr_uuid& value) noexcept;
     Pelago2Variant(Pelago2Object* value) noexcept;
     /// A reference is held as a non-const object pointer; refusing const pointers here keeps them from
@@ -133,7 +135,7 @@ public:
     ///    `value` outside rule 2: the empty variant.
     /// If copying a list throws, nothing is built and the exception propagates. Any thread once the
     /// registries are filled.
-    Pelago2Variant(const TypeKey& key, const void* value);
+    Pelago2Variant(const Reflection::TypeKey& key, const void* value);
 
     Pelago2Variant(const Pelago2Variant& other);
     /// The source keeps its alternative with a moved-from value (an empty string or list).
@@ -172,7 +174,7 @@ public:
     /// The alternative that typed construction gives a non-null value of the type `key` names (rules 1
     /// to 4 above; 25 for the Pelago2Object key); 0 when the type has no alternative. Lets field writes
     /// refuse a variant that does not hold the field's type. Any thread once the registries are filled.
-    static int AlternativeOf(const TypeKey& key);
+    static int AlternativeOf(const Reflection::TypeKey& key);
 
 private:
     void Destroy() noexcept;
@@ -206,7 +208,7 @@ inline constexpr bool kIsPelago2VariantCastTarget =
     std::is_same_v<T, std::vector<Pelago2FieldValue<unsigned short>>> || std::is_same_v<T, const char*> ||
     std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<std::string>> ||
     std::is_same_v<T, std::vector<Pelago2FieldValue<bool>>> || std::is_same_v<T, vyr_time> ||
-    std::is_same_v<T, VyrColor> || std::is_same_v<T, vyr_uuid> || std::is_same_v<T, Pelago2Object*>;
+    std::is_same_v<T, Graphics::VyrColor> || std::is_same_v<T, vyr_uuid> || std::is_same_v<T, Pelago2Object*>;
 
 /// Reads the held value as T (lists and strings are copied).
 ///
@@ -223,3 +225,5 @@ inline constexpr bool kIsPelago2VariantCastTarget =
 /// one included, and std::bad_variant_access when the variant is valueless. Never changes the variant.
 template <class T>
 requires kIsPelago2VariantCastTarget<T> T Pelago2VariantCast(const Pelago2Variant& variant);
+
+}  // namespace Vyrco::Pelago

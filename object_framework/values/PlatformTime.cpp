@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace Vyrco::Pelago {
+
 int64_t PlatformTimeNow() {
     return static_cast<int64_t>(std::time(nullptr));
 }
@@ -31,3 +33,5 @@ bool PlatformFileModifiedTime(const std::string& path, int64_t& seconds) {
     seconds = static_cast<int64_t>(status.st_mtime);
     return true;
 }
+
+}  // namespace Vyrco::Pelago

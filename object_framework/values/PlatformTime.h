@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 
+namespace Vyrco::Pelago {
+
 // Calendar-time primitives of the platform, built on POSIX.
 //
 // These stand in for the Windows C runtime's 64-bit time functions:
@@ -27,3 +29,5 @@ bool PlatformLocalTime(int64_t seconds, std::tm& local);
 int64_t PlatformMakeTime(std::tm& local);
 /// The last-modification time of the file at the UTF-8 path `path`. False when its status cannot be read.
 bool PlatformFileModifiedTime(const std::string& path, int64_t& seconds);
+
+}  // namespace Vyrco::Pelago

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <mutex>
 
+namespace Vyrco::Pelago {
+
 namespace {
 
 // Fresh ids come from a generator per thread (xoshiro256**), seeded once from
@@ -128,3 +130,5 @@ int PlatformUuidFromString(const char* text, uint8_t (&record)[16]) {
     SwapRecordOrder(bytes, record);
     return kPlatformUuidOk;
 }
+
+}  // namespace Vyrco::Pelago

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Vyrco::Pelago {
+
 // Object-id primitives of the platform, built on libuuid.
 //
 // These stand in for the Windows RPC UUID functions:
@@ -34,3 +36,5 @@ int PlatformUuidToString(const uint8_t (&record)[16], std::string& text);
 /// Returns kPlatformUuidOk and fills `record`, or kPlatformUuidInvalidString and leaves `record` as it was
 /// (also for a null text).
 int PlatformUuidFromString(const char* text, uint8_t (&record)[16]);
+
+}  // namespace Vyrco::Pelago

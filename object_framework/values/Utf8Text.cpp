@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Vyrco::Pelago {
+
 bool Utf8Text::IsValid(std::string_view text) {
     const auto* p = reinterpret_cast<const uint8_t*>(text.data());
     const auto* const end = p + text.size();
@@ -50,3 +52,5 @@ bool Utf8Text::IsValid(std::string_view text) {
     }
     return true;
 }
+
+}  // namespace Vyrco::Pelago

@@ -4,6 +4,11 @@
 #include "object_framework/values/ColorNames.h"
 #include "object_framework/values/NumberText.h"
 
+namespace Vyrco::Graphics {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 bool InByteRange(int32_t component) {
@@ -16,10 +21,18 @@ const TypeKey& VyrColor::StaticTypeKey() noexcept {
     return TypeKeyOf<VyrColor>();
 }
 
+}  // namespace Vyrco::Graphics
+
+namespace Vyrco::Reflection {
+
 // Declared with the other predefined keys; defined here, where the type is complete.
 const TypeKey& TypeKey::Color() noexcept {
-    return TypeKeyOf<VyrColor>();
+    return TypeKeyOf<Graphics::VyrColor>();
 }
+
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Graphics {
 
 VyrColor::VyrColor(std::string_view text) {
     TryParse(text, *this);
@@ -86,3 +99,5 @@ bool VyrColor::TryParse(std::string_view text, VyrColor& color) {
     }
     return false;
 }
+
+}  // namespace Vyrco::Graphics

@@ -4,7 +4,11 @@
 #include <string>
 #include <string_view>
 
+namespace Vyrco::Reflection {
 class TypeKey;
+}  // namespace Vyrco::Reflection
+
+namespace Vyrco::Graphics {
 
 /// A colour of four 32-bit components (red, green, blue, alpha), the value type of colour fields.
 ///
@@ -33,7 +37,7 @@ public:
     static const VyrColor Empty;
 
     /// The predefined key of the colour type (TypeKeyOf<VyrColor>(), a class key). Any thread.
-    static const TypeKey& StaticTypeKey() noexcept;
+    static const Reflection::TypeKey& StaticTypeKey() noexcept;
 
     constexpr int32_t GetR() const { return red_; }
     constexpr int32_t GetG() const { return green_; }
@@ -83,3 +87,5 @@ private:
 };
 
 inline constexpr VyrColor VyrColor::Empty{0, 0, 0, 0};
+
+}  // namespace Vyrco::Graphics

@@ -11,6 +11,11 @@
 #include "object_framework/values/PlatformTime.h"
 #include "object_framework/values/Utf8Text.h"
 
+namespace Vyrco {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Cuts the next piece of `rest` at `separator`. `required` says whether the separator must follow the
@@ -117,3 +122,5 @@ bool vyr_time::FromString(const std::string& text) {
     seconds_ = PlatformMakeTime(local);
     return true;
 }
+
+}  // namespace Vyrco

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Vyrco {
+
 /// A calendar time: seconds since 1970-01-01 00:00:00 UTC in one 64-bit signed integer. Zero means that no
 /// time is set; a new value is zero. A plain value: copied freely, no allocation.
 ///
@@ -49,3 +51,5 @@ public:
 private:
     int64_t seconds_ = 0;
 };
+
+}  // namespace Vyrco

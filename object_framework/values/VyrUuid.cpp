@@ -5,6 +5,11 @@
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/values/PlatformUuid.h"
 
+namespace Vyrco {
+
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // The record is exactly the 16 bytes of the struct (checked by the static_assert in the header); the
@@ -75,3 +80,5 @@ void vyr_uuid::SwapByteOrder(const vyr_uuid& source, vyr_uuid& target) {
                            s[8], s[9], s[10], s[11], s[12], s[13], s[14], s[15]};
     std::memcpy(&target, swapped, sizeof swapped);
 }
+
+}  // namespace Vyrco

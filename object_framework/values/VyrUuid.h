@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Vyrco {
+
 /// The 16-byte unique id that every project object carries, laid out as the Windows GUID record: a 32-bit
 /// number, two 16-bit numbers and 8 bytes, the numbers in the machine's (little-endian) byte order.
 ///
@@ -44,3 +46,5 @@ struct vyr_uuid {
 };
 
 static_assert(sizeof(vyr_uuid) == 16, "vyr_uuid must keep the 16-byte record layout");
+
+}  // namespace Vyrco

@@ -5,6 +5,9 @@
 #include "object_model/attributes/TwObjectDisplayAttribute.h"
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
 namespace {

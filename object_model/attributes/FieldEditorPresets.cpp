@@ -5,6 +5,9 @@
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
 namespace {

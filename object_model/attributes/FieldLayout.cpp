@@ -8,6 +8,8 @@
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
 namespace {

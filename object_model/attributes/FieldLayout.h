@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
+}
+namespace Vyrco::Reflection {
 class Field;
+}
 
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
@@ -20,7 +24,7 @@ inline constexpr int32_t kBasicFieldsGroup = 10;
 
 struct PropertyGridRow {
     std::string key;
-    const Field* field = nullptr;
+    const Reflection::Field* field = nullptr;
     const TwFieldDisplayAttribute* display = nullptr;
 };
 
@@ -34,7 +38,7 @@ struct PropertyGridGroup {
 };
 
 // The groups of the property grid for an object of the class, sorted by category number.
-std::vector<PropertyGridGroup> BuildPropertyGridGroups(const ClassTypeInfo& info);
+std::vector<PropertyGridGroup> BuildPropertyGridGroups(const Reflection::ClassTypeInfo& info);
 
 struct ListColumn {
     std::string key;
@@ -48,6 +52,6 @@ struct ListColumn {
 };
 
 // The field columns of the list views for objects of the class, by display order, then by key.
-std::vector<ListColumn> BuildListColumns(const ClassTypeInfo& info);
+std::vector<ListColumn> BuildListColumns(const Reflection::ClassTypeInfo& info);
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwAttributes

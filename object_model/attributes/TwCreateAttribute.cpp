@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
 TwCreateAttribute::TwCreateAttribute(TypeKey child, QString text)

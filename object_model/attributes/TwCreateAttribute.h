@@ -21,45 +21,46 @@ class TwCreateAttribute : public Vyrco::KoggQt::Attributes::LocalizeTextAttribut
     VYR_ATTRIBUTE_TYPE_KEY(TwCreateAttribute)
 
 public:
-    using TypeList = std::vector<TypeKey>;
+    using TypeList = std::vector<Reflection::TypeKey>;
 
     // Second text, feature, component mask, parents.
-    static TwCreateAttribute* WithSecondTextFeature(TypeKey child, QString text, std::string secondText,
-                                                    std::string feature, int32_t componentMask,
-                                                    TypeList parents);
+    static TwCreateAttribute* WithSecondTextFeature(Reflection::TypeKey child, QString text,
+                                                    std::string secondText, std::string feature,
+                                                    int32_t componentMask, TypeList parents);
     // Second text, component mask, parents.
-    static TwCreateAttribute* WithSecondText(TypeKey child, QString text, std::string secondText,
+    static TwCreateAttribute* WithSecondText(Reflection::TypeKey child, QString text, std::string secondText,
                                              int32_t componentMask, TypeList parents);
     // Parameter kind, component mask, maximum count, enabled, visible.
-    static TwCreateAttribute* ParameterLimited(TypeKey child, QString text, int32_t parameterKind,
+    static TwCreateAttribute* ParameterLimited(Reflection::TypeKey child, QString text, int32_t parameterKind,
                                                int32_t componentMask, int32_t maximumCount, bool enabled,
                                                bool visible);
     // Parameter kind, component mask, parents, maximum count, enabled, visible.
-    static TwCreateAttribute* ParameterLimitedInParents(TypeKey child, QString text, int32_t parameterKind,
-                                                        int32_t componentMask, TypeList parents,
-                                                        int32_t maximumCount, bool enabled, bool visible);
+    static TwCreateAttribute* ParameterLimitedInParents(Reflection::TypeKey child, QString text,
+                                                        int32_t parameterKind, int32_t componentMask,
+                                                        TypeList parents, int32_t maximumCount, bool enabled,
+                                                        bool visible);
     // Parameter kind, component mask, parents, enabled, visible.
-    static TwCreateAttribute* ParameterInParents(TypeKey child, QString text, int32_t parameterKind,
-                                                 int32_t componentMask, TypeList parents, bool enabled,
-                                                 bool visible);
+    static TwCreateAttribute* ParameterInParents(Reflection::TypeKey child, QString text,
+                                                 int32_t parameterKind, int32_t componentMask,
+                                                 TypeList parents, bool enabled, bool visible);
     // Parameter kind, component mask, enabled, visible.
-    static TwCreateAttribute* Parameter(TypeKey child, QString text, int32_t parameterKind,
+    static TwCreateAttribute* Parameter(Reflection::TypeKey child, QString text, int32_t parameterKind,
                                         int32_t componentMask, bool enabled, bool visible);
     // Component mask, maximum count, enabled, visible.
-    static TwCreateAttribute* Limited(TypeKey child, QString text, int32_t componentMask,
+    static TwCreateAttribute* Limited(Reflection::TypeKey child, QString text, int32_t componentMask,
                                       int32_t maximumCount, bool enabled, bool visible);
     // Component mask, feature, parents, enabled, visible.
-    static TwCreateAttribute* FeatureInParents(TypeKey child, QString text, int32_t componentMask,
+    static TwCreateAttribute* FeatureInParents(Reflection::TypeKey child, QString text, int32_t componentMask,
                                                std::string feature, TypeList parents, bool enabled,
                                                bool visible);
     // Component mask, feature, enabled, visible.
-    static TwCreateAttribute* Feature(TypeKey child, QString text, int32_t componentMask, std::string feature,
-                                      bool enabled, bool visible);
+    static TwCreateAttribute* Feature(Reflection::TypeKey child, QString text, int32_t componentMask,
+                                      std::string feature, bool enabled, bool visible);
     // Component mask, enabled, visible.
-    static TwCreateAttribute* Plain(TypeKey child, QString text, int32_t componentMask, bool enabled,
-                                    bool visible);
+    static TwCreateAttribute* Plain(Reflection::TypeKey child, QString text, int32_t componentMask,
+                                    bool enabled, bool visible);
 
-    const TypeKey& GetChildClass() const noexcept { return childClass_; }
+    const Reflection::TypeKey& GetChildClass() const noexcept { return childClass_; }
     const std::string& GetReservedText1() const noexcept { return reserved1_; }
     const std::string& GetReservedText2() const noexcept { return reserved2_; }
     const std::string& GetSecondText() const noexcept { return secondText_; }
@@ -76,15 +77,15 @@ public:
     // for mask 1, otherwise when every bit of kind is in the mask.
     bool IsOfferedFor(int32_t kind) const noexcept;
     // Whether a parent of class `parentClass` may hold the entry's object (an empty list allows any).
-    bool AllowsParent(const TypeKey& parentClass) const noexcept;
+    bool AllowsParent(const Reflection::TypeKey& parentClass) const noexcept;
     // Whether the entry can be chosen while the parent already holds existingCount children of the
     // child class (of the same parameter kind where that is not -1).
     bool IsEnabledWithCount(int32_t existingCount) const noexcept;
 
 private:
-    TwCreateAttribute(TypeKey child, QString text);
+    TwCreateAttribute(Reflection::TypeKey child, QString text);
 
-    TypeKey childClass_;
+    Reflection::TypeKey childClass_;
     std::string reserved1_;
     std::string reserved2_;
     std::string secondText_;

@@ -2,6 +2,9 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
 std::vector<const TwLinkedFieldAttribute*> CollectLinkedFieldAttributes(const TypeKey& classKey,

@@ -16,7 +16,7 @@ class TwLinkedFieldAttribute : public Attribute {
     VYR_ATTRIBUTE_TYPE_KEY(TwLinkedFieldAttribute)
 
 public:
-    TwLinkedFieldAttribute(int32_t linkKind, TypeKey referrerClass, bool flag,
+    TwLinkedFieldAttribute(int32_t linkKind, Reflection::TypeKey referrerClass, bool flag,
                            std::vector<std::string> referrerFields, int32_t mode, int32_t secondFlag)
         : linkKind_(linkKind),
           flag_(flag),
@@ -27,7 +27,7 @@ public:
 
     int32_t GetLinkKind() const noexcept { return linkKind_; }
     bool GetFlag() const noexcept { return flag_; }
-    const TypeKey& GetReferrerClass() const noexcept { return referrerClass_; }
+    const Reflection::TypeKey& GetReferrerClass() const noexcept { return referrerClass_; }
     const std::vector<std::string>& GetReferrerFields() const noexcept { return referrerFields_; }
     int32_t GetMode() const noexcept { return mode_; }
     // The last number of the attribute (0, 1 or 2 in the registrations), kept as given: neither the
@@ -37,7 +37,7 @@ public:
 private:
     int32_t linkKind_;
     bool flag_;
-    TypeKey referrerClass_;
+    Reflection::TypeKey referrerClass_;
     std::vector<std::string> referrerFields_;
     int32_t mode_;
     int32_t secondFlag_;
@@ -47,7 +47,7 @@ private:
 // withBases, those of each listed base in list order. The attributes stay owned by the registry.
 // Throws the registry's "unknown type~!!!! GetClassTypeInfo" for an unregistered class. Any thread
 // after start-up.
-std::vector<const TwLinkedFieldAttribute*> CollectLinkedFieldAttributes(const TypeKey& classKey,
+std::vector<const TwLinkedFieldAttribute*> CollectLinkedFieldAttributes(const Reflection::TypeKey& classKey,
                                                                         bool withBases);
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwAttributes

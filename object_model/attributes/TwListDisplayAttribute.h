@@ -13,11 +13,12 @@ class TwListDisplayAttribute : public Attribute {
     VYR_ATTRIBUTE_TYPE_KEY(TwListDisplayAttribute)
 
 public:
-    explicit TwListDisplayAttribute(std::vector<TypeKey> classes) : classes_(std::move(classes)) {}
-    const std::vector<TypeKey>& GetClasses() const noexcept { return classes_; }
+    explicit TwListDisplayAttribute(std::vector<Reflection::TypeKey> classes)
+        : classes_(std::move(classes)) {}
+    const std::vector<Reflection::TypeKey>& GetClasses() const noexcept { return classes_; }
 
 private:
-    std::vector<TypeKey> classes_;
+    std::vector<Reflection::TypeKey> classes_;
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwAttributes

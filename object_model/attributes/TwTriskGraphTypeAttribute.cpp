@@ -1,5 +1,7 @@
 #include "object_model/attributes/TwTriskGraphTypeAttribute.h"
 
+using namespace Vyrco::Graphics;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 
 TwTriskGraphTypeAttribute::TwTriskGraphTypeAttribute(QString name, QString group, VyrColor colour)

@@ -20,17 +20,17 @@ class TwTriskGraphTypeAttribute : public Vyrco::KoggQt::Attributes::LocalizeText
 
 public:
     // Range 0 to 1, decimals 2, step 0.01, default 1, enabled, mask 31.
-    TwTriskGraphTypeAttribute(QString name, QString group, VyrColor colour);
+    TwTriskGraphTypeAttribute(QString name, QString group, Graphics::VyrColor colour);
     // Enabled, mask 31.
-    TwTriskGraphTypeAttribute(QString name, QString group, VyrColor colour, float maximum, float minimum,
-                              int32_t decimals, float step, float defaultValue);
-    TwTriskGraphTypeAttribute(QString name, QString group, VyrColor colour, float maximum, float minimum,
-                              int32_t decimals, float step, float defaultValue, int32_t enabled,
-                              int32_t mask);
+    TwTriskGraphTypeAttribute(QString name, QString group, Graphics::VyrColor colour, float maximum,
+                              float minimum, int32_t decimals, float step, float defaultValue);
+    TwTriskGraphTypeAttribute(QString name, QString group, Graphics::VyrColor colour, float maximum,
+                              float minimum, int32_t decimals, float step, float defaultValue,
+                              int32_t enabled, int32_t mask);
 
     const QString& GetName() const noexcept { return name_; }
     const QString& GetGroup() const noexcept { return group_; }
-    const VyrColor& GetColour() const noexcept { return colour_; }
+    const Graphics::VyrColor& GetColour() const noexcept { return colour_; }
     int32_t GetMask() const noexcept { return mask_; }
     float GetMaximum() const noexcept { return maximum_; }
     float GetMinimum() const noexcept { return minimum_; }
@@ -49,7 +49,7 @@ public:
 private:
     QString name_;
     QString group_;
-    VyrColor colour_;
+    Graphics::VyrColor colour_;
     int32_t mask_;
     float maximum_;
     float minimum_;

@@ -26,6 +26,8 @@
 #include "object_model/benchmarks/RealModelProject.h"
 #include "runtime/benchmarks/BenchSupport.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwObjects::InitializeMeta;

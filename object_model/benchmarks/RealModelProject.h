@@ -18,8 +18,8 @@ namespace real_model_project {
 
 inline constexpr const char* kPrefix = "Vyrco.VyrTonweave.TwCore.";
 
-inline Pelago2Object* Make(const char* className, const std::string& name) {
-    Pelago2Object* object = Pelago2ObjectFactory::Create(std::string(kPrefix) + className);
+inline Vyrco::Pelago::Pelago2Object* Make(const char* className, const std::string& name) {
+    Vyrco::Pelago::Pelago2Object* object = Vyrco::Pelago::Pelago2ObjectFactory::Create(std::string(kPrefix) + className);
     if (object == nullptr) {
         std::fprintf(stderr, "no class %s\n", className);
         std::abort();
@@ -30,63 +30,63 @@ inline Pelago2Object* Make(const char* className, const std::string& name) {
 
 // Sets up to twelve stored scalar fields of the object to values that vary with `seed`, as a sound
 // designer's edits would: numbers, switches and short texts.
-inline void SetFields(Pelago2Object* object, int seed) {
-    const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
+inline void SetFields(Vyrco::Pelago::Pelago2Object* object, int seed) {
+    const Vyrco::Reflection::ClassTypeInfo& info = Vyrco::Reflection::GetClassTypeInfo(object->GetTypeKey());
     int set = 0;
-    for (const Field* field : info.GetOrderedFields()) {
+    for (const Vyrco::Reflection::Field* field : info.GetOrderedFields()) {
         if (set == 12)
             break;
         if (!field->IsPersistent() || !field->HasSetter() || field->GetName() == "PelagoName")
             continue;
-        const TypeKey& type = field->GetType();
+        const Vyrco::Reflection::TypeKey& type = field->GetType();
         std::string text;
-        if (type == TypeKey::Int() || type == TypeKey::UInt() || type == TypeKey::Short() ||
-            type == TypeKey::UShort()) {
+        if (type == Vyrco::Reflection::TypeKey::Int() || type == Vyrco::Reflection::TypeKey::UInt() || type == Vyrco::Reflection::TypeKey::Short() ||
+            type == Vyrco::Reflection::TypeKey::UShort()) {
             text = std::to_string(1 + (seed * 7 + set) % 120);
-        } else if (type == TypeKey::Float() || type == TypeKey::Double()) {
+        } else if (type == Vyrco::Reflection::TypeKey::Float() || type == Vyrco::Reflection::TypeKey::Double()) {
             text = std::to_string(0.25 + ((seed + set) % 97) / 8.0);
-        } else if (type == TypeKey::Bool()) {
+        } else if (type == Vyrco::Reflection::TypeKey::Bool()) {
             text = (seed + set) % 2 == 0 ? "True" : "False";
-        } else if (type == TypeKey::String()) {
+        } else if (type == Vyrco::Reflection::TypeKey::String()) {
             text = "text " + std::to_string(seed) + " of " + field->GetName();
         } else {
             continue;
         }
-        if (seed % 5 == 0 && type == TypeKey::String())
+        if (seed % 5 == 0 && type == Vyrco::Reflection::TypeKey::String())
             text += " \"quoted\" <&> tab\t line\n \xC3\xA9 \xE9\x9F\xB3";
-        if (Pelago2Converter::Convert(object, *field, text))
+        if (Vyrco::Pelago::Pelago2Converter::Convert(object, *field, text))
             ++set;
     }
 }
 
 // A project of `count` objects: a cue sheet of cues, each with two tracks of two waveform regions,
 // and a folder of materials, one per cue.
-inline Pelago2Object* MakeRealModelProject(int count) {
-    Pelago2Object* root = Make("TwEmCueSheet", "Project");
-    Pelago2Object* materials = Make("TwEmMaterialInfoFolder", "Materials");
-    Pelago2Object::AppendChildLink(root, materials);
+inline Vyrco::Pelago::Pelago2Object* MakeRealModelProject(int count) {
+    Vyrco::Pelago::Pelago2Object* root = Make("TwEmCueSheet", "Project");
+    Vyrco::Pelago::Pelago2Object* materials = Make("TwEmMaterialInfoFolder", "Materials");
+    Vyrco::Pelago::Pelago2Object::AppendChildLink(root, materials);
     int made = 2;
     for (int cue = 0; made < count; ++cue) {
-        Pelago2Object* c = Make("TwEmCueSynthCue", "Cue_" + std::to_string(cue));
+        Vyrco::Pelago::Pelago2Object* c = Make("TwEmCueSynthCue", "Cue_" + std::to_string(cue));
         SetFields(c, cue);
-        Pelago2Object::AppendChildLink(root, c);
+        Vyrco::Pelago::Pelago2Object::AppendChildLink(root, c);
         ++made;
         for (int t = 0; t < 2 && made < count; ++t) {
-            Pelago2Object* track = Make("TwEmCueSynthTrack", "Track_" + std::to_string(t));
+            Vyrco::Pelago::Pelago2Object* track = Make("TwEmCueSynthTrack", "Track_" + std::to_string(t));
             SetFields(track, cue + t);
-            Pelago2Object::AppendChildLink(c, track);
+            Vyrco::Pelago::Pelago2Object::AppendChildLink(c, track);
             ++made;
             for (int w = 0; w < 2 && made < count; ++w) {
-                Pelago2Object* wave = Make("TwEmCueSynthWaveform", "Waveform_" + std::to_string(w));
+                Vyrco::Pelago::Pelago2Object* wave = Make("TwEmCueSynthWaveform", "Waveform_" + std::to_string(w));
                 SetFields(wave, cue + t + w);
-                Pelago2Object::AppendChildLink(track, wave);
+                Vyrco::Pelago::Pelago2Object::AppendChildLink(track, wave);
                 ++made;
             }
         }
         if (made < count) {
-            Pelago2Object* material = Make("TwEmMaterial", "material_" + std::to_string(cue) + ".wav");
+            Vyrco::Pelago::Pelago2Object* material = Make("TwEmMaterial", "material_" + std::to_string(cue) + ".wav");
             SetFields(material, cue);
-            Pelago2Object::AppendChildLink(materials, material);
+            Vyrco::Pelago::Pelago2Object::AppendChildLink(materials, material);
             ++made;
         }
     }

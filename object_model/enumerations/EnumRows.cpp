@@ -7,6 +7,9 @@
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;

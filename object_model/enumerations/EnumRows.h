@@ -32,11 +32,11 @@ enum class EnumTextContext {
 // context unless kUntranslated) as a LocalizeTextAttribute first, then a TwEnumDisplayAttribute of
 // mode 0 for kHidden. A value given twice keeps its first member; a key already registered keeps its
 // first member list. Main thread, at start-up.
-void RegisterEnumRows(const TypeKey& key, std::span<const EnumRow> rows, EnumTextContext context);
+void RegisterEnumRows(const Reflection::TypeKey& key, std::span<const EnumRow> rows, EnumTextContext context);
 
 template <class E>
 void RegisterEnumRows(std::span<const EnumRow> rows, EnumTextContext context = EnumTextContext::MemberList) {
-    RegisterEnumRows(TypeKeyOf<E>(), rows, context);
+    RegisterEnumRows(Reflection::TypeKeyOf<E>(), rows, context);
 }
 
 // The translation context string of enumeration member texts. Any thread.

@@ -5,6 +5,10 @@
 #include "object_model/enumerations/EnumRows.h"
 #include "object_model/enumerations/SharedEnumerations.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

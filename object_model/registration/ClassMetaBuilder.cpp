@@ -4,6 +4,10 @@
 #include "object_model/registration/RegistrationCensus.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 ClassMetaBuilder::ClassMetaBuilder(TypeKey key, std::string typeName, MetaContext context, bool isInterface)

@@ -29,7 +29,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // Main thread, during start-up.
 class ClassMetaBuilder {
 public:
-    ClassMetaBuilder(TypeKey key, std::string typeName, MetaContext context, bool isInterface);
+    ClassMetaBuilder(Reflection::TypeKey key, std::string typeName, MetaContext context, bool isInterface);
     ClassMetaBuilder(ClassMetaBuilder&& other) noexcept;
     ClassMetaBuilder(const ClassMetaBuilder&) = delete;
     ClassMetaBuilder& operator=(const ClassMetaBuilder&) = delete;
@@ -42,11 +42,11 @@ public:
     // A LocalizeTextAttribute of text translated in this class's context; caller owns it.
     Attribute* DisplayText(const char* text) const;
 
-    ClassMetaBuilder& AddField(Field field);
+    ClassMetaBuilder& AddField(Reflection::Field field);
     // The same under a table key other than the field's own key (a few project rows are filed under a
     // hidden alias of their field). The first row of a table key wins either way.
-    ClassMetaBuilder& AddFieldAs(std::string tableKey, Field field);
-    ClassMetaBuilder& AddBase(const TypeKey& base);
+    ClassMetaBuilder& AddFieldAs(std::string tableKey, Reflection::Field field);
+    ClassMetaBuilder& AddBase(const Reflection::TypeKey& base);
     ClassMetaBuilder& AddClassAttribute(Attribute* attribute);
 
     // Registers the record (first registration of the key wins; a dropped record is counted in the
@@ -54,24 +54,24 @@ public:
     void Register();
 
 private:
-    TypeKey key_;
+    Reflection::TypeKey key_;
     std::string typeName_;
     MetaContext context_;
     bool isInterface_;
     bool registered_ = false;
-    std::vector<std::pair<std::string, Field>> fields_;
-    std::vector<TypeKey> bases_;
+    std::vector<std::pair<std::string, Reflection::Field>> fields_;
+    std::vector<Reflection::TypeKey> bases_;
     std::vector<Attribute*> classAttributes_;
 };
 
 // RegisterDefaultValueObject with the census counting whether it was the first for the key.
-void RecordDefaultValueObject(const TypeKey& key, const Pelago2Object* object);
+void RecordDefaultValueObject(const Reflection::TypeKey& key, const Pelago::Pelago2Object* object);
 
 // The factory of class C: its own Create where it declares one (the project model's classes do, and
 // their inherited CreateInstance would make plain Pelago2Objects), else CreateInstance.
 template <class C>
-consteval Pelago2ObjectFactory::CreateFunction FactoryOf() {
-    if constexpr (requires { static_cast<Pelago2ObjectFactory::CreateFunction>(&C::Create); }) {
+consteval Pelago::Pelago2ObjectFactory::CreateFunction FactoryOf() {
+    if constexpr (requires { static_cast<Pelago::Pelago2ObjectFactory::CreateFunction>(&C::Create); }) {
         return &C::Create;
     } else {
         return &C::CreateInstance;
@@ -81,7 +81,7 @@ consteval Pelago2ObjectFactory::CreateFunction FactoryOf() {
 // Registers the factory and the default-value object of class C, then starts its class record.
 template <class C>
 ClassMetaBuilder BeginClassMeta(MetaContext context) {
-    Pelago2ObjectFactory::Register(C::StaticTypeName(), FactoryOf<C>());
+    Pelago::Pelago2ObjectFactory::Register(C::StaticTypeName(), FactoryOf<C>());
     RecordDefaultValueObject(C::StaticType(), &DefaultValueObject<C>());
     return ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), std::move(context), false);
 }

@@ -3,6 +3,8 @@
 #include "object_model/attributes/TwCategoryDisplayAttribute.h"
 #include "object_model/attributes/TwFieldDisplayAttribute.h"
 
+using namespace Vyrco;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using TwAttributes::TwCategoryDisplayAttribute;

@@ -29,17 +29,17 @@ Vyrco::KoggQt::Attributes::LocalizeTextAttribute* MakeAttribute(const char (&lit
 
 // A member of enumeration E, ready for its member map.
 template <class E>
-std::pair<int32_t, EnumMember> MakeEnumMember(E value, const char* key,
-                                              std::vector<Attribute*> attributes = {}) {
+std::pair<int32_t, Reflection::EnumMember> MakeEnumMember(E value, const char* key,
+                                                          std::vector<Attribute*> attributes = {}) {
     const auto number = static_cast<int32_t>(value);
-    return {number, EnumMember(number, key, std::move(attributes))};
+    return {number, Reflection::EnumMember(number, key, std::move(attributes))};
 }
 
 // Registers the members of enumeration E (a value given twice keeps its first member; a second
 // registration of E is discarded with its attributes).
 template <class E>
-void RegisterEnumType(std::vector<std::pair<int32_t, EnumMember>> members) {
-    EnumMemberMap map;
+void RegisterEnumType(std::vector<std::pair<int32_t, Reflection::EnumMember>> members) {
+    Reflection::EnumMemberMap map;
     for (auto& [value, member] : members) {
         if (map.count(value) != 0) {
             for (Attribute* attribute : member.attributes) {
@@ -49,7 +49,7 @@ void RegisterEnumType(std::vector<std::pair<int32_t, EnumMember>> members) {
         }
         map.emplace(value, std::move(member));
     }
-    RegisterEnumTypeInfo(TypeKeyOf<E>(), std::move(map));
+    Reflection::RegisterEnumTypeInfo(Reflection::TypeKeyOf<E>(), std::move(map));
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

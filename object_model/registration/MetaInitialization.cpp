@@ -9,6 +9,9 @@
 #include "object_model/registration/RegisterAllObjectMetas.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 void InitializeMetaFrame() {

@@ -79,6 +79,8 @@
 #include "object_model/fields/waveforms/WaveformMetas.h"
 #include "object_model/fields/waveforms/WaveformParameterMetas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

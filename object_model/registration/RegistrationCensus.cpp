@@ -2,6 +2,8 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

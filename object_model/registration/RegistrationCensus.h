@@ -26,7 +26,7 @@ void ResetRegistrationCensus();
 
 // Class-record accounting used by the registration helpers.
 void CountClassRegistration(bool accepted, bool isInterface, const std::string& typeName,
-                            const std::vector<TypeKey>& bases);
+                            const std::vector<Reflection::TypeKey>& bases);
 void CountDefaultObjectRegistration(bool accepted);
 void CountDroppedField(const std::string& typeName, const std::string& fieldKey);
 

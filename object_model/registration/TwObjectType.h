@@ -21,33 +21,33 @@
 
 #define VYR_TW_STORED_TYPE_NAME(ClassName) "Vyrco.VyrTonweave.TwCore." #ClassName
 
-#define VYR_TW_OBJECT_TYPE_NAMED(ClassName, StoredName) \
-public:                                                 \
-    static TypeKey StaticType() {                       \
-        return TypeKeyOf<ClassName>();                  \
-    }                                                   \
-    static const char* StaticTypeName() noexcept {      \
-        return StoredName;                              \
-    }                                                   \
-    static Pelago2Object* CreateInstance() {            \
-        return new ClassName();                         \
-    }                                                   \
-    const TypeKey& GetTypeKey() const override {        \
-        return TypeKeyOf<ClassName>();                  \
-    }                                                   \
-    const char* GetTypeName() const override {          \
-        return StoredName;                              \
+#define VYR_TW_OBJECT_TYPE_NAMED(ClassName, StoredName)               \
+public:                                                               \
+    static ::Vyrco::Reflection::TypeKey StaticType() {                \
+        return ::Vyrco::Reflection::TypeKeyOf<ClassName>();           \
+    }                                                                 \
+    static const char* StaticTypeName() noexcept {                    \
+        return StoredName;                                            \
+    }                                                                 \
+    static ::Vyrco::Pelago::Pelago2Object* CreateInstance() {         \
+        return new ClassName();                                       \
+    }                                                                 \
+    const ::Vyrco::Reflection::TypeKey& GetTypeKey() const override { \
+        return ::Vyrco::Reflection::TypeKeyOf<ClassName>();           \
+    }                                                                 \
+    const char* GetTypeName() const override {                        \
+        return StoredName;                                            \
     }
 
 #define VYR_TW_OBJECT_TYPE(ClassName) VYR_TW_OBJECT_TYPE_NAMED(ClassName, VYR_TW_STORED_TYPE_NAME(ClassName))
 
-#define VYR_TW_INTERFACE_TYPE(ClassName)           \
-public:                                            \
-    static TypeKey StaticType() {                  \
-        return TypeKeyOf<ClassName>();             \
-    }                                              \
-    static const char* StaticTypeName() noexcept { \
-        return VYR_TW_STORED_TYPE_NAME(ClassName); \
+#define VYR_TW_INTERFACE_TYPE(ClassName)                    \
+public:                                                     \
+    static ::Vyrco::Reflection::TypeKey StaticType() {      \
+        return ::Vyrco::Reflection::TypeKeyOf<ClassName>(); \
+    }                                                       \
+    static const char* StaticTypeName() noexcept {          \
+        return VYR_TW_STORED_TYPE_NAME(ClassName);          \
     }
 
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {

@@ -12,6 +12,9 @@
 #include "object_model/registration/tests/MetaFixture.h"
 #include "object_model/tests/RegistryDump.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

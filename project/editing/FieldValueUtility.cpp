@@ -4,6 +4,8 @@
 #include "object_model/attributes/TwEnumDisplayAttribute.h"
 #include "widgets/attributes/EnumDisplayText.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
 namespace {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace Vyrco::Reflection {
 class EnumTypeInfo;
+}
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
@@ -14,9 +16,9 @@ class FieldValueUtility {
 public:
     // The display texts of the members offered for choice, in ascending value order: every member but
     // those carrying a TwEnumDisplayAttribute whose mode is not 1. Any thread after start-up.
-    static QStringList EnumDisplayTexts(const EnumTypeInfo& info);
+    static QStringList EnumDisplayTexts(const Reflection::EnumTypeInfo& info);
     // The values of the same members, in the same order.
-    static std::vector<int32_t> EnumChoiceValues(const EnumTypeInfo& info);
+    static std::vector<int32_t> EnumChoiceValues(const Reflection::EnumTypeInfo& info);
 };
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwCore

@@ -3,6 +3,9 @@
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::KoggQt::Attributes {
 
 QString GetEnumDisplayText(const EnumTypeInfo& info, int32_t value) {

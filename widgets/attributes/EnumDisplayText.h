@@ -3,7 +3,9 @@
 #include <QString>
 #include <cstdint>
 
+namespace Vyrco::Reflection {
 class EnumTypeInfo;
+}
 
 namespace Vyrco::KoggQt::Attributes {
 
@@ -11,6 +13,6 @@ namespace Vyrco::KoggQt::Attributes {
 // LocalizeTextAttribute (exact class; derived attributes do not count), else the member's key.
 // Throws "unknown type~!!!!  EnumTypeInfo::GetName" when the value has no member. Any thread after
 // start-up.
-QString GetEnumDisplayText(const EnumTypeInfo& info, int32_t value);
+QString GetEnumDisplayText(const Reflection::EnumTypeInfo& info, int32_t value);
 
 }  // namespace Vyrco::KoggQt::Attributes

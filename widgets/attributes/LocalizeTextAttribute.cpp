@@ -4,6 +4,9 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::KoggQt::Attributes {
 
 LocalizeTextAttribute::LocalizeTextAttribute() = default;

@@ -29,8 +29,8 @@ public:
     LocalizeTextAttribute(const LocalizeTextAttribute& other);
     ~LocalizeTextAttribute() override;
 
-    const TypeKey& GetTypeKey() const override;
-    static const TypeKey& StaticTypeKey() noexcept;
+    const Reflection::TypeKey& GetTypeKey() const override;
+    static const Reflection::TypeKey& StaticTypeKey() noexcept;
 
     // The text of the first translation whose locale name equals `locale` exactly; the default text
     // when none matches.
@@ -44,7 +44,7 @@ public:
 
     // The LocalizeTextAttribute registered on the class itself (bases not searched), or null.
     // Throws the registry's "unknown type~!!!! GetClassTypeInfo" for an unregistered class.
-    static LocalizeTextAttribute* FindForObject(const TypeKey& classKey);
+    static LocalizeTextAttribute* FindForObject(const Reflection::TypeKey& classKey);
 
 private:
     QString text_;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+using namespace Vyrco::Reflection;
+
 namespace TwLocalize {
 
 namespace {

@@ -35,10 +35,10 @@ Entry MakeEntry();
 
 // Moves `catalog` into the registry under `key`. When a catalog with the same type identity is
 // registered already, the new one is discarded without a message. Main thread, at start-up.
-void RegisterCatalog(const TypeKey& key, Catalog catalog);
+void RegisterCatalog(const Vyrco::Reflection::TypeKey& key, Catalog catalog);
 // The catalog registered under `key`, or null. The pointer stays valid until ClearCatalogs. Any thread
 // once start-up is over.
-const Catalog* FindCatalog(const TypeKey& key);
+const Catalog* FindCatalog(const Vyrco::Reflection::TypeKey& key);
 // Removes every catalog. Main thread, at shut-down (or a test restoring the empty registry) while no
 // other thread looks texts up.
 void ClearCatalogs();
@@ -52,29 +52,30 @@ std::string GetLanguage();
 // The text of entry `id` of the catalog `key` in the selected language (the system locale's name when
 // none is selected): the first translation whose language key equals it exactly, else the English
 // text. The empty text for a catalog that is not registered or an id it lacks. Returns a new string.
-QString GetLocalizedMessage(const TypeKey& key, const int& id);
+QString GetLocalizedMessage(const Vyrco::Reflection::TypeKey& key, const int& id);
 // The same as UTF-8.
-std::string GetLocalizedMessageString(const TypeKey& key, const int& id);
+std::string GetLocalizedMessageString(const Vyrco::Reflection::TypeKey& key, const int& id);
 // The text of GetLocalizedMessage with its place markers filled: each argument in turn replaces every
 // occurrence of the lowest-numbered marker (%0 to %99) still in the text, as QString::arg does (field
 // width 0, blank fill); an argument for which no marker is left changes nothing. UTF-8 in and out.
-std::string FormatLocalizedMessage(const TypeKey& key, const int& id, std::vector<std::string> arguments);
+std::string FormatLocalizedMessage(const Vyrco::Reflection::TypeKey& key, const int& id,
+                                   std::vector<std::string> arguments);
 
 // The same look-ups named by a value of the key enumeration itself.
 template <class E>
 requires std::is_enum_v<E> QString GetLocalizedMessage(E id) {
     const int value = static_cast<int>(id);
-    return GetLocalizedMessage(TypeKeyOf<E>(), value);
+    return GetLocalizedMessage(Vyrco::Reflection::TypeKeyOf<E>(), value);
 }
 template <class E>
 requires std::is_enum_v<E> std::string GetLocalizedMessageString(E id) {
     const int value = static_cast<int>(id);
-    return GetLocalizedMessageString(TypeKeyOf<E>(), value);
+    return GetLocalizedMessageString(Vyrco::Reflection::TypeKeyOf<E>(), value);
 }
 template <class E>
 requires std::is_enum_v<E> std::string FormatLocalizedMessage(E id, std::vector<std::string> arguments) {
     const int value = static_cast<int>(id);
-    return FormatLocalizedMessage(TypeKeyOf<E>(), value, std::move(arguments));
+    return FormatLocalizedMessage(Vyrco::Reflection::TypeKeyOf<E>(), value, std::move(arguments));
 }
 
 }  // namespace TwLocalize

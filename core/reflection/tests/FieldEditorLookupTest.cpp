@@ -8,6 +8,8 @@
 #include "object_model/registration/tests/MetaFixture.h"
 #include "object_model/registration/tests/TestGadget.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 namespace {
 

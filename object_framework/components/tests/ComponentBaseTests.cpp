@@ -5,6 +5,10 @@
 #include "object_framework/components/tests/ComponentFixture.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Core;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using ComponentBaseTest = ComponentFixture;

@@ -12,6 +12,9 @@
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/undo/tests/TestItems.h"
 
+using namespace Vyrco::Core;
+using namespace Vyrco::Pelago;
+
 // An initialised manager with the tree Root(A, B(B1), C) and two registered
 // components, "P" and "Q", logging into one list.
 class ComponentFixture : public ::testing::Test {

@@ -4,6 +4,11 @@
 #include "object_framework/undo/Pelago2UndoCommands.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Core;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using ComponentManagerTest = ComponentFixture;

@@ -9,6 +9,10 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/reflection/TypeKey.h"
 
+using namespace Vyrco::Core;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 // A component that writes every notification it handles into a shared log as
 // "<name> <kind> <sender name or -> <payload>".
 class RecordingComponent : public ComponentBase {

@@ -10,6 +10,10 @@
 #include "object_framework/undo/tests/TestItems.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 const char* const kSourceAndOp = "Pelago2/Pelago2Manager Vyrco::Pelago::Pelago2Manager::";

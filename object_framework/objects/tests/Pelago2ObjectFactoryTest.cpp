@@ -10,6 +10,9 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 class Alpha : public Pelago2Object {

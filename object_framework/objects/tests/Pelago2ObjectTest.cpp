@@ -10,6 +10,9 @@
 
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // A model class in the shape every object class takes: its own values, the four overridden slots.

@@ -9,6 +9,9 @@
 #include "object_framework/objects/tests/UtilityTestModel.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using namespace utility_test;

@@ -8,6 +8,9 @@
 #include "object_framework/objects/Pelago2Utility.h"
 #include "object_framework/objects/tests/UtilityTestModel.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using namespace utility_test;

@@ -6,6 +6,8 @@
 
 #include "object_framework/objects/Pelago2Utility.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using U = Pelago2Utility;

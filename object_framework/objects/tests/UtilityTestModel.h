@@ -8,6 +8,9 @@
 #include "object_framework/objects/Pelago2ObjectFactory.h"
 #include "object_framework/reflection/ClassRegistry.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 // A small registered model for the tree utility tests: Cue, SynthCue (derived from Cue), Folder, and a
 // Track with a reference field to a Cue.
 namespace utility_test {

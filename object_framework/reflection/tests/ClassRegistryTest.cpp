@@ -11,6 +11,10 @@
 #include "object_framework/messages/ReflectionMessages.h"
 #include "object_framework/objects/Pelago2Object.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // A small model: Base <- Middle <- Leaf, with an interface IShape, as the object model registers them

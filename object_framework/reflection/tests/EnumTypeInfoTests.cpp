@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Each test registers its own enumeration types: the registry is process-wide.

@@ -8,6 +8,10 @@
 #include "object_framework/messages/ReflectionMessages.h"
 #include "object_framework/reflection/MetaInfo.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 class Gadget : public Pelago2Object {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 struct SomeClass {

@@ -18,6 +18,9 @@
 
 #include <libxml/xmlerror.h>
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 void Quiet(void*, const char*, ...) {}

@@ -13,6 +13,10 @@
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 #include "object_framework/values/Pelago2Converter.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 struct TreeDeleter {

@@ -10,6 +10,9 @@
 #include "object_framework/serialization/Pelago2CsvText.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 struct TreeDeleter {

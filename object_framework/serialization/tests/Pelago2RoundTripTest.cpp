@@ -7,6 +7,9 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 TEST(Pelago2RoundTripTest, EveryRegisteredTestClassSurvivesTheXmlFormat) {

@@ -15,6 +15,11 @@
 #include "object_framework/serialization/Pelago2XmlSerializer.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 struct TreeDeleter {

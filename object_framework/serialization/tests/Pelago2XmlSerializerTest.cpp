@@ -17,6 +17,8 @@
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 #include "object_framework/testing/Pelago2XmlReference.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -5,6 +5,9 @@
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "object_framework/reflection/Field.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 void EnsureSerializationTestClasses() {
     Pelago2ObjectFactory::EnsureBaseTypeRegistered();
     Pelago2ObjectFactory::Register(UnregisteredObject::kTypeName, &UnregisteredObject::Create);

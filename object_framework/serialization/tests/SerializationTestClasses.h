@@ -13,6 +13,11 @@
 #include "object_framework/values/VyrTime.h"
 #include "object_framework/values/VyrUuid.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 class SampleObject;
 using SampleObjectPtr = SampleObject*;
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 std::string Save(XmlDocument& doc) {

@@ -7,6 +7,8 @@
 
 #include "object_framework/serialization/XmlDocument.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // Records the elements as "name(attr=value,...)" and the ends as "/".

@@ -10,6 +10,8 @@
 #include "object_framework/objects/Pelago2ObjectFactory.h"
 #include "object_framework/undo/Pelago2UndoManager.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 std::string Names(Pelago2Object* parent) {

@@ -8,6 +8,9 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/serialization/tests/SerializationTestClasses.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+
 namespace {
 
 struct TreeDeleter {

@@ -10,6 +10,10 @@
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/undo/tests/TestItems.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // A tree Root with children A, B, C and a second parent P, an undo manager

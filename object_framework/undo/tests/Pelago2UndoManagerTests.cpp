@@ -9,6 +9,9 @@
 #include "object_framework/undo/Pelago2UndoManager.h"
 #include "object_framework/undo/tests/TestItems.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Pelago::Undo;
+
 namespace {
 
 // A command that changes nothing and logs its steps; optionally throws. Its

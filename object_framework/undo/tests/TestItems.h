@@ -10,6 +10,9 @@
 #include "object_framework/reflection/Field.h"
 #include "object_framework/reflection/TypeKey.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 // Small object classes for the undo, manager and component tests.
 
 // An object with one int value, counting live instances so tests can see

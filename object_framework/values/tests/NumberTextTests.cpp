@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Status = NumberText::ReadStatus;

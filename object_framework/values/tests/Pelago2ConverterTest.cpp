@@ -13,6 +13,10 @@
 #include "object_framework/values/Pelago2FieldValue.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 class Pelago2ConverterTest : public ::testing::Test {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(Pelago2FieldValue, ConstructorRemovesLeadingCommasOnly) {

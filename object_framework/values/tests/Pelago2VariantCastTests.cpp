@@ -7,6 +7,10 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr uint64_t kMaxU64 = std::numeric_limits<uint64_t>::max();

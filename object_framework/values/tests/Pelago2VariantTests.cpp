@@ -9,6 +9,11 @@
 #include "object_framework/reflection/ClassRegistry.h"
 #include "object_framework/values/tests/AllocationControl.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 class VariantTestObject : public Pelago2Object {

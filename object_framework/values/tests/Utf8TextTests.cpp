@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(Utf8Text, AcceptsWellFormedAndRefusesMalformedSequences) {

@@ -8,6 +8,9 @@
 #include "object_framework/reflection/TypeKey.h"
 #include "object_framework/values/ColorNames.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 struct ParseCase {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <stdexcept>
 
+using namespace Vyrco;
+
 namespace {
 
 // Runs a test in a chosen time zone (POSIX TZ rules, so no zone database is needed) and restores the

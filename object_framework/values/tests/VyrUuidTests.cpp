@@ -12,6 +12,9 @@
 
 #include "object_framework/values/PlatformUuid.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 vyr_uuid FromBytes(std::initializer_list<uint8_t> bytes) {

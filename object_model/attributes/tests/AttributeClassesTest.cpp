@@ -12,6 +12,10 @@
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/attributes/TwTriskGraphTypeAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 namespace {
 

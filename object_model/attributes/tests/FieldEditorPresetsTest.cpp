@@ -8,6 +8,8 @@
 #include "object_model/attributes/TwFieldEditorAttribute.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "object_model/registration/tests/MetaFixture.h"
 #include "object_model/registration/tests/TestGadget.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwAttributes {
 namespace {
 

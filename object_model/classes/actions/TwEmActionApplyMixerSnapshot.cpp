@@ -1,5 +1,7 @@
 #include "object_model/classes/actions/TwEmActionApplyMixerSnapshot.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 constexpr auto kApplySnapshotAction = static_cast<TwEmActionBase::Actions>(21);
 constexpr VyrColor kActionColor(255, 65, 105, 225);

@@ -5,6 +5,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Pelago;
+
 const std::string& TwEmActionMute::GetTrackName() const {
     std::string name;
     const auto* track = dynamic_cast<const TwEmCueSynthActionTrack*>(GetParent());

@@ -4,6 +4,9 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 constexpr auto kNextDestinationBlockAction = static_cast<TwEmActionBase::Actions>(19);

@@ -6,6 +6,9 @@
 #include "object_model/classes/busmaps/ProjectBusMaps.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr const char* kSendBusNameKey = "SendBusName";

@@ -1,5 +1,7 @@
 #include "object_model/classes/actions/TwEmActionQuarnBase.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmActionQuarnBase::TwEmActionQuarnBase() {
     SetObjectColor(VyrColor(255, 0, 255, 0));
 }

@@ -1,5 +1,7 @@
 #include "object_model/classes/actions/TwEmActionQuarnEffects.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmActionQuarnEffect::TwEmActionQuarnEffect() {
     SetActionType(Actions::QuarnEffect);
     SetObjectColor(VyrColor(255, 0, 255, 0));

@@ -1,5 +1,9 @@
 #include "object_model/classes/actions/TwEmActionSetGlobalReferenceLabel.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmActionSetGlobalReferenceLabel::TwEmActionSetGlobalReferenceLabel() {
     SetActionType(Actions::SetGlobalReferenceLabel);
     SetObjectColor(VyrColor(255, 65, 105, 225));

@@ -19,10 +19,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmActionSetGlobalLabel".
     const char* GetTypeName() const override;
     // A new TwEmActionSetGlobalReferenceLabel made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, copied and renamed; not moved.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -32,12 +32,12 @@ public:
     TwEmSelectorLabel* const& GetGlobalReferenceLabel() const { return globalReferenceLabel_; }
     void SetGlobalReferenceLabel(TwEmSelectorLabel* value) { globalReferenceLabel_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "SetGlobalLabel".
     static const char* StaticBaseName();
     // new TwEmActionSetGlobalReferenceLabel; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmSelectorLabel* globalReferenceLabel_ = nullptr;

@@ -1,5 +1,9 @@
 #include "object_model/classes/actions/TwEmActionSetSelectorLabel.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmActionSetSelectorLabel::TwEmActionSetSelectorLabel() {
     SetActionType(Actions::SetSelectorLabel);
     SetObjectColor(VyrColor(255, 65, 105, 225));

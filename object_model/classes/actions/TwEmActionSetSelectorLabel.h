@@ -18,10 +18,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmActionSetSelectorLabel".
     const char* GetTypeName() const override;
     // A new TwEmActionSetSelectorLabel made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, copied and renamed; not moved.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -31,12 +31,12 @@ public:
     TwEmSelectorLabel* const& GetSelectorLabel() const { return selectorLabel_; }
     void SetSelectorLabel(TwEmSelectorLabel* value) { selectorLabel_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "SetSelectorLabel".
     static const char* StaticBaseName();
     // new TwEmActionSetSelectorLabel; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmSelectorLabel* selectorLabel_ = nullptr;

@@ -5,6 +5,9 @@
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr auto kStartAction = static_cast<TwEmActionBase::Actions>(1);

@@ -1,5 +1,7 @@
 #include "object_model/classes/actions/TwEmMidiActions.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmActionMIDICC::TwEmActionMIDICC() {
     SetActionType(Actions::MIDIControlChange);
     SetObjectColor(VyrColor(255, 65, 205, 225));

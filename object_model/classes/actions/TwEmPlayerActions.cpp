@@ -1,5 +1,7 @@
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 constexpr int32_t kOpaque = 255;
 }  // namespace

@@ -14,7 +14,7 @@
 // Stores `value` into `cache` when they differ and returns the cache. Any thread.
 template <class T>
 const T& StoreIfChanged(T& cache, T value) {
-    std::lock_guard<std::mutex> lock(Pelago2Object::PathCacheMutex());
+    std::lock_guard<std::mutex> lock(Vyrco::Pelago::Pelago2Object::PathCacheMutex());
     if (!(cache == value)) {
         cache = std::move(value);
     }

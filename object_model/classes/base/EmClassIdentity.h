@@ -17,15 +17,15 @@
 //   VYR_EM_CLASS_PREDICATES_IMPL(TwEmFoo, canDelete, canMove, canCopy, canRename)
 // (the latter together with VYR_EM_CLASS_PREDICATES in the class body).
 
-#define VYR_EM_CLASS_IDENTITY(ClassName)                      \
-    const char* GetTypeName() const override;                 \
-    Pelago2Object* CreateCopy() const override;               \
-    bool CopyValuesFrom(const Pelago2Object* other) override; \
-    const TypeKey& GetTypeKey() const override;               \
-    static TypeKey StaticType();                              \
-    static const char* StaticTypeName();                      \
-    static const char* StaticBaseName();                      \
-    static Pelago2Object* Create();
+#define VYR_EM_CLASS_IDENTITY(ClassName)                                       \
+    const char* GetTypeName() const override;                                  \
+    ::Vyrco::Pelago::Pelago2Object* CreateCopy() const override;               \
+    bool CopyValuesFrom(const ::Vyrco::Pelago::Pelago2Object* other) override; \
+    const ::Vyrco::Reflection::TypeKey& GetTypeKey() const override;           \
+    static ::Vyrco::Reflection::TypeKey StaticType();                          \
+    static const char* StaticTypeName();                                       \
+    static const char* StaticBaseName();                                       \
+    static ::Vyrco::Pelago::Pelago2Object* Create();
 
 #define VYR_EM_CLASS_PREDICATES      \
     bool CanDelete() const override; \
@@ -33,30 +33,30 @@
     bool CanCopy() const override;   \
     bool CanRename() const override;
 
-#define VYR_EM_CLASS_IDENTITY_IMPL(ClassName, BaseName)          \
-    const char* ClassName::GetTypeName() const {                 \
-        return StaticTypeName();                                 \
-    }                                                            \
-    Pelago2Object* ClassName::CreateCopy() const {               \
-        return new ClassName(*this);                             \
-    }                                                            \
-    bool ClassName::CopyValuesFrom(const Pelago2Object* other) { \
-        return CopyValuesOfSameClass(*this, other);              \
-    }                                                            \
-    const TypeKey& ClassName::GetTypeKey() const {               \
-        return TypeKeyOf<ClassName>();                           \
-    }                                                            \
-    TypeKey ClassName::StaticType() {                            \
-        return TypeKeyOf<ClassName>();                           \
-    }                                                            \
-    const char* ClassName::StaticTypeName() {                    \
-        return "Vyrco.VyrTonweave.TwCore." #ClassName;           \
-    }                                                            \
-    const char* ClassName::StaticBaseName() {                    \
-        return BaseName;                                         \
-    }                                                            \
-    Pelago2Object* ClassName::Create() {                         \
-        return new ClassName();                                  \
+#define VYR_EM_CLASS_IDENTITY_IMPL(ClassName, BaseName)                           \
+    const char* ClassName::GetTypeName() const {                                  \
+        return StaticTypeName();                                                  \
+    }                                                                             \
+    ::Vyrco::Pelago::Pelago2Object* ClassName::CreateCopy() const {               \
+        return new ClassName(*this);                                              \
+    }                                                                             \
+    bool ClassName::CopyValuesFrom(const ::Vyrco::Pelago::Pelago2Object* other) { \
+        return CopyValuesOfSameClass(*this, other);                               \
+    }                                                                             \
+    const ::Vyrco::Reflection::TypeKey& ClassName::GetTypeKey() const {           \
+        return ::Vyrco::Reflection::TypeKeyOf<ClassName>();                       \
+    }                                                                             \
+    ::Vyrco::Reflection::TypeKey ClassName::StaticType() {                        \
+        return ::Vyrco::Reflection::TypeKeyOf<ClassName>();                       \
+    }                                                                             \
+    const char* ClassName::StaticTypeName() {                                     \
+        return "Vyrco.VyrTonweave.TwCore." #ClassName;                            \
+    }                                                                             \
+    const char* ClassName::StaticBaseName() {                                     \
+        return BaseName;                                                          \
+    }                                                                             \
+    ::Vyrco::Pelago::Pelago2Object* ClassName::Create() {                         \
+        return new ClassName();                                                   \
     }
 
 #define VYR_EM_CLASS_PREDICATES_IMPL(ClassName, canDelete, canMove, canCopy, canRename) \
@@ -75,4 +75,4 @@
 
 // True when `object` is exactly of the class stored under `storedTypeName` (not a subclass). Lets a
 // class test for a class of another family without depending on its header. Null gives false.
-bool IsExactlyStoredType(const Pelago2Object* object, const char* storedTypeName);
+bool IsExactlyStoredType(const Vyrco::Pelago::Pelago2Object* object, const char* storedTypeName);

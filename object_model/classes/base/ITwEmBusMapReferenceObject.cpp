@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmBusMapReferenceObject.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmBusMapReferenceObject::~ITwEmBusMapReferenceObject() = default;
 
 TwEmBusMap* const& ITwEmBusMapReferenceObject::GetBusMap() const {

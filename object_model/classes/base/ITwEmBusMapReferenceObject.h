@@ -20,7 +20,7 @@ public:
     virtual ~ITwEmBusMapReferenceObject();
 
     // The whole object's type key and stored type name.
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
     // The object's own bus map, null when it has none.
     virtual TwEmBusMap* const& GetBusMap() const;
@@ -29,7 +29,7 @@ public:
     // The bus map that applies to the object when it has none of its own; null when none applies.
     virtual TwEmBusMap* GetInheritedBusMap() const = 0;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmBusMapReferenceObject".
     static const char* StaticTypeName();
 

@@ -1,5 +1,8 @@
 #include "object_model/classes/base/ITwEmColor.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 ITwEmColor::ITwEmColor() = default;
 
 ITwEmColor::~ITwEmColor() = default;

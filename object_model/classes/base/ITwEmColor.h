@@ -18,17 +18,17 @@ public:
     virtual ~ITwEmColor();
 
     // The whole object's type key and stored type name.
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     // "ObjectColor".
-    virtual const VyrColor& GetObjectColor() const;
+    virtual const Vyrco::Graphics::VyrColor& GetObjectColor() const;
     // Copies the four components of `color`; the stored colour does not depend on the argument after.
-    virtual void SetObjectColor(VyrColor color);
+    virtual void SetObjectColor(Vyrco::Graphics::VyrColor color);
     // "CanEditColor" (read-only field): false keeps the views from offering the colour for editing.
     virtual const bool& GetCanEditColor() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmColor".
     static const char* StaticTypeName();
 
@@ -37,6 +37,6 @@ protected:
     void SetCanEditColorMember(bool canEdit) { canEditColor_ = canEdit; }
 
 private:
-    VyrColor objectColor_;
+    Vyrco::Graphics::VyrColor objectColor_;
     bool canEditColor_ = true;
 };

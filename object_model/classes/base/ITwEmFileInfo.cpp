@@ -2,6 +2,8 @@
 
 #include <utility>
 
+using namespace Vyrco::Reflection;
+
 ITwEmFileInfo::~ITwEmFileInfo() = default;
 
 TypeKey ITwEmFileInfo::StaticType() {

@@ -16,7 +16,7 @@ public:
     ITwEmFileInfo& operator=(const ITwEmFileInfo&) = default;
     virtual ~ITwEmFileInfo();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     virtual const std::string& GetVersionInfo() const;
@@ -31,7 +31,7 @@ public:
     virtual const bool& GetIsEdited() const;
     virtual void SetIsEdited(bool edited);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmFileInfo".
     static const char* StaticTypeName();
 

@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmFolder.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmFolder::~ITwEmFolder() = default;
 
 TypeKey ITwEmFolder::StaticType() {

@@ -12,10 +12,10 @@ public:
     ITwEmFolder& operator=(const ITwEmFolder&) = default;
     virtual ~ITwEmFolder();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmFolder".
     static const char* StaticTypeName();
 };

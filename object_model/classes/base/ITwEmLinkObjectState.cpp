@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmLinkObjectState.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmLinkObjectState::~ITwEmLinkObjectState() = default;
 
 TypeKey ITwEmLinkObjectState::StaticType() {

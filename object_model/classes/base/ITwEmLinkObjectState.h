@@ -11,10 +11,10 @@ public:
     ITwEmLinkObjectState& operator=(const ITwEmLinkObjectState&) = default;
     virtual ~ITwEmLinkObjectState();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmLinkObjectState".
     static const char* StaticTypeName();
 };

@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmOmitable.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmOmitable::~ITwEmOmitable() = default;
 
 TypeKey ITwEmOmitable::StaticType() {

@@ -15,14 +15,14 @@ public:
     ITwEmOmitable& operator=(const ITwEmOmitable&) = default;
     virtual ~ITwEmOmitable();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     // True: the build leaves the object out.
     virtual const bool& GetOmit() const;
     virtual void SetOmit(bool omit);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmOmitable".
     static const char* StaticTypeName();
 

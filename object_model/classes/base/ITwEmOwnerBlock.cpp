@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmOwnerBlock.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmOwnerBlock::~ITwEmOwnerBlock() = default;
 
 TypeKey ITwEmOwnerBlock::StaticType() {

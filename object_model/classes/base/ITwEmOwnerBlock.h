@@ -15,14 +15,14 @@ public:
     ITwEmOwnerBlock& operator=(const ITwEmOwnerBlock&) = default;
     virtual ~ITwEmOwnerBlock();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     // "OwnerBlock"; null when unset.
     virtual TwEmBlock* const& GetOwnerBlock() const;
     virtual void SetOwnerBlock(TwEmBlock* block);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmOwnerBlock".
     static const char* StaticTypeName();
 

@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmTimebaseParam.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmTimebaseParam::~ITwEmTimebaseParam() = default;
 
 TypeKey ITwEmTimebaseParam::StaticType() {

@@ -17,7 +17,7 @@ public:
     ITwEmTimebaseParam& operator=(const ITwEmTimebaseParam&) = default;
     virtual ~ITwEmTimebaseParam();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     virtual const TimeBaseType& GetTimebase() const;
@@ -29,7 +29,7 @@ public:
     virtual const int32_t& GetBeatDenominator() const;
     virtual void SetBeatDenominator(int32_t denominator);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmTimebaseParam".
     static const char* StaticTypeName();
 

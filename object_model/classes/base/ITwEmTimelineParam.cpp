@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmTimelineParam.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmTimelineParam::~ITwEmTimelineParam() = default;
 
 TypeKey ITwEmTimelineParam::StaticType() {

@@ -15,7 +15,7 @@ public:
     ITwEmTimelineParam& operator=(const ITwEmTimelineParam&) = default;
     virtual ~ITwEmTimelineParam();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     const bool& GetIsExpandSubTrack() const { return isExpandSubTrack_; }
@@ -26,7 +26,7 @@ public:
     const int32_t& GetHeight() const { return height_; }
     void SetHeight(int32_t height) { height_ = height; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmTimelineParam".
     static const char* StaticTypeName();
 

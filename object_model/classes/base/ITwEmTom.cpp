@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmTom.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmTom::~ITwEmTom() = default;
 
 TypeKey ITwEmTom::StaticType() {

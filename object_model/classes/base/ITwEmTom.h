@@ -13,13 +13,13 @@ public:
     ITwEmTom& operator=(const ITwEmTom&) = default;
     virtual ~ITwEmTom();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     virtual const bool& GetTomCreated() const;
     virtual void SetTomCreated(bool created);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmTom".
     static const char* StaticTypeName();
 

@@ -1,5 +1,7 @@
 #include "object_model/classes/base/ITwEmVersionControl.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmVersionControl::~ITwEmVersionControl() = default;
 
 TypeKey ITwEmVersionControl::StaticType() {

@@ -19,7 +19,7 @@ public:
     ITwEmVersionControl& operator=(const ITwEmVersionControl&) = default;
     virtual ~ITwEmVersionControl();
 
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
 
     // "FileManagedByVersionControl" (read-only): path of the file the object stands for. Every
@@ -33,7 +33,7 @@ public:
     int32_t GetVcsStatus() const { return vcsStatus_; }
     void SetVcsStatus(int32_t status) { vcsStatus_ = status; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmVersionControl".
     static const char* StaticTypeName();
 

@@ -2,6 +2,10 @@
 
 #include <mutex>
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmBase::TwEmBase() {
     // The platform layer fills the id; like the system's service its status is not needed here, an
     // id is always written.

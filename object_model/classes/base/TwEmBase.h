@@ -8,7 +8,9 @@
 #include "object_framework/values/Pelago2FieldValue.h"
 #include "object_framework/values/VyrUuid.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // Root of every object class of the project model.
 //
@@ -29,9 +31,9 @@ class Pelago2Variant;
 // Threads: objects belong to the thread that edits the tree. The cached-path getters may be called
 // from several threads over an unchanging tree once a path has been read: they write their cache only
 // when the text changes.
-class TwEmBase : public Pelago2Object {
+class TwEmBase : public Vyrco::Pelago::Pelago2Object {
 public:
-    using ExpandMultiList = std::vector<Pelago2FieldValue<bool>>;
+    using ExpandMultiList = std::vector<Vyrco::Pelago::Pelago2FieldValue<bool>>;
 
     // Defaults: empty comment, paths and expand list, flags false, a fresh unique id.
     TwEmBase();
@@ -44,12 +46,12 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmBase".
     const char* GetTypeName() const override;
     // A new TwEmBase made with the copy constructor (same values, same id, detached). Caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) when other is null or not exactly of this class; otherwise copies the
     // values with the copy assignment and returns true. Tree links are never copied.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
     // The class's static key.
-    const TypeKey& GetTypeKey() const override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
 
     // Class predicates asked by the editing commands. All false here.
     virtual bool CanDelete() const;
@@ -57,8 +59,8 @@ public:
     virtual bool CanCopy() const;
     virtual bool CanRename() const;
 
-    virtual const vyr_uuid& GetEmUniqId() const;
-    virtual void SetEmUniqId(vyr_uuid id);
+    virtual const Vyrco::vyr_uuid& GetEmUniqId() const;
+    virtual void SetEmUniqId(Vyrco::vyr_uuid id);
     virtual const std::string& GetComment() const;
     virtual void SetComment(std::string comment);
     // The object name (the same value as the field "PelagoName").
@@ -80,7 +82,7 @@ public:
     // 0 accepts the value; 1 invalid value; 2 value not allowed for this object; 3 conflict with
     // another field. TwEmBase accepts everything; overrides answer the inherited result for keys they
     // do not check.
-    virtual int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const;
+    virtual int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const;
     // False makes the field read-only in the views and refuses edits. True here.
     virtual bool IsFieldEditable(const std::string& key) const;
     // False hides the field (its display text is then empty). True here.
@@ -91,18 +93,18 @@ public:
     // GetDisplayToolObjectPath for the lifetime of the reference.
     const std::string& GetToolObjectPath() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "Base".
     static const char* StaticBaseName();
     // new TwEmBase; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 protected:
     // The value copy every class shares: false (nothing changes) for a null source or one whose exact
     // class differs from the target's; otherwise the class's copy assignment, true.
     template <class T>
-    static bool CopyValuesOfSameClass(T& target, const Pelago2Object* other) {
+    static bool CopyValuesOfSameClass(T& target, const Vyrco::Pelago::Pelago2Object* other) {
         if (other == nullptr || other->GetTypeKey() != target.GetTypeKey()) {
             return false;
         }
@@ -121,7 +123,7 @@ private:
     template <class Visit>
     void ForEachPathSegment(NameGetter nameOf, Visit&& visit) const;
 
-    vyr_uuid emUniqId_;
+    Vyrco::vyr_uuid emUniqId_;
     std::string comment_;
     bool expand_ = false;
     bool toolPathRoot_ = false;

@@ -4,6 +4,8 @@
 
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 template <class T>

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // Reads for the per-field hooks, which must never throw: a value of an alternative that does not
 // convert (text, lists, empty) yields false instead of the variant's conversion error, so the hook can
@@ -11,8 +15,8 @@ class Pelago2Variant;
 
 // The value as a signed 64-bit integer (numbers convert as Pelago2VariantCast does). False when it is
 // not numeric; `result` is then left unchanged.
-bool TryReadInteger(const Pelago2Variant& value, std::int64_t& result);
+bool TryReadInteger(const Vyrco::Pelago::Pelago2Variant& value, std::int64_t& result);
 // The value as a double. False when it is not numeric; `result` is then left unchanged.
-bool TryReadDouble(const Pelago2Variant& value, double& result);
+bool TryReadDouble(const Vyrco::Pelago::Pelago2Variant& value, double& result);
 // The object reference held (null allowed). False when the value holds no object reference.
-bool TryReadObject(const Pelago2Variant& value, Pelago2Object*& result);
+bool TryReadObject(const Vyrco::Pelago::Pelago2Variant& value, Vyrco::Pelago::Pelago2Object*& result);

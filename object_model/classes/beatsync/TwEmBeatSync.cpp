@@ -1,5 +1,8 @@
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmBeatSync::TwEmBeatSync() = default;
 TwEmBeatSync::TwEmBeatSync(const TwEmBeatSync& other) = default;
 TwEmBeatSync& TwEmBeatSync::operator=(const TwEmBeatSync& other) = default;

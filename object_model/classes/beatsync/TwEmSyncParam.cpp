@@ -4,6 +4,8 @@
 
 #include "object_model/classes/base/CacheStore.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmSyncParam::TwEmSyncParam() = default;
 TwEmSyncParam::TwEmSyncParam(const TwEmSyncParam& other) = default;
 TwEmSyncParam& TwEmSyncParam::operator=(const TwEmSyncParam& other) = default;

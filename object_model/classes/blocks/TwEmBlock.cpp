@@ -3,6 +3,10 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmBlock::TwEmBlock() {
     SetObjectColor(VyrColor(255, 173, 216, 230));
 }

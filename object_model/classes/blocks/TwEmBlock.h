@@ -7,7 +7,9 @@
 #include "object_model/classes/base/ITwEmColor.h"
 #include "object_model/classes/base/TwEmBase.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // A time section of a cue. The blocks of a cue are its children in timeline order; a block starts
 // where the blocks before it end. The no-transition list holds the indices (among the cue's blocks) of
@@ -35,10 +37,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmBlock".
     const char* GetTypeName() const override;
     // A new TwEmBlock made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, copied and renamed; not moved.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -48,7 +50,7 @@ public:
     const bool& GetCanEditColor() const override;
     // "EndTime": 1 when the division count exceeds the value. "BlockDivisionNum": 1 when the value
     // exceeds the block duration. 1 as well for a value that is not a number. Otherwise 0.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
 
     const std::vector<int>& GetNoTransitionAllowedBlock() const { return noTransitionAllowedBlock_; }
     void SetNoTransitionAllowedBlock(std::vector<int> value) { noTransitionAllowedBlock_ = std::move(value); }
@@ -78,12 +80,12 @@ public:
     // The start time plus the own duration.
     const double& GetEndTime() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "Block".
     static const char* StaticBaseName();
     // new TwEmBlock; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     std::vector<int> noTransitionAllowedBlock_;

@@ -3,6 +3,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 constexpr const char* kNoBlockName = "NULL";
 }  // namespace

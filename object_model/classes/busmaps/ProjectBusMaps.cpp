@@ -3,6 +3,8 @@
 #include "object_model/classes/base/EmClassIdentity.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr const char* kBusMapRootFolderTypeName = "Vyrco.VyrTonweave.TwCore.TwEmBusMapRootFolder";

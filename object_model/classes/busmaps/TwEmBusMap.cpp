@@ -3,6 +3,8 @@
 #include "object_model/classes/project/TwEmTonweaveV2Root.h"
 #include "object_model/classes/settings/TwEmUserSettings.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr const char* kBusNameKeys[TwEmBusMap::kNameCount] = {

@@ -1,5 +1,9 @@
 #include "object_model/classes/categories/TwEmCategory.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCategory::TwEmCategory() {
     SetObjectColor(VyrColor(0, 0, 0, 0));
 }

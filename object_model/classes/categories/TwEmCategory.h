@@ -20,10 +20,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCategory".
     const char* GetTypeName() const override;
     // A new TwEmCategory made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -47,12 +47,12 @@ public:
     }
     void SetMultiplePlaybackProhibitionTime(std::uint16_t value) { multiplePlaybackProhibitionTime_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "Category".
     static const char* StaticBaseName();
     // new TwEmCategory; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     std::uint32_t categoryId_ = 0;
@@ -65,4 +65,4 @@ private:
 };
 
 // True for a TwEmCategory or an object of a subclass of it.
-bool IsTwEmCategory(const Pelago2Object* object);
+bool IsTwEmCategory(const Vyrco::Pelago::Pelago2Object* object);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCategoryFolder::TwEmCategoryFolder() {}
 
 TwEmCategoryFolder::TwEmCategoryFolder(const TwEmCategoryFolder& other) = default;

@@ -1,5 +1,8 @@
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCategoryGroup::TwEmCategoryGroup() {}
 
 TwEmCategoryGroup::TwEmCategoryGroup(const TwEmCategoryGroup& other) = default;

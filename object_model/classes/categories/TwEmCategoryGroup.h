@@ -15,20 +15,20 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCategoryGroup".
     const char* GetTypeName() const override;
     // A new TwEmCategoryGroup made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;
     bool CanRename() const override;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "CategoryGroup".
     static const char* StaticBaseName();
     // new TwEmCategoryGroup; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 };

@@ -3,6 +3,9 @@
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/folders/CueFolders.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 void CollectCues(const Pelago2Object* parent, std::vector<TwEmCueSynthCue*>& cues) {

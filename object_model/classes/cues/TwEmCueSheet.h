@@ -81,7 +81,7 @@ public:
     VYR_CUE_SHEET_ACCESSORS(bool, CueSheetPaddingSizeEnableFlag, paddingEnable_)
     VYR_CUE_SHEET_ACCESSORS(std::uint32_t, CueSheetPaddingSize, paddingSize_)
     VYR_CUE_SHEET_ACCESSORS(SortType, SortType, sortType_)
-    VYR_CUE_SHEET_ACCESSORS(std::vector<Pelago2Object*>, SoundProgramBanks, soundProgramBanks_)
+    VYR_CUE_SHEET_ACCESSORS(std::vector<Vyrco::Pelago::Pelago2Object*>, SoundProgramBanks, soundProgramBanks_)
     VYR_CUE_SHEET_ACCESSORS(InGamePreviewMaxSizeReservationType, InGamePreviewMaxSizeReservationType,
                             reservationType_)
     VYR_CUE_SHEET_ACCESSORS(std::uint32_t, Divisor4RoundUpSetting, divisor4RoundUp_)
@@ -111,7 +111,7 @@ private:
     std::uint32_t paddingSize_ = 2048;
     bool canEditColor_ = true;
     SortType sortType_ = static_cast<SortType>(0);
-    std::vector<Pelago2Object*> soundProgramBanks_;
+    std::vector<Vyrco::Pelago::Pelago2Object*> soundProgramBanks_;
     InGamePreviewMaxSizeReservationType reservationType_ =
         InGamePreviewMaxSizeReservationType::AutomaticAdjustment;
     std::uint32_t divisor4RoundUp_ = 2048;

@@ -3,6 +3,9 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 constexpr const char* kBlockTypeName = "Vyrco.VyrTonweave.TwCore.TwEmBlock";
 constexpr const char* kSelectorTypeName = "Vyrco.VyrTonweave.TwCore.TwEmSelector";

@@ -2,6 +2,9 @@
 
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 constexpr const char* kDistanceMaxKey = "Pos3dDistanceMax";
 constexpr const char* kDistanceMinKey = "Pos3dDistanceMin";

@@ -44,7 +44,7 @@ public:
     // Refuses (1) a distance range that would become inverted: "Pos3dDistanceMax" below the current
     // minimum or "Pos3dDistanceMin" above the current maximum (a NaN never counts as inverted; a value
     // that is not a number is invalid). Other keys: the inherited answer. Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // The cue's own flag: a cue's colour is always editable.
     const bool& GetCanEditColor() const override;
     // The cue's own filter frequency, which nothing writes: always 0 for a cue.
@@ -102,8 +102,8 @@ public:
     TwEmMIDI* const& GetLinkMidi() const { return linkMidi_; }
     void SetLinkMidi(TwEmMIDI* value) { linkMidi_ = value; }
     // Id of the MIDI file the cue was made from, for MIDI synchronisation (not a field).
-    const vyr_uuid& GetMidiFileId() const { return midiFileId_; }
-    void SetMidiFileId(vyr_uuid value) { midiFileId_ = value; }
+    const Vyrco::vyr_uuid& GetMidiFileId() const { return midiFileId_; }
+    void SetMidiFileId(Vyrco::vyr_uuid value) { midiFileId_ = value; }
     const Random3dShape& GetRandom3dShape() const { return random3dShape_; }
     void SetRandom3dShape(Random3dShape value) { random3dShape_ = value; }
     const float& GetRandom3dRectangleLeftRight() const { return rectangleLeftRight_; }
@@ -145,7 +145,7 @@ private:
     double fadeoutOffset_ = 0.0;
     std::string movieFilePath_;
     TwEmMIDI* linkMidi_ = nullptr;
-    vyr_uuid midiFileId_;
+    Vyrco::vyr_uuid midiFileId_;
     Random3dShape random3dShape_ = Random3dShape::None;
     float rectangleLeftRight_ = 10.0f;
     float rectangleFrontBack_ = 10.0f;

@@ -4,6 +4,9 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/cues/TwEmCueSheet.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthExternalSynthLink::TwEmCueSynthExternalSynthLink() {}
 
 TwEmCueSynthExternalSynthLink::TwEmCueSynthExternalSynthLink(const TwEmCueSynthExternalSynthLink& other) =

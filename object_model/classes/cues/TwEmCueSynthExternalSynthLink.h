@@ -23,10 +23,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthExternalSynthLink".
     const char* GetTypeName() const override;
     // A new TwEmCueSynthExternalSynthLink made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -50,12 +50,12 @@ public:
     // The cue sheet's name (a placeholder's part after the last "/"); empty without a cue sheet.
     const std::string& GetLinkCueSheetName() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "ExternalCueLink".
     static const char* StaticBaseName();
     // new TwEmCueSynthExternalSynthLink; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     SynthType externalSynthType_ = static_cast<SynthType>(13);

@@ -1,5 +1,8 @@
 #include "object_model/classes/cues/TwEmCueSynthLinkBase.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthLinkBase::TwEmCueSynthLinkBase() {
     SetBusSendExUseFlag0(false);
 }

@@ -16,10 +16,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthLinkBase".
     const char* GetTypeName() const override;
     // A new TwEmCueSynthLinkBase made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -28,12 +28,12 @@ public:
     // 0.
     const float& GetBiquadFreq() const override;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "CueSynthLinkBase".
     static const char* StaticBaseName();
     // new TwEmCueSynthLinkBase; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     float linkBiquadFreq_ = 0.0f;

@@ -4,6 +4,11 @@
 #include "object_model/classes/base/EmClassIdentity.h"
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthSubSynth::TwEmCueSynthSubSynth() {
     SetObjectColor(VyrColor(255, 80, 128, 240));
     SetVolume(1.0f);

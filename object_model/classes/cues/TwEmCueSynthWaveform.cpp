@@ -4,6 +4,8 @@
 #include "object_model/classes/base/VariantReading.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 constexpr const char* kBandPassHiKey = "BandPassHi";
 constexpr const char* kBandPassLowKey = "BandPassLow";

@@ -28,7 +28,7 @@ public:
     // Refuses (1) an inverted band-pass range: "BandPassHi" below the current low edge or
     // "BandPassLow" above the current high edge (NaN passes; a value that is not a number is invalid).
     // Other keys: the inherited answer. Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
 
     // The region's own values, which no setter changes.
     const SynthType& GetSynthType() const override;

@@ -1,5 +1,7 @@
 #include "object_model/classes/dsp/ITwEmDefaultDspSetting.h"
 
+using namespace Vyrco::Reflection;
+
 ITwEmDefaultDspSetting::~ITwEmDefaultDspSetting() = default;
 
 TwEmDspSetting* const& ITwEmDefaultDspSetting::GetDefaultMixer() const {

@@ -18,14 +18,14 @@ public:
     virtual ~ITwEmDefaultDspSetting();
 
     // The whole object's type key and stored type name.
-    virtual const TypeKey& GetTypeKey() const = 0;
+    virtual const Vyrco::Reflection::TypeKey& GetTypeKey() const = 0;
     virtual const char* GetTypeName() const = 0;
     // The default mixer, null until one is set.
     virtual TwEmDspSetting* const& GetDefaultMixer() const;
     // Stores the reference (null allowed); ownership stays with the project tree.
     virtual void SetDefaultMixer(TwEmDspSetting* mixer);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     // "Vyrco.VyrTonweave.TwCore.ITwEmDefaultDspSetting".
     static const char* StaticTypeName();
 

@@ -24,10 +24,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmDspBus".
     const char* GetTypeName() const override;
     // A new TwEmDspBus made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, copied and renamed; not moved.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -75,12 +75,12 @@ public:
     // counted; -1 without a parent.
     std::int32_t GetBusIndex() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "DspBus".
     static const char* StaticBaseName();
     // new TwEmDspBus; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmDspSettingSnapshot* appliedSnapshot_ = nullptr;

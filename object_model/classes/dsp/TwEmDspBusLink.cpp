@@ -3,6 +3,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/dsp/TwEmDspBus.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmDspBusLink::TwEmDspBusLink() = default;
 TwEmDspBusLink::TwEmDspBusLink(const TwEmDspBusLink& other) = default;
 TwEmDspBusLink& TwEmDspBusLink::operator=(const TwEmDspBusLink& other) = default;

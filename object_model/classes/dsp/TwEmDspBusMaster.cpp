@@ -3,6 +3,10 @@
 #include "object_model/classes/project/ProjectLookup.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmDspBusMaster::TwEmDspBusMaster() {
     SetDisplayName("MasterOut");
     SetObjectColor(VyrColor(255, 112, 48, 57));

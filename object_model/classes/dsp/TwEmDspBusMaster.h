@@ -16,10 +16,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmDspBusMaster".
     const char* GetTypeName() const override;
     // A new TwEmDspBusMaster made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // Delete, move and rename: false only while the display name is exactly "MasterOut". Copy: true.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -35,12 +35,12 @@ public:
     TwEmDspBusMaster* const& GetFallbackMasterBus() const { return fallbackMasterBus_; }
     void SetFallbackMasterBus(TwEmDspBusMaster* value) { fallbackMasterBus_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "MasterOut".
     static const char* StaticBaseName();
     // new TwEmDspBusMaster; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmDspBusMaster* fallbackMasterBus_ = nullptr;

@@ -1,5 +1,7 @@
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmDspSettingSnapshot::TwEmDspSettingSnapshot() {
     SetObjectColor(VyrColor(3, 73, 165));
 }

@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmDucko::TwEmDucko() {}
 
 TwEmDucko::TwEmDucko(const TwEmDucko& other) = default;

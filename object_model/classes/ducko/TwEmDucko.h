@@ -30,10 +30,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmDucko".
     const char* GetTypeName() const override;
     // A new TwEmDucko made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -80,12 +80,12 @@ public:
     const UsePauseFlag& GetUsePauseFlag() const { return usePauseFlag_; }
     void SetUsePauseFlag(UsePauseFlag value) { usePauseFlag_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "DUCKO".
     static const char* StaticBaseName();
     // new TwEmDucko; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     DuckoType duckoType_ = DuckoType::Dacker;

@@ -8,6 +8,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/effects/EffectParameterList.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using List = std::vector<Pelago2FieldValue<float>>;

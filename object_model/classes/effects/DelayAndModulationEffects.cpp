@@ -4,6 +4,8 @@
 
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr const char* kVendor = "VYRKIT";

@@ -24,7 +24,7 @@ public:
     VYR_EM_CLASS_IDENTITY(TwEmDspFxDelay)
     // 1 for a "ConfigMaxDelayTime" below the current "DelayTime", a "DelayTime" above the current
     // "ConfigMaxDelayTime", or a value that is not a number; equal values pass. Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "ConfigMaxDelayTime" and "Bypass".
     bool IsBypassField(const std::string& key) const override;
 
@@ -41,7 +41,7 @@ public:
     ~TwEmDspFxEcho() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspFxEcho)
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     bool IsBypassField(const std::string& key) const override;
 
     VYR_EFFECT_FIELD(float, ConfigMaxDelayTime, 1000.0f)
@@ -111,7 +111,7 @@ public:
     ~TwEmDspFxChorus() override;
 
     VYR_EM_CLASS_IDENTITY(TwEmDspFxChorus)
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     bool IsBypassField(const std::string& key) const override;
 
     VYR_EFFECT_FIELD(float, ConfigMaxDelayTime, 30.0f)

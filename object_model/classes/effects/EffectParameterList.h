@@ -51,9 +51,9 @@ struct ParameterRow {
 
 // Builds the complete list of `effect` from its rows, in row order. Any thread that owns the object.
 template <class Effect, std::size_t N>
-std::vector<Pelago2FieldValue<float>> BuildParameterList(const Effect& effect,
-                                                         const ParameterRow<Effect> (&rows)[N]) {
-    std::vector<Pelago2FieldValue<float>> list;
+std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> BuildParameterList(
+    const Effect& effect, const ParameterRow<Effect> (&rows)[N]) {
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> list;
     list.reserve(N);
     for (const ParameterRow<Effect>& row : rows) {
         float value = 0.0f;
@@ -72,8 +72,8 @@ std::vector<Pelago2FieldValue<float>> BuildParameterList(const Effect& effect,
 // wins. Any thread that owns the object.
 template <class Effect, std::size_t N>
 void ApplyParameterList(Effect& effect, const ParameterRow<Effect> (&rows)[N],
-                        const std::vector<Pelago2FieldValue<float>>& list) {
-    for (const Pelago2FieldValue<float>& entry : list) {
+                        const std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>& list) {
+    for (const Vyrco::Pelago::Pelago2FieldValue<float>& entry : list) {
         for (const ParameterRow<Effect>& row : rows) {
             if (entry.name.size() != std::strlen(row.name) || entry.name != row.name) {
                 continue;
@@ -94,9 +94,9 @@ void ApplyParameterList(Effect& effect, const ParameterRow<Effect> (&rows)[N],
             [](const Effect& e) { return e.Get##Name(); }, [](Effect & e, float v) { e.Set##Name(v); } \
     }
 // An enumeration travels linear over 0..max and comes back as a whole number.
-#define VYR_PARAM_ENUM_ROW(Effect, Name, EnumType, curve, max)                               \
-    ParameterRow<Effect> {                                                                   \
-#Name, ParameterCurve::curve, 0.0f, max, 0,                                                \
+#define VYR_PARAM_ENUM_ROW(Effect, Name, EnumType, curve, max)                                              \
+    ParameterRow<Effect> {                                                                                  \
+#Name, ParameterCurve::curve, 0.0f, max, 0,                                                               \
             [](const Effect& e) { return static_cast<float>(static_cast<std::int32_t>(e.Get##Name())); }, \
             [](Effect& e, float v) { e.Set##Name(static_cast<EnumType>(static_cast<std::int32_t>(v))); } \
     }

@@ -6,6 +6,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr float kMinFrequency = 24.0f;

@@ -30,7 +30,7 @@ public:
     // "BandPassHiFreq": 1 below the lower edge in Hz; "BandPassLowFreq": 1 above the upper edge in Hz
     // (each refreshes the other edge's Hz value first); 1 for a value that is not a number; equal edges
     // pass. Every other key the base answer. Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
 
     VYR_EFFECT_FIELD(float, BandPassHi, 1.0f)
     VYR_EFFECT_FIELD(float, BandPassLow, 0.0f)

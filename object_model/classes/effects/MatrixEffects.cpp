@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Reads a non-empty run of decimal digits; false for anything else (a sign or a space included).

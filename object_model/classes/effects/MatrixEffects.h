@@ -27,7 +27,7 @@ public:
     bool ApplyParametersToFields() override;
 
     // The 64 cell entries "IO00" … "IO77" in row-major order, without "Bypass".
-    std::vector<Pelago2FieldValue<float>> MakeParameterList() const;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> MakeParameterList() const;
 
     // Gain from input `input` to output `output` (0 … 7 each; other indexes give 0 and are not stored).
     float GetCell(int input, int output) const;
@@ -65,7 +65,7 @@ private:
 class TwEmDspFxMatrix16 : public TwEmDspFxCustomPluginOskel {
 public:
     static constexpr int kSize = 16;
-    using RoutingList = std::vector<Pelago2FieldValue<float>>;
+    using RoutingList = std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>;
 
     TwEmDspFxMatrix16();
     // Copies the lists and points the routing table at the copy's own lists.
@@ -86,7 +86,7 @@ public:
 
     // Stores each entry whose name parses to a row below 16 and a column inside that routing list;
     // skips the rest. The entries keep their names.
-    void ApplyRoutingEntries(const std::vector<Pelago2FieldValue<float>>& entries);
+    void ApplyRoutingEntries(const std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>& entries);
     // Points the routing table at this object's lists (after construction, clone and value copy).
     void RebuildRoutingTable();
 

@@ -6,6 +6,8 @@
 #include "object_model/classes/effects/EffectParameterList.h"
 #include "object_model/classes/utilities/ChannelConfigurationUtility.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 const ParameterRow<TwEmDspFxIRReverb> kIrRows[] = {

@@ -23,7 +23,7 @@ public:
     VYR_EM_CLASS_IDENTITY(TwEmDspFxReverb)
     // 1 when a value would leave "CofLow" above "CofHi", "PreDelay" above "ConfigMaxPreDelay" or
     // "RoomSize" above "ConfigMaxRoomSize", or is not a number; equal values and NaN pass.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "ConfigMaxPreDelay", "ConfigMaxRoomSize", "ConfigMode" and "Bypass".
     bool IsBypassField(const std::string& key) const override;
 

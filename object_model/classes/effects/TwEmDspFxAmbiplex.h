@@ -22,7 +22,7 @@
 class TwEmDspFxAmbiplex : public TwEmDspFxCustomPluginOskel {
 public:
     enum class Mode : std::int32_t { EnumMode_Straight = 0, EnumMode_Cross = 1, EnumMode_Matrix = 2 };
-    using BandList = std::vector<Pelago2FieldValue<float>>;
+    using BandList = std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>;
     // Band entry kinds, which are also the positions in a band list.
     enum BandEntryKind : int { Enabled = 0, Type = 1, Frequency = 2, Quality = 3, Gain = 4, Undefined = 5 };
 
@@ -34,7 +34,7 @@ public:
     VYR_EM_CLASS_IDENTITY(TwEmDspFxAmbiplex)
     // 1 for a "ConfigMaxDelayTime" below the current "DelayTime", a "DelayTime" above the current
     // "ConfigMaxDelayTime", or a value that is not a number; NaN and equal values pass. Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "ConfigMaxDelayTime" and "Bypass" only ("SideChainInputBus" is not common here).
     bool IsBypassField(const std::string& key) const override;
     // Builds the 36-entry list and stores it (reading it back). True.

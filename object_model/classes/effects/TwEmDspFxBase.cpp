@@ -1,5 +1,7 @@
 #include "object_model/classes/effects/TwEmDspFxBase.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 constexpr const char* kBypassKey = "Bypass";
 constexpr const char* kSideChainInputBusKey = "SideChainInputBus";

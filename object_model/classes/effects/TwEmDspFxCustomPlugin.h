@@ -12,7 +12,7 @@
 // preset and stores its parameter values as a list of named values, in the order they were set.
 class TwEmDspFxCustomPlugin : public TwEmDspFxSideChainInput {
 public:
-    using ParameterList = std::vector<Pelago2FieldValue<float>>;
+    using ParameterList = std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>;
     enum class DspFxPluginType : std::int32_t { UDSP = 1, VST = 2, VST3 = 3, VyrZULVPlugin = 4 };
 
     // Empty lists and preset, ProgramIndex -1, UDSP, instance id 0.

@@ -1,5 +1,7 @@
 #include "object_model/classes/events/TwEmEventMarkers.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 // Marker colours (alpha, red, green, blue).
 constexpr VyrColor kCallbackColor(192, 201, 62, 62);

@@ -1,5 +1,9 @@
 #include "object_model/classes/events/TwEmEventOn.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmEventOn::TwEmEventOn() {
     SetEventType(EventTypes::EventStart);
     SetEventStartTime(0.0);

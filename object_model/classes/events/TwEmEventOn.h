@@ -18,10 +18,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmEventOn".
     const char* GetTypeName() const override;
     // A new TwEmEventOn made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -31,12 +31,12 @@ public:
     TwEmSelectorLabel* const& GetSelectorLabel() const { return selectorLabel_; }
     void SetSelectorLabel(TwEmSelectorLabel* value) { selectorLabel_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "SequenceStartMarker".
     static const char* StaticBaseName();
     // new TwEmEventOn; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmSelectorLabel* selectorLabel_ = nullptr;

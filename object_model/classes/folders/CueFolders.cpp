@@ -1,5 +1,8 @@
 #include "object_model/classes/folders/CueFolders.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // The first non-null bus map set on an ancestor of `object` that carries a bus-map reference.

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmLanguageSettingFolder::TwEmLanguageSettingFolder() {}
 
 TwEmLanguageSettingFolder::TwEmLanguageSettingFolder(const TwEmLanguageSettingFolder& other) = default;

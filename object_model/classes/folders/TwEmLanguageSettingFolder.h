@@ -19,10 +19,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmLanguageSettingFolder".
     const char* GetTypeName() const override;
     // A new TwEmLanguageSettingFolder made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be moved; not deleted, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -31,12 +31,12 @@ public:
     const std::string& GetDisplayName() const override;
     void SetDisplayName(std::string name) override;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "LanguageSettings".
     static const char* StaticBaseName();
     // new TwEmLanguageSettingFolder; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     std::string displayName_;

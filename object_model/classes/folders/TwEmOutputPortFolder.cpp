@@ -2,6 +2,9 @@
 
 #include <utility>
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmOutputPortFolder::TwEmOutputPortFolder() {}
 
 TwEmOutputPortFolder::TwEmOutputPortFolder(const TwEmOutputPortFolder& other) = default;

@@ -2,6 +2,8 @@
 
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmCueSynthSoundGenerator::TwEmCueSynthSoundGenerator() {
     SetVolume(1.0f);
     SetPlaybackProbability(100.0f);

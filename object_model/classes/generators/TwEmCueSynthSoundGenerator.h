@@ -35,7 +35,7 @@ public:
     // "BandPassHi" below the current "BandPassLow", or "BandPassLow" above the current "BandPassHi":
     // 1. Equal values and values that do not compare (NaN) pass; a value that is no number at all is
     // refused. Other keys: the TwEmBase answer (0). Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
 
     // "LinkMaterial": not owned; copies share it.
     TwEmMaterialSoundGenerator* const& GetLinkMaterial() const { return linkMaterial_; }

@@ -3,6 +3,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/generators/TwEmOscillator.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmMaterialSoundGenerator::TwEmMaterialSoundGenerator() {
     // The non-virtual base setters: the object is not complete yet.
     TwEmWaveformEncodeParamCommon::SetStreamType(StreamType::Default);

@@ -1,5 +1,8 @@
 #include "object_model/classes/midi/TwEmMidiObject.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 constexpr std::int32_t kSevenBitMaximum = 127;
 constexpr std::int32_t kPitchBendMaximum = 16383;

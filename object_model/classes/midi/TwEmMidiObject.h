@@ -9,7 +9,7 @@
 // project; so both classes derive from Pelago2Object directly (no unique id, comment or predicates).
 
 // Root of a set of assignments; its children are TwEmMidiObject objects.
-class TwEmMidiAssignSettings : public Pelago2Object {
+class TwEmMidiAssignSettings : public Vyrco::Pelago::Pelago2Object {
 public:
     TwEmMidiAssignSettings();
     TwEmMidiAssignSettings(const TwEmMidiAssignSettings& other);
@@ -19,21 +19,21 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmMidiAssignSettings".
     const char* GetTypeName() const override;
     // A detached copy of the values; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise copies the values, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "MidiAssignSettings".
     static const char* StaticBaseName();
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 };
 
 // One assignment: which MIDI message (channel, event type, number, value) triggers which tool action,
 // and how the message's value is read.
-class TwEmMidiObject : public Pelago2Object {
+class TwEmMidiObject : public Vyrco::Pelago::Pelago2Object {
 public:
     // How the default assignment records group the controller types (no field holds these).
     enum class Category : std::int32_t {
@@ -98,15 +98,15 @@ public:
 
     // "Vyrco.VyrTonweave.TwCore.TwEmMidiObject".
     const char* GetTypeName() const override;
-    Pelago2Object* CreateCopy() const override;
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "MidiObject".
     static const char* StaticBaseName();
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 #define VYR_MIDI_ACCESSORS(Type, Name, member) \
     const Type& Get##Name() const {            \

@@ -9,6 +9,9 @@
 #include "object_model/classes/project/TwEmGlobalFolder.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmOutputPort::TwEmOutputPort() {}
 
 TwEmOutputPort::TwEmOutputPort(const TwEmOutputPort& other) = default;

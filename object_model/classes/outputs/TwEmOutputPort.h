@@ -6,7 +6,9 @@
 #include "object_model/classes/base/TwEmBase.h"
 #include "object_model/classes/dsp/ITwEmDefaultDspSetting.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // One output port of the project: a named audio or vibration destination with its own mixer choice
 // and fallback. A port named "_ambisonics", "_7_1_4", "_object_based_audio", "_pass_through" or
@@ -39,10 +41,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmOutputPort".
     const char* GetTypeName() const override;
     // A new TwEmOutputPort made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // CanDelete: false while the reserved port is in use. CanMove: true. CanCopy, CanRename: false for
     // a reserved name.
     bool CanDelete() const override;
@@ -51,7 +53,7 @@ public:
     bool CanRename() const override;
     // "DisplayName"/"PelagoName": 2 for the five reserved names. "OutputPortEnableMonauralMix": 2 unless
     // the port is a vibration port. Otherwise 0.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "OutputPortType" only for unreserved names; the monaural mix for vibration ports; the platform
     // features for the ambisonics port; "UseDedicatedMixer" for the 7.1.4 port; "Fallback" for the
     // object-based-audio port; "DefaultMixer" of a pass-through port without one only when the
@@ -82,14 +84,14 @@ public:
     // 12-channel configuration. False for other ports, a null port or a port in no project.
     static bool IsReservedPortInUse(const TwEmOutputPort* port);
     // The topmost ancestor (the object itself without a parent).
-    const Pelago2Object* GetRoot() const;
+    const Vyrco::Pelago::Pelago2Object* GetRoot() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "OutputPort".
     static const char* StaticBaseName();
     // new TwEmOutputPort; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     OutputPortType outputPortType_ = OutputPortType::Audio;

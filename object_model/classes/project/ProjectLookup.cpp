@@ -2,6 +2,9 @@
 
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmProjectV2* FindProjectOfTree(const Pelago2Object* object) {
     if (object == nullptr) {
         return nullptr;

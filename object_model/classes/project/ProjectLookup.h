@@ -1,6 +1,8 @@
 #pragma once
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}
 class TwEmProjectV2;
 
 // Finding the project object of the tree an object belongs to. The project object is a direct child
@@ -10,8 +12,8 @@ class TwEmProjectV2;
 
 // Climbs from the object to the root of its tree and answers the root's first child of exactly class
 // TwEmProjectV2.
-TwEmProjectV2* FindProjectOfTree(const Pelago2Object* object);
+TwEmProjectV2* FindProjectOfTree(const Vyrco::Pelago::Pelago2Object* object);
 
 // As FindProjectOfTree, but only for an object whose tree is managed by an object manager; null for
 // an unmanaged tree.
-TwEmProjectV2* FindProject(const Pelago2Object* object);
+TwEmProjectV2* FindProject(const Vyrco::Pelago::Pelago2Object* object);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmGlobalFolder::TwEmGlobalFolder() {
     SetVersionInfo("");
     SetOldVersionInfo("");

@@ -29,10 +29,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmGlobalFolder".
     const char* GetTypeName() const override;
     // A new TwEmGlobalFolder made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -46,8 +46,10 @@ public:
     const bool& GetToolPathRoot() const override;
 
     // Filled by the tool's settings code; not a field.
-    const std::vector<Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
-    void SetTreeScale(std::vector<Pelago2FieldValue<double>> value) { treeScale_ = std::move(value); }
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
+    void SetTreeScale(std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> value) {
+        treeScale_ = std::move(value);
+    }
     // Bytes of the configuration binary that an in-game preview accepts; any unsigned 32-bit count.
     const std::uint32_t& GetQgnLimitSize() const { return qgnLimitSize_; }
     void SetQgnLimitSize(std::uint32_t value) { qgnLimitSize_ = value; }
@@ -56,15 +58,15 @@ public:
     const std::string& GetGlobalAbsolutePath() const { return globalAbsolutePath_; }
     void SetGlobalAbsolutePath(std::string value) { globalAbsolutePath_ = std::move(value); }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "GlobalSettings".
     static const char* StaticBaseName();
     // new TwEmGlobalFolder; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
-    std::vector<Pelago2FieldValue<double>> treeScale_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> treeScale_;
     std::string displayName_;
     std::uint32_t qgnLimitSize_ = 65536;
     std::int32_t numMaxCategories_ = 4;

@@ -1,5 +1,8 @@
 #include "object_model/classes/project/TwEmMaterialInfoFile.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmMaterialInfoFile::TwEmMaterialInfoFile() {
     SetVersionInfo("");
     SetOldVersionInfo("");

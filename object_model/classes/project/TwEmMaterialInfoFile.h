@@ -23,10 +23,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmMaterialInfoFile".
     const char* GetTypeName() const override;
     // A new TwEmMaterialInfoFile made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -35,8 +35,10 @@ public:
     // The material-info absolute path.
     const std::string& GetFileManagedByVersionControl() const override;
 
-    const std::vector<Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
-    void SetTreeScale(std::vector<Pelago2FieldValue<double>> value) { treeScale_ = std::move(value); }
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
+    void SetTreeScale(std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> value) {
+        treeScale_ = std::move(value);
+    }
     const std::string& GetMaterialInfoPath() const { return materialInfoPath_; }
     void SetMaterialInfoPath(std::string value) { materialInfoPath_ = std::move(value); }
     const std::string& GetMaterialInfoPathAbsolutePath() const { return materialInfoPathAbsolutePath_; }
@@ -47,32 +49,32 @@ public:
     void SetMaterialRootPath(std::string value) { materialRootPath_ = std::move(value); }
     const std::string& GetMaterialRootAbsolutePath() const { return materialRootAbsolutePath_; }
     void SetMaterialRootAbsolutePath(std::string value) { materialRootAbsolutePath_ = std::move(value); }
-    const std::vector<Pelago2FieldValue<unsigned short>>& GetTreeSortTypeMulti() const {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>>& GetTreeSortTypeMulti() const {
         return treeSortTypeMulti_;
     }
-    void SetTreeSortTypeMulti(std::vector<Pelago2FieldValue<unsigned short>> value) {
+    void SetTreeSortTypeMulti(std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> value) {
         treeSortTypeMulti_ = std::move(value);
     }
-    const std::vector<Pelago2FieldValue<unsigned short>>& GetTreeSortOrderMulti() const {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>>& GetTreeSortOrderMulti() const {
         return treeSortOrderMulti_;
     }
-    void SetTreeSortOrderMulti(std::vector<Pelago2FieldValue<unsigned short>> value) {
+    void SetTreeSortOrderMulti(std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> value) {
         treeSortOrderMulti_ = std::move(value);
     }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "MaterialInfoFile".
     static const char* StaticBaseName();
     // new TwEmMaterialInfoFile; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
-    std::vector<Pelago2FieldValue<double>> treeScale_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> treeScale_;
     std::string materialInfoPath_;
     std::string materialInfoPathAbsolutePath_;
     std::string materialRootPath_;
     std::string materialRootAbsolutePath_;
-    std::vector<Pelago2FieldValue<unsigned short>> treeSortTypeMulti_;
-    std::vector<Pelago2FieldValue<unsigned short>> treeSortOrderMulti_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> treeSortTypeMulti_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> treeSortOrderMulti_;
 };

@@ -6,6 +6,9 @@
 #include "object_model/classes/base/VariantReading.h"
 #include "object_model/classes/utilities/ChannelConfigurationUtility.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmProjectV2::TwEmProjectV2() {
     SetVersionInfo("");
     SetOldVersionInfo("");

@@ -12,7 +12,9 @@
 #include "object_model/versions/SdkFormatVersionTable.h"
 
 class TwEmWaveMarkerTagSetting;
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 //
 class TwEmProjectV2 : public TwEmBase, public ITwEmVersionControl, public ITwEmFileInfo {
@@ -40,10 +42,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmProjectV2".
     const char* GetTypeName() const override;
     // A new TwEmProjectV2 made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -53,7 +55,7 @@ public:
     const std::string& GetFileManagedByVersionControl() const override;
     // Channel-configuration keys: 2 when the value does not carry the key's channel count (0, "none", is
     // allowed from 9 channels up). "HrtfType": 2 for an empty text, "Default" or "None". Otherwise 0.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "HrtfType" only while "SoftwareBinauralizerType" is 3; "MixerOperationMethod" only until it has been
     // set once ("IsMixerOperationMethodSet"). Every other key: editable.
     bool IsFieldEditable(const std::string& key) const override;
@@ -197,12 +199,12 @@ public:
     // channels (each checked for its own order only); 0 when none holds one.
     std::int32_t GetHighestAmbisonicsConfiguration() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "ProjectV2".
     static const char* StaticBaseName();
     // new TwEmProjectV2; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     struct ChannelConfigurationSlot {

@@ -1,5 +1,8 @@
 #include "object_model/classes/project/TwEmWorkUnit.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmWorkUnit::TwEmWorkUnit() {
     SetVersionInfo("");
     SetOldVersionInfo("");

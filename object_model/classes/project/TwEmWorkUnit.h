@@ -21,10 +21,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmWorkUnit".
     const char* GetTypeName() const override;
     // A new TwEmWorkUnit made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -44,12 +44,12 @@ public:
     const std::string& GetMaterialAbsolutePath() const { return materialAbsolutePath_; }
     void SetMaterialAbsolutePath(std::string value) { materialAbsolutePath_ = std::move(value); }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "WorkUnit".
     static const char* StaticBaseName();
     // new TwEmWorkUnit; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     bool useWorkUnitManagedMaterials_ = false;

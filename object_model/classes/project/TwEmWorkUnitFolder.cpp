@@ -6,6 +6,9 @@
 #include "object_model/classes/project/ProjectLookup.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmWorkUnitFolder::TwEmWorkUnitFolder() {
     SetExpand(true);
 }

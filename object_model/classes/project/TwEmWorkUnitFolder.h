@@ -23,10 +23,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmWorkUnitFolder".
     const char* GetTypeName() const override;
     // A new TwEmWorkUnitFolder made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -38,36 +38,38 @@ public:
     void SetDisplayName(std::string name) override;
     const bool& GetToolPathRoot() const override;
 
-    const std::vector<Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
-    void SetTreeScale(std::vector<Pelago2FieldValue<double>> value) { treeScale_ = std::move(value); }
-    const std::vector<Pelago2FieldValue<unsigned short>>& GetTreeSortTypeMulti() const {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
+    void SetTreeScale(std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> value) {
+        treeScale_ = std::move(value);
+    }
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>>& GetTreeSortTypeMulti() const {
         return treeSortTypeMulti_;
     }
-    void SetTreeSortTypeMulti(std::vector<Pelago2FieldValue<unsigned short>> value) {
+    void SetTreeSortTypeMulti(std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> value) {
         treeSortTypeMulti_ = std::move(value);
     }
-    const std::vector<Pelago2FieldValue<unsigned short>>& GetTreeSortOrderMulti() const {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>>& GetTreeSortOrderMulti() const {
         return treeSortOrderMulti_;
     }
-    void SetTreeSortOrderMulti(std::vector<Pelago2FieldValue<unsigned short>> value) {
+    void SetTreeSortOrderMulti(std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> value) {
         treeSortOrderMulti_ = std::move(value);
     }
     // The project file's folder (with "/" separators) joined by one "/" to this folder's object name;
     // the object name alone when the folder is in no project or the project has no path.
     virtual std::string GetFolderAbsolutePath() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "WorkUnits".
     static const char* StaticBaseName();
     // new TwEmWorkUnitFolder; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
-    std::vector<Pelago2FieldValue<double>> treeScale_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> treeScale_;
     std::string displayName_;
     bool folderToolPathRoot_ = true;
     mutable std::string versionControlPath_;
-    std::vector<Pelago2FieldValue<unsigned short>> treeSortTypeMulti_;
-    std::vector<Pelago2FieldValue<unsigned short>> treeSortOrderMulti_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> treeSortTypeMulti_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> treeSortOrderMulti_;
 };

@@ -3,6 +3,8 @@
 #include "object_framework/objects/Pelago2Utility.h"
 #include "object_model/classes/base/CacheStore.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr const char* kWorkUnitTypeName = "Vyrco.VyrTonweave.TwCore.TwEmWorkUnit";

@@ -1,5 +1,8 @@
 #include "object_model/classes/selectors/TwEmSelector.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmSelector::TwEmSelector() {
     SetVariableId(0);
 }

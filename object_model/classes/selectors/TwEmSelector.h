@@ -21,10 +21,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmSelector".
     const char* GetTypeName() const override;
     // A new TwEmSelector made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -36,12 +36,12 @@ public:
     TwEmSelectorLabel* const& GetDefaultSelectorLabel() const { return defaultSelectorLabel_; }
     void SetDefaultSelectorLabel(TwEmSelectorLabel* value) { defaultSelectorLabel_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "Selector".
     static const char* StaticBaseName();
     // new TwEmSelector; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     SwitchTypes selectorSwitchType_ = SwitchTypes::Label;

@@ -1,5 +1,8 @@
 #include "object_model/classes/settings/ListPaneSettings.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 #define VYR_PLAIN_OBJECT_IDENTITY_IMPL(ClassName)                      \
     ClassName::ClassName(const ClassName& other) = default;            \
     ClassName& ClassName::operator=(const ClassName& other) = default; \

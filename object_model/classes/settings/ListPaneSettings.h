@@ -13,33 +13,33 @@
 // CopyValuesFrom (false and nothing changed unless the other object is exactly of the class),
 // GetTypeKey, and the statics StaticType, StaticTypeName and Create (new object; the caller owns it).
 
-#define VYR_PLAIN_OBJECT_IDENTITY(ClassName)                  \
-    ClassName();                                              \
-    ClassName(const ClassName& other);                        \
-    ClassName& operator=(const ClassName& other);             \
-    ~ClassName() override;                                    \
-    const char* GetTypeName() const override;                 \
-    Pelago2Object* CreateCopy() const override;               \
-    bool CopyValuesFrom(const Pelago2Object* other) override; \
-    const TypeKey& GetTypeKey() const override;               \
-    static TypeKey StaticType();                              \
-    static const char* StaticTypeName();                      \
-    static Pelago2Object* Create();
+#define VYR_PLAIN_OBJECT_IDENTITY(ClassName)                                   \
+    ClassName();                                                               \
+    ClassName(const ClassName& other);                                         \
+    ClassName& operator=(const ClassName& other);                              \
+    ~ClassName() override;                                                     \
+    const char* GetTypeName() const override;                                  \
+    ::Vyrco::Pelago::Pelago2Object* CreateCopy() const override;               \
+    bool CopyValuesFrom(const ::Vyrco::Pelago::Pelago2Object* other) override; \
+    const ::Vyrco::Reflection::TypeKey& GetTypeKey() const override;           \
+    static ::Vyrco::Reflection::TypeKey StaticType();                          \
+    static const char* StaticTypeName();                                       \
+    static ::Vyrco::Pelago::Pelago2Object* Create();
 
 // Root of the list-pane settings ("ListPaneSettings").
-class TwEmListPaneSettings : public Pelago2Object {
+class TwEmListPaneSettings : public Vyrco::Pelago::Pelago2Object {
 public:
     VYR_PLAIN_OBJECT_IDENTITY(TwEmListPaneSettings)
 };
 
 // Holds one display-item setting per kind of list ("ListPaneDisplayItemSettingsFolder").
-class TwEmListPaneDisplayItemSettingsFolder : public Pelago2Object {
+class TwEmListPaneDisplayItemSettingsFolder : public Vyrco::Pelago::Pelago2Object {
 public:
     VYR_PLAIN_OBJECT_IDENTITY(TwEmListPaneDisplayItemSettingsFolder)
 };
 
 // How one kind of list (cues, materials, categories) is shown: hierarchy and an object-kind filter.
-class TwEmListPaneDisplayItemSettings : public Pelago2Object {
+class TwEmListPaneDisplayItemSettings : public Vyrco::Pelago::Pelago2Object {
 public:
     using ListPaneTypes = Vyrco::Zqv2::VyrTonweave::TwObjects::ListPaneTypes;
     using ObjectFilters = Vyrco::Zqv2::VyrTonweave::TwObjects::ObjectFilters;
@@ -68,7 +68,7 @@ private:
 };
 
 // Has no members; created by stored type name and named "MidiSettings".
-class TwEmMidiSettings : public Pelago2Object {
+class TwEmMidiSettings : public Vyrco::Pelago::Pelago2Object {
 public:
     VYR_PLAIN_OBJECT_IDENTITY(TwEmMidiSettings)
 };

@@ -1,5 +1,8 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmLanguageSetting::TwEmLanguageSetting() {}
 
 TwEmLanguageSetting::TwEmLanguageSetting(const TwEmLanguageSetting& other) = default;

@@ -5,7 +5,9 @@
 
 #include "object_model/classes/base/TwEmBase.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // One language of a localized project: where its localized materials lie (reference folder,
 // file-name prefix or suffix, or suffixes to ignore), which language stands in for missing
@@ -23,10 +25,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmLanguageSetting".
     const char* GetTypeName() const override;
     // A new TwEmLanguageSetting made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -34,7 +36,7 @@ public:
     bool CanRename() const override;
     // "Suffix" and "IgnoredSuffix" exclude each other: either key answers 3 while the other field is
     // set (whatever the new value). Every other key: 0.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
 
     const std::string& GetReferenceFolderName() const { return referenceFolderName_; }
     void SetReferenceFolderName(std::string value) { referenceFolderName_ = std::move(value); }
@@ -57,12 +59,12 @@ public:
     const std::string& GetLocaleBCP47() const { return localeBCP47_; }
     void SetLocaleBCP47(std::string value) { localeBCP47_ = std::move(value); }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "LanguageSetting".
     static const char* StaticBaseName();
     // new TwEmLanguageSetting; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     std::string referenceFolderName_;

@@ -1,5 +1,8 @@
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmTnwvUserPelago::TwEmTnwvUserPelago() {}
 
 TwEmTnwvUserPelago::TwEmTnwvUserPelago(const TwEmTnwvUserPelago& other) = default;

@@ -23,18 +23,20 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmTnwvUserPelago".
     const char* GetTypeName() const override;
     // A new TwEmTnwvUserPelago made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;
     bool CanRename() const override;
 
-    const std::vector<Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
-    void SetTreeScale(std::vector<Pelago2FieldValue<double>> value) { treeScale_ = std::move(value); }
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<double>>& GetTreeScale() const { return treeScale_; }
+    void SetTreeScale(std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> value) {
+        treeScale_ = std::move(value);
+    }
     const std::string& GetpelagoPath() const { return pelagoPath_; }
     void SetpelagoPath(std::string value) { pelagoPath_ = std::move(value); }
     const bool& GetExpand_() const { return expandOwn_; }
@@ -43,32 +45,32 @@ public:
     void SetExpandSubAutomation(bool value) { expandSubAutomation_ = value; }
     const std::vector<int>& GetParameterShownState() const { return parameterShownState_; }
     void SetParameterShownState(std::vector<int> value) { parameterShownState_ = std::move(value); }
-    const std::vector<Pelago2FieldValue<unsigned short>>& GetTreeSortTypeMulti() const {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>>& GetTreeSortTypeMulti() const {
         return treeSortTypeMulti_;
     }
-    void SetTreeSortTypeMulti(std::vector<Pelago2FieldValue<unsigned short>> value) {
+    void SetTreeSortTypeMulti(std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> value) {
         treeSortTypeMulti_ = std::move(value);
     }
-    const std::vector<Pelago2FieldValue<unsigned short>>& GetTreeSortOrderMulti() const {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>>& GetTreeSortOrderMulti() const {
         return treeSortOrderMulti_;
     }
-    void SetTreeSortOrderMulti(std::vector<Pelago2FieldValue<unsigned short>> value) {
+    void SetTreeSortOrderMulti(std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> value) {
         treeSortOrderMulti_ = std::move(value);
     }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "TnwvUserPelago".
     static const char* StaticBaseName();
     // new TwEmTnwvUserPelago; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
-    std::vector<Pelago2FieldValue<double>> treeScale_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<double>> treeScale_;
     std::string pelagoPath_;
     bool expandOwn_ = true;
     bool expandSubAutomation_ = false;
     std::vector<int> parameterShownState_;
-    std::vector<Pelago2FieldValue<unsigned short>> treeSortTypeMulti_;
-    std::vector<Pelago2FieldValue<unsigned short>> treeSortOrderMulti_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> treeSortTypeMulti_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<unsigned short>> treeSortOrderMulti_;
 };

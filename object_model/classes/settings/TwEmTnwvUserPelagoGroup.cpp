@@ -1,5 +1,8 @@
 #include "object_model/classes/settings/TwEmTnwvUserPelagoGroup.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmTnwvUserPelagoGroup::TwEmTnwvUserPelagoGroup() {}
 
 TwEmTnwvUserPelagoGroup::TwEmTnwvUserPelagoGroup(const TwEmTnwvUserPelagoGroup& other) = default;

@@ -15,20 +15,20 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmTnwvUserPelagoGroup".
     const char* GetTypeName() const override;
     // A new TwEmTnwvUserPelagoGroup made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted; not moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
     bool CanCopy() const override;
     bool CanRename() const override;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "TnwvUserPelagoGroup".
     static const char* StaticBaseName();
     // new TwEmTnwvUserPelagoGroup; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 };

@@ -1,5 +1,8 @@
 #include "object_model/classes/settings/TwEmToolConfig.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmToolConfig::TwEmToolConfig() {
     SetTimebase(TimeBaseType::TimeMS);
     SetBpm(120.0);

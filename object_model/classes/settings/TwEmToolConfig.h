@@ -14,7 +14,7 @@
 // part of a project tree: it derives from Pelago2Object directly and has no unique id, predicates or
 // per-field hooks. The per-user settings store reads and writes it through its field list. Setters
 // store any value unchanged.
-class TwEmToolConfig : public Pelago2Object, public ITwEmTimebaseParam {
+class TwEmToolConfig : public Vyrco::Pelago::Pelago2Object, public ITwEmTimebaseParam {
 public:
     using TimeBaseType = Vyrco::Zqv2::VyrTonweave::TwObjects::TimeBaseType;
     enum class LanguageType : std::int32_t { Auto = 0, Japanese = 1, English = 2, Chinese = 3 };
@@ -53,10 +53,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmToolConfig".
     const char* GetTypeName() const override;
     // A new TwEmToolConfig made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
 
     const std::string& GetFormatVersion() const { return formatVersion_; }
     void SetFormatVersion(std::string value) { formatVersion_ = std::move(value); }
@@ -144,8 +144,8 @@ public:
     void SetMultipleSelectionDetailViewMode(MultipleSelectionDetailViewMode value) {
         multipleSelectionDetailViewMode_ = value;
     }
-    const VyrColor& GetColorTheme() const { return colorTheme_; }
-    void SetColorTheme(VyrColor value) { colorTheme_ = std::move(value); }
+    const Vyrco::Graphics::VyrColor& GetColorTheme() const { return colorTheme_; }
+    void SetColorTheme(Vyrco::Graphics::VyrColor value) { colorTheme_ = std::move(value); }
     const bool& GetHighlightReferenceMaterial() const { return highlightReferenceMaterial_; }
     void SetHighlightReferenceMaterial(bool value) { highlightReferenceMaterial_ = value; }
     const TimelineScaleSettingType& GetTimeLineScaleSettingType() const { return timeLineScaleSettingType_; }
@@ -207,12 +207,12 @@ public:
         importedAudioMaterialFolderName_ = std::move(value);
     }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "ToolConfig".
     static const char* StaticBaseName();
     // new TwEmToolConfig; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     std::string formatVersion_;
@@ -254,7 +254,7 @@ private:
     std::string ignoreVersionControlPlginFiles_;
     MultipleSelectionDetailViewMode multipleSelectionDetailViewMode_ =
         MultipleSelectionDetailViewMode::Default;
-    VyrColor colorTheme_ = VyrColor(255, 60, 60, 60);
+    Vyrco::Graphics::VyrColor colorTheme_ = Vyrco::Graphics::VyrColor(255, 60, 60, 60);
     bool highlightReferenceMaterial_ = true;
     TimelineScaleSettingType timeLineScaleSettingType_ = TimelineScaleSettingType::Cue;
     bool invisibleFileRegistrationFlag_ = false;

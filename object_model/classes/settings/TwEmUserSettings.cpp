@@ -6,6 +6,9 @@
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 #include "object_model/classes/dsp/TwEmDspSettingSnapshot.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmUserSettings::TwEmUserSettings() {
     SetVersionInfo("");
     SetOldVersionInfo("");

@@ -37,10 +37,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmUserSettings".
     const char* GetTypeName() const override;
     // A new TwEmUserSettings made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May not be deleted, moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -141,12 +141,12 @@ public:
     // "None"; the current DSP setting's name; or that name, "/" and the current snapshot's name.
     const std::string& GetCurrentDspSettingString() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "UserSettings".
     static const char* StaticBaseName();
     // new TwEmUserSettings; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmDspSettingSnapshot* currentPassThroughSnapshot_ = nullptr;

@@ -1,5 +1,7 @@
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmWaveMarkerTagSetting::TwEmWaveMarkerTagSetting() = default;
 TwEmWaveMarkerTagSetting::TwEmWaveMarkerTagSetting(const TwEmWaveMarkerTagSetting& other) = default;
 TwEmWaveMarkerTagSetting& TwEmWaveMarkerTagSetting::operator=(const TwEmWaveMarkerTagSetting& other) =

@@ -1,5 +1,7 @@
 #include "object_model/classes/soundprograms/TwEmSoundProgram.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmSoundProgram::TwEmSoundProgram() {
     SetEnableDependedParent(true);
     SetDependingParent(true);

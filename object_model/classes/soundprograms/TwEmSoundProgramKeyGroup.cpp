@@ -3,6 +3,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmSoundProgramKeyGroup::TwEmSoundProgramKeyGroup() = default;
 TwEmSoundProgramKeyGroup::TwEmSoundProgramKeyGroup(const TwEmSoundProgramKeyGroup& other) = default;
 TwEmSoundProgramKeyGroup& TwEmSoundProgramKeyGroup::operator=(const TwEmSoundProgramKeyGroup& other) =

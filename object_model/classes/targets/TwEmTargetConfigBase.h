@@ -125,10 +125,10 @@ public:
         buildOptionFilePath_ = std::move(path);
     }
     // Date and time of the latest build of the configuration binary.
-    const vyr_time& GetLastBuildTime() const {
+    const Vyrco::vyr_time& GetLastBuildTime() const {
         return lastBuildTime_;
     }
-    void SetLastBuildTime(vyr_time time) {
+    void SetLastBuildTime(Vyrco::vyr_time time) {
         lastBuildTime_ = time;
     }
     const bool& GetDefaultBuildFlag() const {
@@ -167,7 +167,7 @@ private:
     std::uint64_t keyCode_ = 0;
     DownMixMode downMixMode_ = DownMixMode::None;
     std::string buildOptionFilePath_;
-    vyr_time lastBuildTime_{};
+    Vyrco::vyr_time lastBuildTime_{};
     bool defaultBuildFlag_ = false;
     DspSettingTypes dspSettingType_ = DspSettingTypes::OSKEL;
     bool enableQuarn_ = true;

@@ -1,5 +1,7 @@
 #include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
 
+using namespace Vyrco::Reflection;
+
 TwEmTargetPreviewSettingBase::TwEmTargetPreviewSettingBase() = default;
 TwEmTargetPreviewSettingBase::TwEmTargetPreviewSettingBase(const TwEmTargetPreviewSettingBase& other) =
     default;

@@ -4,7 +4,9 @@
 
 #include "object_model/classes/base/EmClassIdentity.h"
 
+namespace Vyrco::Reflection {
 class ClassTypeInfo;
+}
 
 // Common base of the settings for previewing on a target device: which kind of target configuration
 // the setting is for, and a text that names the preview target (built by the classes that know an
@@ -23,13 +25,13 @@ public:
     VYR_EM_CLASS_PREDICATES
 
     // The reflection description of the target-configuration class (not owned; null when unset).
-    virtual const ClassTypeInfo* const& GetTargetConfigType() const;
-    virtual void SetTargetConfigType(const ClassTypeInfo* type);
+    virtual const Vyrco::Reflection::ClassTypeInfo* const& GetTargetConfigType() const;
+    virtual void SetTargetConfigType(const Vyrco::Reflection::ClassTypeInfo* type);
     // The text naming the preview target. Empty here. Reference valid until the next call.
     virtual const std::string& GetPreviewTargetText() const;
 
 private:
-    const ClassTypeInfo* targetConfigType_ = nullptr;
+    const Vyrco::Reflection::ClassTypeInfo* targetConfigType_ = nullptr;
     std::string previewTargetText_;
 };
 

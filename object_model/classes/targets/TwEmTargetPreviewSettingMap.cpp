@@ -3,6 +3,8 @@
 #include "object_model/classes/base/CacheStore.h"
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 
+using namespace Vyrco::Reflection;
+
 TwEmTargetPreviewSettingMap::TwEmTargetPreviewSettingMap() {
     targetConfigUniqId_.Create();
     previewSettingsUniqId_.Create();

@@ -24,22 +24,22 @@ public:
 
     // The type key of the referenced target's most derived class; the key of no type (void) without a
     // target. Recomputed on every call. Any thread over an unchanging object.
-    const TypeKey& GetTargetConfigType() const;
+    const Vyrco::Reflection::TypeKey& GetTargetConfigType() const;
     TwEmTargetConfigBase* const& GetTargetConfig() const { return targetConfig_; }
     void SetTargetConfig(TwEmTargetConfigBase* target) { targetConfig_ = target; }
-    const vyr_uuid& GetTargetConfigUniqId() const { return targetConfigUniqId_; }
-    void SetTargetConfigUniqId(vyr_uuid id) { targetConfigUniqId_ = id; }
+    const Vyrco::vyr_uuid& GetTargetConfigUniqId() const { return targetConfigUniqId_; }
+    void SetTargetConfigUniqId(Vyrco::vyr_uuid id) { targetConfigUniqId_ = id; }
     TwEmTargetPreviewSettingBase* const& GetPreviewSettings() const { return previewSettings_; }
     void SetPreviewSettings(TwEmTargetPreviewSettingBase* settings) { previewSettings_ = settings; }
-    const vyr_uuid& GetPreviewSettingsUniqId() const { return previewSettingsUniqId_; }
-    void SetPreviewSettingsUniqId(vyr_uuid id) { previewSettingsUniqId_ = id; }
+    const Vyrco::vyr_uuid& GetPreviewSettingsUniqId() const { return previewSettingsUniqId_; }
+    void SetPreviewSettingsUniqId(Vyrco::vyr_uuid id) { previewSettingsUniqId_ = id; }
 
 private:
-    mutable TypeKey targetConfigType_;
+    mutable Vyrco::Reflection::TypeKey targetConfigType_;
     TwEmTargetConfigBase* targetConfig_ = nullptr;
-    vyr_uuid targetConfigUniqId_;
+    Vyrco::vyr_uuid targetConfigUniqId_;
     TwEmTargetPreviewSettingBase* previewSettings_ = nullptr;
-    vyr_uuid previewSettingsUniqId_;
+    Vyrco::vyr_uuid previewSettingsUniqId_;
 };
 
 // The folder of preview-map entries (kept below the project's user settings). Registers no fields.

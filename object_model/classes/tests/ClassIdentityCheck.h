@@ -15,12 +15,13 @@
 // refused from an object of another.
 struct ClassIdentityRow {
     std::string storedTypeName;
-    Pelago2Object* (*create)();
-    TypeKey (*staticType)();
+    Vyrco::Pelago::Pelago2Object* (*create)();
+    Vyrco::Reflection::TypeKey (*staticType)();
     const char* (*staticTypeName)();
     const char* (*staticBaseName)();
     const char* expectedBaseName;     // null: not checked
-    Pelago2Object* (*createOther)();  // a class the value copy must refuse; null: a plain TwEmBase
+    Vyrco::Pelago::Pelago2Object* (
+        *createOther)();  // a class the value copy must refuse; null: a plain TwEmBase
     bool canDelete, canMove, canCopy, canRename;
 };
 
@@ -64,7 +65,7 @@ inline std::string ClassIdentityRowName(const ::testing::TestParamInfo<ClassIden
 }
 
 inline void CheckClassIdentity(const ClassIdentityRow& row) {
-    std::unique_ptr<Pelago2Object> object(row.create());
+    std::unique_ptr<Vyrco::Pelago::Pelago2Object> object(row.create());
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetTypeName(), row.storedTypeName);
     EXPECT_EQ(row.staticTypeName(), row.storedTypeName);
@@ -83,10 +84,10 @@ inline void CheckClassIdentity(const ClassIdentityRow& row) {
 
     // Linked into a tree: a clone must start detached all the same.
     TwEmBase parent;
-    ASSERT_TRUE(Pelago2Object::AppendChildLink(&parent, object.release()));
+    ASSERT_TRUE(Vyrco::Pelago::Pelago2Object::AppendChildLink(&parent, object.release()));
     em->SetName("Named");
     em->SetComment("comment");
-    std::unique_ptr<Pelago2Object> clone(em->CreateCopy());
+    std::unique_ptr<Vyrco::Pelago::Pelago2Object> clone(em->CreateCopy());
     auto* copy = dynamic_cast<TwEmBase*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetTypeKey(), row.staticType());
@@ -95,7 +96,7 @@ inline void CheckClassIdentity(const ClassIdentityRow& row) {
     EXPECT_EQ(copy->GetComment(), "comment");
     EXPECT_EQ(copy->GetParent(), nullptr);
 
-    std::unique_ptr<Pelago2Object> fresh(row.create());
+    std::unique_ptr<Vyrco::Pelago::Pelago2Object> fresh(row.create());
     auto* target = dynamic_cast<TwEmBase*>(fresh.get());
     ASSERT_NE(target, nullptr);
     EXPECT_FALSE(target->GetEmUniqId() == em->GetEmUniqId());
@@ -105,7 +106,7 @@ inline void CheckClassIdentity(const ClassIdentityRow& row) {
     EXPECT_EQ(target->GetParent(), nullptr);
     EXPECT_FALSE(target->CopyValuesFrom(nullptr));
 
-    std::unique_ptr<Pelago2Object> other;
+    std::unique_ptr<Vyrco::Pelago::Pelago2Object> other;
     if (row.createOther != nullptr) {
         other.reset(row.createOther());
     } else if (row.staticType() != TwEmBase::StaticType()) {

@@ -42,6 +42,8 @@
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 template <class T>

@@ -3,6 +3,9 @@
 #include "object_model/classes/cues/TwEmCueSheet.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 std::string GetShortName(const Pelago2Object* object) {
     if (object == nullptr) {
         return std::string();

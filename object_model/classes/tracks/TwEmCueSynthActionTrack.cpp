@@ -7,6 +7,9 @@
 #include "object_model/classes/tracks/CueSynthObjectNames.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthActionTrack::TwEmCueSynthActionTrack() {}
 
 TwEmCueSynthActionTrack::TwEmCueSynthActionTrack(const TwEmCueSynthActionTrack& other) = default;

@@ -8,7 +8,9 @@
 #include "object_model/enumerations/SharedEnumerations.h"
 
 class TwEmBeatSyncLabel;
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // The action track whose target is a cue, a track or a category, held by a non-owning reference. It
 // keeps derived values of the target (kind, id, cue-sheet name, track index, name) that every getter
@@ -31,10 +33,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthActionTrack".
     const char* GetTypeName() const override;
     // A new TwEmCueSynthActionTrack made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -44,7 +46,7 @@ public:
     const SynthType& GetSynthType() const override;
     // "TargetName": 2 when the new text does not fit the target's name under the condition (starts or
     // ends with). Other keys: the inherited answer.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "TargetName", "IncludingCueSheetName": only for a cue target found by a name condition.
     // "TargetIdentificationCondition": only for a cue target. Other keys: the inherited answer.
     bool IsFieldEditable(const std::string& key) const override;
@@ -85,12 +87,12 @@ public:
     // A cue target found by a name condition (type 1, condition not "Matches").
     bool IsActionTrackActive() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "ActionTrack".
     static const char* StaticBaseName();
     // new TwEmCueSynthActionTrack; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwEmBeatSyncLabel* targetBeatSyncLabel_ = nullptr;

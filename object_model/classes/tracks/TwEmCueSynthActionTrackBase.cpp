@@ -1,5 +1,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrackBase.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthActionTrackBase::TwEmCueSynthActionTrackBase() {
     SetObjectColor(VyrColor(200, 40, 120, 200));
     SetRegisterdEncodedFileSize(0);

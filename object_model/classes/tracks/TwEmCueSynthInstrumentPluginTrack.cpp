@@ -2,6 +2,9 @@
 
 #include "object_model/classes/base/CacheStore.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthInstrumentPluginTrack::TwEmCueSynthInstrumentPluginTrack() {
     SetOmit(true);
 }

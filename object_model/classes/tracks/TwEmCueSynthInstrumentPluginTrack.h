@@ -30,10 +30,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthInstrumentPluginTrack".
     const char* GetTypeName() const override;
     // A new TwEmCueSynthInstrumentPluginTrack made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -50,12 +50,16 @@ public:
     void SetVendorName(std::string value) { vendorName_ = std::move(value); }
     const std::string& GetPluginFileHash() const { return pluginFileHash_; }
     void SetPluginFileHash(std::string value) { pluginFileHash_ = std::move(value); }
-    const std::vector<Pelago2FieldValue<float>>& GetConfigParameters() const { return configParameters_; }
-    void SetConfigParameters(std::vector<Pelago2FieldValue<float>> value) {
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>& GetConfigParameters() const {
+        return configParameters_;
+    }
+    void SetConfigParameters(std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> value) {
         configParameters_ = std::move(value);
     }
-    const std::vector<Pelago2FieldValue<float>>& GetParameters() const { return parameters_; }
-    void SetParameters(std::vector<Pelago2FieldValue<float>> value) { parameters_ = std::move(value); }
+    const std::vector<Vyrco::Pelago::Pelago2FieldValue<float>>& GetParameters() const { return parameters_; }
+    void SetParameters(std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> value) {
+        parameters_ = std::move(value);
+    }
     const std::string& GetPresetName() const { return presetName_; }
     void SetPresetName(std::string value) { presetName_ = std::move(value); }
     const std::int32_t& GetProgramIndex() const { return programIndex_; }
@@ -70,20 +74,20 @@ public:
     const std::int32_t& GetPluginStateFlag() const { return pluginStateFlag_; }
     void SetPluginStateFlag(std::int32_t value) { pluginStateFlag_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "InstrumentPluginTrack".
     static const char* StaticBaseName();
     // new TwEmCueSynthInstrumentPluginTrack; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     mutable std::string displayNameCache_;
     std::string effectName_;
     std::string vendorName_;
     std::string pluginFileHash_;
-    std::vector<Pelago2FieldValue<float>> configParameters_;
-    std::vector<Pelago2FieldValue<float>> parameters_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> configParameters_;
+    std::vector<Vyrco::Pelago::Pelago2FieldValue<float>> parameters_;
     std::string presetName_;
     std::int32_t programIndex_ = -1;
     std::int32_t pluginKind_ = 3;

@@ -1,5 +1,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmCueSynthMIDITrack::TwEmCueSynthMIDITrack() {
     SetVolume(1.0f);
     SetPlaybackProbability(100.0f);

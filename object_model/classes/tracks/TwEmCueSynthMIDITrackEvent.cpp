@@ -6,6 +6,8 @@
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 #include "object_model/classes/midi/TwEmMIDI.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmCueSynthMIDITrackEvent::TwEmCueSynthMIDITrackEvent() = default;
 TwEmCueSynthMIDITrackEvent::TwEmCueSynthMIDITrackEvent(const TwEmCueSynthMIDITrackEvent& other) = default;
 TwEmCueSynthMIDITrackEvent& TwEmCueSynthMIDITrackEvent::operator=(const TwEmCueSynthMIDITrackEvent& other) =

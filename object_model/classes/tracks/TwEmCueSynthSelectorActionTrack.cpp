@@ -4,6 +4,9 @@
 #include "object_model/classes/selectors/TwEmSelector.h"
 #include "object_model/classes/tracks/CueSynthObjectNames.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthSelectorActionTrack::TwEmCueSynthSelectorActionTrack() {}
 
 TwEmCueSynthSelectorActionTrack::TwEmCueSynthSelectorActionTrack(

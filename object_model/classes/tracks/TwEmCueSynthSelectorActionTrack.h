@@ -20,10 +20,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthSelectorActionTrack".
     const char* GetTypeName() const override;
     // A new TwEmCueSynthSelectorActionTrack made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -37,12 +37,12 @@ public:
     // The selector's name (a placeholder's part after the last "/"); empty without a target.
     const std::string& GetTargetName() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "SelectorActionTrack".
     static const char* StaticBaseName();
     // new TwEmCueSynthSelectorActionTrack; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     SynthType selectorSynthType_ = static_cast<SynthType>(17);

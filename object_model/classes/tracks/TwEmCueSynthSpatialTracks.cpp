@@ -1,5 +1,7 @@
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 
+using namespace Vyrco::Graphics;
+
 TwEmCueSynthAmbisonicsTrack::TwEmCueSynthAmbisonicsTrack() {
     SetObjectColor(VyrColor(255, 184, 181, 0));
 }

@@ -5,6 +5,10 @@
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/tracks/CueSynthObjectNames.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmCueSynthTrack::TwEmCueSynthTrack() {
     SetVolume(1.0f);
     SetPlaybackProbability(100.0f);

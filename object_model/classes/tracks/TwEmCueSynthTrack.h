@@ -4,7 +4,9 @@
 #include "object_model/enumerations/SharedEnumerations.h"
 
 class TwEmOutputPort;
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // One track of a cue's sequence: a cue synth with its own output routing (device category or output
 // port, non-owning), transition tempo and filter applicability. A track always reports synth type 14
@@ -24,10 +26,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmCueSynthTrack".
     const char* GetTypeName() const override;
     // A new TwEmCueSynthTrack made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved, copied and renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -43,7 +45,7 @@ public:
     const bool& GetIsSelectorLabelEnabled() const override;
     // "BandPassHi" below the current "BandPassLow", or "BandPassLow" above the current "BandPassHi": 1
     // (equal values pass; so does nothing that is not a number). Other keys: the inherited answer.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "OutputDeviceCategory" only with mixer method 1, "OutputPort" only with method 0; a track in no
     // project is shown as in a new project (method 1).
     bool IsFieldVisible(const std::string& key) const override;
@@ -57,12 +59,12 @@ public:
     // The number of earlier siblings that are exactly TwEmCueSynthTrack and not omitted; -1 without a parent.
     std::int32_t GetTrackIndex() const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "Track".
     static const char* StaticBaseName();
     // new TwEmCueSynthTrack; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwOutputDeviceCategory outputDeviceCategory_ = static_cast<TwOutputDeviceCategory>(0);

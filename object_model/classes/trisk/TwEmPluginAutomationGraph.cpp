@@ -1,5 +1,8 @@
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmPluginAutomationGraph::TwEmPluginAutomationGraph() {
     SetControlDestinationType(static_cast<TriskControlGraphType>(55));
 }

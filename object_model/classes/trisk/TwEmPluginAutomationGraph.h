@@ -20,10 +20,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmPluginAutomationGraph".
     const char* GetTypeName() const override;
     // A new TwEmPluginAutomationGraph made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted; not moved, copied or renamed.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -35,12 +35,12 @@ public:
     const std::uint32_t& GetParameterIndex() const { return parameterIndex_; }
     void SetParameterIndex(std::uint32_t value) { parameterIndex_ = value; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "PluginAutomationGraph".
     static const char* StaticBaseName();
     // new TwEmPluginAutomationGraph; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     PluginGraphType pluginGraphType_ = PluginGraphType::MIDICC;

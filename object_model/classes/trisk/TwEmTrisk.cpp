@@ -6,6 +6,8 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 constexpr std::uint32_t kNoControlId = 0xFFFFFFFFu;

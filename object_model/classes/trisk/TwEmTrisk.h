@@ -64,7 +64,7 @@ public:
     void SetDefaultControlValue(double value) { defaultControlValue_ = value; }
 
     // The active source: the TRISK control or the game variable; null when it is not set.
-    Pelago2Object* GetControlObject() const;
+    Vyrco::Pelago::Pelago2Object* GetControlObject() const;
     // The active source's object name; the fallback text when it is not set. Recomputed per call.
     const std::string& GetTriskControlName() const;
     // The active source's id ("ControlId" or "VariableId"); 0xFFFFFFFF when it is not set.

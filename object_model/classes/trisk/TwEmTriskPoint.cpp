@@ -4,6 +4,8 @@
 #include "object_model/classes/trisk/TwEmTrisk.h"
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmTriskPoint::TwEmTriskPoint() {
     SetOwnerBlock(nullptr);
 }

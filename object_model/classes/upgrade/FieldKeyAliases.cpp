@@ -21,6 +21,8 @@
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using KeyMap = std::unordered_map<std::string, std::string>;

@@ -14,7 +14,8 @@
 // thread may read it.
 
 // Exact class -> (old key -> current key).
-using FieldKeyAliasTable = std::unordered_map<TypeKey, std::unordered_map<std::string, std::string>>;
+using FieldKeyAliasTable =
+    std::unordered_map<Vyrco::Reflection::TypeKey, std::unordered_map<std::string, std::string>>;
 
 // Globals file: global folder and target configurations, DSP buses, speaker settings.
 const FieldKeyAliasTable& GetGlobalsFieldKeyAliases();
@@ -32,7 +33,7 @@ struct FieldKeyAliasResult {
 };
 
 // Looks up the exact class, then the old key. Any thread.
-FieldKeyAliasResult FindFieldKeyAlias(const FieldKeyAliasTable& table, const TypeKey& classKey,
-                                      std::string_view oldKey);
+FieldKeyAliasResult FindFieldKeyAlias(const FieldKeyAliasTable& table,
+                                      const Vyrco::Reflection::TypeKey& classKey, std::string_view oldKey);
 // Asks the project, globals, work-unit and material-info tables in this order; the first hit wins.
-FieldKeyAliasResult FindAnyFieldKeyAlias(const TypeKey& classKey, std::string_view oldKey);
+FieldKeyAliasResult FindAnyFieldKeyAlias(const Vyrco::Reflection::TypeKey& classKey, std::string_view oldKey);

@@ -20,6 +20,8 @@
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 #include "object_model/enumerations/SharedEnumerations.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwObjects::CurveType;

@@ -1,6 +1,8 @@
 #pragma once
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}
 class TwEmActionPlaybackParam;
 class TwEmActionPlayerFader;
 class TwEmBusMap;
@@ -37,7 +39,7 @@ bool ConvertMixerTriskGraphPanSpread(TwEmMixerTriskGraph* graph);
 // last child, gives it for each such graph the name of the same bus in `busMap`, and makes the object
 // refer to it (so a second run finds a bus map and creates nothing). False when either is null, the
 // object has no bus-map reference part or already refers to a bus map, or no graph qualifies.
-bool ConvertBusSendGraphsToLocalBusMap(Pelago2Object* object, const TwEmBusMap* busMap);
+bool ConvertBusSendGraphsToLocalBusMap(Vyrco::Pelago::Pelago2Object* object, const TwEmBusMap* busMap);
 // For an action whose "ParameterType" is BusSend0 to BusSend7: gives it a local bus map when it
 // refers to none (as above), sets its send-bus name to the name of that bus in `busMap` and its kind to
 // BusSendArbitrary (29). False when either is null or the kind is another.

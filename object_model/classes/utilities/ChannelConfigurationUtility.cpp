@@ -8,6 +8,8 @@
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 
+using namespace Vyrco::Pelago;
+
 namespace TwChannelConfigurationUtility {
 namespace {
 

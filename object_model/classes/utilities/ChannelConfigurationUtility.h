@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+namespace Vyrco::Pelago {
 class Pelago2Object;
+}
 class TwEmBase;
 class TwEmProjectV2;
 class TwEmWaveform;
@@ -76,7 +78,7 @@ std::string ExtractObjectPathFromLogLine(const std::string& line);
 // project's TRISK-graph bus map ("-" for an empty name); codes 30 to 44 and 46 (TRISK0 to TRISK15)
 // name the TRISK control at that position ("-" beyond the list). Empty when the code names neither
 // or the project lacks the folder, bus map or controls. `object` is the project's root (or null).
-std::string GetParameterTargetText(std::int32_t code, const Pelago2Object* object);
+std::string GetParameterTargetText(std::int32_t code, const Vyrco::Pelago::Pelago2Object* object);
 // The stored type names of 41 classes that older projects may contain, for the object-file reader.
 // Built once (thread-safe) and kept until exit.
 const std::vector<std::string>& GetObsoleteStoredTypeNames();

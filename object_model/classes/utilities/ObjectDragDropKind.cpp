@@ -7,6 +7,9 @@
 #include "object_model/classes/effects/TwEmDspFxBase.h"
 #include "object_model/classes/trisk/TwEmTrisk.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwAttributes::GetClassDragDropKind;

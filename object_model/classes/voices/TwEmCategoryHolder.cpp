@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace Vyrco::Reflection;
+
 TwEmCategoryHolder::TwEmCategoryHolder() = default;
 
 TwEmCategoryHolder::TwEmCategoryHolder(const TwEmCategoryHolder& other) = default;

@@ -32,7 +32,7 @@ public:
 
     // "Vyrco.VyrTonweave.TwCore.TwEmCategoryHolder".
     const char* GetTypeName() const override;
-    const TypeKey& GetTypeKey() const override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // False, false, false, false.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -89,7 +89,7 @@ public:
     // Entry `index` for 0 to 15; a shared null entry for any other index.
     TwEmCategory* const& GetCategoryAt(int index) const;
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "CategoryHolder".
     static const char* StaticBaseName();

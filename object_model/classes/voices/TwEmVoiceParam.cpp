@@ -6,6 +6,9 @@
 
 #include "object_model/classes/base/CacheStore.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmVoiceParam::TwEmVoiceParam() {
     SetBusMap(nullptr);
 }

@@ -55,10 +55,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmVoiceParam".
     const char* GetTypeName() const override;
     // A new TwEmVoiceParam made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False for null or another class (nothing changes); otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // False, false, false, false.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -256,12 +256,12 @@ public:
     void SetPanElevationAngleRnd(float value) { panElevationAngleRnd_ = value; }
     const std::string& GetSelectorLabelPath() const { return selectorLabelPath_; }
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "VoiceParam".
     static const char* StaticBaseName();
     // new TwEmVoiceParam; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
     // The frequency in Hz for a normalised biquad coefficient (24 at or below 2^-16, 24000 at or above
     // 1 - 2^-16, 24 * 1000^c between, limited to 24..24000). Any thread.

@@ -2,6 +2,8 @@
 
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Pelago;
+
 TwEmVoicePool::TwEmVoicePool() = default;
 TwEmVoicePool::TwEmVoicePool(const TwEmVoicePool& other) = default;
 TwEmVoicePool& TwEmVoicePool::operator=(const TwEmVoicePool& other) = default;

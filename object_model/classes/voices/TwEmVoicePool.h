@@ -25,7 +25,7 @@ public:
     // 1 for "MinChannels" above the current maximum, "MaxChannels" below the current minimum, and a
     // "VoicePoolCodecType" other than Klq (the only codec pools support) or a value that is not a
     // number; otherwise the TwEmBase answer. Never throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
 
     const VoicePoolCodecType& GetVoicePoolCodecType() const { return codecType_; }
     void SetVoicePoolCodecType(VoicePoolCodecType type) { codecType_ = type; }

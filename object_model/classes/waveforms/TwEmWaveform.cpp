@@ -10,6 +10,10 @@
 #include "object_model/classes/project/ProjectLookup.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 TwEmWaveform::TwEmWaveform() {
     SetInputChannelType(static_cast<InputChannelType>(0));
     SetOutputPort(static_cast<MaterialOutputPortType>(0));

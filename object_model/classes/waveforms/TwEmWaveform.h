@@ -9,7 +9,9 @@
 #include "object_model/classes/folders/MaterialFolders.h"
 #include "object_model/enumerations/SharedEnumerations.h"
 
+namespace Vyrco::Pelago {
 class Pelago2Variant;
+}
 
 // One audio file registered in the project: where the source lies, what analysing it found (format,
 // length, loop markers), how it was last encoded and into which wave bank, the stamps that tell whether
@@ -36,10 +38,10 @@ public:
     // "Vyrco.VyrTonweave.TwCore.TwEmWaveform".
     const char* GetTypeName() const override;
     // A new TwEmWaveform made with the copy constructor; the caller owns it.
-    Pelago2Object* CreateCopy() const override;
+    Vyrco::Pelago::Pelago2Object* CreateCopy() const override;
     // False (nothing changes) for null or another exact class; otherwise the copy assignment, true.
-    bool CopyValuesFrom(const Pelago2Object* other) override;
-    const TypeKey& GetTypeKey() const override;
+    bool CopyValuesFrom(const Vyrco::Pelago::Pelago2Object* other) override;
+    const Vyrco::Reflection::TypeKey& GetTypeKey() const override;
     // May be deleted, moved and renamed; not copied.
     bool CanDelete() const override;
     bool CanMove() const override;
@@ -51,7 +53,7 @@ public:
     void SetInputChannelType(InputChannelType value) override;
     // "ReloopStart"/"ReloopEnd": 1 when the loop override would leave the material (see GetLoopRange);
     // 1 as well for a value that is not a number. Other keys: the encode parameters' answer.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "OutputDeviceCategory" only with mixer method 1, "OutputPort" only with method 0 (both hidden in no
     // project); other keys: the encode parameters' answer.
     bool IsFieldVisible(const std::string& key) const override;
@@ -95,26 +97,26 @@ public:
     }
     const std::string& GetEncodeFilePath() const { return encodeFilePath_; }
     void SetEncodeFilePath(std::string value) { encodeFilePath_ = std::move(value); }
-    const vyr_time& GetLastEncodeTime() const { return lastEncodeTime_; }
-    void SetLastEncodeTime(vyr_time value) { lastEncodeTime_ = value; }
+    const Vyrco::vyr_time& GetLastEncodeTime() const { return lastEncodeTime_; }
+    void SetLastEncodeTime(Vyrco::vyr_time value) { lastEncodeTime_ = value; }
     const std::uint32_t& GetQdpId_Memory() const { return qdpId_Memory_; }
     void SetQdpId_Memory(std::uint32_t value) { qdpId_Memory_ = value; }
     const std::uint32_t& GetQdpId_Stream() const { return qdpId_Stream_; }
     void SetQdpId_Stream(std::uint32_t value) { qdpId_Stream_ = value; }
     const std::string& GetQdpFileName() const { return qdpFileName_; }
     void SetQdpFileName(std::string value) { qdpFileName_ = std::move(value); }
-    const vyr_time& GetLastLoadSrcFileTimeStamp() const { return lastLoadSrcFileTimeStamp_; }
-    void SetLastLoadSrcFileTimeStamp(vyr_time value) { lastLoadSrcFileTimeStamp_ = value; }
+    const Vyrco::vyr_time& GetLastLoadSrcFileTimeStamp() const { return lastLoadSrcFileTimeStamp_; }
+    void SetLastLoadSrcFileTimeStamp(Vyrco::vyr_time value) { lastLoadSrcFileTimeStamp_ = value; }
     const std::string& GetLastLoadSrcFileMD5() const { return lastLoadSrcFileMD5_; }
     void SetLastLoadSrcFileMD5(std::string value) { lastLoadSrcFileMD5_ = std::move(value); }
     // Read only; nothing writes it (copies carry it).
     const std::int32_t& GetReferenceCount() const { return referenceCount_; }
     const ChannelConfiguration& GetChannelConfiguration() const { return channelConfiguration_; }
     void SetChannelConfiguration(ChannelConfiguration value) { channelConfiguration_ = value; }
-    const vyr_time& GetLocalFileLastSyncTime() const { return localFileLastSyncTime_; }
-    void SetLocalFileLastSyncTime(vyr_time value) { localFileLastSyncTime_ = value; }
-    const vyr_time& GetWaveImageCacheWriteTime() const { return waveImageCacheWriteTime_; }
-    void SetWaveImageCacheWriteTime(vyr_time value) { waveImageCacheWriteTime_ = value; }
+    const Vyrco::vyr_time& GetLocalFileLastSyncTime() const { return localFileLastSyncTime_; }
+    void SetLocalFileLastSyncTime(Vyrco::vyr_time value) { localFileLastSyncTime_ = value; }
+    const Vyrco::vyr_time& GetWaveImageCacheWriteTime() const { return waveImageCacheWriteTime_; }
+    void SetWaveImageCacheWriteTime(Vyrco::vyr_time value) { waveImageCacheWriteTime_ = value; }
     const std::string& GetSourceFileMD5CacheString() const { return sourceFileMD5CacheString_; }
     void SetSourceFileMD5CacheString(std::string value) { sourceFileMD5CacheString_ = std::move(value); }
     const std::string& GetLipSyncJsonFileName() const { return lipSyncJsonFileName_; }
@@ -135,7 +137,7 @@ public:
     const std::int64_t& GetSampleBytes() const;
     const std::int64_t& GetTotalSampleBytes() const;
     // The modification time of the source file; 0 when it cannot be read.
-    const vyr_time& GetLocalFileLastWriteTime() const;
+    const Vyrco::vyr_time& GetLocalFileLastWriteTime() const;
     // The loop for the build: the override when enabled, else the file's loop while GetIsLoop, else none;
     // the end cut to SampleFrames and no loop when the start is not before the end. Returns SampleFrames.
     std::int64_t GetLoopRange(LoopType& type, std::int64_t& start, std::int64_t& end) const;
@@ -147,12 +149,12 @@ public:
     // The millisecond length of `frames` at `rate` with at most four decimals; 0 for no frames or rate.
     static double MsecFromSamples(std::int64_t frames, std::uint32_t rate);
 
-    static TypeKey StaticType();
+    static Vyrco::Reflection::TypeKey StaticType();
     static const char* StaticTypeName();
     // "Material".
     static const char* StaticBaseName();
     // new TwEmWaveform; the caller owns it.
-    static Pelago2Object* Create();
+    static Vyrco::Pelago::Pelago2Object* Create();
 
 private:
     TwOutputDeviceCategory outputDeviceCategory_ = static_cast<TwOutputDeviceCategory>(-1);
@@ -179,20 +181,20 @@ private:
     mutable std::int64_t displayLoopStart_ = 0;
     mutable std::int64_t displayLoopEnd_ = 0;
     std::string encodeFilePath_;
-    vyr_time lastEncodeTime_;
+    Vyrco::vyr_time lastEncodeTime_;
     std::uint32_t qdpId_Memory_ = 0;
     std::uint32_t qdpId_Stream_ = 0;
     std::string qdpFileName_;
-    vyr_time lastLoadSrcFileTimeStamp_;
+    Vyrco::vyr_time lastLoadSrcFileTimeStamp_;
     std::string lastLoadSrcFileMD5_;
     mutable double lengthMsec_ = 0.0;
     mutable std::int64_t sampleBytes_ = 0;
     mutable std::int64_t totalSampleBytes_ = 0;
     std::int32_t referenceCount_ = 0;
     ChannelConfiguration channelConfiguration_ = static_cast<ChannelConfiguration>(0x7FFFFFFF);
-    mutable vyr_time localFileLastWriteTime_;
-    vyr_time localFileLastSyncTime_;
-    vyr_time waveImageCacheWriteTime_;
+    mutable Vyrco::vyr_time localFileLastWriteTime_;
+    Vyrco::vyr_time localFileLastSyncTime_;
+    Vyrco::vyr_time waveImageCacheWriteTime_;
     std::string sourceFileMD5CacheString_;
     std::string lipSyncJsonFileName_;
 };

@@ -8,6 +8,8 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Port = TwEmWaveformEncodeParamCommon::MaterialOutputPortType;

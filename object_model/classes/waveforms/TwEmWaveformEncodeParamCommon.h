@@ -50,7 +50,7 @@ public:
 
     // "OutputPort": 1 for Ambisonics and 7_1_4 (they arise only from a waveform's channel
     // configuration) and for a value that is not a number; every other key the TwEmBase answer.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // "HrtfType" is editable only in a project whose binauraliser is Raziv_uV and where HRTF applies to
     // this object.
     bool IsFieldEditable(const std::string& key) const override;

@@ -2,6 +2,8 @@
 
 #include "object_model/classes/base/VariantReading.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 constexpr const char* kOutputPortKey = "OutputPort";
 constexpr std::int64_t kInheritedOutputPort = 0;

@@ -35,7 +35,7 @@ public:
     // The root has no parent to inherit the output port from: "OutputPort" 0 ("Default") is refused
     // with 1 on the root itself (not on sub-folders). Otherwise the encode parameters' answer. Never
     // throws.
-    int ValidateFieldValue(const std::string& key, const Pelago2Variant& value) const override;
+    int ValidateFieldValue(const std::string& key, const Vyrco::Pelago::Pelago2Variant& value) const override;
     // The folder's path on disk (SrcFileAbsolutePath).
     const std::string& GetFileManagedByVersionControl() const override;
 

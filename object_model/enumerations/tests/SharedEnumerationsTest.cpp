@@ -13,6 +13,9 @@
 #include "widgets/attributes/EnumDisplayText.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 namespace {
 

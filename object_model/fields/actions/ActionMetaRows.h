@@ -15,12 +15,13 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // The read-only, unstored colour that most actions register over the action base's settable one, so
 // that an action's colour can be read but not set through the registry.
 inline void AddReadOnlyColour(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
 }
 
 // The base list of an action: the intermediate bases given (nearest first), then the action base,
 // TwEmBase and the colour interface.
-inline void AddActionBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey> intermediateBases = {}) {
+inline void AddActionBases(ClassMetaBuilder& meta,
+                           std::initializer_list<Reflection::TypeKey> intermediateBases = {}) {
     AddBases(meta, intermediateBases);
     AddBases(meta, {TwEmActionBase::StaticType(), TwEmBase::StaticType(), ITwEmColor::StaticType()});
 }
@@ -59,7 +60,8 @@ struct LabelActionRow {
 // A label action of class C: the read-only colour, then the reference to the selector label through
 // Getter and Setter, written whenever a label is set, whatever the default object holds.
 template <class C, auto Getter, auto Setter>
-void RegisterLabelAction(const LabelActionRow& row, std::initializer_list<TypeKey> intermediateBases) {
+void RegisterLabelAction(const LabelActionRow& row,
+                         std::initializer_list<Reflection::TypeKey> intermediateBases) {
     auto meta = BeginEmClassMeta<C>(row.className);
     AddReadOnlyColour(meta);
     meta.AddField(FieldRows::Row<Getter, Setter>(

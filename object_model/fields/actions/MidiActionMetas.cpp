@@ -6,6 +6,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -20,21 +23,21 @@ constexpr const char* kValueTip = "MIDI Program Change Value (0-127)";
 
 // The channel and value rows both actions carry, at their own display positions and column widths.
 template <class C>
-Field ChannelField(const ClassMetaBuilder& meta, int32_t order, int32_t width) {
+Reflection::Field ChannelField(const ClassMetaBuilder& meta, int32_t order, int32_t width) {
     return Stored<&C::GetChannel, &C::SetChannel>(
         meta, "TargetMIDIChannel",
         {InspectorCategory::MIDI, order, width, Preset::UInt_0_15, "MIDI Channel", "MIDI Channel (1-16)"});
 }
 
 template <class C>
-Field ValueField(const ClassMetaBuilder& meta, int32_t order, int32_t width) {
+Reflection::Field ValueField(const ClassMetaBuilder& meta, int32_t order, int32_t width) {
     return Stored<&C::GetValue, &C::SetValue>(
         meta, "Value", {InspectorCategory::MIDI, order, width, Preset::Int_0_127, kValueName, kValueTip});
 }
 
 // Readable for the views, but the colour of a MIDI action is fixed and never written.
 void AddColorField(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
 }
 
 void AddClassHead(ClassMetaBuilder& meta, const char* name, int32_t order) {

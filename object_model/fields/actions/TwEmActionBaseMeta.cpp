@@ -6,6 +6,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -18,7 +20,7 @@ void RegisterMetaTwEmActionBase() {
     meta.AddField(ShownReadOnly<&TwEmActionBase::GetActionType>(
         meta, "ActionType",
         {InspectorCategory::Action, 10, 100, Preset::EnumReadOnly, "Action Type", "Type of action"}));
-    meta.AddField(make_accessor_field_getter<&TwEmActionBase::GetActionParameters>("ActionParameters"));
+    meta.AddField(Reflection::make_accessor_field_getter<&TwEmActionBase::GetActionParameters>("ActionParameters"));
     meta.AddField(Stored<&TwEmActionBase::GetDelayTimeMS, &TwEmActionBase::SetDelayTimeMS>(
         meta, "DelayTimeMS",
         {InspectorCategory::TimingControl, 10, 100, Preset::TimeMicroMs3600000, "Start Time",
@@ -26,7 +28,7 @@ void RegisterMetaTwEmActionBase() {
     // Registered over the colour interface's entries with the persistent flag cleared: the views may
     // still set an action's colour, but it is never written to project files.
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kUnstored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType()});
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(1));
     meta.AddClassAttribute(ClassAttr::PreviewOnDelete(1));

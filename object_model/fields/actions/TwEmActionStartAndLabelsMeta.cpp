@@ -11,6 +11,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -22,7 +24,7 @@ void RegisterMetaTwEmActionStart() {
         meta, "StartBlock",
         {InspectorCategory::Action, 20, 160, Preset::TwEmBaseObject, "Start Block",
          "Block specified at playback start"}));
-    meta.AddField(make_accessor_field_getter<&C::GetStartBlockIndex>("StartBlockIndex"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetStartBlockIndex>("StartBlockIndex"));
     // Stored, but without attributes: the views do not show a start action's fade time.
     meta.AddField(Row<&C::GetFadeTime, &C::SetFadeTime>("FadeTime", kStored));
     AddReadOnlyColour(meta);
@@ -71,7 +73,7 @@ void RegisterMetaTwEmActionQuarnEffectBase() {
     auto meta = BeginEmClassMeta<C>("TwEmActionQuarnEffectBase");
     RegisterClassEnum<C::PriorityType>(
         meta, {{0, "LastPriority", "Last Priority"}, {1, "FirstPriority", "First Priority"}});
-    meta.AddField(make_accessor_field_getter<&C::GetEffectName>("EffectName"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetEffectName>("EffectName"));
     meta.AddField(Stored<&C::GetDisplayEffectName, &C::SetDisplayEffectName>(
         meta, "DisplayEffectName",
         {InspectorCategory::Action, 10, 64, Preset::StringSelector, "Haptic Effect type", ""}));

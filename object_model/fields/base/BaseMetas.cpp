@@ -10,6 +10,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -32,7 +35,7 @@ void RegisterMetaTwEmBase() {
     meta.AddField(Row<&TwEmBase::GetExpand, &TwEmBase::SetExpand>("Expand", kUnstoredOmitAtDefault));
     meta.AddField(
         Row<&TwEmBase::GetExpandMulti, &TwEmBase::SetExpandMulti>("ExpandMulti", kUnstoredOmitAtDefault));
-    meta.AddField(make_accessor_field_getter<&TwEmBase::GetToolObjectPath>("ToolObjectPath"));
+    meta.AddField(Reflection::make_accessor_field_getter<&TwEmBase::GetToolObjectPath>("ToolObjectPath"));
     meta.AddField(ShownReadOnly<&TwEmBase::GetDisplayToolObjectPath>(
         meta, "DisplayToolObjectPath",
         {InspectorCategory::Information, 9800, 600, Preset::ToolPath, "Path on Tool", "Path on Tool"}));

@@ -8,6 +8,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -33,7 +35,7 @@ void RegisterMetaTwEmSyncParam() {
     auto meta = BeginEmClassMeta<C>("TwEmSyncParam");
     RegisterClassEnum<C::SyncParamTypes>(meta,
                                          {{static_cast<int32_t>(C::SyncParamTypes::Beat), "Beat", "Beat"}});
-    meta.AddField(make_accessor_field_getter<&C::GetSyncType>("SyncType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetSyncType>("SyncType"));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::ObjectDisplay(meta, 159, 100, "TwEmSyncParam"));
     meta.Register();
@@ -93,7 +95,7 @@ void RegisterMetaTwEmBeatSyncParam() {
     meta.AddField(Row<&C::GetBeatList, &C::SetBeatList>("BeatList", kUnstoredOmitAtDefault));
     meta.AddField(Row<&C::GetBeatListStr, &C::SetBeatListStr>("BeatListStr", kStoredAlways));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddBase(TwEmSyncParam::StaticType());
     meta.AddBase(TwEmBase::StaticType());
     meta.AddBase(ITwEmColor::StaticType());

@@ -10,6 +10,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -51,13 +54,13 @@ void RegisterMetaTwEmBlock() {
     using C = TwEmBlock;
     auto meta = BeginEmClassMeta<C>("TwEmBlock");
     RegisterBlockEnumerations(meta);
-    meta.AddField(make_accessor_field_getter<&C::GetStartTime>(
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetStartTime>(
         "StartTime",
         meta.Attrs()
             .Category(InspectorCategory::Block)
             .Display(100, 200, Preset::TimeMicroMs3600000, "Block Start Time", "Block Start Time [msec]")
             .With(BlockTimeEditor())));
-    meta.AddField(make_accessor_field_getter<&C::GetEndTime>(
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetEndTime>(
         "EndTime",
         meta.Attrs()
             .Category(InspectorCategory::Block)
@@ -104,7 +107,7 @@ void RegisterMetaTwEmBlock() {
          "Block Stop:Stop the item in the block at the time of block transition.\n"
          "None:Do not stop. Use when the tale is long."}));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(Stored<&C::GetNoTransitionAllowedBlock, &C::SetNoTransitionAllowedBlock>(
         meta, "NoTransitionAllowedBlock",
         {InspectorCategory::Block, 109, 250, Preset::ObjectIndexList, "Explicit No Transition Allowed Block",

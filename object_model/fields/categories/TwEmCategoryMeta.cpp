@@ -11,6 +11,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -47,7 +49,7 @@ void RegisterMetaTwEmCategory() {
         {InspectorCategory::Cue, 25, 100, Preset::TimeMs60000, "Multiple Playback Prohibition Time",
          "Multiple Playback Prohibition Time. (0 - 60000 [msec])"}));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType()});
 
     AddShownClassAttributes(meta, "Category", 74, "Category", 6);

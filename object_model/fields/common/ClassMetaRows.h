@@ -17,8 +17,8 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // handed straight to the record.
 
 // Adds every key of `bases` to the record's base list, in order.
-inline void AddBases(ClassMetaBuilder& meta, std::initializer_list<TypeKey> bases) {
-    for (const TypeKey& base : bases) {
+inline void AddBases(ClassMetaBuilder& meta, std::initializer_list<Reflection::TypeKey> bases) {
+    for (const Reflection::TypeKey& base : bases) {
         meta.AddBase(base);
     }
 }
@@ -47,18 +47,20 @@ inline void AddClassCategories(ClassMetaBuilder& meta,
 // LocalizeTextAttribute, then a TwEnumDisplayAttribute of mode 0 for kHidden. A member without text
 // gets no text attribute. A value given twice keeps its first member; an enumeration already
 // registered keeps its first member list.
-void RegisterClassEnum(const TypeKey& key, std::span<const EnumRow> rows, const MetaContext& context);
+void RegisterClassEnum(const Reflection::TypeKey& key, std::span<const EnumRow> rows,
+                       const MetaContext& context);
 
 // The same for enumeration E.
 template <class E>
 void RegisterClassEnum(std::span<const EnumRow> rows, const MetaContext& context) {
-    RegisterClassEnum(TypeKeyOf<E>(), rows, context);
+    RegisterClassEnum(Reflection::TypeKeyOf<E>(), rows, context);
 }
 
 // The same for rows written out at the call, translated in the record's context.
 template <class E>
 void RegisterClassEnum(const ClassMetaBuilder& meta, std::initializer_list<EnumRow> rows) {
-    RegisterClassEnum(TypeKeyOf<E>(), std::span<const EnumRow>(rows.begin(), rows.size()), meta.Context());
+    RegisterClassEnum(Reflection::TypeKeyOf<E>(), std::span<const EnumRow>(rows.begin(), rows.size()),
+                      meta.Context());
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

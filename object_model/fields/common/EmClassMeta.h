@@ -25,7 +25,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 // class named className. Main thread, during start-up.
 template <class C>
 ClassMetaBuilder BeginEmClassMeta(const char* className) {
-    Pelago2ObjectFactory::Register(C::StaticTypeName(), &C::Create);
+    Pelago::Pelago2ObjectFactory::Register(C::StaticTypeName(), &C::Create);
     RecordDefaultValueObject(C::StaticType(), &DefaultValueObject<C>());
     return ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::ForClass(className), false);
 }
@@ -33,7 +33,7 @@ ClassMetaBuilder BeginEmClassMeta(const char* className) {
 // The same for a class whose texts are translated in the plain "QObject" context.
 template <class C>
 ClassMetaBuilder BeginEmClassMetaPlainContext() {
-    Pelago2ObjectFactory::Register(C::StaticTypeName(), &C::Create);
+    Pelago::Pelago2ObjectFactory::Register(C::StaticTypeName(), &C::Create);
     RecordDefaultValueObject(C::StaticType(), &DefaultValueObject<C>());
     return ClassMetaBuilder(C::StaticType(), C::StaticTypeName(), MetaContext::Plain(), false);
 }
@@ -62,11 +62,11 @@ inline Attribute* DragDrop(int32_t kind) {
     return new TwAttributes::TwDragDropAttribute(kind);
 }
 
-inline Attribute* ListDisplay(std::vector<TypeKey> classes) {
+inline Attribute* ListDisplay(std::vector<Reflection::TypeKey> classes) {
     return new TwAttributes::TwListDisplayAttribute(std::move(classes));
 }
 
-inline Attribute* LinkedField(int32_t kind, const TypeKey& referrer, bool flag,
+inline Attribute* LinkedField(int32_t kind, const Reflection::TypeKey& referrer, bool flag,
                               std::initializer_list<const char*> fields, int32_t mode, int32_t secondFlag) {
     return new TwAttributes::TwLinkedFieldAttribute(
         kind, referrer, flag, std::vector<std::string>(fields.begin(), fields.end()), mode, secondFlag);

@@ -76,44 +76,44 @@ inline FieldAttributes DisplayAttributes(const ClassMetaBuilder& meta, const Dis
 
 // Any field with a setter: its flags and attributes as given. The other verbs build on this one.
 template <auto Getter, auto Setter>
-Field Row(const char* key, FieldFlags flags, std::vector<Attribute*> attributes = {}) {
-    return make_accessor_field<Getter, Setter>(key, flags.stored, flags.omitAtDefault, std::move(attributes));
+Reflection::Field Row(const char* key, FieldFlags flags, std::vector<Attribute*> attributes = {}) {
+    return Reflection::make_accessor_field<Getter, Setter>(key, flags.stored, flags.omitAtDefault, std::move(attributes));
 }
 
 // The same from accessors handed over at run time (non-virtual pairs of a base).
 template <class G, class S>
-Field Row(const char* key, G getter, S setter, FieldFlags flags, std::vector<Attribute*> attributes = {}) {
-    return make_accessor_field(key, getter, setter, flags.stored, flags.omitAtDefault, std::move(attributes));
+Reflection::Field Row(const char* key, G getter, S setter, FieldFlags flags, std::vector<Attribute*> attributes = {}) {
+    return Reflection::make_accessor_field(key, getter, setter, flags.stored, flags.omitAtDefault, std::move(attributes));
 }
 
 // A shown field that files keep while it differs from the default object (or as flags say).
 template <auto Getter, auto Setter>
-Field Stored(const ClassMetaBuilder& meta, const char* key, const Shown& row, FieldFlags flags = kStored) {
+Reflection::Field Stored(const ClassMetaBuilder& meta, const char* key, const Shown& row, FieldFlags flags = kStored) {
     return Row<Getter, Setter>(key, flags, ShownAttributes(meta, row));
 }
 
 // A shown field without category.
 template <auto Getter, auto Setter>
-Field Stored(const ClassMetaBuilder& meta, const char* key, const Display& row, FieldFlags flags = kStored) {
+Reflection::Field Stored(const ClassMetaBuilder& meta, const char* key, const Display& row, FieldFlags flags = kStored) {
     return Row<Getter, Setter>(key, flags, DisplayAttributes(meta, row));
 }
 
 // A read-only field shown with its category.
 template <auto Getter>
-Field ShownReadOnly(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
-    return make_accessor_field_getter<Getter>(key, ShownAttributes(meta, row));
+Reflection::Field ShownReadOnly(const ClassMetaBuilder& meta, const char* key, const Shown& row) {
+    return Reflection::make_accessor_field_getter<Getter>(key, ShownAttributes(meta, row));
 }
 
 // A read-only field shown without category.
 template <auto Getter>
-Field ShownReadOnly(const ClassMetaBuilder& meta, const char* key, const Display& row) {
-    return make_accessor_field_getter<Getter>(key, DisplayAttributes(meta, row));
+Reflection::Field ShownReadOnly(const ClassMetaBuilder& meta, const char* key, const Display& row) {
+    return Reflection::make_accessor_field_getter<Getter>(key, DisplayAttributes(meta, row));
 }
 
 // An inherited value the class registers again so that its objects neither write nor show it: the
 // display row keeps its order and width, but with preset None and empty texts no grouped list takes it.
 template <auto Getter, auto Setter>
-Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width,
+Reflection::Field Unshown(const ClassMetaBuilder& meta, const char* key, int32_t order, int32_t width,
               FieldFlags flags = kUnstoredOmitAtDefault) {
     return Row<Getter, Setter>(key, flags, DisplayAttributes(meta, {order, width, Preset::None, "", ""}));
 }
@@ -126,13 +126,13 @@ inline std::vector<Attribute*> HiddenDisplay() {
 
 // A value kept readable and writable through the table but out of every view.
 template <auto Getter, auto Setter>
-Field Hidden(const char* key, FieldFlags flags) {
+Reflection::Field Hidden(const char* key, FieldFlags flags) {
     return Row<Getter, Setter>(key, flags, HiddenDisplay());
 }
 
 // A field without any attribute.
 template <auto Getter, auto Setter>
-Field Bare(const char* key, FieldFlags flags) {
+Reflection::Field Bare(const char* key, FieldFlags flags) {
     return Row<Getter, Setter>(key, flags);
 }
 

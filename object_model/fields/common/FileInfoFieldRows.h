@@ -42,8 +42,9 @@ inline void AddFileInfoFields(ClassMetaBuilder& meta,
 
 // "FileManagedByVersionControl": read only (each class answers the file it is saved in), never written.
 inline void AddVersionControlPathField(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
-        "FileManagedByVersionControl"));
+    meta.AddField(
+        Reflection::make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
+            "FileManagedByVersionControl"));
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

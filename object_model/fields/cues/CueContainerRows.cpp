@@ -7,9 +7,11 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CueContainerRows {
 
-Field BusMap(const ClassMetaBuilder& meta) {
+Reflection::Field BusMap(const ClassMetaBuilder& meta) {
     using B = ITwEmBusMapReferenceObject;
     return Stored<&B::GetBusMap, &B::SetBusMap>(
         meta, "BusMap",

@@ -16,7 +16,7 @@ using namespace FieldRows;
 // "StartCueId": written whatever its value, so that a holder keeps its start number even where it
 // equals the default; category ID, shown at the given order.
 template <class C>
-Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
+Reflection::Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
     return Stored<&C::GetStartCueId, &C::SetStartCueId>(
         meta, "StartCueId",
         {InspectorCategory::ID, order, 100, Preset::CueId, "Start Cue Id",
@@ -26,7 +26,7 @@ Field StartCueId(const ClassMetaBuilder& meta, int32_t order) {
 
 // "BusMap": the bus map reference of the holder's ITwEmBusMapReferenceObject part, stored as the bus
 // map's path while it differs from the default; category BusSend.
-Field BusMap(const ClassMetaBuilder& meta);
+Reflection::Field BusMap(const ClassMetaBuilder& meta);
 
 // "EncryptionKeyType" and "KeyCode", stored while they differ from the default, category Encryption;
 // a key code of 0 defers to the folder above or the project.

@@ -3,6 +3,9 @@
 #include "object_model/attributes/TwCreateAttribute.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CreateMenu {
 
 using TwAttributes::TwCreateAttribute;

@@ -12,13 +12,14 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::CreateMenu {
 
 // An entry creating a `child`, its text translated in the record's context, offered everywhere and
 // enabled.
-Attribute* Entry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text);
+Attribute* Entry(const ClassMetaBuilder& meta, const Reflection::TypeKey& child, const char* text);
 
 // The same with a sub-kind (the created object's kind).
-Attribute* EntryOfKind(const ClassMetaBuilder& meta, const TypeKey& child, const char* text, int32_t subKind);
+Attribute* EntryOfKind(const ClassMetaBuilder& meta, const Reflection::TypeKey& child, const char* text,
+                       int32_t subKind);
 
 // The same for a child of which a parent may hold one object only.
-Attribute* SingleEntry(const ClassMetaBuilder& meta, const TypeKey& child, const char* text);
+Attribute* SingleEntry(const ClassMetaBuilder& meta, const Reflection::TypeKey& child, const char* text);
 
 // Adds the eight cue-creation entries of the cue containers (a cue of each sequence type, in menu
 // order) to the record.

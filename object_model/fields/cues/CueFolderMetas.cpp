@@ -8,6 +8,8 @@
 #include "object_model/fields/cues/CueContainerRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -18,7 +20,7 @@ void RegisterMetaTwEmCueFolder() {
     auto meta = BeginEmClassMeta<C>("TwEmCueFolder");
     meta.AddField(CueContainerRows::StartCueId<C>(meta, 21));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(CueContainerRows::BusMap(meta));
 
     AddBases(meta,

@@ -21,6 +21,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
@@ -100,7 +102,7 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
         return attributes;
     };
 
-    meta.AddField(make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
+    meta.AddField(Reflection::make_accessor_field_getter<&TwEmCueSynth::GetSynthType>(
         "SynthType", external().Display(102, 60, Preset::None, "Sequence Type", "Type of sequence.")));
     // Edited here but kept in the file as the object's display name, never as a field of its own.
     meta.AddField(Row<&C::GetExternalLinkCueName, &C::SetExternalLinkCueName>(
@@ -114,7 +116,7 @@ void RegisterMetaTwEmCueSynthExternalSynthLink() {
         "LinkCueSheet", kStored,
         external().Display(803, 120, Preset::TwEmBaseObject, "Link CueSheet",
                            "Cue Sheet of external reference Cue")));
-    meta.AddField(make_accessor_field_getter<&C::GetIsLinkCueSheetRestored>("IsLinkCueSheetRestored", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetIsLinkCueSheetRestored>("IsLinkCueSheetRestored", {}));
     meta.AddField(Row<&C::GetExternalLinkCueLengthMS, &C::SetExternalLinkCueLengthMS>(
         "ExternalLinkCueLengthMS", kStored,
         external().Display(804, 60, Preset::TimeMicroMs3600000, "External Cue Length (for display)",

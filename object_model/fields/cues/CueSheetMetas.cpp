@@ -9,6 +9,8 @@
 #include "object_model/fields/cues/CueContainerRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -131,7 +133,7 @@ void RegisterMetaTwEmCueSheet() {
         {InspectorCategory::InGamePreview, 1109, 200, Preset::MaxSize4ManualSetting,
          "File size for manual setting", kManualSizeToolTip}));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(Row<&C::GetSortType, &C::SetSortType>("SortType", kStored));
     meta.AddField(CueContainerRows::BusMap(meta));
     meta.AddField(

@@ -30,6 +30,9 @@
 #include "object_model/fields/tracks/MidiTrackMetas.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
@@ -120,13 +123,13 @@ constexpr const char* kNoRepeatTip =
 
 // A stored row whose accessors are handed over at run time: the cue's own non-virtual pairs.
 template <class G, class S>
-Field Passed(const ClassMetaBuilder& meta, const char* key, G getter, S setter, const Shown& row) {
+Reflection::Field Passed(const ClassMetaBuilder& meta, const char* key, G getter, S setter, const Shown& row) {
     return Row(key, getter, setter, kStored, ShownAttributes(meta, row));
 }
 
 // The random spread of the 3D source: a size of one shape, in the 3D positioning category.
 template <class G, class S>
-Field ShapeSize(const ClassMetaBuilder& meta, const char* key, G getter, S setter, int32_t order,
+Reflection::Field ShapeSize(const ClassMetaBuilder& meta, const char* key, G getter, S setter, int32_t order,
                 const char* name, const char* tip) {
     return Passed(meta, key, getter, setter,
                   {InspectorCategory::Positioning3D, order, 120, Preset::Pos3dDistance, name, tip});
@@ -259,7 +262,7 @@ void AddUnkeptFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&C::GetScopeType, &C::SetScopeType>("ScopeType", kUnstoredOmitAtDefault));
     meta.AddField(Unshown<&C::GetFixedAngleZeroWithinMinDistance, &C::SetFixedAngleZeroWithinMinDistance>(
         m, "FixedAngleZeroWithinMinDistance", 1230, 150));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
 }
 
 void AddPlaybackFields(ClassMetaBuilder& meta) {

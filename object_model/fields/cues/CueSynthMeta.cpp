@@ -5,6 +5,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -151,7 +153,7 @@ void RegisterMetaTwEmCueSynth() {
          "changed. (0.0 - 2.0)"}));
     meta.AddField(Row<&C::GetComboInterval, &C::SetComboInterval>("ComboInterval", kStored));
     meta.AddField(Row<&C::GetComboLoopBack, &C::SetComboLoopBack>("ComboLoopBack", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetIsBlockUseCue>("IsBlockUseCue"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetIsBlockUseCue>("IsBlockUseCue"));
     // The timeline's view state: kept while the tool runs, never written.
     meta.AddField(Row<&C::GetTimeLineHScrollPosition, &C::SetTimeLineHScrollPosition>(
         "TimeLineHScrollPosition", kUnstored));
@@ -171,10 +173,10 @@ void RegisterMetaTwEmCueSynth() {
                           .Category(InspectorCategory::Build)
                           .Display(1, 120, Preset::IncludeDoNotInclude, "Not include in build",
                                    "When set to True, Not include in build.")));
-    meta.AddField(make_accessor_field_getter<&C::GetIsSelectorLabelEnabled>("IsSelectorLabelEnabled"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetIsSelectorLabelEnabled>("IsSelectorLabelEnabled"));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
-    meta.AddField(make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName"));
     meta.AddField(Row<&C::GetScopeType, &C::SetScopeType>("ScopeType", kStored));
     meta.AddField(Row<&ITwEmTimelineParam::GetIsExpandSubTrack, &ITwEmTimelineParam::SetIsExpandSubTrack>(
         "IsExpandSubTrack", kStored));

@@ -16,6 +16,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

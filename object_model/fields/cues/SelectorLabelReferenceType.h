@@ -11,6 +11,6 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 // The key itself: built on the first call (thread-safe), the same object on every call. Any thread.
-const TypeKey& SelectorLabelReferenceTypeKey() noexcept;
+const Reflection::TypeKey& SelectorLabelReferenceTypeKey() noexcept;
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects

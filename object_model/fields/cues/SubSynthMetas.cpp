@@ -25,6 +25,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
@@ -58,7 +61,7 @@ void RegisterMetaTwEmCueSynthSubSynth() {
 
     // The id is kept by the object itself; its setter also refreshes the preview name below.
     meta.AddField(Row<&C::GetEmUniqId, &C::SetEmUniqId>("EmUniqId", kUnstored));
-    meta.AddField(make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetPreviewCueName>("PreviewCueName", {}));
     meta.AddField(VolumeField<C>(m, "Volume of SubSequence (0.00 - 5.00)"));
     meta.AddField(PlaybackProbabilityField<C>(m, kPlaybackProbabilityToolTip));
     meta.AddField(BusMapField(m, kUnstored, ""));

@@ -22,6 +22,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -94,7 +96,7 @@ void AddEffectMenu(ClassMetaBuilder& meta) {
 // The bus's switches shown as bools: an own two-text editor without texts (the preset's texts are
 // shown), multi edit.
 template <auto Getter, auto Setter>
-Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, InspectorCategory category, int32_t order,
+Reflection::Field ShownSwitch(const ClassMetaBuilder& meta, const char* key, InspectorCategory category, int32_t order,
                   Preset preset, const char* name) {
     auto attributes = ShownAttributes(meta, {category, order, 130, preset, name, ""});
     attributes.With(MixerEffectRows::OfKind(EditType::TwoTextBool, true));
@@ -124,7 +126,7 @@ void RegisterMetaTwEmDspBus() {
         {InspectorCategory::Pan51, 1205, 100, Preset::Volume_0_1, "Pan Volume",
          "Pan Volume (L/R/Ls/Rs volume) (0.00-1.00)"}));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddField(Row<&C::GetAppliedSnapshot, &C::SetAppliedSnapshot>("AppliedSnapshot", kStored));
     meta.AddField(Row<&C::GetBusConfigType, &C::SetBusConfigType>(
         "BusConfigType", kStored,

@@ -16,6 +16,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -81,7 +84,7 @@ void RegisterMetaTwEmDspSettingSnapshot() {
     auto meta = BeginEmClassMeta<C>("TwEmDspSettingSnapshot");
     // The colour interface's own two rows, bound on the snapshot's colour part.
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.AddBase(ITwEmColor::StaticType());
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::DragDrop(52));

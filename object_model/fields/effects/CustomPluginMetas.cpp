@@ -4,6 +4,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -39,8 +41,8 @@ void RegisterMetaTwEmDspFxCustomPlugin() {
 void RegisterMetaTwEmDspFxCustomPluginOskel() {
     using P = TwEmDspFxCustomPlugin;
     auto meta = BeginEmClassMeta<TwEmDspFxCustomPluginOskel>("TwEmDspFxCustomPluginOskel");
-    meta.AddField(make_accessor_field_getter<&P::GetVendorName>("VendorName"));
-    meta.AddField(make_accessor_field_getter<&P::GetDspFxPluginType>("DspFxPluginType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&P::GetVendorName>("VendorName"));
+    meta.AddField(Reflection::make_accessor_field_getter<&P::GetDspFxPluginType>("DspFxPluginType"));
     // The derived class's own fields are stored instead; the virtual setter lets them follow a list.
     meta.AddField(Row<&P::GetParameters, &P::SetParameters>("Parameters", kUnstoredOmitAtDefault));
     meta.AddBase(P::StaticType());

@@ -6,6 +6,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -43,7 +45,7 @@ void RegisterMetaTwEmDspFxBase() {
 
     // The effect keeps a name string of its own apart from the tree name; never stored.
     meta.AddField(Row<&C::GetPelagoName, &C::SetPelagoName>("PelagoName", kUnstored));
-    meta.AddField(make_accessor_field_getter<&C::GetTargetType>("TargetType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTargetType>("TargetType"));
     meta.AddField(Stored<&C::GetDisplayName, &C::SetDisplayName>(
         meta, "DisplayName", {0, 200, Preset::PopOnly, "Effect Name", "Effect Name"}, kUnstored));
     meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", kUnstored));

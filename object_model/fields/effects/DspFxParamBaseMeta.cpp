@@ -5,6 +5,8 @@
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -15,7 +17,7 @@ namespace {
 
 // The hidden, never written name rows of the parameter objects: field type None, width 0 and empty
 // texts (an empty text stays empty in every interface language).
-Field HiddenText(const ClassMetaBuilder& meta, const char* key, int32_t order,
+Reflection::Field HiddenText(const ClassMetaBuilder& meta, const char* key, int32_t order,
                  const std::string& (TwEmBase::*get)() const, void (TwEmBase::*set)(std::string)) {
     return Row(key, get, set, kUnstored, DisplayAttributes(meta, {order, 0, Preset::None, "", ""}));
 }

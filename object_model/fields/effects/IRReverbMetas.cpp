@@ -10,6 +10,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -22,7 +25,7 @@ using R = TwEmDspFxIRReverb;
 // see them as unsigned 32-bit values: the field reads and writes the same 32 bits as the other type
 // (an int32 object may be read through its unsigned counterpart).
 template <const std::int32_t& (R::*Getter)() const, void (R::*Setter)(std::int32_t)>
-Field UnsignedParameter(const char* key) {
+Reflection::Field UnsignedParameter(const char* key) {
     const FieldGetter getter = FieldGetter::FromFunction([](const Pelago2Object* object) -> const void* {
         return &(static_cast<const R*>(object)->*Getter)();
     });

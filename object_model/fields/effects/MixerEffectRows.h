@@ -36,13 +36,13 @@ inline TwFieldEditorAttribute* OfKind(TwFieldEditorAttribute::EditType kind, boo
 // "VendorName" registered again by a class over the effect base's key: the virtual getter only, so
 // the field is read only, never written, without attributes.
 template <class C>
-Field ReadOnlyVendorName() {
-    return make_accessor_field_getter<&C::GetVendorName>("VendorName");
+Reflection::Field ReadOnlyVendorName() {
+    return Reflection::make_accessor_field_getter<&C::GetVendorName>("VendorName");
 }
 
 // "SideChainInputBus" registered again by a renderer effect: stored like the side-chain base's field
 // but hidden from the views (field type None, order 1000, no tool tip).
-inline Field HiddenSideChainInputBus(const ClassMetaBuilder& meta) {
+inline Reflection::Field HiddenSideChainInputBus(const ClassMetaBuilder& meta) {
     return Row("SideChainInputBus", &TwEmDspFxSideChainInput::GetSideChainInputBus,
                &TwEmDspFxSideChainInput::SetSideChainInputBus, kStored,
                DisplayAttributes(meta, {1000, 200, Preset::None, "Side Chain Input", ""}));

@@ -4,6 +4,8 @@
 #include "object_model/fields/effects/MixerEffectMetas.h"
 #include "object_model/fields/effects/MixerEffectRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -69,7 +71,7 @@ void RegisterMetaTwEmDspFxBusBufferPool() {
 void RegisterMetaTwEmDspFxTgtBase() {
     using C = TwEmDspFxTgtBase;
     auto meta = BeginEmClassMeta<C>("TwEmDspFxTgtBase");
-    meta.AddField(make_accessor_field_getter<&C::GetTargetName>("TargetName"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTargetName>("TargetName"));
     AddEffectBases(meta);
     meta.Register();
 }

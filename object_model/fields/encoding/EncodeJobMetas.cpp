@@ -7,6 +7,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -79,7 +81,7 @@ void RegisterMetaTwEmEncodeJobParamBase() {
                          MakeEnumMember(T::InsertSilenceOutro, "InsertSilenceOutro"),
                          MakeEnumMember(T::Trim, "Trim")});
     // Through the virtual getter, so each step reports its own kind.
-    meta.AddField(make_accessor_field_getter("ParamType", &C::GetParamType, {}));
+    meta.AddField(Reflection::make_accessor_field_getter("ParamType", &C::GetParamType, {}));
     meta.AddField(Row<&C::GetEnable, &C::SetEnable>("Enable", kStoredAlways));
     meta.AddBase(TwEmBase::StaticType());
     meta.AddClassAttribute(ClassAttr::DragDrop(kStepDragKind));

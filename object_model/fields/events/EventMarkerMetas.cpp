@@ -10,6 +10,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -28,7 +30,7 @@ void AddEventStartTime(ClassMetaBuilder& meta, const char* displayName, const ch
 
 // The kind's colour, shown but neither edited nor stored.
 void AddEventColor(ClassMetaBuilder& meta) {
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetObjectColor>("ObjectColor"));
 }
 
 // Base list and class attributes every kind shares, then the record itself.
@@ -64,14 +66,14 @@ void RegisterMetaTwEmEventBase() {
                          MakeEnumMember(T::EventEnd, "EventEnd"), MakeEnumMember(T::Callback, "Callback"),
                          MakeEnumMember(T::SequenceEndForDucko, "SequenceEndForDucko")});
     // Through the virtual getter, so each kind reports itself.
-    meta.AddField(make_accessor_field_getter("EventType", &C::GetEventType, {}));
+    meta.AddField(Reflection::make_accessor_field_getter("EventType", &C::GetEventType, {}));
     meta.AddField(Row<&C::GetEventStartTime, &C::SetEventStartTime>("EventStartTime", kStoredAlways));
     meta.AddField(Row<&C::GetEventEndTime, &C::SetEventEndTime>("EventEndTime", kStoredAlways));
     // The owner is the block that holds the event; the tree restores it, a file never does.
     meta.AddField(Row<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", kUnstored));
     meta.AddField(Row<&C::GetEventEnableFlag, &C::SetEventEnableFlag>("EventEnableFlag", kStoredAlways));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kUnstored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), ITwEmColor::StaticType(), O::StaticType()});
     meta.AddClassAttribute(ClassAttr::DragDrop(0));
     meta.AddClassAttribute(ClassAttr::PreviewOnCreate(6));

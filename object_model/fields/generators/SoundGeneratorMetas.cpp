@@ -17,6 +17,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {

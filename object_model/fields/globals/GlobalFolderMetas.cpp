@@ -13,6 +13,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -40,7 +42,7 @@ void RegisterMetaTwEmGameVariable() {
         {InspectorCategory::Build, 102, 64, Preset::Float_0000_1000, "Initial Value",
          "Initial Value (0.000 - 1.000)"}));
     // Answers before the switch variable's entry of the same key.
-    meta.AddField(make_accessor_field_getter("SwitchType", &TwEmSwitchVariable::GetSwitchType, {}));
+    meta.AddField(Reflection::make_accessor_field_getter("SwitchType", &TwEmSwitchVariable::GetSwitchType, {}));
     meta.AddField(Row<&C::GetPreviewWriteValue, &C::SetPreviewWriteValue>("PreviewWriteValue", kUnstored));
     AddBases(meta, {TwEmSwitchVariable::StaticType(), TwEmBase::StaticType()});
     AddShownClassAttributes(meta, "GameVariable", 83, "GameVariable", 51);

@@ -12,6 +12,8 @@
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -28,7 +30,7 @@ constexpr auto kBusMapEditKind = static_cast<TwFieldEditorAttribute::EditType>(1
 void RegisterMetaITwEmColor() {
     auto meta = BeginInterfaceMeta<ITwEmColor>(MetaContext::ForClass("ITwEmColor"));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     meta.Register();
 }
 

@@ -16,6 +16,8 @@
 #include "object_model/fields/interfaces/TimelineParamFields.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;

@@ -3,6 +3,8 @@
 #include "object_model/classes/base/ITwEmTimelineParam.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;

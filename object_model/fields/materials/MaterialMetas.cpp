@@ -16,6 +16,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -110,7 +113,7 @@ void RegisterMetaTwEmMaterialSoundGenerator() {
     meta.AddField(Hidden<&W::GetReloopStart, &W::SetReloopStart>("ReloopStart", kUnstoredOmitAtDefault));
     meta.AddField(Hidden<&W::GetReloopEnd, &W::SetReloopEnd>("ReloopEnd", kUnstoredOmitAtDefault));
     // The generator answers its own duration member (0), not end minus start.
-    meta.AddField(make_accessor_field_getter<&W::GetReloopDuration>("ReloopDuration", HiddenDisplay()));
+    meta.AddField(Reflection::make_accessor_field_getter<&W::GetReloopDuration>("ReloopDuration", HiddenDisplay()));
     meta.AddField(Hidden<&W::GetEncodeVolume, &W::SetEncodeVolume>("EncodeVolume", kUnstoredOmitAtDefault));
     AddBases(meta, {TwEmMaterial::StaticType(), W::StaticType(), P::StaticType(), TwEmBase::StaticType(),
                     ITwEmTom::StaticType()});

@@ -12,6 +12,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/project/ProjectV2Metas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -264,12 +266,12 @@ constexpr const char* kMixerOperationTip =
     "mixers(Oskel racks).If you select this method, the mixer UI will change to the previous display.";
 
 // The build's binary format versions follow the target SDK version and are only shown.
-Field FormatVersionRow(const ClassMetaBuilder& record, const char* key,
+Reflection::Field FormatVersionRow(const ClassMetaBuilder& record, const char* key,
                        const std::uint32_t& (C::*getter)() const, int32_t order, const char* name) {
     FieldAttributes attrs =
         ShownAttributes(record, {InspectorCategory::Build, order, 130, Preset::String, name, ""});
     attrs.With(new TwFieldEditorAttribute(static_cast<TwFieldEditorAttribute::EditType>(0), "", false, true));
-    return make_accessor_field_getter(key, getter, attrs.Take());
+    return Reflection::make_accessor_field_getter(key, getter, attrs.Take());
 }
 
 void AddIdentityAndToolState(ClassMetaBuilder& r) {
@@ -292,8 +294,8 @@ void AddIdentityAndToolState(ClassMetaBuilder& r) {
         "BounceOpenLastBounceFile", kUnstored));
     r.AddField(Bare<&C::GetBounceNewTrackLastBounceFile, &C::SetBounceNewTrackLastBounceFile>(
         "BounceNewTrackLastBounceFile", kUnstored));
-    r.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
-    r.AddField(make_accessor_field_getter<&C::GetBackupDirectory>("BackupDirectory"));
+    r.AddField(Reflection::make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
+    r.AddField(Reflection::make_accessor_field_getter<&C::GetBackupDirectory>("BackupDirectory"));
     r.AddField(Bare<&I::GetVersionInfo, &I::SetVersionInfo>("VersionInfo", kStored));
     r.AddField(Bare<&I::GetVersionInfoV3, &I::SetVersionInfoV3>("VersionInfoV3", kStored));
     r.AddField(Bare<&I::GetOldVersionInfo, &I::SetOldVersionInfo>("OldVersionInfo", kUnstored));
@@ -413,14 +415,14 @@ void RegisterMetaTwEmProjectV2() {
         {InspectorCategory::Build, 1005, 110, Preset::YesNo, "Build with muted track", kBuildWithMutedTip}));
     r.AddField(Bare<&C::GetPreviewPreEncodeScriptEnableFlag, &C::SetPreviewPreEncodeScriptEnableFlag>(
         "PreviewPreEncodeScriptEnableFlag", kUnstored));
-    r.AddField(make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
+    r.AddField(Reflection::make_accessor_field_getter<&ITwEmVersionControl::GetFileManagedByVersionControl>(
         "FileManagedByVersionControl"));
     r.AddField(Bare<&C::GetSelectedPluginClassName, &C::SetSelectedPluginClassName>("SelectedPluginClassName",
                                                                                     kStored));
     r.AddField(
         Bare<&C::GetSelectedPluginDllPath, &C::SetSelectedPluginDllPath>("SelectedPluginDllPath", kStored));
     r.AddField(Bare<&C::GetUseDrySendLevel, &C::SetUseDrySendLevel>("UseDrySendLevel", kStored));
-    r.AddField(make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
+    r.AddField(Reflection::make_accessor_field_getter<&C::GetWaveFileMarkerTagSetting>("WaveFileMarkerTagSetting"));
     r.AddField(Stored<&C::GetLipSyncFormatType, &C::SetLipSyncFormatType>(
         r, "LipSyncFormatType",
         {InspectorCategory::LipSync, 1100, 200, Preset::Enum, "Lip Sync Format Type",

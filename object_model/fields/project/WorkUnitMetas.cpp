@@ -17,6 +17,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -27,7 +29,7 @@ namespace {
 
 // The absolute path of a unit's file: known only while the tool runs, so shown and never written.
 template <class C>
-Field WorkUnitAbsolutePathField(const ClassMetaBuilder& meta) {
+Reflection::Field WorkUnitAbsolutePathField(const ClassMetaBuilder& meta) {
     return ShownReadOnly<&C::GetWorkUnitAbsolutePath>(
         meta, "WorkUnitAbsolutePath",
         {InspectorCategory::Information, 10, 200, Preset::PopOnly, "Absolute WorkUnit Path",

@@ -18,6 +18,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -40,7 +43,7 @@ void RegisterMetaTwEmSelector() {
     meta.AddField(Row<&Base::GetVariableId, &Base::SetVariableId>(
         "VariableId", kUnstoredOmitAtDefault,
         {new TwAttributes::TwFieldDisplayAttribute(101, 64, Preset::None, QString(), QString())}));
-    meta.AddField(make_accessor_field_getter<&Base::GetSwitchType>("SwitchType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&Base::GetSwitchType>("SwitchType"));
     // One member, two keys: the stored form without display, the shown form without storage.
     meta.AddField(Row<&C::GetDefaultSelectorLabel, &C::SetDefaultSelectorLabel>(
         "DefaultSelectorLabel", kStored, {ReferenceEditor()}));

@@ -7,6 +7,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -66,7 +69,7 @@ void RegisterMetaTwEmPreviewConfig() {
     constexpr Preset kInt = kOwnEditorPreset;
     constexpr auto kFloat = Preset::Float;
     // Taken from the runtime the tool links; not a project setting.
-    meta.AddField(make_accessor_field_getter("VeskExMaxVirtualVoices", &C::GetVeskExMaxVirtualVoices, {}));
+    meta.AddField(Reflection::make_accessor_field_getter("VeskExMaxVirtualVoices", &C::GetVeskExMaxVirtualVoices, {}));
     AddLimit(meta, "VeskExMaxParameterBlocks", &C::GetVeskExMaxParameterBlocks,
              &C::SetVeskExMaxParameterBlocks,
              {InspectorCategory::VeskExConfig, 10, kInt, "Max Parameter Blocks", true, 2048, 0, 1,

@@ -13,6 +13,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/common/FileInfoFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -43,7 +45,7 @@ void RegisterMetaTwEmUserSettings() {
         ShownReadOnly<&C::GetUserSettingsFilePath>(m, "UserSettingsFilePath",
                                                    {InspectorCategory::Information, 800, 200, Preset::PopOnly,
                                                     "UserSettings File Path", "UserSettings File Path"}));
-    meta.AddField(make_accessor_field_getter<&C::GetBounceOutputPath>("BounceOutputPath"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBounceOutputPath>("BounceOutputPath"));
     meta.AddField(Stored<&C::GetBuildRootPath, &C::SetBuildRootPath>(
         m, "BuildRootPath",
         {InspectorCategory::Build, 801, 200, Preset::DirPath, "Build Root Folder",
@@ -53,7 +55,7 @@ void RegisterMetaTwEmUserSettings() {
         m, "BuildRootAbsolutePath",
         {InspectorCategory::Build, 802, 200, Preset::PopOnly, "Build Root Folder Absolute Path",
          "The absolute path to the build root folder"}));
-    meta.AddField(make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetCacheDirectory>("CacheDirectory"));
     AddFileInfoFields(meta);
     meta.AddField(Row<&C::GetRecentProjectPaths, &C::SetRecentProjectPaths>("RecentProjectPaths", kUnstored));
     meta.AddField(ShownReadOnly<&C::GetCurrentDspSettingString>(

@@ -4,6 +4,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/soundprograms/SoundProgramMetas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -39,7 +41,7 @@ void RegisterMetaTwEmSoundProgramKeyGroup() {
          "Set Playback volume. The actual volume is the result of the multiplication of the volumes of "
          "the Waveform, Track and Cue. (0.00 - 5.00)"},
         kStoredAlways));
-    meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag"));
     meta.AddField(Stored<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
         m, "EgAttackTimeMs",
         {InspectorCategory::Volume, 2102, 100, Preset::TimeMs60000, "EG Attack",

@@ -14,6 +14,8 @@
 #include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -41,7 +43,7 @@ void RegisterMetaTwEmSoundProgram() {
         kUnstored));
     meta.AddField(Row<&ITwEmOmitable::GetOmit, &ITwEmOmitable::SetOmit>("Omit", kStored));
     meta.AddField(Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStored));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor"));
     AddBases(meta, {TwEmBase::StaticType(), TwEmCategoryHolder::StaticType(), ITwEmColor::StaticType(),
                     ITwEmOmitable::StaticType()});
     meta.AddClassAttribute(meta.DisplayText("SoundProgram"));

@@ -8,6 +8,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -15,7 +17,7 @@ using namespace FieldRows;
 void RegisterMetaTwEmSwitchVariable() {
     using C = TwEmSwitchVariable;
     auto meta = BeginEmClassMeta<C>("TwEmSwitchVariable");
-    meta.AddField(make_accessor_field_getter<&C::GetSwitchType>("SwitchType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetSwitchType>("SwitchType"));
     // The editor's 0 - 65535 is only what the view offers; the setter keeps any int.
     meta.AddField(Row<&C::GetVariableId, &C::SetVariableId>(
         "VariableId", kStored,

@@ -17,6 +17,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -198,7 +201,7 @@ void AddBuildFields(ClassMetaBuilder& meta) {
          "Latest build date and time of QGN"},
         kUnstored));
     meta.AddField(Row<&C::GetDefaultBuildFlag, &C::SetDefaultBuildFlag>("DefaultBuildFlag", kUnstored));
-    meta.AddField(make_accessor_field_getter<&C::GetDspSettingType>("DspSettingType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetDspSettingType>("DspSettingType"));
     meta.AddField(Stored<&ITwEmDefaultDspSetting::GetDefaultMixer, &ITwEmDefaultDspSetting::SetDefaultMixer>(
         m, "DefaultMixer",
         {InspectorCategory::Build, 800, 100, Preset::DspSetting, "Default Mixer",
@@ -224,7 +227,7 @@ void RegisterMetaTwEmTargetConfigBase() {
     RegisterTargetConfigBaseEnums(meta);
 
     meta.AddField(Row<&TwEmBase::GetEmUniqId, &TwEmBase::SetEmUniqId>("EmUniqId", kStoredAlways));
-    meta.AddField(make_accessor_field_getter<&C::GetCanDisplay>("CanDisplay"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetCanDisplay>("CanDisplay"));
     meta.AddField(
         Row<&C::GetMaximumCpuUsageTarget, &C::SetMaximumCpuUsageTarget>("MaximumCpuUsageTarget", kStored));
     AddCodecFields(meta);

@@ -16,6 +16,9 @@
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/targets/TargetConfigSlots.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -184,7 +187,7 @@ void RegisterMetaTwEmTargetConfigXboxOne() {
     using C = TwEmTargetConfigXboxOne;
     auto meta = BeginEmClassMeta<C>("TwEmTargetConfigXboxOne");
     // The class's own flag, which hides the base class's of the same name.
-    meta.AddField(make_accessor_field_getter("CanDisplay", &C::GetCanDisplay, {}));
+    meta.AddField(Reflection::make_accessor_field_getter("CanDisplay", &C::GetCanDisplay, {}));
     AddEncodeTypes(meta, {});
     AddForceResamplingRate(meta);
     AddTranslatedPlatformHeader(meta, "Xbox One/Series", 17);

@@ -10,6 +10,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -90,7 +92,7 @@ void RegisterMetaTwEmTargetPreviewSettingMap() {
     using C = TwEmTargetPreviewSettingMap;
     auto meta = BeginEmClassMeta<C>("TwEmTargetPreviewSettingMap");
     // Computed from the target configuration on every read.
-    meta.AddField(make_accessor_field_getter<&C::GetTargetConfigType>("TargetConfigType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTargetConfigType>("TargetConfigType"));
     // The references live in other files: only the ids beside them are stored, and the relink sets
     // the references again after loading.
     meta.AddField(Row<&C::GetTargetConfig, &C::SetTargetConfig>("TargetConfig", kUnstored));

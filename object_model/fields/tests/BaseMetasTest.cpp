@@ -13,6 +13,10 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -40,7 +44,7 @@ TEST_F(FieldMetaFixture, BaseFieldsCarryTheirFlagsAndBaseListIsEmpty) {
     EXPECT_TRUE(info.GetBases().empty());
     EXPECT_EQ(info.GetOwn().GetFields().size(), std::size(kBaseFields));
     for (const BaseFieldRow& row : kBaseFields) {
-        const Field& field = info.GetField(row.key);
+        const Reflection::Field& field = info.GetField(row.key);
         EXPECT_EQ(field.IsPersistent(), row.persistent) << row.key;
         EXPECT_EQ(field.IsOmitIfDefault(), row.omitIfDefault) << row.key;
         EXPECT_EQ(field.HasSetter(), row.writable) << row.key;
@@ -123,7 +127,7 @@ TEST_F(FieldMetaFixture, FoldersReachTheBaseFieldsThroughTheirBaseList) {
 }
 
 TEST_F(FieldMetaFixture, ExpandMultiIsStoredOnlyByTheUserFileEntry) {
-    const Field& own = GetField(TwEmTnwvUserPelago::StaticType(), "ExpandMulti");
+    const Reflection::Field& own = GetField(TwEmTnwvUserPelago::StaticType(), "ExpandMulti");
     EXPECT_TRUE(own.IsPersistent());
     EXPECT_TRUE(own.IsOmitIfDefault());
     EXPECT_FALSE(GetField(TwEmBase::StaticType(), "ExpandMulti").IsPersistent());

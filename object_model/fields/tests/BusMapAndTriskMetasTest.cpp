@@ -18,6 +18,9 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -141,7 +144,7 @@ TEST_F(FieldMetaFixture, InterfacesAreRegisteredWithoutFactoryAndWithTheirFlags)
     EXPECT_EQ(CreateByName(ITwEmColor::StaticTypeName()), nullptr);
 
     const ClassTypeInfo& fileInfo = GetClassTypeInfo(ITwEmFileInfo::StaticType());
-    const Field& edited = fileInfo.GetField("IsEdited");
+    const Reflection::Field& edited = fileInfo.GetField("IsEdited");
     EXPECT_FALSE(edited.IsPersistent());
     EXPECT_FALSE(edited.IsOmitIfDefault());
     EXPECT_TRUE(edited.HasSetter());

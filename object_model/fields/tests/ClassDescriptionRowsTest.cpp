@@ -11,6 +11,8 @@
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

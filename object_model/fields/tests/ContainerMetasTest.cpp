@@ -29,6 +29,11 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -61,7 +66,7 @@ TEST_F(ContainerMetasTest, OldBusMapShowsShiftedCaptionsAndStoresNoName) {
     auto* typed = dynamic_cast<TwEmBusMapOld*>(old.get());
     ASSERT_NE(typed, nullptr);
     // A generic update still reaches the bus map's accessors; the name is never written.
-    const Field& third = GetField(TwEmBusMapOld::StaticType(), "DspBusName3");
+    const Reflection::Field& third = GetField(TwEmBusMapOld::StaticType(), "DspBusName3");
     third.SetValueAs(old.get(), std::string("Reverb"));
     EXPECT_EQ(typed->GetDspBusName3(), "Reverb");
     const std::string xml = WriteXml(old.get());

@@ -27,6 +27,9 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -114,7 +117,7 @@ TEST_F(DescribedActionsAndContainersTest, ActionTypeFieldReportsEachClassesKind)
         SCOPED_TRACE(row.storedName);
         std::unique_ptr<Pelago2Object, TreeDelete> object(Pelago2ObjectFactory::Create(row.storedName));
         ASSERT_NE(object, nullptr);
-        const Field& type = GetField(object->GetTypeKey(), "ActionType");
+        const Reflection::Field& type = GetField(object->GetTypeKey(), "ActionType");
         EXPECT_FALSE(type.HasSetter());
         EXPECT_EQ(type.GetValueAs<Actions>(object.get()), row.kind);
         EXPECT_FALSE(WritesKey(WriteXml(object.get()), "ActionType"));

@@ -10,6 +10,9 @@
 #include "object_model/registration/ObjectMetaOrder.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -74,7 +77,7 @@ TEST_P(DescribedClassTest, FreshObjectWritesNoFieldThatIsOmittedAtDefault) {
     const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
     const std::string xml = WriteXml(object.get());
     for (const std::string& name : info.GetFieldNames(true)) {
-        const Field& field = info.GetField(name);
+        const Reflection::Field& field = info.GetField(name);
         if ((field.IsOmitIfDefault() || !field.IsPersistent() || !field.HasSetter()) &&
             !IsKnownUnconvertibleField(name)) {
             EXPECT_FALSE(WritesKey(xml, name)) << GetParam().typeName << " writes " << name << "\n" << xml;

@@ -35,8 +35,8 @@ void RegisterBareRecordForTests(const char* className) {
 }
 
 // The Pelago XML text of object (alone, with its children).
-inline std::string WriteXml(Pelago2Object* object) {
-    auto* writer = new Pelago2XmlSerializer(nullptr);
+inline std::string WriteXml(Pelago::Pelago2Object* object) {
+    auto* writer = new Pelago::Pelago2XmlSerializer(nullptr);
     std::string text;
     EXPECT_TRUE(writer->WriteToString(text, object));
     writer->Release();
@@ -49,8 +49,8 @@ inline bool WritesKey(const std::string& xml, const std::string& key) {
 }
 
 // A new object of the class stored under typeName, owned by the caller.
-inline std::unique_ptr<Pelago2Object> CreateByName(const char* typeName) {
-    return std::unique_ptr<Pelago2Object>(Pelago2ObjectFactory::Create(typeName));
+inline std::unique_ptr<Pelago::Pelago2Object> CreateByName(const char* typeName) {
+    return std::unique_ptr<Pelago::Pelago2Object>(Pelago::Pelago2ObjectFactory::Create(typeName));
 }
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

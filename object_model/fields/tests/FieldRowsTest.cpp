@@ -45,7 +45,7 @@ protected:
         meta.Register();
     }
 
-    static const Field& FieldOf(const char* key) {
+    static const Reflection::Field& FieldOf(const char* key) {
         return GetClassTypeInfo(G::StaticType()).GetOwn().GetFields().find(key)->second;
     }
 };
@@ -82,7 +82,7 @@ const RowCase kRowCases[] = {
 TEST_F(FieldRowsTest, EachVerbRecordsItsFlagsCategoryAndDisplayInOrder) {
     for (const RowCase& row : kRowCases) {
         SCOPED_TRACE(row.key);
-        const Field& field = FieldOf(row.key);
+        const Reflection::Field& field = FieldOf(row.key);
         EXPECT_EQ(field.IsPersistent(), row.stored);
         EXPECT_EQ(field.IsOmitIfDefault(), row.omitAtDefault);
         EXPECT_EQ(static_cast<bool>(field.GetSetter()), row.hasSetter);

@@ -36,13 +36,13 @@ struct ExpectedField {
 
 // Checks that the class registered under `key` has exactly the given own fields, each with its flags,
 // setter, category and display attribute (texts as translated with no catalog installed).
-inline void ExpectOwnFields(const TypeKey& key, std::span<const ExpectedField> rows) {
-    const ClassTypeInfo& info = GetClassTypeInfo(key);
-    const MetaInfo& own = info.GetOwn();
+inline void ExpectOwnFields(const Reflection::TypeKey& key, std::span<const ExpectedField> rows) {
+    const Reflection::ClassTypeInfo& info = Reflection::GetClassTypeInfo(key);
+    const Reflection::MetaInfo& own = info.GetOwn();
     EXPECT_EQ(own.GetFieldCount(), rows.size()) << info.GetTypeName();
     for (const ExpectedField& row : rows) {
         SCOPED_TRACE(info.GetTypeName() + "/" + row.key);
-        const Field* field = own.FindOwnField(row.key);
+        const Reflection::Field* field = own.FindOwnField(row.key);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->IsPersistent(), row.persistent);
         EXPECT_EQ(field->IsOmitIfDefault(), row.omitIfDefault);
@@ -79,12 +79,12 @@ inline void ExpectOwnFields(const TypeKey& key, std::span<const ExpectedField> r
 
 // Deletes an object created by the factory together with whatever it holds.
 struct TreeDelete {
-    void operator()(Pelago2Object* object) const {
+    void operator()(Pelago::Pelago2Object* object) const {
         if (object != nullptr) {
             object->DeleteWithChildren();
         }
     }
 };
-using ObjectPtr = std::unique_ptr<Pelago2Object, TreeDelete>;
+using ObjectPtr = std::unique_ptr<Pelago::Pelago2Object, TreeDelete>;
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

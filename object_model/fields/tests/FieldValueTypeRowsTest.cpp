@@ -23,6 +23,11 @@
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -119,7 +124,7 @@ TEST_F(FieldValueTypeTest, FieldsAreRegisteredWithTheValueTypeOfTheirRow) {
         SCOPED_TRACE(std::string(row.storedName) + "/" + row.key);
         const TypeKey& key = FindTypeKeyByName(std::string("Vyrco.VyrTonweave.TwCore.") + row.storedName);
         ASSERT_TRUE(IsClassRegistered(key));
-        const Field* field = GetClassTypeInfo(key).GetOwn().FindOwnField(row.key);
+        const Reflection::Field* field = GetClassTypeInfo(key).GetOwn().FindOwnField(row.key);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->GetType(), row.type);
     }

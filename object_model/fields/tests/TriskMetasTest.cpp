@@ -23,6 +23,10 @@
 #include "widgets/attributes/EnumDisplayText.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -127,7 +131,7 @@ TEST_F(FieldMetaFixture, TriskGraphsAreOfferedHiddenAndLinkedToTheirReferrers) {
 TEST_F(FieldMetaFixture, TriskLinkWithoutTargetWritesNoReference) {
     auto object = CreateByName("Vyrco.VyrTonweave.TwCore.TwEmTriskLink");
     EXPECT_FALSE(WritesKey(WriteXml(object.get()), "LinkTrisk"));
-    const Field& field = GetField(TwEmTriskLink::StaticType(), "LinkTrisk");
+    const Reflection::Field& field = GetField(TwEmTriskLink::StaticType(), "LinkTrisk");
     EXPECT_TRUE(field.GetType().IsPointer());
     EXPECT_TRUE(field.GetType().GetRawType() == typeid(TwEmTrisk));
 }

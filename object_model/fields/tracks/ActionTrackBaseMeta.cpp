@@ -17,6 +17,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -44,7 +46,7 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
                                               .Display(37, 100, Preset::None, "BusMap", "")
                                               .With(new TwFieldEditorAttribute(kBusMapEditKind, true))));
     meta.AddField(Row<&K::GetObjectColor, &K::SetObjectColor>("ObjectColor", kStoredAlways));
-    meta.AddField(make_accessor_field_getter<&K::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&K::GetCanEditColor>("CanEditColor"));
     meta.AddField(Stored<&C::GetCueID, &C::SetCueID>(
         m, "CueID", {InspectorCategory::ID, 101, 120, Preset::None, "Cue ID", ""}, kUnstored));
     meta.AddField(Unshown<&C::GetVolume, &C::SetVolume>(m, "Volume", 1001, 64));
@@ -77,7 +79,7 @@ void RegisterMetaTwEmCueSynthActionTrackBase() {
         "EnableTrackFilterSetting", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", kUnstoredOmitAtDefault));
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq"));
     meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", kUnstoredOmitAtDefault));

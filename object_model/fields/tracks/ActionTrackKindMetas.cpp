@@ -23,6 +23,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -33,18 +36,18 @@ using TwAttributes::TwCreateAttribute;
 
 // The kind's own sequence type, read through the cue synth's virtual getter; only the selector and
 // mixer kinds file it under the action category.
-Field SynthTypeRow(const ClassMetaBuilder& meta, bool withCategory) {
+Reflection::Field SynthTypeRow(const ClassMetaBuilder& meta, bool withCategory) {
     FieldAttributes attributes = meta.Attrs();
     if (withCategory) {
         attributes.Category(InspectorCategory::Action);
     }
     attributes.Display(102, 60, Preset::None, "Sequence Type", "Type of sequence.");
-    return make_accessor_field_getter<&TwEmCueSynth::GetSynthType>("SynthType", attributes);
+    return Reflection::make_accessor_field_getter<&TwEmCueSynth::GetSynthType>("SynthType", attributes);
 }
 
 // The stored target of the selector and mixer kinds, with its editor preset and help text.
 template <auto Getter, auto Setter>
-Field TargetObjectRow(const ClassMetaBuilder& meta, Preset preset, const char* toolTip) {
+Reflection::Field TargetObjectRow(const ClassMetaBuilder& meta, Preset preset, const char* toolTip) {
     return Stored<Getter, Setter>(meta, "TargetObject",
                                   {InspectorCategory::Action, 805, 60, preset, "Target Object", toolTip},
                                   kStoredAlways);

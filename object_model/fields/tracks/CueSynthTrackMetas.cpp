@@ -20,6 +20,8 @@
 #include "object_model/fields/cues/CueCreateMenuEntries.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 namespace {
@@ -70,7 +72,7 @@ void AddFields(ClassMetaBuilder& meta) {
     // Written even at the default colour.
     meta.AddField(
         Row<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStoredAlways));
-    meta.AddField(make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&ITwEmColor::GetCanEditColor>("CanEditColor", {}));
     // Settable, but a track's id is never written: the cue carries the id.
     meta.AddField(
         Stored<&C::GetCueID, &C::SetCueID>(m, "CueID", {101, 120, Preset::None, "", ""}, kUnstored));

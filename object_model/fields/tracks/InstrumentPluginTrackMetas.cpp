@@ -22,6 +22,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -62,7 +65,7 @@ void RegisterMetaTwEmCueSynthInstrumentPluginTrack() {
     NumberedRows n(meta);
 
     meta.AddField(Row<&C::GetEffectName, &C::SetEffectName>("EffectName", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetSynthType>("SynthType", n.Next()));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetSynthType>("SynthType", n.Next()));
     meta.AddField(Row<&C::GetVendorName, &C::SetVendorName>("VendorName", kStored));
     meta.AddField(Row<&C::GetConfigParameters, &C::SetConfigParameters>("ConfigParameters", kStored));
     meta.AddField(Row<&C::GetParameters, &C::SetParameters>("Parameters", kStored));

@@ -18,6 +18,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -35,7 +37,7 @@ void AddOwnFields(ClassMetaBuilder& meta) {
         m, "SynthType", {90, 60, Preset::None, "Sequence Type", "Type of sequence."}));
     meta.AddField(
         Bare<&ITwEmColor::GetObjectColor, &ITwEmColor::SetObjectColor>("ObjectColor", kStoredAlways));
-    meta.AddField(make_accessor_field_getter<&M::GetCanEditColor>("CanEditColor"));
+    meta.AddField(Reflection::make_accessor_field_getter<&M::GetCanEditColor>("CanEditColor"));
     meta.AddField(Bare<&M::GetMidiChannel, &M::SetMidiChannel>("MIDIChannel", kStoredAlways));
     meta.AddField(
         Unshown<&M::GetRefTrackName, &M::SetRefTrackName>(m, "RefTrackName", 10000, 10, kStoredAlways));

@@ -25,14 +25,14 @@ using namespace FieldRows;
 // The volume of a cue-synth item, stored and shown under Volume (0.00 to 5.00); the tool tip names the
 // kind.
 template <class C>
-Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
+Reflection::Field VolumeField(const ClassMetaBuilder& meta, const char* tip) {
     return Stored<&C::GetVolume, &C::SetVolume>(
         meta, "Volume", {InspectorCategory::Volume, 1001, 64, Preset::Volume_0_5, "Volume", tip});
 }
 
 // The chance in per cent that the item plays, stored and shown under Special Playback.
 template <class C>
-Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
+Reflection::Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
     return Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
         meta, "PlaybackProbability",
         {InspectorCategory::SpecialPlayback, 1130, 100, Preset::Int_0_100Percent, "Playback Probability",
@@ -41,7 +41,7 @@ Field PlaybackProbabilityField(const ClassMetaBuilder& meta, const char* tip) {
 
 // The bus map of the item, shown under Bus Send. A reference: where stored, files keep it even when
 // empty (kStoredAlways); else kUnstored.
-inline Field BusMapField(const ClassMetaBuilder& meta, FieldFlags flags, const char* tip) {
+inline Reflection::Field BusMapField(const ClassMetaBuilder& meta, FieldFlags flags, const char* tip) {
     using B = ITwEmBusMapReferenceObject;
     return Stored<&B::GetBusMap, &B::SetBusMap>(
         meta, "BusMap", {InspectorCategory::BusSend, 37, 100, Preset::PopOnly, "BusMap", tip}, flags);
@@ -66,7 +66,7 @@ template <class C>
 void AddUnkeptFilterFields(ClassMetaBuilder& meta) {
     meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", kUnstoredOmitAtDefault));
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq", {}));
     meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", kUnstoredOmitAtDefault));
@@ -136,7 +136,7 @@ void AddUnkeptRegionFields(ClassMetaBuilder& meta) {
 // differs between the kinds.
 inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainTip) {
     using V = TwEmVoiceParam;
-    meta.AddField(make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&V::GetBiquadEnableFlag>("BiquadEnableFlag", {}));
     meta.AddField(Stored<&V::GetBiquadType, &V::SetBiquadType>(
         meta, "BiquadType",
         {InspectorCategory::Filter, 1601, 130, Preset::Enum, "Biquad Filter Type", "Type of Biquad filter"}));
@@ -162,7 +162,7 @@ inline void AddShownFilterFields(ClassMetaBuilder& meta, const char* biquadGainT
     meta.AddField(Stored<&V::GetBiquadGain, &V::SetBiquadGain>(
         meta, "BiquadGain",
         {InspectorCategory::Filter, 1607, 105, Preset::Gain_0_5, "Biquad Gain", biquadGainTip}));
-    meta.AddField(make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&V::GetBandPassEnableFlag>("BandPassEnableFlag", {}));
     meta.AddField(Stored<&V::GetBandPassHi, &V::SetBandPassHi>(
         meta, "BandPassHi",
         {InspectorCategory::Filter, 1701, 100, Preset::Float_0_1, "Higher Cutoff",
@@ -180,7 +180,7 @@ void AddEnvelopeFields(ClassMetaBuilder& meta) {
     auto row = [](int32_t order, Preset preset, const char* name, const char* tip) {
         return Shown{InspectorCategory::Volume, order, 100, preset, name, tip};
     };
-    meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag", {}));
     meta.AddField(Stored<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>(
         meta, "EgAttackTimeMs", row(2102, Preset::TimeMs60000, "EG Attack", "EG Attack (0 - 60000 [msec])")));
     meta.AddField(Stored<&C::GetEgHoldTimeMs, &C::SetEgHoldTimeMs>(
@@ -251,7 +251,7 @@ inline void AddStoredTimebaseFields(ClassMetaBuilder& meta) {
 // not the cue synth): from the cue synth up, then the interfaces. The category holder and the timeline
 // interface they derive from stay out of the list, so searches through the bases never reach them.
 inline void AddSequenceBases(ClassMetaBuilder& meta) {
-    for (const TypeKey& base :
+    for (const Reflection::TypeKey& base :
          {TwEmCueSynth::StaticType(), TwEmVoiceParam::StaticType(), TwEmBase::StaticType(),
           ITwEmBusMapReferenceObject::StaticType(), ITwEmTom::StaticType(), ITwEmColor::StaticType(),
           ITwEmOmitable::StaticType(), ITwEmLinkObjectState::StaticType()}) {

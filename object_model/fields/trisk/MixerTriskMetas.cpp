@@ -11,6 +11,10 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -102,7 +106,7 @@ void RegisterMetaTwEmMixerTriskGraph() {
             .With(new TwFieldEditorAttribute(TwFieldEditorAttribute::EditType::Enumeration, true))));
     meta.AddField(Row<&C::GetBusLink, &C::SetBusLink>("BusLink", kStored));
     // Restored from the link whenever "BusLink" is set, so never stored itself.
-    meta.AddField(make_accessor_field_getter<&C::GetDstBus>("DstBus"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetDstBus>("DstBus"));
     meta.AddField(Row<&C::GetEffect, &C::SetEffect>("Effect", kStored));
     meta.AddBase(TwEmBase::StaticType());
     AddMixerTriskClassAttributes(meta, 161, "MixerTriskGraph", 42);

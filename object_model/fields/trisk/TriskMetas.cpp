@@ -15,6 +15,8 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -58,13 +60,13 @@ void RegisterMetaTwEmTrisk() {
     meta.AddField(ShownReadOnly<&C::GetTriskControlName>(
         meta, "TriskControlName",
         {InspectorCategory::TRISK, 100, 60, Preset::None, "TRISK Control Name", "TRISK Control Name"}));
-    meta.AddField(make_accessor_field_getter<&C::GetTriskControlId>("TriskControlId"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTriskControlId>("TriskControlId"));
     meta.AddField(Stored<&C::GetRandomRange, &C::SetRandomRange>(
         meta, "RandomRange",
         {InspectorCategory::TRISK, 100, 100, Preset::Float_0_2, "Random Range",
          "Random range of the TRISK control when the TRISK control type is set to the [Random] mode. "
          "(0.0 - 2.0)"}));
-    meta.AddField(make_accessor_field_getter<&C::GetTriskReferenceType>("TriskReferenceType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTriskReferenceType>("TriskReferenceType"));
     meta.AddField(Stored<&C::GetModulationType, &C::SetModulationType>(
         meta, "ModulationType",
         {InspectorCategory::TRISK, 40, 80, Preset::Enum, "Type",
@@ -152,7 +154,7 @@ void RegisterMetaTwEmTriskPoint() {
             .With(new TwFieldEditorAttribute("{0:F3}", true, 1.0, 0.0, static_cast<double>(0.001f), 4, 1.0,
                                              0.0, 0.0, false))));
     meta.AddField(Row<&O::GetOwnerBlock, &O::SetOwnerBlock>("OwnerBlock", kUnstored));
-    meta.AddField(make_accessor_field_getter<&C::GetTriskType>("TriskType"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTriskType>("TriskType"));
     meta.AddField(Stored<&C::GetCurveType, &C::SetCurveType>(
         meta, "CurveType", {InspectorCategory::Fade, 104, 200, Preset::Enum, "Curve Type", "Curve Type"}));
     meta.AddField(Stored<&C::GetCurveStrength, &C::SetCurveStrength>(

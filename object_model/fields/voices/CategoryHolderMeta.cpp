@@ -7,6 +7,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;

@@ -17,6 +17,9 @@
 #include "object_model/fields/common/EmClassMeta.h"
 #include "object_model/fields/common/FieldRows.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -95,7 +98,7 @@ void AddBusSend(ClassMetaBuilder& meta, int i) {
                  "of the multiplication of the sends of the Waveform, Track and Cue. (0.00 - 1.00)"
                : kBusSendTip;
     meta.AddField(
-        make_accessor_field_getter(("BusSendExName" + index).c_str(), send.getName,
+        Reflection::make_accessor_field_getter(("BusSendExName" + index).c_str(), send.getName,
                                    ShownAttributes(meta, {InspectorCategory::BusSend, 39 + 2 * i, 92,
                                                           Preset::BusNameOfBusMap, name.c_str(), nameTip})));
     meta.AddField(Row(("BusSendEx" + index).c_str(), send.getLevel, send.setLevel, kStored,
@@ -163,7 +166,7 @@ void RegisterMetaTwEmVoiceParam() {
         ShownAttributes(
             m, {InspectorCategory::SelectorLabel, 1104, 70, Preset::TwEmSelectorLabel, "Selector Label",
                 "cue type is useful when the label switch type in \"switch and polyphonic\"(Placeholder)"})));
-    meta.AddField(make_accessor_field_getter<&C::GetSelectorLabelPath>("SelectorLabelPath"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetSelectorLabelPath>("SelectorLabelPath"));
     meta.AddField(Stored<&C::GetPlaybackProbability, &C::SetPlaybackProbability>(
         m, "PlaybackProbability",
         {InspectorCategory::SpecialPlayback, 1130, 100, Preset::Int_0_100Percent, "Playback Probability",
@@ -299,18 +302,18 @@ void RegisterMetaTwEmVoiceParam() {
 
     meta.AddField(Bare<&C::GetEnableTrackFilterSetting, &C::SetEnableTrackFilterSetting>(
         "EnableTrackFilterSetting", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadEnableFlag>("BiquadEnableFlag"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBiquadEnableFlag>("BiquadEnableFlag"));
     meta.AddField(Bare<&C::GetBiquadType, &C::SetBiquadType>("BiquadType", kStored));
     meta.AddField(Bare<&C::GetBiquadCof, &C::SetBiquadCof>("BiquadCof", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBiquadFreq>("BiquadFreq"));
     meta.AddField(Bare<&C::GetBiquadCofRnd, &C::SetBiquadCofRnd>("BiquadCofRnd", kStored));
     meta.AddField(Bare<&C::GetBiquadQ, &C::SetBiquadQ>("BiquadQ", kStored));
     meta.AddField(Bare<&C::GetBiquadQRnd, &C::SetBiquadQRnd>("BiquadQRnd", kStored));
     meta.AddField(Bare<&C::GetBiquadGain, &C::SetBiquadGain>("BiquadGain", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetBandPassEnableFlag>("BandPassEnableFlag"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetBandPassEnableFlag>("BandPassEnableFlag"));
     meta.AddField(Bare<&C::GetBandPassHi, &C::SetBandPassHi>("BandPassHi", kStored));
     meta.AddField(Bare<&C::GetBandPassLow, &C::SetBandPassLow>("BandPassLow", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetEgEnableFlag>("EgEnableFlag"));
     meta.AddField(
         Bare<&C::GetEgAttackTimeMs, &C::SetEgAttackTimeMs>("EgAttackTimeMs", kUnstoredOmitAtDefault));
     meta.AddField(Bare<&C::GetEgHoldTimeMs, &C::SetEgHoldTimeMs>("EgHoldTimeMs", kUnstoredOmitAtDefault));

@@ -7,6 +7,9 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -54,7 +57,7 @@ void RegisterMetaTwEmWaveformEncodeParamCommon() {
          "is "
          "set in the project settings."}));
     meta.AddField(
-        make_accessor_field_getter<&C::GetOutputPortTypeActual>("OutputPortActual", {KindEditor(7)}));
+        Reflection::make_accessor_field_getter<&C::GetOutputPortTypeActual>("OutputPortActual", {KindEditor(7)}));
     meta.AddField(Stored<&C::GetHrtfType, &C::SetHrtfType>(
         meta, "HrtfType",
         {InspectorCategory::SpatialAudio, 81, 90, Preset::String, "HRTF Type",
@@ -64,7 +67,7 @@ void RegisterMetaTwEmWaveformEncodeParamCommon() {
          "change in the frontal direction, recommended for cases where you want to minimize timbre "
          "change.\n- TC4A : Same HRTF as TC4, recommended for cases where you want to have more frontal "
          "localization than TC4."}));
-    meta.AddField(make_accessor_field_getter<&C::GetHrtfTypeActual>("HrtfTypeActual", {KindEditor(0)}));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetHrtfTypeActual>("HrtfTypeActual", {KindEditor(0)}));
     meta.AddField(Stored<&C::GetStreamType, &C::SetStreamType>(
         meta, "StreamType",
         {InspectorCategory::Encode, 101, 108, Preset::EnumStreamingType, "Streaming Type",

@@ -12,6 +12,8 @@
 #include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -86,7 +88,7 @@ void RegisterMetaTwEmWaveform() {
         meta, "ChannelConfiguration",
         {InspectorCategory::Build, 290, 160, Preset::EnumReadOnly, "Channel Configuration",
          "Input audio channel configuration."}));
-    meta.AddField(make_accessor_field_getter<&C::GetIsLoop>("IsLoop"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetIsLoop>("IsLoop"));
     meta.AddField(Row<&C::GetLoopMarkerType, &C::SetLoopMarkerType>("LoopMarkerType", kStored));
     meta.AddField(Row<&C::GetLoopType, &C::SetLoopType>("LoopType", kStored));
     meta.AddField(Row<&C::GetLoopStart, &C::SetLoopStart>("LoopStart", kStored));
@@ -124,9 +126,9 @@ void RegisterMetaTwEmWaveform() {
     meta.AddField(Row<&C::GetLastLoadSrcFileTimeStamp, &C::SetLastLoadSrcFileTimeStamp>(
         "LastLoadSrcFileTimeStamp", kStored));
     meta.AddField(Row<&C::GetLastLoadSrcFileMD5, &C::SetLastLoadSrcFileMD5>("LastLoadSrcFileMD5", kStored));
-    meta.AddField(make_accessor_field_getter<&C::GetLengthMsec>("LengthMsec"));
-    meta.AddField(make_accessor_field_getter<&C::GetSampleBytes>("SampleBytes"));
-    meta.AddField(make_accessor_field_getter<&C::GetTotalSampleBytes>("TotalSampleBytes"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetLengthMsec>("LengthMsec"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetSampleBytes>("SampleBytes"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetTotalSampleBytes>("TotalSampleBytes"));
     meta.AddField(ShownReadOnly<&C::GetLocalFileLastWriteTime>(
         meta, "LocalFileLastWriteTime",
         {InspectorCategory::Material, 342, 180, Preset::DateTime, "Local file last write time",
@@ -140,7 +142,7 @@ void RegisterMetaTwEmWaveform() {
     meta.AddField(Row<&C::GetSourceFileMD5CacheString, &C::SetSourceFileMD5CacheString>(
         "SourceFileMD5CacheString", kStored));
     AddVersionControlPathField(meta);
-    meta.AddField(make_accessor_field_getter<&C::GetReferenceCount>("ReferenceCount"));
+    meta.AddField(Reflection::make_accessor_field_getter<&C::GetReferenceCount>("ReferenceCount"));
     meta.AddField(Stored<&C::GetLipSyncJsonFileName, &C::SetLipSyncJsonFileName>(
         meta, "LipSyncJsonFileName",
         {InspectorCategory::Encode, 543, 200, Preset::PopOnly, "Lip Sync JSON File Name",

@@ -11,6 +11,9 @@
 #include "object_model/fields/common/FileInfoFieldRows.h"
 #include "object_model/fields/waveforms/WaveformMetas.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -26,7 +29,7 @@ constexpr const char* kOutputDeviceCategoryTip =
 
 // The output device category of a folder level; `defaultMode` offers (1) or withdraws (0) the "follow the
 // parent" value -1, which only a sub-folder has a parent to follow for.
-Field OutputDeviceCategoryField(const ClassMetaBuilder& meta, int32_t defaultMode) {
+Reflection::Field OutputDeviceCategoryField(const ClassMetaBuilder& meta, int32_t defaultMode) {
     return Row("OutputDeviceCategory", &TwEmWaveformFolder::GetOutputDeviceCategory,
                &TwEmWaveformFolder::SetOutputDeviceCategory, kStored,
                ShownAttributes(meta, {InspectorCategory::Build, 289, 160, Preset::Enum,

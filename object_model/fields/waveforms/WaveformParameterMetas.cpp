@@ -9,6 +9,8 @@
 #include "object_model/fields/common/FieldRows.h"
 #include "object_model/fields/tracks/SequenceFieldRows.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 
 using namespace FieldRows;
@@ -21,7 +23,7 @@ constexpr int32_t kParameterPreviewMode = 14;
 // A stored row of a parameter object, omitted at default, with its category and display attribute
 // (texts in the "QObject" context).
 template <auto Getter, auto Setter>
-Field ParameterRow(InspectorCategory category, const char* key, int32_t order, Preset preset,
+Reflection::Field ParameterRow(InspectorCategory category, const char* key, int32_t order, Preset preset,
                    const char* name, const char* toolTip) {
     return Row<Getter, Setter>(
         key, kStored, ShownAttributes(MetaContext::Plain(), {category, order, 120, preset, name, toolTip}));

@@ -11,6 +11,8 @@
 #include "object_model/registration/tests/MetaFixture.h"
 #include "object_model/registration/tests/TestGadget.h"
 
+using namespace Vyrco::Pelago;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "object_model/registration/MetaContext.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

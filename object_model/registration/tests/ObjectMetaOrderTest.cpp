@@ -10,6 +10,8 @@
 #include "object_model/registration/ObjectMetaOrder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "object_model/registration/ClassMetaBuilder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 using TwAttributes::TwAttributeFieldType;

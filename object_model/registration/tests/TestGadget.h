@@ -18,11 +18,11 @@ class ITestTint {
 
 public:
     virtual ~ITestTint() = default;
-    virtual const VyrColor& GetTint() const = 0;
-    virtual void SetTint(VyrColor tint) = 0;
+    virtual const Graphics::VyrColor& GetTint() const = 0;
+    virtual void SetTint(Graphics::VyrColor tint) = 0;
 };
 
-class TestGadgetBase : public Pelago2Object {
+class TestGadgetBase : public Pelago::Pelago2Object {
     VYR_TW_OBJECT_TYPE(TestGadgetBase)
 
 public:
@@ -55,14 +55,14 @@ public:
     void SetCurve(CurveType curve) { curve_ = curve; }
     const float& GetGain() const { return gain_; }
     void SetGain(float gain) { gain_ = gain; }
-    const VyrColor& GetTint() const override { return tint_; }
-    void SetTint(VyrColor tint) override { tint_ = tint; }
+    const Graphics::VyrColor& GetTint() const override { return tint_; }
+    void SetTint(Graphics::VyrColor tint) override { tint_ = tint; }
 
 private:
     int ownLevel_ = 10;
     CurveType curve_ = CurveType::SCurve;
     float gain_ = 1.0f;
-    VyrColor tint_{255, 10, 20, 30};
+    Graphics::VyrColor tint_{255, 10, 20, 30};
 };
 
 // Registers ITestTint, TestGadgetBase and TestGadget (in that order unless said otherwise).

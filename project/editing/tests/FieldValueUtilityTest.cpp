@@ -5,6 +5,8 @@
 #include "object_model/registration/tests/MetaFixture.h"
 #include "project/editing/FieldValueUtility.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 namespace {
 

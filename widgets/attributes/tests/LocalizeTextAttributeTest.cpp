@@ -7,6 +7,8 @@
 #include "widgets/attributes/EnumDisplayText.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::KoggQt::Attributes {
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "widgets/attributes/TwLocalize.h"
 
+using namespace Vyrco::Reflection;
+
 namespace {
 
 enum class ProbeMessages : int32_t { Hello = 0, Two = 1 };

@@ -2,6 +2,9 @@
 // refusal of the other file comes from the type check and not from an unrelated error.
 #include "object_framework/reflection/Field.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 class MatchedObject : public Pelago2Object {
 public:
     const float& GetGain() const { return gain_; }

@@ -2,6 +2,9 @@
 // list compiles this file and expects the compiler to refuse it.
 #include "object_framework/reflection/Field.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 class MismatchedObject : public Pelago2Object {
 public:
     const float& GetGain() const { return gain_; }

@@ -7,6 +7,9 @@
 #include "object_model/classes/actions/TwEmMidiActions.h"
 #include "object_model/classes/actions/TwEmPlayerActions.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Actions = TwEmActionBase::Actions;

@@ -9,6 +9,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // A cue with children (track A, a link, a MIDI track, track B) and an action track targeting it, with

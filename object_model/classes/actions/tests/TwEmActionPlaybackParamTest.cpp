@@ -4,6 +4,9 @@
 #include "object_model/classes/busmaps/ProjectBusMaps.h"
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // Objects that stand for classes of other families by their stored type name.

@@ -2,6 +2,8 @@
 
 #include "object_model/classes/actions/TwEmActionQuarnEffects.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 
 TEST(TwEmActionQuarnEffectsTest, KindsColoursAndEffectDefaults) {

@@ -9,6 +9,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmMoreActionsTest, StartBlockIndexOnlyForTracksTargetingACue) {

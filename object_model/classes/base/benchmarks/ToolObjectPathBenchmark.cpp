@@ -7,6 +7,8 @@
 
 #include "object_model/classes/base/TwEmBase.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // A chain of `depth` objects under a root; answers the deepest one.

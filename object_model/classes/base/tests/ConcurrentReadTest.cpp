@@ -11,6 +11,8 @@
 #include "object_model/classes/base/TwEmBase.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(ConcurrentReadTest, PathsAndComputedValuesAreStableAcrossReaderThreads) {

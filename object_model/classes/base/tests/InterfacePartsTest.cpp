@@ -20,6 +20,10 @@
 #include "object_model/classes/midi/TwEmInstrumentNoteEvent.h"
 #include "object_model/classes/soundprograms/TwEmSoundProgram.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // Small carriers of the parts that the classes under test here do not carry, written the way every

@@ -7,6 +7,10 @@
 
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // A class that starts tool paths at itself, as folders of the global settings do.

@@ -8,6 +8,8 @@
 #include "object_framework/objects/Pelago2Object.h"
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(VariantReadingTest, NumbersConvertAndOtherAlternativesReportFailureWithoutThrowing) {

@@ -6,6 +6,8 @@
 #include "object_model/classes/beatsync/TwEmBeatSync.h"
 #include "object_model/classes/beatsync/TwEmSyncParam.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 
 TEST(TwEmBeatSyncParamTest, Defaults) {

@@ -4,6 +4,8 @@
 #include "object_model/classes/blocks/TwEmBlock.h"
 #include "object_model/classes/blocks/TwEmBlockDest.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmBlockDestTest, NameOfTheDestinationBlock) {

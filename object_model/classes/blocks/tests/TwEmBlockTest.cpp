@@ -6,6 +6,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/blocks/TwEmBlock.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmBlockTest, NewBlockDefaults) {

@@ -4,6 +4,8 @@
 
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmBusMapTest, NewBusMapNamesTheMasterBusOnly) {

@@ -6,6 +6,9 @@
 #include "object_model/classes/categories/TwEmCategoryFolder.h"
 #include "object_model/classes/categories/TwEmCategoryGroup.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmCategoryTest, NewCategoryDefaults) {

@@ -7,6 +7,8 @@
 #include "object_model/classes/cues/TwEmCueSynthLinkBase.h"
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 
+using namespace Vyrco;
+
 namespace {
 
 TEST(TwEmCueSynthLinkBaseTest, LinksHaveNoFilterFrequency) {

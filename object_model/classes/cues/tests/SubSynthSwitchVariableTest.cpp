@@ -7,6 +7,8 @@
 #include "object_model/classes/cues/TwEmCueSynthSubSynth.h"
 #include "object_model/classes/selectors/TwEmSelector.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmCueSynthSubSynthTest, SwitchVariableMustBeASelector) {

@@ -6,6 +6,9 @@
 #include "object_model/classes/folders/CueFolders.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 template <class T>

@@ -6,6 +6,10 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/cues/TwEmCueSynthCue.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmCueSynthCueTest, NewCueDefaults) {

@@ -4,6 +4,10 @@
 
 #include "object_model/classes/cues/TwEmCueSynth.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // A class derived from TwEmCueSynth with a type of its own, standing for the subclasses (tracks,

@@ -5,6 +5,8 @@
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/dsp/TwEmDspSetting.h"
 
+using namespace Vyrco::Reflection;
+
 namespace {
 
 TEST(TwEmDspBusLinkTest, DefaultsAndLinkedBusNameFollowsTheBus) {

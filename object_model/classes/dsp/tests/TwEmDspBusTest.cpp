@@ -6,6 +6,8 @@
 #include "object_model/classes/dsp/TwEmDspBusMaster.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Output = TwEmDspBus::BusOutputExclusiveType;

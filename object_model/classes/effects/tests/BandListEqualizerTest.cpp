@@ -7,6 +7,8 @@
 
 #include "object_model/classes/effects/BandListEqualizers.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using List = std::vector<Pelago2FieldValue<float>>;

@@ -9,6 +9,8 @@
 #include "object_model/classes/effects/DynamicsEffects.h"
 #include "object_model/classes/effects/EffectParameterList.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using List = std::vector<Pelago2FieldValue<float>>;

@@ -5,6 +5,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/effects/FilterEffects.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 struct ScaleCase {

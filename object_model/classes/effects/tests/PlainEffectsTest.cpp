@@ -8,6 +8,8 @@
 #include "object_model/classes/effects/DelayAndModulationEffects.h"
 #include "object_model/classes/effects/DynamicsEffects.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 struct DelayCase {

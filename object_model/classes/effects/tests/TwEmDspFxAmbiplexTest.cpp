@@ -9,6 +9,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/effects/TwEmDspFxAmbiplex.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using List = std::vector<Pelago2FieldValue<float>>;

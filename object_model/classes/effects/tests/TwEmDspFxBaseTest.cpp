@@ -4,6 +4,8 @@
 
 #include "object_model/classes/effects/TwEmDspFxCustomPlugin.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmDspFxBaseTest, NewEffectDefaults) {

@@ -2,6 +2,8 @@
 
 #include "object_model/classes/events/TwEmEventBase.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 
 using EventTypes = TwEmEventBase::EventTypes;

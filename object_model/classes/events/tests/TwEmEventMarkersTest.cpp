@@ -4,6 +4,9 @@
 
 #include "object_model/classes/events/TwEmEventMarkers.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Type = TwEmEventBase::EventTypes;

@@ -4,6 +4,8 @@
 
 #include "object_model/classes/events/TwEmEventOn.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmEventOnTest, NewStartMarker) {

@@ -12,6 +12,8 @@
 #include "object_model/classes/project/TwEmWorkUnit.h"
 #include "object_model/classes/project/TwEmWorkUnitSubFolder.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 template <class T>

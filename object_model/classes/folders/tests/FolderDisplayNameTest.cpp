@@ -9,6 +9,8 @@
 #include "object_model/classes/project/TwEmTonweaveV2Root.h"
 #include "object_model/classes/project/TwEmWorkUnitFile.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 struct DisplayNameRow {

@@ -6,6 +6,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/generators/TwEmCueSynthSoundGenerator.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmCueSynthSoundGeneratorTest, Defaults) {

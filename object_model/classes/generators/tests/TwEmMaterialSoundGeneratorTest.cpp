@@ -3,6 +3,8 @@
 #include "object_model/classes/generators/TwEmMaterialSoundGenerator.h"
 #include "object_model/classes/generators/TwEmOscillator.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Wave = TwEmMaterialSoundGenerator::OscillatorWaveType;

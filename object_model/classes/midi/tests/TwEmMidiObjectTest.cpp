@@ -4,6 +4,8 @@
 
 #include "object_model/classes/midi/TwEmMidiObject.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Event = TwEmMidiObject::MidiEventType;

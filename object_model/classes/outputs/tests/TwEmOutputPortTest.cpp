@@ -12,6 +12,8 @@
 #include "object_model/classes/project/TwEmGlobalFolder.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Reserved = TwEmOutputPort::ReservedNameType;

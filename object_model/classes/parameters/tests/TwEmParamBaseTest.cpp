@@ -4,6 +4,8 @@
 
 #include "object_model/classes/parameters/TwEmParamBase.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using ParamType = TwEmParamBase::ParamType;

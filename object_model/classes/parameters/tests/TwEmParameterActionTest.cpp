@@ -4,6 +4,8 @@
 
 #include "object_model/classes/parameters/TwEmParameterAction.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwObjects::ActionTypeEnum;

@@ -10,6 +10,8 @@
 #include "object_model/classes/project/TwEmWorkUnit.h"
 #include "object_model/classes/project/TwEmWorkUnitFolder.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // A project tree: root -> project object, work-unit folder, global folder. The manager link is only

@@ -6,6 +6,8 @@
 
 #include "object_framework/values/Pelago2Variant.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Configuration = TwEmProjectV2::ChannelConfiguration;

@@ -13,6 +13,9 @@
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/classes/settings/TwEmWaveMarkerTagSetting.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Filters = TwEmListPaneDisplayItemSettings::ObjectFilters;

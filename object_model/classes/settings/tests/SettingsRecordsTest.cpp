@@ -7,6 +7,8 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/classes/settings/TwEmTnwvUserPelago.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmTnwvUserPelagoTest, NewRecordIsExpandedWithEmptyLists) {

@@ -5,6 +5,9 @@
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/classes/settings/TwEmToolConfig.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmToolConfigTest, DefaultsOfTheConfiguration) {

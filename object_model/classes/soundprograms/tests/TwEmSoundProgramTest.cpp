@@ -2,6 +2,8 @@
 
 #include "object_model/classes/soundprograms/TwEmSoundProgram.h"
 
+using namespace Vyrco::Graphics;
+
 namespace {
 
 TEST(TwEmSoundProgramTest, NewProgramIsUnindexedTransparentAndDependsOnItsParent) {

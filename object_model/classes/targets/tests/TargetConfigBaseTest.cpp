@@ -10,6 +10,9 @@
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettingBase.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 using Conditions = TwEmTargetConfigBase::ForceResamplingRateApplicableConditionsType;

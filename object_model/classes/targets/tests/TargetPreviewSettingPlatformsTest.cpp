@@ -7,6 +7,9 @@
 #include "object_framework/reflection/ClassTypeInfo.h"
 #include "object_model/classes/targets/TargetPreviewSettingPlatforms.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 TEST(TargetPreviewSettingPlatformsTest, NewSettingNamesTheInvalidDefaultAddress) {

@@ -4,6 +4,8 @@
 
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using EncodeType = TwEmWaveformEncodeParamCommon::EncodeType;

@@ -4,6 +4,9 @@
 #include "object_model/classes/targets/TwEmTargetPreviewSettingMap.h"
 #include "object_model/classes/targets/TwEmTargetPreviewSettings.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 TEST(TwEmTargetPreviewSettingsTest, AddressTexts) {

@@ -6,6 +6,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthMixerActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthPlayerActionTrack.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(ActionTrackKindsTest, PlayerTrackAlwaysReportsItsSynthType) {

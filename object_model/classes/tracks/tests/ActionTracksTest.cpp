@@ -10,6 +10,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Type = TwEmCueSynthActionTrack::TargetObjectType;

@@ -10,6 +10,8 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/classes/voices/TwEmVoiceParam.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmCueSynthTrackTest, NewTrackDefaults) {

@@ -10,6 +10,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthQuarnActionTrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthSpatialTracks.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using SynthType = TwEmCueSynth::SynthType;

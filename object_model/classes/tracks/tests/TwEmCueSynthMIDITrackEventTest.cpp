@@ -7,6 +7,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrack.h"
 #include "object_model/classes/tracks/TwEmCueSynthMIDITrackEvent.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmCueSynthMIDITrackEventTest, OutsideACueThePathStaysEmptyEvenAfterSetting) {

@@ -4,6 +4,8 @@
 
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmPluginAutomationGraphTest, NewGraphAndClone) {

@@ -5,6 +5,8 @@
 #include "object_model/classes/dsp/TwEmDspBusLink.h"
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 TEST(TwEmTriskControlTest, OnlyControlsFromId16MayBeDeleted) {

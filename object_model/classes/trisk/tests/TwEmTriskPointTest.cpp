@@ -7,6 +7,8 @@
 #include "object_model/classes/trisk/TwEmTriskGraph.h"
 #include "object_model/classes/trisk/TwEmTriskPoint.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using TriskType = TwEmTriskPoint::TriskType;

@@ -10,6 +10,8 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/classes/trisk/TwEmTriskLink.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 // Stands for a class of another family by its stored type name.

@@ -17,6 +17,8 @@
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace {
 
 struct AliasRow {

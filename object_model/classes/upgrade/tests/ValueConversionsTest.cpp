@@ -16,6 +16,8 @@
 #include "object_model/classes/upgrade/ValueConversions.h"
 #include "object_model/classes/waveforms/TwEmCueSynthWaveformFade.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwObjects::CurveType;

@@ -10,6 +10,8 @@
 #include "object_model/classes/trisk/TwEmTriskControlFolder.h"
 #include "object_model/classes/utilities/ChannelConfigurationUtility.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using namespace TwChannelConfigurationUtility;

@@ -5,6 +5,8 @@
 #include "object_model/classes/waveforms/TwEmWaveform.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using namespace TwChannelConfigurationUtility;

@@ -11,6 +11,8 @@
 #include "object_model/classes/utilities/ObjectDragDropKind.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Vyrco::Zqv2::VyrTonweave::TwObjects::Testing::FullMetaFixture;

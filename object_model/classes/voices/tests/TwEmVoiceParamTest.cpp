@@ -6,6 +6,9 @@
 
 #include "object_model/classes/busmaps/TwEmBusMap.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // An object that carries a bus map, as cue sheets and cue folders do.

@@ -11,6 +11,9 @@
 #include "object_model/classes/voices/TwEmVoiceLimitGroup.h"
 #include "object_model/classes/voices/TwEmVoicePool.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+
 namespace {
 
 struct PoolCase {

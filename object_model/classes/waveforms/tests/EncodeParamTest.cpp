@@ -8,6 +8,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/waveforms/TwEmWaveformEncodeParamCommon.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Port = TwEmWaveformEncodeParamCommon::MaterialOutputPortType;

@@ -3,6 +3,9 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/waveforms/TwEmWaveformFolder.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace {
 
 // A class derived from the root folder (as the sub-folders are).

@@ -5,6 +5,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/waveforms/TwEmWaveformSubFolder.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using Port = TwEmWaveformEncodeParamCommon::MaterialOutputPortType;

@@ -10,6 +10,8 @@
 #include "object_framework/values/Pelago2Variant.h"
 #include "object_model/classes/project/TwEmProjectV2.h"
 
+using namespace Vyrco::Pelago;
+
 namespace {
 
 using LoopType = TwEmWaveform::LoopType;

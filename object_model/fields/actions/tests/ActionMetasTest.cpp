@@ -19,6 +19,10 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -36,7 +40,7 @@ TEST_F(ActionMetasTest, PlaybackParamTableHoldsItsEightFields) {
 }
 
 TEST_F(ActionMetasTest, ParameterToolTipIsOneTwentyLineText) {
-    const Field& field = GetField(TwEmActionPlaybackParam::StaticType(), "Parameter");
+    const Reflection::Field& field = GetField(TwEmActionPlaybackParam::StaticType(), "Parameter");
     const auto* display = static_cast<const TwAttributes::TwFieldDisplayAttribute*>(
         field.GetAttribute(TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()));
     ASSERT_NE(display, nullptr);
@@ -48,7 +52,7 @@ TEST_F(ActionMetasTest, ParameterToolTipIsOneTwentyLineText) {
 }
 
 TEST_F(ActionMetasTest, ParameterTypeOffersOnlyTheListedKinds) {
-    const Field& field = GetField(TwEmActionPlaybackParam::StaticType(), "ParameterType");
+    const Reflection::Field& field = GetField(TwEmActionPlaybackParam::StaticType(), "ParameterType");
     const auto* choice = static_cast<const TwAttributes::TwEnumDisplayAttribute*>(
         field.GetAttribute(TwAttributes::TwEnumDisplayAttribute::StaticTypeKey()));
     ASSERT_NE(choice, nullptr);
@@ -102,7 +106,7 @@ TEST_F(ActionMetasTest, ColourIsSettableThroughTheBaseFieldOnlyOnThePlainBase) {
     EXPECT_FALSE(WriteXml(base.get()).find("ObjectColor") != std::string::npos);
 
     // The playback action's own entry hides it: readable, no setter.
-    const Field& colour = playbackInfo.GetField("ObjectColor");
+    const Reflection::Field& colour = playbackInfo.GetField("ObjectColor");
     EXPECT_FALSE(colour.HasSetter());
     playback->SetObjectColor(red);
     EXPECT_EQ(colour.GetValueAs<VyrColor>(playback.get()), red);
@@ -117,7 +121,7 @@ TEST_F(ActionMetasTest, InheritedFieldsAnswerThroughTheObjectsOverrides) {
     info.GetField("DelayTimeMS").SetValueAs(playback.get(), 12.5);
     EXPECT_EQ(playback->GetDelayTimeMS(), 12.5);
     // The class's own bus-map entry (not stored, no attributes) comes before the interface's.
-    const Field& busMap = info.GetField("BusMap");
+    const Reflection::Field& busMap = info.GetField("BusMap");
     EXPECT_FALSE(busMap.IsPersistent());
     EXPECT_TRUE(busMap.GetAttributes().empty());
     EXPECT_EQ(busMap.GetValueAs<TwEmBusMap*>(playback.get()), playback->GetBusMap());

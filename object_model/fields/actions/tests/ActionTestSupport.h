@@ -46,7 +46,7 @@ protected:
     // when that name makes no C.
     template <class C>
     static std::unique_ptr<C, TreeDelete> Make() {
-        auto* typed = dynamic_cast<C*>(Pelago2ObjectFactory::Create(C::StaticTypeName()));
+        auto* typed = dynamic_cast<C*>(Pelago::Pelago2ObjectFactory::Create(C::StaticTypeName()));
         EXPECT_NE(typed, nullptr) << C::StaticTypeName();
         return std::unique_ptr<C, TreeDelete>(typed);
     }

@@ -29,6 +29,10 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -75,7 +79,7 @@ TEST_F(PlayerActionMetasTest, MuteStateKeysAndTrackIndexEditor) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetDefaultTextUtf8(), "Unmute");
 
-    const Field& index = GetField(TwEmActionMute::StaticType(), "TrackIndex");
+    const Reflection::Field& index = GetField(TwEmActionMute::StaticType(), "TrackIndex");
     const auto* editor = static_cast<const TwAttributes::TwFieldEditorAttribute*>(
         index.GetAttribute(TwAttributes::TwFieldEditorAttribute::StaticTypeKey()));
     ASSERT_NE(editor, nullptr);
@@ -89,7 +93,7 @@ TEST_F(PlayerActionMetasTest, MuteStateKeysAndTrackIndexEditor) {
 TEST_F(PlayerActionMetasTest, FaderNeverWritesTheMusicTransitionKey) {
     auto fader = Make<TwEmActionPlayerFader>();
     ASSERT_TRUE(fader);
-    const Field& music = GetField(TwEmActionPlayerFader::StaticType(), "MusicTransitionFadeinTime");
+    const Reflection::Field& music = GetField(TwEmActionPlayerFader::StaticType(), "MusicTransitionFadeinTime");
     music.SetValueAs(fader.get(), 300.0);
     EXPECT_EQ(music.GetValueAs<double>(fader.get()), 300.0);
     fader->SetCurveType(CurveType::SCurve);
@@ -127,7 +131,7 @@ TEST_F(PlayerActionMetasTest, NextDestinationBlockIsFoundOnlyUnderItsStoredName)
     EXPECT_TRUE(WritesKey(xml, "BlockIndex")) << xml;
     EXPECT_FALSE(WritesKey(xml, "TargetBlock")) << xml;  // no block: nothing to refer to
     // The look-up of the colour reaches the action base's entry: settable, not stored.
-    const Field& colour = GetField(TwEmActionNextDestinationBlock::StaticType(), "ObjectColor");
+    const Reflection::Field& colour = GetField(TwEmActionNextDestinationBlock::StaticType(), "ObjectColor");
     EXPECT_TRUE(colour.HasSetter());
     EXPECT_FALSE(colour.IsPersistent());
 }
@@ -154,7 +158,7 @@ TEST_F(PlayerActionMetasTest, SelectorLabelIsWrittenWheneverSet) {
 TEST_F(PlayerActionMetasTest, StartActionWritesItsBlockButNeverItsIndex) {
     auto start = Make<TwEmActionStart>();
     ASSERT_TRUE(start);
-    const Field& index = GetField(TwEmActionStart::StaticType(), "StartBlockIndex");
+    const Reflection::Field& index = GetField(TwEmActionStart::StaticType(), "StartBlockIndex");
     EXPECT_EQ(index.GetType(), TypeKeyOf<uint32_t>());
     EXPECT_EQ(index.GetValueAs<uint32_t>(start.get()), 0xFFFFFFFFu);  // no start block
     EXPECT_EQ(WriteXml(start.get()).find("StartBlock"), std::string::npos);
@@ -259,7 +263,7 @@ TEST_F(PlayerActionMetasTest, HapticEffectsFindTheEffectFieldsInTheirBase) {
 
 TEST_F(PlayerActionMetasTest, QuarnStopAnswersTheColourFromItsBase) {
     const ClassTypeInfo& stop = GetClassTypeInfo(TwEmActionQuarnStop::StaticType());
-    const Field& colour = stop.GetField("ObjectColor");
+    const Reflection::Field& colour = stop.GetField("ObjectColor");
     EXPECT_FALSE(colour.HasSetter());
     EXPECT_EQ(&colour,
               GetClassTypeInfo(TwEmActionQuarnBase::StaticType()).GetOwn().FindOwnField("ObjectColor"));

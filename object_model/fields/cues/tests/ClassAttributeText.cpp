@@ -10,6 +10,9 @@
 #include "object_model/attributes/TwPreviewUpdateAttribute.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 namespace {

@@ -11,7 +11,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 // Short names of the classes that class attributes name (create entries, list displays, linked
 // fields), so that a class's attribute list reads as one line of text per attribute.
-using ClassNames = std::vector<std::pair<TypeKey, const char*>>;
+using ClassNames = std::vector<std::pair<Reflection::TypeKey, const char*>>;
 
 // One class attribute as text: its kind followed by every constructor value the views read, e.g.
 //   text CueSheet
@@ -26,6 +26,7 @@ using ClassNames = std::vector<std::pair<TypeKey, const char*>>;
 std::string DescribeClassAttribute(const Attribute* attribute, const ClassNames& names);
 
 // Every own class attribute of the registered class, in registration order, described as above.
-std::vector<std::string> DescribeClassAttributes(const TypeKey& classKey, const ClassNames& names);
+std::vector<std::string> DescribeClassAttributes(const Reflection::TypeKey& classKey,
+                                                 const ClassNames& names);
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

@@ -12,6 +12,8 @@
 #include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/ObjectMetaOrder.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 namespace {

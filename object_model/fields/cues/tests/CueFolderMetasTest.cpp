@@ -15,6 +15,9 @@
 #include "object_model/classes/tracks/TwEmCueSynthActionTrack.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -83,8 +86,8 @@ TEST_F(CueFieldMetaFixture, PrivateCueFolderFindsTheFolderFieldsThroughItsBases)
     const ClassTypeInfo& privateFolder = GetClassTypeInfo(TwEmCueFolderPrivate::StaticType());
     EXPECT_TRUE(privateFolder.GetOwn().GetFields().empty());
     for (const char* key : {"StartCueId", "ObjectColor", "CanEditColor", "BusMap"}) {
-        const Field* own = folder.FindFieldPtr(key);
-        const Field* inherited = privateFolder.FindFieldPtr(key);
+        const Reflection::Field* own = folder.FindFieldPtr(key);
+        const Reflection::Field* inherited = privateFolder.FindFieldPtr(key);
         ASSERT_NE(inherited, nullptr) << key;
         ASSERT_NE(own, nullptr) << key;
         // The folder's own row with its attributes, not the interface's bare one.

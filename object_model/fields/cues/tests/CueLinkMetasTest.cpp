@@ -14,6 +14,9 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -177,7 +180,7 @@ TEST_F(CueLinkMetasTest, TheRestoredFlagFollowsTheReferencedCueSheetName) {
     };
     // A name that begins with "/" is a placeholder standing for the cue sheet until the relink step.
     const Case cases[] = {{nullptr, false}, {"Sheet", true}, {"/Folder/Sheet", false}, {"/Sheet", false}};
-    const Field& flag = GetClassTypeInfo(ExternalLink::StaticType()).GetField("IsLinkCueSheetRestored");
+    const Reflection::Field& flag = GetClassTypeInfo(ExternalLink::StaticType()).GetField("IsLinkCueSheetRestored");
     for (const Case& row : cases) {
         SCOPED_TRACE(row.sheetName == nullptr ? "(none)" : row.sheetName);
         ObjectPtr sheet(new TwEmCueSheet());
@@ -205,7 +208,7 @@ TEST_F(CueLinkMetasTest, SequenceTypeIsTheLinksOwnThroughTheCueSynthGetter) {
         auto& link = dynamic_cast<TwEmCueSynthLinkBase&>(*object);
         link.SetSynthType(
             TwEmCueSynth::SynthType::SynthRandom);  // the inherited member, not what is reported
-        const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("SynthType");
+        const Reflection::Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("SynthType");
         EXPECT_EQ(field.GetValueAs<TwEmCueSynth::SynthType>(object.get()), row.expected);
         EXPECT_FALSE(field.HasSetter());
     }
@@ -236,7 +239,7 @@ TEST_F(CueLinkMetasTest, ALinkHasNoFilterFrequencyWhateverItsCutoff) {
     auto object = CreateByName(Link::StaticTypeName());
     auto& link = dynamic_cast<Link&>(*object);
     link.SetBiquadCof(0.5f);
-    const Field& freq = GetClassTypeInfo(Link::StaticType()).GetField("BiquadFreq");
+    const Reflection::Field& freq = GetClassTypeInfo(Link::StaticType()).GetField("BiquadFreq");
     EXPECT_EQ(freq.GetValueAs<float>(object.get()), 0.0f);
     EXPECT_FALSE(freq.HasSetter());
 }

@@ -16,6 +16,10 @@
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -31,7 +35,7 @@ std::unique_ptr<TwEmCueSheet> NewCueSheet() {
 
 TEST_F(CueFieldMetaFixture, CueSheetWritesItsIdWhileOtherObjectsDoNot) {
     auto sheet = NewCueSheet();
-    const Field& own = GetClassTypeInfo(sheet->GetTypeKey()).GetField("EmUniqId");
+    const Reflection::Field& own = GetClassTypeInfo(sheet->GetTypeKey()).GetField("EmUniqId");
     EXPECT_TRUE(own.IsPersistent());
     EXPECT_FALSE(own.IsOmitIfDefault());
     EXPECT_FALSE(GetClassTypeInfo(TwEmCueFolder::StaticType()).GetField("EmUniqId").IsPersistent());
@@ -79,7 +83,7 @@ TEST_F(CueFieldMetaFixture, ReservationTypeIsWrittenUnderItsBlankHoldingKeyAndRe
     EXPECT_NE(xml.find(" InGamePreviewMaxSizeReservationType=\"Manual Setting\""), std::string::npos) << xml;
 
     auto other = NewCueSheet();
-    const Field& field =
+    const Reflection::Field& field =
         GetClassTypeInfo(other->GetTypeKey()).GetField("InGamePreviewMaxSizeReservationType");
     other->SetInGamePreviewMaxSizeReservationType(
         TwEmCueSheet::InGamePreviewMaxSizeReservationType::ManualSetting);
@@ -90,7 +94,7 @@ TEST_F(CueFieldMetaFixture, ReservationTypeIsWrittenUnderItsBlankHoldingKeyAndRe
 
 TEST_F(CueFieldMetaFixture, KeyCodeKeepsTheWholeUnsignedRange) {
     auto folder = CreateByName("Vyrco.VyrTonweave.TwCore.TwEmCueSheetFolder");
-    const Field& field = GetClassTypeInfo(folder->GetTypeKey()).GetField("KeyCode");
+    const Reflection::Field& field = GetClassTypeInfo(folder->GetTypeKey()).GetField("KeyCode");
     ASSERT_TRUE(Pelago2Converter::Convert(folder.get(), field, "18446744073709551615"));
     EXPECT_EQ(static_cast<TwEmCueSheetFolder*>(folder.get())->GetKeyCode(),
               std::numeric_limits<uint64_t>::max());

@@ -27,6 +27,8 @@
 #include "object_model/fields/cues/tests/ClassAttributeText.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -12,6 +12,9 @@
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

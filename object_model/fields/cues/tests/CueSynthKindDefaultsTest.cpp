@@ -6,6 +6,9 @@
 #include "object_framework/testing/Pelago2RoundTrip.h"
 #include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -48,7 +51,7 @@ TEST_P(CueSynthKindDefaultsTest, FreshObjectWritesNoFieldThatIsOmittedAtDefaultO
     const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
     const std::string xml = WriteXml(object.get());
     for (const std::string& name : info.GetFieldNames(true)) {
-        const Field& field = info.GetField(name);
+        const Reflection::Field& field = info.GetField(name);
         if (field.IsOmitIfDefault() || !field.IsPersistent() || !field.HasSetter()) {
             EXPECT_FALSE(WritesKey(xml, name)) << GetParam().typeName << " writes " << name << "\n" << xml;
         }

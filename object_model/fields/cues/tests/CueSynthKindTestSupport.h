@@ -52,17 +52,17 @@ protected:
 };
 
 // The ancestors a class registered, as class names joined by ",".
-inline std::string BaseNamesOf(const TypeKey& key) {
-    std::vector<TypeKey> keys;
-    for (const MetaInfo* base : GetClassTypeInfo(key).GetBases()) {
+inline std::string BaseNamesOf(const Reflection::TypeKey& key) {
+    std::vector<Reflection::TypeKey> keys;
+    for (const Reflection::MetaInfo* base : Reflection::GetClassTypeInfo(key).GetBases()) {
         keys.push_back(base->GetTypeKey());
     }
     return JoinClassNames(keys);
 }
 
 // The attributes of the class's own field `key`, described line by line.
-inline std::vector<std::string> OwnFieldAttributeLines(const TypeKey& classKey, const char* key) {
-    const Field* field = GetClassTypeInfo(classKey).GetOwn().FindOwnField(key);
+inline std::vector<std::string> OwnFieldAttributeLines(const Reflection::TypeKey& classKey, const char* key) {
+    const Reflection::Field* field = Reflection::GetClassTypeInfo(classKey).GetOwn().FindOwnField(key);
     EXPECT_NE(field, nullptr) << key;
     return field == nullptr ? std::vector<std::string>{} : DescribeAttributes(field->GetAttributes());
 }

@@ -16,6 +16,11 @@
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -73,7 +78,7 @@ class CueSynthWriteTest : public CueFieldMetaFixture, public ::testing::WithPara
 TEST_P(CueSynthWriteTest, ChangedFieldIsWrittenOnlyWhenStored) {
     auto synth = NewCueSynth();
     const ClassTypeInfo& info = GetClassTypeInfo(synth->GetTypeKey());
-    const Field& field = info.GetField(GetParam().key);
+    const Reflection::Field& field = info.GetField(GetParam().key);
     const std::string before = Pelago2Converter::ToString(synth.get(), field);
     std::string failure;
     ASSERT_TRUE(Pelago2Converter::Convert(synth.get(), field, GetParam().text, &failure)) << failure;
@@ -92,7 +97,7 @@ TEST_F(CueFieldMetaFixture, ComputedFieldsCanBeReadButNotSetThroughTheirFields) 
     const ClassTypeInfo& info = GetClassTypeInfo(synth->GetTypeKey());
     for (const char* key : {"SequenceDuration", "RegisterdEncodedFileSize", "IsBlockUseCue",
                             "IsSelectorLabelEnabled", "CanEditColor", "PreviewCueName"}) {
-        const Field& field = info.GetField(key);
+        const Reflection::Field& field = info.GetField(key);
         EXPECT_FALSE(field.HasSetter()) << key;
         EXPECT_FALSE(field.IsPersistent()) << key;
         EXPECT_NO_THROW(Pelago2Converter::ToString(synth.get(), field)) << key;
@@ -123,7 +128,7 @@ TEST_F(CueFieldMetaFixture, InterfaceFieldsReachTheirPartsOfTheObject) {
 TEST_F(CueFieldMetaFixture, CategoryListFieldReachesTheHolderPartAndIsNeverWritten) {
     auto synth = NewCueSynth();
     const ClassTypeInfo& info = GetClassTypeInfo(synth->GetTypeKey());
-    const Field& field = info.GetField("CategoryObjects");
+    const Reflection::Field& field = info.GetField("CategoryObjects");
     EXPECT_FALSE(field.IsPersistent());
     EXPECT_TRUE(field.HasSetter());
     EXPECT_TRUE(field.GetValueAs<TwEmCategoryHolder::CategoryList>(synth.get()).empty());
@@ -156,7 +161,7 @@ TEST_F(CueFieldMetaFixture, SynthTypeOffersTheEightSequenceTypesAndKeepsTheRestV
     const std::string xml = WriteXml(synth.get());
     EXPECT_NE(xml.find(" SynthType=\"ActionTrack\""), std::string::npos) << xml;
     auto fresh = NewCueSynth();
-    const Field& field = GetClassTypeInfo(fresh->GetTypeKey()).GetField("SynthType");
+    const Reflection::Field& field = GetClassTypeInfo(fresh->GetTypeKey()).GetField("SynthType");
     ASSERT_TRUE(Pelago2Converter::Convert(fresh.get(), field, "ActionTrack"));
     EXPECT_EQ(fresh->GetSynthType(), TwEmCueSynth::SynthType::ActionTrack);
 }

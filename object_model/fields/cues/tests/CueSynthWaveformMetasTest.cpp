@@ -12,6 +12,8 @@
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "object_model/classes/cues/TwEmCueSynth.h"
 #include "object_model/fields/cues/SelectorLabelReferenceType.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects {
 namespace {
 
@@ -21,8 +24,8 @@ TEST(SelectorLabelReferenceType, MarksAReferenceToTheLabelClass) {
 }
 
 TEST(SelectorLabelReferenceType, IsTheTypeOfTheSelectorLabelFields) {
-    const Field field =
-        make_accessor_field<&TwEmVoiceParam::GetSelectorLabel, &TwEmVoiceParam::SetSelectorLabel>(
+    const Reflection::Field field =
+        Reflection::make_accessor_field<&TwEmVoiceParam::GetSelectorLabel, &TwEmVoiceParam::SetSelectorLabel>(
             "SelectorLabel", true, true, {});
     EXPECT_EQ(field.GetType(), SelectorLabelReferenceTypeKey());
     TwEmCueSynth synth;

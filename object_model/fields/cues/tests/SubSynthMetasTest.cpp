@@ -13,6 +13,10 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -54,7 +58,7 @@ TEST_F(SubSynthMetasTest, FieldTableDecidesWhatASubSequenceStoresAndShows) {
 }
 
 TEST_F(SubSynthMetasTest, TheNoRepeatCountHasItsOwnNarrowerEditor) {
-    const Field* field = GetClassTypeInfo(Sub::StaticType()).GetOwn().FindOwnField("RandomNoRepeatingCount");
+    const Reflection::Field* field = GetClassTypeInfo(Sub::StaticType()).GetOwn().FindOwnField("RandomNoRepeatingCount");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetType(), TypeKeyOf<std::uint16_t>());
     const auto& attributes = field->GetAttributes();
@@ -164,8 +168,8 @@ TEST_F(SubSynthMetasTest, AnUnknownKeyIsReportedAsSuch) {
 
 TEST_F(SubSynthMetasTest, ThePreviewNameFollowsTheIdSetThroughTheField) {
     const ClassTypeInfo& info = GetClassTypeInfo(Sub::StaticType());
-    const Field& id = info.GetField("EmUniqId");
-    const Field& preview = info.GetField("PreviewCueName");
+    const Reflection::Field& id = info.GetField("EmUniqId");
+    const Reflection::Field& preview = info.GetField("PreviewCueName");
     auto object = CreateByName(Sub::StaticTypeName());
     EXPECT_EQ(preview.GetValueAs<std::string>(object.get()),
               id.GetValueAs<vyr_uuid>(object.get()).ToString());

@@ -23,6 +23,10 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -216,7 +220,7 @@ TEST_F(DspBusMetas, StoredBusStateWithoutDisplayStaysOutOfTheViews) {
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmDspBus::StaticType());
     for (const char* key : {"VolumeEnableFlag", "PanEnableFlag", "IsMuteLock", "IsSoloLock",
                             "AppliedSnapshot", "ObjectColor"}) {
-        const Field& field = info.GetField(key);
+        const Reflection::Field& field = info.GetField(key);
         EXPECT_TRUE(field.IsPersistent()) << key;
         EXPECT_TRUE(field.IsOmitIfDefault()) << key;
         EXPECT_TRUE(field.GetAttributes().empty()) << key;
@@ -259,7 +263,7 @@ TEST_F(DspBusMetas, BusFieldsCarryTheirEditorsAfterTheirDisplay) {
         const ClassTypeInfo& info = GetClassTypeInfo(c.type());
         SCOPED_TRACE(info.GetTypeName() + "." + c.key);
         // The entry the class resolves first is its own.
-        const Field& field = info.GetField(c.key);
+        const Reflection::Field& field = info.GetField(c.key);
         ASSERT_EQ(&field, info.GetOwn().FindOwnField(c.key)) << "resolved through a base";
         const std::vector<Attribute*>& attributes = field.GetAttributes();
         ASSERT_EQ(attributes.size(), c.hasOwnEditor ? 3u : 2u);

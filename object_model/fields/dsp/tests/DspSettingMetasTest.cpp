@@ -30,6 +30,10 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -159,7 +163,7 @@ TEST_F(FullMetaFixture, SnapshotOffersBusesAndNamesEveryReferringField) {
 TEST_F(FullMetaFixture, SnapshotWritesItsColourOnlyOnceChangedAndReadsItBack) {
     ObjectPtr snapshot(Pelago2ObjectFactory::Create(TwEmDspSettingSnapshot::StaticTypeName()));
     ASSERT_NE(snapshot, nullptr);
-    const Field& color = GetClassTypeInfo(snapshot->GetTypeKey()).GetField("ObjectColor");
+    const Reflection::Field& color = GetClassTypeInfo(snapshot->GetTypeKey()).GetField("ObjectColor");
     const std::string fresh = Pelago2Converter::ToString(snapshot.get(), color);
     std::string xml = WriteXml(snapshot.get());
     EXPECT_FALSE(WritesKey(xml, "ObjectColor")) << xml;
@@ -181,7 +185,7 @@ TEST_F(FullMetaFixture, SnapshotWritesItsColourOnlyOnceChangedAndReadsItBack) {
     ASSERT_EQ(copy->GetTypeKey(), TwEmDspSettingSnapshot::StaticType());
     EXPECT_EQ(Pelago2Converter::ToString(copy, color), changed);
     // The colour stays editable whatever the file says: the flag is the snapshot's own.
-    const Field& canEdit = GetClassTypeInfo(copy->GetTypeKey()).GetField("CanEditColor");
+    const Reflection::Field& canEdit = GetClassTypeInfo(copy->GetTypeKey()).GetField("CanEditColor");
     EXPECT_EQ(Pelago2Converter::ToString(copy, canEdit), Pelago2Converter::ToString(snapshot.get(), canEdit));
 }
 

@@ -5,6 +5,8 @@
 #include "object_model/classes/folders/GlobalSettingsFolders.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -80,7 +82,7 @@ TEST_F(DuckoMetasTest, ChangedValuesAreWrittenUntilTheyReturnToTheDefault) {
 
 // The hold time is a 16-bit value with a type key of its own.
 TEST_F(DuckoMetasTest, HoldTimeIsASixteenBitField) {
-    const Field* holdTime = OwnField(TwEmDucko::StaticType(), "HoldTime");
+    const Reflection::Field* holdTime = OwnField(TwEmDucko::StaticType(), "HoldTime");
     ASSERT_NE(holdTime, nullptr);
     EXPECT_EQ(holdTime->GetType(), TypeKey::Short());
     EXPECT_NE(holdTime->GetType(), TypeKeyOf<int32_t>());

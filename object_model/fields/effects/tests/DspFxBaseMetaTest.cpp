@@ -14,6 +14,8 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -75,7 +77,7 @@ TEST_F(EffectMetaFixture, EffectBaseFieldsOutsideTheFileAreNeverWritten) {
 
 TEST_F(EffectMetaFixture, TargetTypeIsReadOnlyAndItsDefaultIsNoSingleMember) {
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmDspFxBase::StaticType());
-    const Field& field = info.GetField("TargetType");
+    const Reflection::Field& field = info.GetField("TargetType");
     EXPECT_FALSE(field.HasSetter());
     EXPECT_FALSE(field.IsPersistent());
     auto effect = NewByClassName<TwEmDspFxBase>("TwEmDspFxBase");

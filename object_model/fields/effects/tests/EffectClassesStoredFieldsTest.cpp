@@ -9,6 +9,9 @@
 #include "object_framework/testing/Pelago2RoundTrip.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -68,7 +71,7 @@ protected:
     static std::vector<std::string> StoredKeys(const ClassTypeInfo& info) {
         std::vector<std::string> keys;
         for (const std::string& name : info.GetFieldNames(true)) {
-            const Field& field = info.GetField(name);
+            const Reflection::Field& field = info.GetField(name);
             if (field.IsPersistent() && field.HasSetter() && name != "PelagoName") {
                 keys.push_back(name);
             }
@@ -118,7 +121,7 @@ TEST_P(EffectClassStoredFields, EveryStoredFieldSurvivesTheXmlRoundTrip) {
     std::size_t own = 0;
     const MetaInfo& meta = GetClassTypeInfo(key).GetOwn();
     for (const std::string& name : meta.GetFieldNames()) {
-        const Field* field = meta.FindOwnField(name);
+        const Reflection::Field* field = meta.FindOwnField(name);
         own += field->IsPersistent() && field->HasSetter() ? 1 : 0;
     }
     EXPECT_GE(static_cast<std::size_t>(report.fieldsChecked), own);

@@ -12,6 +12,10 @@
 #include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -38,7 +42,7 @@ TEST_F(EffectMetaFixture, ThreeBandEqualiserGroupsEachBandUnderItsCategory) {
         for (const char* stem : {"EqType", "Frequency", "Q", "Gain"}) {
             const std::string key = stem + std::to_string(band);
             SCOPED_TRACE(key);
-            const Field& field = info.GetField(key);
+            const Reflection::Field& field = info.GetField(key);
             ASSERT_EQ(field.GetAttributes().size(), 2u);
             const auto* category = dynamic_cast<const TwCategoryDisplayAttribute*>(field.GetAttributes()[0]);
             const auto* display = dynamic_cast<const TwFieldDisplayAttribute*>(field.GetAttributes()[1]);

@@ -31,19 +31,22 @@ using TranslatedEffectMetaFixture = TranslatedFullMetaFixture;
 // the caller. Fails the test (null) when the factory does not know the name.
 template <class C>
 std::unique_ptr<C> NewByClassName(const std::string& className) {
-    Pelago2Object* object = Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore." + className);
+    Pelago::Pelago2Object* object =
+        Pelago::Pelago2ObjectFactory::Create("Vyrco.VyrTonweave.TwCore." + className);
     EXPECT_NE(object, nullptr) << className;
     return std::unique_ptr<C>(dynamic_cast<C*>(object));
 }
 
 // Sets the field `key` of object from text through the registry, as the views and the reader do.
-inline bool SetByText(Pelago2Object* object, const std::string& key, const std::string& text) {
-    return Pelago2Converter::Convert(object, GetClassTypeInfo(object->GetTypeKey()).GetField(key), text);
+inline bool SetByText(Pelago::Pelago2Object* object, const std::string& key, const std::string& text) {
+    return Pelago::Pelago2Converter::Convert(
+        object, Reflection::GetClassTypeInfo(object->GetTypeKey()).GetField(key), text);
 }
 
 // The field `key` of object as text, read through the registry.
-inline std::string GetAsText(const Pelago2Object* object, const std::string& key) {
-    return Pelago2Converter::ToString(object, GetClassTypeInfo(object->GetTypeKey()).GetField(key));
+inline std::string GetAsText(const Pelago::Pelago2Object* object, const std::string& key) {
+    return Pelago::Pelago2Converter::ToString(
+        object, Reflection::GetClassTypeInfo(object->GetTypeKey()).GetField(key));
 }
 
 // The stored keys of the object's class whose fields the XML text carries, among `keys`.
@@ -58,15 +61,17 @@ inline std::vector<std::string> WrittenAmong(const std::string& xml, const std::
 }
 
 // The own editor attribute of the field `key` as the class resolves it; null without one.
-inline const TwAttributes::TwFieldEditorAttribute* OwnEditor(const TypeKey& type, const std::string& key) {
+inline const TwAttributes::TwFieldEditorAttribute* OwnEditor(const Reflection::TypeKey& type,
+                                                             const std::string& key) {
     return static_cast<const TwAttributes::TwFieldEditorAttribute*>(
-        GetClassTypeInfo(type).GetFieldAttribute(key, TwAttributes::TwFieldEditorAttribute::StaticTypeKey()));
+        Reflection::GetClassTypeInfo(type).GetFieldAttribute(
+            key, TwAttributes::TwFieldEditorAttribute::StaticTypeKey()));
 }
 
 // One class's own field table as ExpectOwnFields checks it, named for the test's parameter.
 struct OwnTable {
     const char* name;
-    TypeKey (*type)();
+    Reflection::TypeKey (*type)();
     std::span<const ExpectedField> rows;
 };
 
@@ -77,7 +82,8 @@ inline std::string OwnTableName(const ::testing::TestParamInfo<OwnTable>& info) 
 // The display text of member `value` of enumeration E; empty when the member has none.
 template <class E>
 std::string MemberText(int32_t value) {
-    const EnumTypeInfo& info = EnumTypeInfo::GetEnumTypeInfo(TypeKeyOf<E>());
+    const Reflection::EnumTypeInfo& info =
+        Reflection::EnumTypeInfo::GetEnumTypeInfo(Reflection::TypeKeyOf<E>());
     const auto* text = static_cast<const Vyrco::KoggQt::Attributes::LocalizeTextAttribute*>(
         info.GetValueAttribute(value, Vyrco::KoggQt::Attributes::LocalizeTextAttribute::StaticTypeKey()));
     return text == nullptr ? std::string() : text->GetDefaultTextUtf8();

@@ -11,6 +11,9 @@
 #include "object_model/classes/effects/FilterEffects.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -125,7 +128,7 @@ TEST_F(EffectMetaFixture, CompressorParametersSetThroughTheListReachItsStoredFie
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto comp = NewByClassName<TwEmDspFxComp>("TwEmDspFxComp");
-        const Field& parameters = GetClassTypeInfo(comp->GetTypeKey()).GetField("Parameters");
+        const Reflection::Field& parameters = GetClassTypeInfo(comp->GetTypeKey()).GetField("Parameters");
         EXPECT_FALSE(parameters.IsPersistent());
         parameters.SetValueAs<ParameterList>(comp.get(), {{c.name, c.value}});
         EXPECT_EQ(GetAsText(comp.get(), c.key), c.expected);
@@ -137,7 +140,7 @@ TEST_F(EffectMetaFixture, CompressorParametersSetThroughTheListReachItsStoredFie
 
 TEST_F(EffectMetaFixture, ThirtyTwoBandEqualiserCountsOnlySwitchedOnBandsOfItsOwnBandClass) {
     auto eq = NewByClassName<TwEmDspFx32BandEQ>("TwEmDspFx32BandEQ");
-    const Field& count = GetClassTypeInfo(eq->GetTypeKey()).GetField("ActiveFilterCount");
+    const Reflection::Field& count = GetClassTypeInfo(eq->GetTypeKey()).GetField("ActiveFilterCount");
     EXPECT_FALSE(count.HasSetter());
     EXPECT_EQ(count.GetValueAs<int32_t>(eq.get()), 0);
     for (int i = 0; i < 32; ++i) {

@@ -13,6 +13,8 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(IRReverbMetasTest, EveryEffectParameterIsWrittenEvenAtItsInitialValue) {
     auto object = CreateByName(kEffectName);
     const std::string xml = WriteXml(object.get());
     for (const char* key : kEffectKeys) {
-        const Field* field = own.FindOwnField(key);
+        const Reflection::Field* field = own.FindOwnField(key);
         ASSERT_NE(field, nullptr) << key;
         EXPECT_TRUE(field->IsPersistent()) << key;
         EXPECT_FALSE(field->IsOmitIfDefault()) << key;
@@ -91,7 +93,7 @@ TEST_F(IRReverbMetasTest, ValuesKeepTheirTypesThroughTheFieldsAndAFile) {
 TEST_F(IRReverbMetasTest, BaseFieldsAreFoundThroughTheFlatBaseList) {
     const ClassTypeInfo& info = GetClassTypeInfo(R::StaticType());
     EXPECT_FALSE(info.GetOwn().FindOwnField("EmUniqId"));
-    const Field* id = info.FindFieldPtr("EmUniqId");
+    const Reflection::Field* id = info.FindFieldPtr("EmUniqId");
     ASSERT_NE(id, nullptr);
     EXPECT_EQ(id, GetClassTypeInfo(TwEmBase::StaticType()).GetOwn().FindOwnField("EmUniqId"));
     for (const TypeKey& base :
@@ -144,7 +146,7 @@ TEST_F(IRReverbMetasTest, FolderFieldsCarryTheirOwnSwitchesAndNoAttributes) {
 TEST_F(IRReverbMetasTest, ItemHasItsWaveNameAndNoClassAttribute) {
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmIRReverbItem::StaticType());
     EXPECT_EQ(info.GetOwn().GetFieldCount(), 1u);
-    const Field* name = info.GetOwn().FindOwnField("IRWaveName");
+    const Reflection::Field* name = info.GetOwn().FindOwnField("IRWaveName");
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->IsPersistent());
     EXPECT_FALSE(name->IsOmitIfDefault());

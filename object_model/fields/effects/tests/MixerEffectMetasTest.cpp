@@ -33,6 +33,10 @@
 #include "object_model/registration/RegisterAllObjectMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -48,7 +52,7 @@ ObjectPtr NewEffect(const std::string& className) {
     return ObjectPtr(Pelago2ObjectFactory::Create(kPrefix + className));
 }
 
-const Field& FieldOf(const Pelago2Object* object, const std::string& key) {
+const Reflection::Field& FieldOf(const Pelago2Object* object, const std::string& key) {
     return GetClassTypeInfo(object->GetTypeKey()).GetField(key);
 }
 
@@ -149,7 +153,7 @@ class MixerEffectVendorTest : public FullMetaFixture, public ::testing::WithPara
 TEST_P(MixerEffectVendorTest, VendorNameIsReadOnlyWhereTheClassRegistersItAgain) {
     ObjectPtr object = NewEffect(GetParam().className);
     ASSERT_NE(object, nullptr);
-    const Field& field = FieldOf(object.get(), "VendorName");
+    const Reflection::Field& field = FieldOf(object.get(), "VendorName");
     EXPECT_EQ(field.HasSetter(), !GetParam().readOnly);
     EXPECT_FALSE(field.IsPersistent());
     EXPECT_TRUE(field.GetAttributes().empty());
@@ -278,7 +282,7 @@ TEST_F(FullMetaFixture, FieldsWithoutOwnEditorLeaveItToTheirFieldType) {
         {&TwEmDspFx32BandEQFilter::StaticType, "Gain"},  {&TwEmDspBusLink::StaticType, "BusSendName"},
     };
     for (const auto& row : rows) {
-        const Field& field = GetClassTypeInfo(row.type()).GetField(row.key);
+        const Reflection::Field& field = GetClassTypeInfo(row.type()).GetField(row.key);
         EXPECT_EQ(field.GetAttribute(TwFieldEditorAttribute::StaticTypeKey()), nullptr) << row.key;
         // The field type names a preset, which edits the field.
         const auto* display = static_cast<const TwFieldDisplayAttribute*>(
@@ -608,7 +612,7 @@ TEST_F(FullMetaFixture, MatrixGainsAreNamedAndOrderedByChannelsAndHidden) {
             const std::string level = key == "Io07" ? "Level" : "level";
             EXPECT_EQ(display->GetToolTip().toStdString(),
                       std::string(labels[input]) + " -> " + labels[output] + " " + level + " (0.00 - 1.00)");
-            const Field& field = info.GetField(key);
+            const Reflection::Field& field = info.GetField(key);
             EXPECT_TRUE(field.IsPersistent());
             EXPECT_TRUE(field.IsOmitIfDefault());
         }
@@ -672,7 +676,7 @@ TEST_F(FullMetaFixture, RendererEffectsHideTheSideChainBusTheBaseShows) {
         ASSERT_NE(display, nullptr) << info.GetTypeName();
         EXPECT_EQ(display->GetPreset(), 0) << info.GetTypeName();
         EXPECT_EQ(display->GetOrder(), 1000) << info.GetTypeName();
-        const Field& field = info.GetField("SideChainInputBus");
+        const Reflection::Field& field = info.GetField("SideChainInputBus");
         EXPECT_TRUE(field.IsPersistent());
         EXPECT_TRUE(field.IsOmitIfDefault());
         EXPECT_TRUE(field.GetType().IsPointer());

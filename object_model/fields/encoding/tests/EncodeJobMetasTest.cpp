@@ -10,6 +10,10 @@
 #include "object_model/classes/settings/TwEmEncodeJob.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -86,7 +90,7 @@ TEST_P(EncodeJobStepTest, ReportsItsOwnKindThroughTheBaseFieldWhichCannotBeSet) 
     auto step = CreateByName(GetParam().typeName);
     ASSERT_NE(step, nullptr);
     const ClassTypeInfo& info = GetClassTypeInfo(step->GetTypeKey());
-    const Field& kind = info.GetField("ParamType");
+    const Reflection::Field& kind = info.GetField("ParamType");
     EXPECT_EQ(&kind,
               GetClassTypeInfo(TwEmEncodeJobParamBase::StaticType()).GetOwn().FindOwnField("ParamType"));
     EXPECT_FALSE(kind.HasSetter());

@@ -9,6 +9,8 @@
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

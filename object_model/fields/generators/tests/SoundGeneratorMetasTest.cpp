@@ -14,6 +14,8 @@
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -123,7 +125,7 @@ TEST_F(SoundGeneratorMetasTest, ARegionWritesOnlyItsStoredValuesAwayFromTheDefau
 
 TEST_F(SoundGeneratorMetasTest, InfinityIsWrittenWhileTheUnchangedDurationStaysOut) {
     auto object = CreateByName(Generator::StaticTypeName());
-    const Field& type = GetClassTypeInfo(Generator::StaticType()).GetField("DurationType");
+    const Reflection::Field& type = GetClassTypeInfo(Generator::StaticType()).GetField("DurationType");
     type.SetValueAs(object.get(), Generator::DrationType::Infinity);
     const std::string xml = WriteXml(object.get());
     EXPECT_NE(xml.find(" DurationType=\"Infinity\""), std::string::npos) << xml;

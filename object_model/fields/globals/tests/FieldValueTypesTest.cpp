@@ -16,6 +16,9 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -63,7 +66,7 @@ class FieldValueTypeTest : public FullMetaFixture, public ::testing::WithParamIn
 
 TEST_P(FieldValueTypeTest, FieldHoldsItsDescribedValueType) {
     const ValueTypeCase& c = GetParam();
-    const Field& field = GetClassTypeInfo(c.classKey()).GetField(c.key);
+    const Reflection::Field& field = GetClassTypeInfo(c.classKey()).GetField(c.key);
     EXPECT_EQ(field.GetType(), c.valueKey()) << c.key << " is " << field.GetType().GetDebugName();
 }
 
@@ -75,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldValueTypeTest, ::testing::ValuesIn(kValueT
 // The size limit is an unsigned 32-bit count: limits above the signed range are kept and written.
 TEST_F(FullMetaFixture, GlobalFolderSizeLimitTakesTheWholeUnsignedRange) {
     TwEmGlobalFolder folder;
-    const Field& limit = GetClassTypeInfo(TwEmGlobalFolder::StaticType()).GetField("QgnLimitSize");
+    const Reflection::Field& limit = GetClassTypeInfo(TwEmGlobalFolder::StaticType()).GetField("QgnLimitSize");
     for (const char* text : {"2147483648", "4294967295"}) {
         ASSERT_TRUE(Pelago2Converter::Convert(&folder, limit, text)) << text;
         EXPECT_EQ(Pelago2Converter::ToString(&folder, limit), text);

@@ -11,6 +11,9 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -40,7 +43,7 @@ TEST_F(GlobalFolderMetasTest, GameVariableWritesOnlyAChangedInitialValue) {
         EXPECT_FALSE(WritesKey(xml, key)) << key << "\n" << xml;
     }
     // Stored as given: the 0 - 1 range is the editor's only.
-    const Field& initial = GetClassTypeInfo(variable->GetTypeKey()).GetField("InitValue");
+    const Reflection::Field& initial = GetClassTypeInfo(variable->GetTypeKey()).GetField("InitValue");
     for (const char* text : {"0.5", "3"}) {
         ASSERT_TRUE(Pelago2Converter::Convert(variable.get(), initial, text));
         xml = WriteXml(variable.get());
@@ -51,7 +54,7 @@ TEST_F(GlobalFolderMetasTest, GameVariableWritesOnlyAChangedInitialValue) {
 TEST_F(GlobalFolderMetasTest, EveryGameVariableReportsRangeAndTheKindCannotBeSet) {
     auto variable = NewObject<TwEmGameVariable>(kGameVariable);
     ASSERT_NE(variable, nullptr);
-    const Field& kind = GetClassTypeInfo(variable->GetTypeKey()).GetField("SwitchType");
+    const Reflection::Field& kind = GetClassTypeInfo(variable->GetTypeKey()).GetField("SwitchType");
     EXPECT_FALSE(kind.HasSetter());
     EXPECT_EQ(Pelago2Converter::ToString(variable.get(), kind), "Range");
     std::unique_ptr<Pelago2Object> copy(variable->CreateCopy());

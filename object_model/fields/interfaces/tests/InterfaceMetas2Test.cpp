@@ -27,6 +27,9 @@
 #include "object_model/fields/tracks/ActionTrackMeta.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -93,7 +96,7 @@ TEST_F(InterfaceMetas2Test, EachInterfaceIsAnInterfaceRecordWithItsFieldsAndNoFa
         ASSERT_EQ(info.GetOwn().GetFieldCount(), c.fields.size());
         for (const ExpectedField& expected : c.fields) {
             SCOPED_TRACE(expected.key);
-            const Field* field = info.GetOwn().FindOwnField(expected.key);
+            const Reflection::Field* field = info.GetOwn().FindOwnField(expected.key);
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(field->IsPersistent(), expected.persistent);
             EXPECT_EQ(field->IsOmitIfDefault(), expected.omitIfDefault);

@@ -11,6 +11,9 @@
 #include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -33,7 +36,7 @@ TEST_F(TimelineParamFieldsTest, ThreeStoredFieldsOmittedAtTheirDefaultsWithoutAt
     EXPECT_EQ(info.GetOwn().GetFieldCount(), 3u);
     for (const char* key : {"IsExpandSubTrack", "EnableSubTrack", "Height"}) {
         SCOPED_TRACE(key);
-        const Field* field = info.GetOwn().FindOwnField(key);
+        const Reflection::Field* field = info.GetOwn().FindOwnField(key);
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->IsPersistent());
         EXPECT_TRUE(field->IsOmitIfDefault());
@@ -55,7 +58,7 @@ TEST_F(TimelineParamFieldsTest, FieldsReadAndWriteTheInterfacePartOfACueSynthObj
         {"Height", "-1", "48"}, {"IsExpandSubTrack", "False", "True"}, {"EnableSubTrack", "False", "True"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
-        const Field& field = info.GetField(row.key);
+        const Reflection::Field& field = info.GetField(row.key);
         EXPECT_EQ(Pelago2Converter::ToString(cue.get(), field), row.fresh);
         ASSERT_TRUE(Pelago2Converter::Convert(cue.get(), field, row.changed));
         EXPECT_EQ(Pelago2Converter::ToString(cue.get(), field), row.changed);

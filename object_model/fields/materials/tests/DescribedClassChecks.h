@@ -21,7 +21,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 // the written object within it (null when the text does not load).
 struct ReadBack {
     ObjectPtr tree;
-    Pelago2Object* object = nullptr;
+    Pelago::Pelago2Object* object = nullptr;
 };
 ReadBack ReadXml(const std::string& xml);
 
@@ -32,16 +32,16 @@ ReadBack ReadXml(const std::string& xml);
 // "OnDelete:<mode>", "OnMove:<mode>", "OnChange:<mode>"; any other attribute gives "?". Class names
 // are the plain class names of the keys. Texts are as registered (translated where a catalog is
 // installed).
-std::vector<std::string> DescribeClassAttributes(const TypeKey& classKey);
+std::vector<std::string> DescribeClassAttributes(const Reflection::TypeKey& classKey);
 
 // The member of value `value` of the enumeration registered under enumKey; null when there is none.
-const EnumMember* FindEnumMember(const TypeKey& enumKey, int32_t value);
+const Reflection::EnumMember* FindEnumMember(const Reflection::TypeKey& enumKey, int32_t value);
 // The display text of that member (its LocalizeTextAttribute, as registered); null when the member or
 // its text is missing.
-const Attribute* FindMemberText(const TypeKey& enumKey, int32_t value);
+const Attribute* FindMemberText(const Reflection::TypeKey& enumKey, int32_t value);
 
 // The plain class name of a class key ("TwEmWaveform").
-std::string ClassNameOf(const TypeKey& key);
+std::string ClassNameOf(const Reflection::TypeKey& key);
 
 // A new object of the class stored under typeName, cast to C; null when the factory makes none or
 // another class. The caller owns it.

@@ -20,6 +20,9 @@
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -254,7 +257,7 @@ TEST_F(SoundGeneratorTest, PropertyViewShowsTheOscillatorButNoEncodeParameter) {
                             "PrefetchTime", "KlqCutOffFrequency", "ResamplingRate", "ReloopEnableFlag",
                             "ReloopType", "ReloopStart", "ReloopEnd", "ReloopDuration", "EncodeVolume"}) {
         SCOPED_TRACE(key);
-        const Field* own = info_->GetOwn().FindOwnField(key);
+        const Reflection::Field* own = info_->GetOwn().FindOwnField(key);
         ASSERT_NE(own, nullptr);
         EXPECT_FALSE(own->IsPersistent());
         ASSERT_NE(display(key), nullptr);

@@ -9,6 +9,8 @@
 #include "object_model/fields/settings/tests/FullModelFixtures.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -7,6 +7,9 @@
 #include "object_model/classes/targets/TwEmTargetConfigs.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -108,7 +111,7 @@ TEST_F(ParamMetasTest, RendererTypeChoicesFollowThePlatformClass) {
     };
     for (const Case& c : cases) {
         const ClassTypeInfo& info = GetClassTypeInfo(c.key());
-        const Field& field = info.GetField("SoundRenderType");
+        const Reflection::Field& field = info.GetField("SoundRenderType");
         EXPECT_EQ(&field, OwnField(c.key(), "SoundRenderType")) << info.GetTypeName();
         EXPECT_EQ(OfferedValues(field), c.offered) << info.GetTypeName();
     }
@@ -175,7 +178,7 @@ TEST_F(ParamMetasTest, PropertyViewListsTypeFlagAndValueOnly) {
         std::vector<std::string> listed;
         for (const char* key :
              {"ParamType", "ParamEnableFlag", "ParamValue", "FaderStatue", "RackId", "SoundRenderType"}) {
-            const Field* field = info.FindFieldPtr(key);
+            const Reflection::Field* field = info.FindFieldPtr(key);
             if (field == nullptr) {
                 continue;
             }

@@ -17,6 +17,10 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -64,7 +68,7 @@ TEST_F(ParameterActionMetasTest, ActionFieldsAreShownWithTheirOwnEditors) {
     for (const ActionRow& row : kActionRows) {
         SCOPED_TRACE(std::string(row.className) + "/" + row.key);
         const ClassTypeInfo& info = GetClassTypeInfo(FindTypeKeyByName(Stored(row.className)));
-        const Field* field = info.GetOwn().FindOwnField(row.key);
+        const Reflection::Field* field = info.GetOwn().FindOwnField(row.key);
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->IsPersistent());
         EXPECT_TRUE(field->IsOmitIfDefault());

@@ -8,6 +8,8 @@
 #include "object_model/classes/presets/TwEmBasePreset.h"
 #include "object_model/fields/effects/tests/EffectMetaTestSupport.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(DefaultValuePresetMeta, VersionTextsAreWrittenOnlyWhileTheyDifferAndTheRe
 TEST_F(DefaultValuePresetMeta, OwnEntriesComeBeforeTheInterfaceAndAreNotShown) {
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmDefaultValuePreset::StaticType());
     for (const std::string& key : kFileInfoKeys) {
-        const Field& field = info.GetField(key);
+        const Reflection::Field& field = info.GetField(key);
         EXPECT_EQ(&field, info.GetOwn().FindOwnField(key)) << key;
         EXPECT_TRUE(field.GetAttributes().empty()) << key;
         EXPECT_EQ(info.GetFieldAttribute(key, TwAttributes::TwFieldDisplayAttribute::StaticTypeKey()),

@@ -34,7 +34,7 @@ using Testing::TranslatedFullMetaFixture;
 // A new object made by the factory under the stored type name of class C.
 template <class C>
 std::unique_ptr<C, TreeDelete> Make() {
-    Pelago2Object* object = Pelago2ObjectFactory::Create(C::StaticTypeName());
+    Pelago::Pelago2Object* object = Pelago::Pelago2ObjectFactory::Create(C::StaticTypeName());
     auto* typed = dynamic_cast<C*>(object);
     if (typed == nullptr && object != nullptr) {
         object->DeleteWithChildren();
@@ -44,11 +44,11 @@ std::unique_ptr<C, TreeDelete> Make() {
 
 // The first object of class C in the tree under root (depth first, root included), or null.
 template <class C>
-C* FindFirst(Pelago2Object* root) {
+C* FindFirst(Pelago::Pelago2Object* root) {
     if (auto* found = dynamic_cast<C*>(root)) {
         return found;
     }
-    for (Pelago2Object* child = root->GetFirstChild(); child != nullptr; child = child->GetNext()) {
+    for (Pelago::Pelago2Object* child = root->GetFirstChild(); child != nullptr; child = child->GetNext()) {
         if (C* found = FindFirst<C>(child)) {
             return found;
         }
@@ -57,23 +57,23 @@ C* FindFirst(Pelago2Object* root) {
 }
 
 // The field of the class's own table under key, or null.
-inline const Field* OwnField(const TypeKey& classKey, const char* key) {
-    return GetClassTypeInfo(classKey).GetOwn().FindOwnField(key);
+inline const Reflection::Field* OwnField(const Reflection::TypeKey& classKey, const char* key) {
+    return Reflection::GetClassTypeInfo(classKey).GetOwn().FindOwnField(key);
 }
 
 // The display text of an enumeration member: its LocalizeTextAttribute's text, or "<none>".
-inline std::string MemberText(const TypeKey& enumKey, int32_t value) {
+inline std::string MemberText(const Reflection::TypeKey& enumKey, int32_t value) {
     using Vyrco::KoggQt::Attributes::LocalizeTextAttribute;
-    const auto* text =
-        static_cast<const LocalizeTextAttribute*>(EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValueAttribute(
+    const auto* text = static_cast<const LocalizeTextAttribute*>(
+        Reflection::EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValueAttribute(
             value, LocalizeTextAttribute::StaticTypeKey()));
     return text == nullptr ? std::string("<none>") : text->GetDefaultText().toStdString();
 }
 
-inline bool MemberHidden(const TypeKey& enumKey, int32_t value) {
+inline bool MemberHidden(const Reflection::TypeKey& enumKey, int32_t value) {
     using TwAttributes::TwEnumDisplayAttribute;
-    const auto* display =
-        static_cast<const TwEnumDisplayAttribute*>(EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValueAttribute(
+    const auto* display = static_cast<const TwEnumDisplayAttribute*>(
+        Reflection::EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValueAttribute(
             value, TwEnumDisplayAttribute::StaticTypeKey()));
     return display != nullptr && !display->IsListed();
 }
@@ -81,9 +81,9 @@ inline bool MemberHidden(const TypeKey& enumKey, int32_t value) {
 // The values an editor offers for an enumeration field: members with a display text that no mode-0
 // display attribute hides, plus the values that the field's own mode-1 attribute lists again, minus
 // those its mode-0 attribute hides; in value order.
-inline std::vector<int32_t> OfferedValues(const Field& field) {
+inline std::vector<int32_t> OfferedValues(const Reflection::Field& field) {
     using TwAttributes::TwEnumDisplayAttribute;
-    const TypeKey& enumKey = field.GetType();
+    const Reflection::TypeKey& enumKey = field.GetType();
     const auto* own = static_cast<const TwEnumDisplayAttribute*>(
         field.GetAttribute(TwEnumDisplayAttribute::StaticTypeKey()));
     auto listed = [&](int32_t value) {
@@ -91,7 +91,7 @@ inline std::vector<int32_t> OfferedValues(const Field& field) {
                std::find(own->GetValues().begin(), own->GetValues().end(), value) != own->GetValues().end();
     };
     std::vector<int32_t> offered;
-    for (int32_t value : EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValues()) {
+    for (int32_t value : Reflection::EnumTypeInfo::GetEnumTypeInfo(enumKey).GetValues()) {
         bool shown = MemberText(enumKey, value) != "<none>" && !MemberHidden(enumKey, value);
         if (own != nullptr && listed(value)) {
             shown = own->IsListed() ? true : false;
@@ -105,26 +105,29 @@ inline std::vector<int32_t> OfferedValues(const Field& field) {
 
 // The class attributes of type A in the class's own list, in order.
 template <class A>
-std::vector<const A*> OwnClassAttributes(const TypeKey& classKey) {
+std::vector<const A*> OwnClassAttributes(const Reflection::TypeKey& classKey) {
     std::vector<const A*> found;
-    for (Attribute* attribute : GetClassTypeInfo(classKey).GetClassAttributes(A::StaticTypeKey(), false)) {
+    for (Attribute* attribute :
+         Reflection::GetClassTypeInfo(classKey).GetClassAttributes(A::StaticTypeKey(), false)) {
         found.push_back(static_cast<const A*>(attribute));
     }
     return found;
 }
 
 // The XML text of object with its children.
-inline std::string Xml(Pelago2Object* object) {
+inline std::string Xml(Pelago::Pelago2Object* object) {
     return WriteXml(object);
 }
 
 // Sets a field from its text form through the registry, as a script command or the property view does.
-inline bool SetByText(Pelago2Object* object, const char* key, const std::string& text) {
-    return Pelago2Converter::Convert(object, GetClassTypeInfo(object->GetTypeKey()), key, text);
+inline bool SetByText(Pelago::Pelago2Object* object, const char* key, const std::string& text) {
+    return Pelago::Pelago2Converter::Convert(object, Reflection::GetClassTypeInfo(object->GetTypeKey()), key,
+                                             text);
 }
 
-inline std::string TextOf(const Pelago2Object* object, const char* key) {
-    return Pelago2Converter::ToString(object, GetClassTypeInfo(object->GetTypeKey()), key);
+inline std::string TextOf(const Pelago::Pelago2Object* object, const char* key) {
+    return Pelago::Pelago2Converter::ToString(object, Reflection::GetClassTypeInfo(object->GetTypeKey()),
+                                              key);
 }
 
 // The text with the value of every " EmUniqId" attribute blanked: ids are drawn afresh per object.
@@ -143,16 +146,18 @@ inline void ExpectFreshObjectEqualsDefaultValueObject(const std::string& typeNam
     auto object = CreateByName(typeName.c_str());
     ASSERT_NE(object, nullptr) << typeName;
     EXPECT_EQ(object->GetTypeName(), typeName);
-    const Pelago2Object* defaults = FindDefaultValueObject(object->GetTypeKey());
+    const Pelago::Pelago2Object* defaults = Reflection::FindDefaultValueObject(object->GetTypeKey());
     ASSERT_NE(defaults, nullptr) << typeName;
     ASSERT_NE(defaults, object.get());
-    EXPECT_EQ(WithoutIds(WriteXml(object.get())), WithoutIds(WriteXml(const_cast<Pelago2Object*>(defaults))))
+    EXPECT_EQ(WithoutIds(WriteXml(object.get())),
+              WithoutIds(WriteXml(const_cast<Pelago::Pelago2Object*>(defaults))))
         << typeName;
 }
 
 // Whether the field is a text field that holds the empty text; the writer leaves such texts out.
-inline bool IsEmptyText(const Pelago2Object* object, const Field& field) {
-    return field.GetType() == TypeKey::String() && Pelago2Converter::ToString(object, field).empty();
+inline bool IsEmptyText(const Pelago::Pelago2Object* object, const Reflection::Field& field) {
+    return field.GetType() == Reflection::TypeKey::String() &&
+           Pelago::Pelago2Converter::ToString(object, field).empty();
 }
 
 // A new object made under typeName writes none of its fields (own and inherited) that are omitted at
@@ -162,10 +167,10 @@ inline bool IsEmptyText(const Pelago2Object* object, const Field& field) {
 inline void ExpectFreshObjectWritesOnlyAlwaysStoredFields(const std::string& typeName) {
     auto object = CreateByName(typeName.c_str());
     ASSERT_NE(object, nullptr) << typeName;
-    const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
+    const Reflection::ClassTypeInfo& info = Reflection::GetClassTypeInfo(object->GetTypeKey());
     const std::string xml = WriteXml(object.get());
     for (const std::string& name : info.GetFieldNames(true)) {
-        const Field& field = info.GetField(name);
+        const Reflection::Field& field = info.GetField(name);
         if (field.GetName() != name) {
             continue;
         }

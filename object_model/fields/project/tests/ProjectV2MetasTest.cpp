@@ -11,6 +11,9 @@
 #include "object_model/classes/project/TwEmProjectV2.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -142,7 +145,7 @@ TEST_F(ProjectV2MetasTest, ChannelRowsOfferTheirInterpretations) {
         {"ChannelConfiguration64", {0, 0x7F000017}},
     };
     for (const Case& c : cases) {
-        const Field* field = OwnField(TwEmProjectV2::StaticType(), c.key);
+        const Reflection::Field* field = OwnField(TwEmProjectV2::StaticType(), c.key);
         ASSERT_NE(field, nullptr) << c.key;
         const auto* display = static_cast<const TwAttributes::TwEnumDisplayAttribute*>(
             field->GetAttribute(TwAttributes::TwEnumDisplayAttribute::StaticTypeKey()));
@@ -157,7 +160,7 @@ TEST_F(ProjectV2MetasTest, ChannelRowsOfferTheirInterpretations) {
 // "Default" is a member of both enumerations but no choice for these two fields.
 TEST_F(ProjectV2MetasTest, EncryptionAndLoopFieldsDoNotOfferDefault) {
     for (const char* key : {"EncryptionKeyType", "LoopInterpretation"}) {
-        const Field* field = OwnField(TwEmProjectV2::StaticType(), key);
+        const Reflection::Field* field = OwnField(TwEmProjectV2::StaticType(), key);
         ASSERT_NE(field, nullptr);
         const std::vector<int32_t> offered = OfferedValues(*field);
         EXPECT_FALSE(offered.empty()) << key;

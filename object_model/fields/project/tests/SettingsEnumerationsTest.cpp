@@ -12,6 +12,8 @@
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

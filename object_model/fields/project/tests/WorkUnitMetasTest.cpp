@@ -12,6 +12,9 @@
 #include "object_model/classes/project/TwEmWorkUnitSubFolder.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -113,7 +116,7 @@ TEST_F(WorkUnitMetasTest, NestedSubFoldersNameTheirVersionControlledFolder) {
     auto* inner = new TwEmWorkUnitSubFolder();
     inner->SetName("A");
     Pelago2Object::AppendChildLink(outer, inner);
-    const Field& field = GetClassTypeInfo(inner->GetTypeKey()).GetField("FileManagedByVersionControl");
+    const Reflection::Field& field = GetClassTypeInfo(inner->GetTypeKey()).GetField("FileManagedByVersionControl");
     EXPECT_EQ(field.GetValueAs<std::string>(inner), "WorkUnits/B/A");
     EXPECT_EQ(field.GetValueAs<std::string>(&root), "WorkUnits");
 }

@@ -21,6 +21,10 @@
 #include "object_model/classes/tracks/TwEmCueSynthTrack.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -46,7 +50,7 @@ TEST_F(SelectorMetasTest, BothLabelKeysCarryAnEditableReferenceEditor) {
     using TwAttributes::TwCategoryDisplayAttribute;
     using TwAttributes::TwFieldEditorAttribute;
     for (const char* key : {"DefaultSelectorLabel", "GlobalLabel"}) {
-        const Field* field = OwnField(TwEmSelector::StaticType(), key);
+        const Reflection::Field* field = OwnField(TwEmSelector::StaticType(), key);
         ASSERT_NE(field, nullptr) << key;
         const std::vector<Attribute*>& attributes = field->GetAttributes();
         ASSERT_FALSE(attributes.empty()) << key;

@@ -35,7 +35,7 @@ struct ReadBack {
 
 template <class T>
 ReadBack<T> ReadXml(const std::string& xml) {
-    Pelago2XmlDeSerializer reader(nullptr);
+    Pelago::Pelago2XmlDeSerializer reader(nullptr);
     ReadBack<T> result;
     result.root.reset(reader.LoadFromMemory(xml));
     result.errors = reader.GetErrorCount();

@@ -12,6 +12,9 @@
 #include "object_model/classes/settings/TwEmLanguageSetting.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -183,7 +186,7 @@ TEST_F(ListPaneSettingMetasTest, CueItemSettingsWriteTheirKindAloneAndKeepAFilte
     // The field holds a set of flags: the setter keeps their union.
     const auto both = static_cast<ObjectFilters>(static_cast<int32_t>(ObjectFilters::Cue) |
                                                  static_cast<int32_t>(ObjectFilters::Track));
-    const Field& filter = GetClassTypeInfo(settings->GetTypeKey()).GetField("Filter");
+    const Reflection::Field& filter = GetClassTypeInfo(settings->GetTypeKey()).GetField("Filter");
     filter.SetValueAs<ObjectFilters>(settings.get(), both);
     EXPECT_EQ(static_cast<int32_t>(settings->GetFilter()), 3);
     // A single flag and the enable flag go through a file.

@@ -7,6 +7,9 @@
 #include "object_model/classes/settings/TwEmPreviewConfig.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -56,7 +59,7 @@ class PreviewConfigLimitTest : public FullMetaFixture, public ::testing::WithPar
 
 TEST_P(PreviewConfigLimitTest, CarriesItsCategoryDisplayAndNumericEditor) {
     const LimitCase& c = GetParam();
-    const Field* field = OwnField(TwEmPreviewConfig::StaticType(), c.key);
+    const Reflection::Field* field = OwnField(TwEmPreviewConfig::StaticType(), c.key);
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->IsPersistent());
     EXPECT_TRUE(field->IsOmitIfDefault());
@@ -92,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Fields, PreviewConfigLimitTest, ::testing::ValuesIn(kLi
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.key; });
 
 TEST_F(PreviewConfigMetasTest, VirtualVoicesAndRendererTypeRows) {
-    const Field* voices = OwnField(TwEmPreviewConfig::StaticType(), "VeskExMaxVirtualVoices");
+    const Reflection::Field* voices = OwnField(TwEmPreviewConfig::StaticType(), "VeskExMaxVirtualVoices");
     ASSERT_NE(voices, nullptr);
     EXPECT_FALSE(voices->HasSetter());
     EXPECT_FALSE(voices->IsPersistent());
     EXPECT_TRUE(voices->GetAttributes().empty());
-    const Field* renderer = OwnField(TwEmPreviewConfig::StaticType(), "OskelSoundRendererType");
+    const Reflection::Field* renderer = OwnField(TwEmPreviewConfig::StaticType(), "OskelSoundRendererType");
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->GetAttribute(TwFieldEditorAttribute::StaticTypeKey()), nullptr);
     EXPECT_EQ(OfferedValues(*renderer), (std::vector<int32_t>{0, 1, 2, 5, 9, 13}));

@@ -18,6 +18,10 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -73,7 +77,7 @@ TEST_F(ToolConfigMetaTest, FreshConfigurationWritesExactlyTheFieldsKeptAtTheirDe
     const ClassTypeInfo& info = GetClassTypeInfo(C::StaticType());
     EXPECT_EQ(info.GetOwn().GetFieldCount(), 61u);
     for (const std::string& key : info.GetOwn().GetFieldNames()) {
-        const Field* field = info.GetOwn().FindOwnField(key);
+        const Reflection::Field* field = info.GetOwn().FindOwnField(key);
         EXPECT_TRUE(field->IsPersistent()) << key;
         EXPECT_TRUE(field->HasSetter()) << key;
         EXPECT_TRUE(field->GetAttributes().empty()) << key;
@@ -114,7 +118,7 @@ TEST_F(ToolConfigMetaTest, ChangedPreferencesComeBackFromTheSettingsFile) {
 
 TEST_F(ToolConfigMetaTest, AnalysisAccuracyIsAnEightBitValueInTheFile) {
     auto config = NewToolConfig();
-    const Field& field = GetClassTypeInfo(C::StaticType()).GetField("MorvintAnalyzeLevelAccuracy");
+    const Reflection::Field& field = GetClassTypeInfo(C::StaticType()).GetField("MorvintAnalyzeLevelAccuracy");
     const struct {
         const char* text;
         int stored;
@@ -137,7 +141,7 @@ TEST_F(ToolConfigMetaTest, TimeBaseFieldsAreTheClassesOwnAndReachTheInterfacePar
     } rows[] = {
         {"Bpm", "132.25"}, {"BeatNumerator", "7"}, {"BeatDenominator", "8"}, {"Timebase", "Frame2997"}};
     for (const auto& row : rows) {
-        const Field& own = info.GetField(row.key);
+        const Reflection::Field& own = info.GetField(row.key);
         EXPECT_EQ(&own, info.GetOwn().FindOwnField(row.key)) << row.key;
         EXPECT_NE(&own, timebase.GetOwn().FindOwnField(row.key)) << row.key;
         ASSERT_TRUE(Pelago2Converter::Convert(config.get(), own, row.text)) << row.key;

@@ -16,6 +16,9 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -185,7 +188,7 @@ TEST_F(UserSettingsMetasTest, DspSettingTextNamesTheSettingAndItsSnapshot) {
     setting.SetName("Mixing");
     TwEmDspSettingSnapshot snapshot;
     snapshot.SetName("Quiet");
-    const Field& field = GetClassTypeInfo(C::StaticType()).GetField("CurrentDspSettingString");
+    const Reflection::Field& field = GetClassTypeInfo(C::StaticType()).GetField("CurrentDspSettingString");
     for (const Case& c : cases) {
         auto object = CreateByName(kTypeName);
         auto* settings = static_cast<C*>(object.get());

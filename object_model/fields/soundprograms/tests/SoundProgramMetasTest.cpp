@@ -18,6 +18,10 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -203,7 +207,7 @@ TEST_F(SoundProgramMetasTest, KeyGroupNumbersReadMinusOneWhileUnset) {
 TEST_F(SoundProgramMetasTest, KeyGroupWaveformNameFollowsTheWaveformAndIsNeverStored) {
     auto object = CreateByName("Vyrco.VyrTonweave.TwCore.TwEmSoundProgramKeyGroup");
     auto* group = static_cast<TwEmSoundProgramKeyGroup*>(object.get());
-    const Field& name = GetClassTypeInfo(group->GetTypeKey()).GetField("ReferenceWaveformName");
+    const Reflection::Field& name = GetClassTypeInfo(group->GetTypeKey()).GetField("ReferenceWaveformName");
     EXPECT_FALSE(name.HasSetter());
     EXPECT_EQ(name.GetValueAs<std::string>(group), "");
     TwEmWaveform waveform;

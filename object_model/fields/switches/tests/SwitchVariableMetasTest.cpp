@@ -8,6 +8,8 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(SwitchVariableMetasTest, SwitchTypeIsAnsweredByTheObjectsClass) {
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(TextOf(variable.get(), "SwitchType"), "None");
     EXPECT_EQ(TextOf(selector.get(), "SwitchType"), "Label");
-    const Field& baseRow = GetClassTypeInfo(TwEmSwitchVariable::StaticType()).GetField("SwitchType");
+    const Reflection::Field& baseRow = GetClassTypeInfo(TwEmSwitchVariable::StaticType()).GetField("SwitchType");
     EXPECT_EQ(static_cast<int32_t>(baseRow.GetValueAs<SwitchTypes>(selector.get())), 3);
 }
 

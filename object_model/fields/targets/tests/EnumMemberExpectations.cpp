@@ -8,6 +8,9 @@
 #include "object_framework/reflection/EnumTypeInfo.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 void ExpectEnumMembers(std::span<const ExpectedEnumMember> members) {

@@ -10,7 +10,7 @@ namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 // One member of a registered enumeration: its value, the key files hold for it and its display text
 // (null: the member carries no attribute at all).
 struct ExpectedEnumMember {
-    TypeKey type;
+    Reflection::TypeKey type;
     int32_t value;
     const char* key;
     const char* text;

@@ -15,6 +15,9 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -66,7 +69,7 @@ const std::set<std::string> kIgnoredWrites = {"BankIndexMSB", "BankIndexLSB"};
 
 // A text for the field that differs from `current` and that the field's type accepts; empty where
 // the type has no simple text form (references, lists, colours, ids, times).
-std::string OtherText(const Field& field, const std::string& current) {
+std::string OtherText(const Reflection::Field& field, const std::string& current) {
     switch (Pelago2Converter::Classify(field.GetType())) {
         case Kind::Bool:
             return current == "True" ? "False" : "True";
@@ -108,9 +111,9 @@ std::map<std::string, std::string> Snapshot(const Pelago2Object* object, const M
 }
 
 // The field of the same key in the nearest base that describes it; null when none does.
-const Field* NearestBaseField(const ClassTypeInfo& info, const std::string& key) {
+const Reflection::Field* NearestBaseField(const ClassTypeInfo& info, const std::string& key) {
     for (const MetaInfo* base : info.GetBases()) {
-        if (const Field* field = base->FindOwnField(key)) {
+        if (const Reflection::Field* field = base->FindOwnField(key)) {
             return field;
         }
     }
@@ -146,7 +149,7 @@ TEST_F(OwnFieldsIndependenceTest, WritingAFieldChangesThatFieldAlone) {
             const std::map<std::string, std::string> after = Snapshot(object.get(), own);
             EXPECT_EQ(after.at(key), text);
             // A key the bases describe too must reach the same stored value through their field.
-            if (const Field* inherited = NearestBaseField(info, key)) {
+            if (const Reflection::Field* inherited = NearestBaseField(info, key)) {
                 EXPECT_EQ(Pelago2Converter::ToString(object.get(), *inherited), text) << "base field";
             }
             const auto views = kViews.find(key);

@@ -5,6 +5,8 @@
 #include "object_model/classes/targets/TwEmTargetConfigBase.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -97,7 +99,7 @@ TEST_F(SpeakerSettingMetasTest, TargetConfigurationsReferToTheSetting) {
     EXPECT_TRUE(links[0]->GetFlag());
     EXPECT_EQ(links[0]->GetMode(), 0);
     EXPECT_EQ(links[0]->GetSecondFlag(), 1);
-    const Field* mapping = OwnField(TwEmSpeakerSetting::StaticType(), "SpeakerMapping");
+    const Reflection::Field* mapping = OwnField(TwEmSpeakerSetting::StaticType(), "SpeakerMapping");
     EXPECT_EQ(OfferedValues(*mapping), (std::vector<int32_t>{0, 1, 2, 3}));
 }
 

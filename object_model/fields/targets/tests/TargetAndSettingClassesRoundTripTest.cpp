@@ -7,6 +7,9 @@
 #include "object_model/fields/targets/tests/TargetFieldMetaFixture.h"
 #include "object_model/fields/tests/FieldMetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -72,7 +75,7 @@ TEST_P(TargetAndSettingClassTest, FreshObjectEqualsTheDefaultObjectAndWritesNoOm
     const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
     const std::string xml = WriteXml(object.get());
     for (const std::string& name : info.GetFieldNames(true)) {
-        const Field& field = info.GetField(name);
+        const Reflection::Field& field = info.GetField(name);
         if (field.IsOmitIfDefault() || !field.IsPersistent() || !field.HasSetter()) {
             EXPECT_FALSE(WritesKey(xml, name)) << GetParam().className << " writes " << name << "\n" << xml;
         }

@@ -20,6 +20,10 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -221,7 +225,7 @@ TEST_F(TargetConfigPlatformTest, XboxReadsItsOwnDisplayFlagAndNeverStoresIt) {
     auto* xbox = static_cast<TwEmTargetConfigXboxOne*>(object.get());
     static_cast<TwEmTargetConfigBase*>(xbox)->SetCanDisplay(true);
     const ClassTypeInfo& info = GetClassTypeInfo(xbox->GetTypeKey());
-    const Field& field = info.GetField("CanDisplay");
+    const Reflection::Field& field = info.GetField("CanDisplay");
     EXPECT_FALSE(field.HasSetter());
     EXPECT_EQ(Pelago2Converter::ToString(xbox, field), "False");
     EXPECT_FALSE(WritesKey(WriteXml(object.get()), "CanDisplay"));
@@ -233,8 +237,8 @@ TEST_F(TargetConfigPlatformTest, PlatformAndBaseFieldsOfOneKeyShareTheValueAndTh
     auto object = CreateByName(Stored("TwEmTargetConfigAndroid").c_str());
     const ClassTypeInfo& android = GetClassTypeInfo(object->GetTypeKey());
     const ClassTypeInfo& base = GetClassTypeInfo(TwEmTargetConfigBase::StaticType());
-    const Field& own = android.GetField("ForceResamplingRate");
-    const Field& inherited = base.GetField("ForceResamplingRate");
+    const Reflection::Field& own = android.GetField("ForceResamplingRate");
+    const Reflection::Field& inherited = base.GetField("ForceResamplingRate");
     EXPECT_NE(&own, &inherited);
     EXPECT_TRUE(own.GetAttributes().empty());
     ASSERT_TRUE(Pelago2Converter::Convert(object.get(), own, "24000"));
@@ -254,7 +258,7 @@ TEST_F(TargetConfigPlatformTest, DefaultMixerFieldSetsTheInterfacePart) {
     for (const char* className :
          {"TwEmTargetConfigSwitch", "TwEmTargetConfigMacOSX", "TwEmTargetConfigBase"}) {
         auto object = CreateByName(Stored(className).c_str());
-        const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("DefaultMixer");
+        const Reflection::Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("DefaultMixer");
         field.SetValueAs<TwEmDspSetting*>(object.get(), setting);
         const auto* part = dynamic_cast<const ITwEmDefaultDspSetting*>(object.get());
         ASSERT_NE(part, nullptr);

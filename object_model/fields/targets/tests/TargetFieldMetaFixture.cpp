@@ -14,6 +14,10 @@
 #include "object_model/registration/RegisterAllObjectMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 void RegisterEncodeParamStandIns() {
@@ -58,7 +62,7 @@ ReadBack::~ReadBack() {
 
 namespace {
 
-void ApplyFilters(const Field* field, std::map<int32_t, bool>& offered) {
+void ApplyFilters(const Reflection::Field* field, std::map<int32_t, bool>& offered) {
     if (field == nullptr) {
         return;
     }
@@ -79,7 +83,7 @@ void ApplyFilters(const Field* field, std::map<int32_t, bool>& offered) {
 }  // namespace
 
 std::vector<int32_t> OfferedValues(const ClassTypeInfo& info, const char* key) {
-    const Field& field = info.GetField(key);
+    const Reflection::Field& field = info.GetField(key);
     const EnumTypeInfo& enumeration = EnumTypeInfo::GetEnumTypeInfo(field.GetType());
     std::map<int32_t, bool> offered;
     for (const auto& [value, member] : enumeration.GetMembers()) {

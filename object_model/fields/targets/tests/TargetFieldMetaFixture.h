@@ -32,12 +32,12 @@ public:
     ReadBack& operator=(const ReadBack&) = delete;
     ~ReadBack();
 
-    Pelago2Object* Object() const { return object_; }
+    Pelago::Pelago2Object* Object() const { return object_; }
     int Errors() const { return errors_; }
 
 private:
-    Pelago2Object* root_ = nullptr;
-    Pelago2Object* object_ = nullptr;
+    Pelago::Pelago2Object* root_ = nullptr;
+    Pelago::Pelago2Object* object_ = nullptr;
     int errors_ = 0;
 };
 
@@ -45,6 +45,6 @@ private:
 // whose attribute list ends with a display text, after the field's enumeration filters of the bases
 // (in reverse base-list order, so the farthest first) and then of the class itself have shown or hidden
 // the values they list.
-std::vector<int32_t> OfferedValues(const ClassTypeInfo& info, const char* key);
+std::vector<int32_t> OfferedValues(const Reflection::ClassTypeInfo& info, const char* key);
 
 }  // namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing

@@ -17,6 +17,8 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -62,7 +64,7 @@ TEST_F(TargetPreviewSettingMetasTest, MapTargetTypeIsComputedFromItsTargetOnEver
     auto mapObject = CreateByName(Stored("TwEmTargetPreviewSettingMap").c_str());
     auto* map = static_cast<TwEmTargetPreviewSettingMap*>(mapObject.get());
     const ClassTypeInfo& info = GetClassTypeInfo(map->GetTypeKey());
-    const Field& field = info.GetField("TargetConfigType");
+    const Reflection::Field& field = info.GetField("TargetConfigType");
     EXPECT_FALSE(field.HasSetter());
     EXPECT_FALSE(field.IsPersistent());
     const auto read = [&] { return field.GetValueAs<TypeKey>(map); };

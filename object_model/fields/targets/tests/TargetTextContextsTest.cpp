@@ -14,6 +14,8 @@
 #include "object_model/registration/MetaInitialization.h"
 #include "object_model/registration/RegisterAllObjectMetas.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

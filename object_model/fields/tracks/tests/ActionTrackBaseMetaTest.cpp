@@ -14,6 +14,10 @@
 #include "object_model/classes/voices/TwEmCategoryHolder.h"
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -39,7 +43,7 @@ TEST_F(ActionTrackBaseMetaTest, OnlyTheColourIsStoredAndTheReadOnlyKeysHaveNoSet
     EXPECT_EQ(info.GetOwn().GetFieldCount(), 73u);
     for (const std::string& key : info.GetOwn().GetFieldNames()) {
         SCOPED_TRACE(key);
-        const Field* field = info.GetOwn().FindOwnField(key);
+        const Reflection::Field* field = info.GetOwn().FindOwnField(key);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->IsPersistent(), key == "ObjectColor");
         EXPECT_EQ(field->HasSetter(), kReadOnly.count(key) == 0);
@@ -122,7 +126,7 @@ TEST_F(ActionTrackBaseMetaTest, SurvivesTheRoundTripAndEqualsItsDefaultObject) {
     ASSERT_NE(defaults, nullptr);
     ASSERT_NE(defaults, object.get());
     EXPECT_EQ(WriteXml(object.get()), WriteXml(const_cast<Pelago2Object*>(defaults)));
-    const Field& color = GetClassTypeInfo(object->GetTypeKey()).GetField("ObjectColor");
+    const Reflection::Field& color = GetClassTypeInfo(object->GetTypeKey()).GetField("ObjectColor");
     EXPECT_EQ(color.GetValueAs<VyrColor>(object.get()), color.GetValueAs<VyrColor>(defaults));
 }
 

@@ -14,6 +14,8 @@
 #include "object_model/fields/cues/tests/CueSynthKindTestSupport.h"
 #include "object_model/fields/tests/FieldTableExpectations.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -102,7 +104,7 @@ TEST_P(ActionTrackKindMetasTest, SequenceTypeIsTheKindsOwnAndReadOnly) {
     auto object = CreateByName(kind.typeName);
     ASSERT_NE(object, nullptr);
     dynamic_cast<TwEmCueSynth&>(*object).SetSynthType(TwEmCueSynth::SynthType::SynthRandom);
-    const Field& field = GetClassTypeInfo(kind.staticType()).GetField("SynthType");
+    const Reflection::Field& field = GetClassTypeInfo(kind.staticType()).GetField("SynthType");
     EXPECT_EQ(field.GetValueAs<TwEmCueSynth::SynthType>(object.get()), kind.synthType);
     EXPECT_FALSE(field.HasSetter());
 }

@@ -20,6 +20,10 @@
 #include "object_model/fields/cues/tests/CueFieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -66,7 +70,7 @@ TEST_F(CueFieldMetaFixture, ActionTrackWritesItsTargetAsThePathOfTheTarget) {
 
 TEST_F(CueFieldMetaFixture, ActionTrackSequenceTypeIsFixedAndShownNowhere) {
     auto track = NewActionTrack();
-    const Field& field = GetClassTypeInfo(track->GetTypeKey()).GetField("SynthType");
+    const Reflection::Field& field = GetClassTypeInfo(track->GetTypeKey()).GetField("SynthType");
     EXPECT_FALSE(field.HasSetter());
     EXPECT_EQ(field.GetValueAs<TwEmCueSynth::SynthType>(track.get()), TwEmCueSynth::SynthType::ActionTrack);
     EXPECT_THROW(field.SetValueAs(track.get(), TwEmCueSynth::SynthType::SynthRandom), const char*);
@@ -81,7 +85,7 @@ TEST_F(CueFieldMetaFixture, ActionTrackSequenceTypeIsFixedAndShownNowhere) {
 TEST_F(CueFieldMetaFixture, ActionTrackOwnRowsHideTheCueSynthRowsOfTheSameKey) {
     const ClassTypeInfo& info = GetClassTypeInfo(TwEmCueSynthActionTrack::StaticType());
     EXPECT_EQ(info.GetOwn().GetFields().size(), 14u);
-    const Field& scope = info.GetField("ScopeType");
+    const Reflection::Field& scope = info.GetField("ScopeType");
     ASSERT_EQ(scope.GetAttributes().size(), 2u);
     EXPECT_EQ(static_cast<TwAttributes::TwCategoryDisplayAttribute*>(scope.GetAttributes()[0])->GetCategory(),
               37);
@@ -89,7 +93,7 @@ TEST_F(CueFieldMetaFixture, ActionTrackOwnRowsHideTheCueSynthRowsOfTheSameKey) {
     EXPECT_TRUE(info.HasField("IsExpandSubTrack"));
     EXPECT_TRUE(info.HasField("CategoryObjects"));
 
-    const Field& target = info.GetField("TargetObject");
+    const Reflection::Field& target = info.GetField("TargetObject");
     EXPECT_TRUE(target.IsPersistent());
     EXPECT_FALSE(target.IsOmitIfDefault());
     ASSERT_EQ(target.GetAttributes().size(), 1u);

@@ -15,6 +15,10 @@
 #include "object_model/fields/tracks/tests/SequenceFieldExpectations.h"
 #include "object_model/fields/tracks/tests/SequenceMetaTestSupport.h"
 
+using namespace Vyrco::Graphics;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -191,7 +195,7 @@ TEST_F(CueSynthTrackMetasTest, TrackKindsAnswerThroughTheTrackFields) {
     auto object = CreateByName(TwEmCueSynthOBATrack::StaticTypeName());
     ASSERT_NE(object, nullptr);
     const ClassTypeInfo& oba = GetClassTypeInfo(TwEmCueSynthOBATrack::StaticType());
-    const Field* volume = oba.FindFieldPtr("Volume");
+    const Reflection::Field* volume = oba.FindFieldPtr("Volume");
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume, GetClassTypeInfo(Track::StaticType()).GetOwn().FindOwnField("Volume"));
     volume->SetValueAs<float>(object.get(), 3.0f);
@@ -207,7 +211,7 @@ TEST_F(CueSynthTrackMetasTest, CutoffFrequencyIsReadThroughTheRegistryAndNeverSe
         float hz;
     };
     const Case cases[] = {{0.0f, 24.0f}, {1.0f, 24000.0f}, {0.5f, 24.0f * std::sqrt(1000.0f)}};
-    const Field& freq = GetClassTypeInfo(Track::StaticType()).GetField("BiquadFreq");
+    const Reflection::Field& freq = GetClassTypeInfo(Track::StaticType()).GetField("BiquadFreq");
     EXPECT_FALSE(freq.HasSetter());
     for (const Case& row : cases) {
         auto object = CreateByName(Track::StaticTypeName());

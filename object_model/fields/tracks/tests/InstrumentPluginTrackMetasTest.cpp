@@ -15,6 +15,9 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -96,7 +99,7 @@ TEST_F(InstrumentPluginTrackMetasTest, FieldMapHoldsEachKeyOnceWithItsFlagsAndBa
     std::set<int32_t> orders;
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.key);
-        const Field* field = own.FindOwnField(row.key);
+        const Reflection::Field* field = own.FindOwnField(row.key);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->IsPersistent(), row.stored);
         EXPECT_EQ(field->IsOmitIfDefault(), row.omitted);

@@ -18,6 +18,9 @@
 #include "object_model/registration/ClassMetaBuilder.h"
 #include "object_model/registration/tests/MetaFixture.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -69,7 +72,7 @@ TEST_F(MidiTrackMetasTest, OwnEntriesKeepTheBaseSwitchesButHideTheValues) {
     // Keys the track base shows and stores; the MIDI track's own entry answers first.
     for (const char* key : {"DelayTimeMS", "Pos3dInsideAngle", "SwitchVariable", "DefaultSelectorLabel",
                             "Volume", "CueID", "PlaybackRatio"}) {
-        const Field& field = info.GetField(key);
+        const Reflection::Field& field = info.GetField(key);
         EXPECT_EQ(&field, info.GetOwn().FindOwnField(key)) << key;
         const auto* display = static_cast<const TwFieldDisplayAttribute*>(
             field.GetAttribute(TwFieldDisplayAttribute::StaticTypeKey()));
@@ -136,7 +139,7 @@ TEST_F(MidiTrackMetasTest, MidiEventIsAnsweredByItsBases) {
     EXPECT_TRUE(IsDerivedFrom(TwEmCueSynthMIDITrackEvent::StaticType(), TwEmBase::StaticType()));
     EXPECT_FALSE(IsDerivedFrom(TwEmCueSynthMIDITrackEvent::StaticType(), TwEmCueSynthTrack::StaticType()));
     // The cue synth's own entry, with its switches.
-    const Field& volume = info.GetField("UserData");
+    const Reflection::Field& volume = info.GetField("UserData");
     EXPECT_EQ(&volume, GetClassTypeInfo(TwEmCueSynth::StaticType()).GetOwn().FindOwnField("UserData"));
     auto object = CreateByName("Vyrco.VyrTonweave.TwCore.TwEmCueSynthMIDITrackEvent");
     ASSERT_NE(object, nullptr);
@@ -163,7 +166,7 @@ protected:
 };
 
 TEST_F(CueMidiLinkTest, LinkIsStoredAndShownAsAPath) {
-    const Field& link = GetClassTypeInfo(TwEmCueSynthCue::StaticType()).GetField("LinkMIDI");
+    const Reflection::Field& link = GetClassTypeInfo(TwEmCueSynthCue::StaticType()).GetField("LinkMIDI");
     EXPECT_TRUE(link.IsPersistent());
     EXPECT_FALSE(link.IsOmitIfDefault());
     EXPECT_EQ(link.GetType(), TypeKeyOf<TwEmMIDI*>());

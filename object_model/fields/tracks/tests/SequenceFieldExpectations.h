@@ -46,10 +46,10 @@ void ExpectWritesAfterChanges(const char* typeName, std::span<const WriteCase<T>
         ASSERT_NE(object, nullptr);
         EXPECT_FALSE(WritesKey(WriteXml(object.get()), row.key));
         row.change(dynamic_cast<T&>(*object));
-        const ClassTypeInfo& info = GetClassTypeInfo(object->GetTypeKey());
-        const Field& field = info.GetField(row.key);
+        const Reflection::ClassTypeInfo& info = Reflection::GetClassTypeInfo(object->GetTypeKey());
+        const Reflection::Field& field = info.GetField(row.key);
         if (field.HasSetter()) {  // a read-only field may keep reporting its own value whatever was set
-            EXPECT_FALSE(Pelago2Converter::IsDefaultValue(object.get(), info, field));
+            EXPECT_FALSE(Pelago::Pelago2Converter::IsDefaultValue(object.get(), info, field));
         }
         const std::string xml = WriteXml(object.get());
         EXPECT_EQ(WritesKey(xml, row.key), row.written) << xml;

@@ -30,7 +30,7 @@
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 
 // The class name of a class key (the project model's classes live in the global namespace).
-inline std::string ClassNameOf(const TypeKey& key) {
+inline std::string ClassNameOf(const Reflection::TypeKey& key) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(key.GetRawType().name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled != nullptr ? demangled : key.GetRawType().name();
@@ -38,9 +38,9 @@ inline std::string ClassNameOf(const TypeKey& key) {
     return name;
 }
 
-inline std::string JoinClassNames(const std::vector<TypeKey>& keys) {
+inline std::string JoinClassNames(const std::vector<Reflection::TypeKey>& keys) {
     std::string text;
-    for (const TypeKey& key : keys) {
+    for (const Reflection::TypeKey& key : keys) {
         text += (text.empty() ? "" : ",") + ClassNameOf(key);
     }
     return text;
@@ -50,7 +50,7 @@ inline std::string JoinClassNames(const std::vector<TypeKey>& keys) {
 // test compares a whole attribute list (order included) against a table of expected lines.
 inline std::string DescribeAttribute(const Attribute* attribute) {
     using namespace TwAttributes;
-    const TypeKey& kind = attribute->GetTypeKey();
+    const Reflection::TypeKey& kind = attribute->GetTypeKey();
     auto number = [](auto value) { return std::to_string(value); };
     if (kind == TwCreateAttribute::StaticTypeKey()) {
         const auto* a = static_cast<const TwCreateAttribute*>(attribute);
@@ -131,8 +131,8 @@ inline std::vector<std::string> DescribeAttributes(const std::vector<Attribute*>
 }
 
 // The class attributes a class registered itself, described line by line.
-inline std::vector<std::string> OwnClassAttributeLines(const TypeKey& key) {
-    return DescribeAttributes(GetClassTypeInfo(key).GetOwn().GetAttributes());
+inline std::vector<std::string> OwnClassAttributeLines(const Reflection::TypeKey& key) {
+    return DescribeAttributes(Reflection::GetClassTypeInfo(key).GetOwn().GetAttributes());
 }
 
 // Expects two lists of lines to be equal, naming the first difference.

@@ -8,6 +8,9 @@
 #include "object_model/classes/switches/TwEmSwitchVariable.h"
 #include "object_model/enumerations/SharedEnumerations.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -12,6 +12,10 @@
 #include "object_model/classes/trisk/TwEmTriskControl.h"
 #include "object_model/fields/materials/tests/DescribedClassChecks.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -95,8 +99,8 @@ TEST_F(MixerTriskMetasTest, GraphWritesOnlyItsTypeAndTakesItsDestinationBusFromT
     }
 
     const ClassTypeInfo& info = GetClassTypeInfo(graph->GetTypeKey());
-    const Field& link = info.GetField("BusLink");
-    const Field& destination = info.GetField("DstBus");
+    const Reflection::Field& link = info.GetField("BusLink");
+    const Reflection::Field& destination = info.GetField("DstBus");
     EXPECT_FALSE(destination.HasSetter());
     TwEmDspBus bus;
     TwEmDspBusLink send;
@@ -115,7 +119,7 @@ TEST_F(MixerTriskMetasTest, GraphWritesOnlyItsTypeAndTakesItsDestinationBusFromT
 
 // The record the graph editor finds for a graph type, through the field, its enumeration and the member.
 const TwTriskGraphTypeAttribute* RecordFor(GraphType type) {
-    const Field& field = GetClassTypeInfo(TwEmMixerTriskGraph::StaticType()).GetField("MixerTriskGraphType");
+    const Reflection::Field& field = GetClassTypeInfo(TwEmMixerTriskGraph::StaticType()).GetField("MixerTriskGraphType");
     const EnumMember* member = FindEnumMember(field.GetType(), static_cast<int32_t>(type));
     if (member == nullptr) {
         return nullptr;

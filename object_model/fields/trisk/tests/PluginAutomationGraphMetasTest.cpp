@@ -5,6 +5,8 @@
 #include "object_model/classes/trisk/TwEmPluginAutomationGraph.h"
 #include "object_model/fields/project/tests/ModelMetaChecks.h"
 
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -30,7 +32,7 @@ TEST_F(PluginAutomationGraphMetasTest, StartsAsAnInstrumentPluginParameterGraph)
     EXPECT_EQ(
         TextOf(graph.get(), "ControlDestinationType"),
         TextOf(FindDefaultValueObject(TwEmPluginAutomationGraph::StaticType()), "ControlDestinationType"));
-    const Field& destination = GetClassTypeInfo(graph->GetTypeKey()).GetField("ControlDestinationType");
+    const Reflection::Field& destination = GetClassTypeInfo(graph->GetTypeKey()).GetField("ControlDestinationType");
     EXPECT_EQ(static_cast<int32_t>(destination.GetValueAs<TriskControlGraphType>(graph.get())), 55);
 }
 

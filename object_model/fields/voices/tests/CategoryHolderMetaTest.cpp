@@ -14,6 +14,9 @@
 #include "object_model/fields/voices/CategoryHolderMeta.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -49,7 +52,7 @@ TEST_F(CategoryHolderMetaTest, NineteenAttributelessFieldsWithTheirFlags) {
     EXPECT_EQ(Info().GetBases()[0]->GetTypeKey(), TwEmBase::StaticType());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
-        const Field* field = own.FindOwnField(row.key);
+        const Reflection::Field* field = own.FindOwnField(row.key);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->IsPersistent(), row.persistent);
         EXPECT_TRUE(field->IsOmitIfDefault());

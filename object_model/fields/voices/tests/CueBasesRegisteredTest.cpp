@@ -19,6 +19,9 @@
 #include "object_model/fields/voices/VoiceParamMeta.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 

@@ -16,6 +16,9 @@
 #include "object_model/fields/tests/FieldMetaFixture.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -31,7 +34,7 @@ TEST_F(VoiceLimitAndPoolMetasTest, GroupLimitIsAlwaysWrittenAndNeverClamped) {
     ASSERT_NE(object, nullptr);
     // At its default of one voice the limit is still written.
     EXPECT_NE(WriteXml(object.get()).find(" VoiceLimitNum=\"1\""), std::string::npos);
-    const Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("VoiceLimitNum");
+    const Reflection::Field& field = GetClassTypeInfo(object->GetTypeKey()).GetField("VoiceLimitNum");
     ASSERT_TRUE(Pelago2Converter::Convert(object.get(), field, "300"));
     EXPECT_EQ(static_cast<TwEmVoiceLimitGroup*>(object.get())->GetVoiceLimitNum(), 300);
     // Waveforms refer to groups through their "VoiceLimitGroup" field.

@@ -15,6 +15,9 @@
 #include "object_model/fields/voices/VoiceParamMeta.h"
 #include "object_model/registration/RegistrationCensus.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -65,7 +68,7 @@ TEST_F(VoiceParamMetaTest, NinetySixFieldsWithTheirStorageFlags) {
     EXPECT_EQ(own.GetFieldCount(), 96u);
     for (const std::string& key : own.GetFieldNames()) {
         SCOPED_TRACE(key);
-        const Field* field = own.FindOwnField(key);
+        const Reflection::Field* field = own.FindOwnField(key);
         ASSERT_NE(field, nullptr);
         const bool readOnly = kReadOnly.count(key) != 0;
         EXPECT_EQ(field->HasSetter(), !readOnly);

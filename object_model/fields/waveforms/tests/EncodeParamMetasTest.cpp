@@ -17,6 +17,9 @@
 #include "object_model/fields/tests/FieldTableExpectations.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -92,7 +95,7 @@ TEST_F(EncodeParamMetasTest, HiddenFieldsCarryAnEditableEditorOfTheirKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        const Field* field = GetClassTypeInfo(c.owner).GetOwn().FindOwnField(c.key);
+        const Reflection::Field* field = GetClassTypeInfo(c.owner).GetOwn().FindOwnField(c.key);
         ASSERT_NE(field, nullptr);
         ASSERT_EQ(field->GetAttributes().size(), 1u);
         const auto* editor = static_cast<const TwFieldEditorAttribute*>(

@@ -16,6 +16,9 @@
 #include "object_model/fields/waveforms/WaveformMetas.h"
 #include "widgets/attributes/LocalizeTextAttribute.h"
 
+using namespace Vyrco::Pelago;
+using namespace Vyrco::Reflection;
+
 namespace Vyrco::Zqv2::VyrTonweave::TwObjects::Testing {
 namespace {
 
@@ -72,7 +75,7 @@ TEST_F(WaveformMetasTest, WaveformWritesTheSourceFactsAlwaysAndItsPathsNever) {
     }
     EXPECT_NE(xml.find(" BitsPerSamples=\"24\""), std::string::npos) << xml;
     // The computed length is readable through the registry all the same.
-    const Field& length = GetClassTypeInfo(waveform->GetTypeKey()).GetField("LengthTimeString");
+    const Reflection::Field& length = GetClassTypeInfo(waveform->GetTypeKey()).GetField("LengthTimeString");
     EXPECT_EQ(length.GetValueAs<std::string>(waveform), "0:00:01.000");
 }
 
@@ -139,7 +142,7 @@ TEST_F(WaveformMetasTest, FolderPathsAndLanguageStateAreNeverWritten) {
         EXPECT_FALSE(WritesKey(xml, key)) << key;
     }
     EXPECT_NE(xml.find(" StreamQdpFileHash=\"abc\""), std::string::npos) << xml;
-    const Field& managed = GetClassTypeInfo(folder->GetTypeKey()).GetField("FileManagedByVersionControl");
+    const Reflection::Field& managed = GetClassTypeInfo(folder->GetTypeKey()).GetField("FileManagedByVersionControl");
     EXPECT_EQ(managed.GetValueAs<std::string>(folder), "/work/Materials");
 }
 
@@ -163,7 +166,7 @@ TEST_F(WaveformMetasTest, ReloopDurationIsComputedAndNeverStored) {
     EXPECT_EQ(WriteXml(param).find("Reloop"), std::string::npos);
     param->SetReloopStart(500);
     param->SetReloopEnd(200);
-    const Field& duration = GetClassTypeInfo(param->GetTypeKey()).GetField("ReloopDuration");
+    const Reflection::Field& duration = GetClassTypeInfo(param->GetTypeKey()).GetField("ReloopDuration");
     EXPECT_EQ(duration.GetValueAs<int64_t>(param), -300);
     EXPECT_FALSE(WritesKey(WriteXml(param), "ReloopDuration"));
 }
