@@ -169,50 +169,7 @@ public:
     // its ancestors up to its cue.
     static float GetMaximumPitch(const Pelago2Object* object);
 
-    // --- project side-file paths (texts only; the disk is not consulted) ---
-
-    // Beside the project file: "<name>_<ext>_<host>_<user>.tnwvuser" with every "." of the stem made
-    // "_", so each user on each machine keeps a file of their own; empty for an empty path.
-    static std::string GetUserFilePath(const std::string& projectFilePath);
-    static std::string GetUserFilePath(const std::string& projectFilePath, const std::string& host,
-                                       const std::string& user);
-    static std::string GetBookmarksFilePath(const std::string& projectFilePath);
-    static std::string GetGlobalSettingsFilePath(const std::string& projectFilePath);
-    static std::string GetGlobalSettingsFilePath(const TwEmProjectV2* project);
-    static std::string GetMaterialInfoFilePath(const std::string& projectFilePath);
-    static std::string GetMaterialInfoFilePath(const TwEmProjectV2* project);
-    // "<folder>/IRReverb/IRReverb.irproj", whatever the project's name.
-    static std::string GetIRReverbProjectPath(const std::string& projectFilePath);
-    static std::string GetProjectFolder(const TwEmProjectV2* project);
-    // "<folder>/Preset/"; empty for a null project.
-    static std::string GetPresetFolderPath(const TwEmProjectV2* project);
-    // The name up to its last "." + "_lips.json".
-    static std::string MakeLipSyncJsonFileName(const std::string& name);
-    static std::string MakeLipSyncJsonFileName(const Pelago2Object* object);
-    // text with every search replaced, left to right, never searching inserted text; an empty search
-    // changes nothing.
-    static std::string ReplaceAll(std::string text, const std::string& search, const std::string& replacement);
-
-    // --- project file paths and edit state (main thread) ---
-
-    // "<folder>/<project name>[_<tag>]_<user>.user_settings" beside the project file.
-    static std::string GetUserSettingsPath(const std::string& projectFilePath, const std::string& tag = std::string());
-    static std::string GetUserSettingsPathOfProject(const TwEmProjectV2* project, const std::string& tag = std::string());
-    // "<folder of the file's info path>/<bank name>.materialinfo" for the file of a sound program bank;
-    // empty when no bank belongs to it.
-    static std::string GetSoundProgramMaterialInfoPath(TwEmMaterialInfoFile* file);
-    // Records where the material-info file lives and derives the absolute material root from its
-    // MaterialRootPath ("Materials" beside it, an absolute folder, or a folder relative to it); the root
-    // material folder (the file's first child) gets the same root. Set directly: no undo.
-    static void UpdateMaterialInfoPaths(TwEmMaterialInfoFile* file, const std::string& path);
-    // The object at path below start, by object names or display names, with or without start's own
-    // name in front; null when none.
-    static Pelago2Object* FindObjectByToolPath(Pelago2Object* start, const std::string& path);
-    // The object keeps a file of its own and has unsaved changes.
-    static bool IsFileEdited(const Pelago2Object* object);
-    // Any file of the project (project, user settings, globals, banks, material information, work units
-    // and their material information) has unsaved changes.
-    static bool IsProjectEdited(Pelago2Object* root);
+    // Project side-file paths and edit state come from TwProjectPathRules.
 
     // --- class attributes (registry look-ups; any thread after start-up) ---
 
