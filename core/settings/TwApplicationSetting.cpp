@@ -6,30 +6,17 @@
 
 #include "core/manager/TwCoreManager.h"
 #include "core/settings/TwSettingKeys.h"
+#include "core/utility/TwObjectUtility.h"
 #include "widgets/files/FileUtility.h"
 
 namespace Vyrco::Zqv2::VyrTonweave::TwCore {
 
 namespace {
 
-// Version texts compared by their decimal digits read as one number ("Config_1_09_00" is 10900,
-// "1.10.00" 11000; no digits count as 0): 1, 0 or -1.
+// Version texts compared by all their digits read as one number ("Config_1_09_00" is 10900, "1.10.00"
+// 11000; no digits count as 0): 1, 0 or -1.
 int CompareVersionDigits(const std::string& a, const std::string& b) {
-    const auto digits = [](const std::string& text) {
-        std::string out;
-        for (const char c : text) {
-            if (c >= '0' && c <= '9' && !(out.empty() && c == '0')) {
-                out += c;
-            }
-        }
-        return out;
-    };
-    const std::string x = digits(a);
-    const std::string y = digits(b);
-    if (x.size() != y.size()) {
-        return x.size() < y.size() ? -1 : 1;
-    }
-    return x == y ? 0 : (x < y ? -1 : 1);
+    return TwObjectUtility::CompareVersionStrings(a, b, 0);
 }
 
 }  // namespace
